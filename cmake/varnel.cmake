@@ -19,10 +19,67 @@ if(NOT WIN32)
     set(VARNEL_FUZZ_ON ON)
   endif()
   add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+  # LLVM's linker (scripts/setup.sh installs it) links the tree's programs,
+  # with their sanitizer runtimes, in a fraction of the system linker's time.
+  find_program(VARNEL_LLD ld.lld)
+  if(VARNEL_LLD AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_link_options(-fuse-ld=lld)
+  endif()
 else()
   add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-cast-function-type)
   add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 endif()
+
+# Unity (jumbo) builds: a target's sources are compiled in batches, each
+# batch one translation unit that includes its files in turn, so that the
+# headers they share (GoogleTest's templates above all) are parsed and
+# instantiated once a batch rather than once a file. A file's own helpers
+# therefore have names of their own within its target, and a macro a file
+# defines is undefined at its end. VARNEL_UNITY=OFF compiles file by file.
+option(VARNEL_UNITY "compile each target's sources in batches" ON)
+set(VARNEL_UNITY_LIB_BATCH 12 CACHE STRING "files in one unity batch of a library")
+set(VARNEL_UNITY_TEST_BATCH 24 CACHE STRING "files in one unity batch of a test program")
+function(varnel_unity target size)
+  if(VARNEL_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                          UNITY_BUILD_BATCH_SIZE ${size})
+    # GCC warns of a class whose base lies in an anonymous namespace when it
+    # is defined in an included file, as every file of a batch is.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
+# The files of a unity target in the order that keeps their static
+# constructors, which register the GoogleTest cases, in the order they ran
+# when each file was an object of its own. CMake links a target's batches
+# last batch first; a batch runs its files' constructors in the batch's
+# order. A mingw program runs its objects' constructors from the last
+# object linked to the first, an ELF program from the first: so the win
+# tree lists the files last first, and the native tree lists them in runs
+# of <size> taken from the end, the last run first, each run in order.
+function(varnel_unity_order var size)
+  set(items ${${var}})
+  if(WIN32)
+    list(REVERSE items)
+  else()
+    set(out "")
+    list(LENGTH items n)
+    while(n GREATER 0)
+      set(from 0)
+      if(n GREATER size)
+        math(EXPR from "${n} - ${size}")
+      endif()
+      math(EXPR len "${n} - ${from}")
+      list(SUBLIST items ${from} ${len} run)
+      list(APPEND out ${run})
+      set(n ${from})
+    endwhile()
+    set(items ${out})
+  endif()
+  set(${var} ${items} PARENT_SCOPE)
+endfunction()
 
 function(varnel_sources dir out)
   file(GLOB all CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -83,10 +140,16 @@ function(varnel_tests name dirs)
     return()
   endif()
   list(GET dirs 0 first)
+  if(VARNEL_UNITY)
+    # The cases run in the order they run file by file (some Windows cases
+    # rely on that order).
+    varnel_unity_order(keep ${VARNEL_UNITY_TEST_BATCH})
+  endif()
   add_executable(${name} ${keep})
   target_link_libraries(${name} PRIVATE ${ARGN} gtest gmock gtest_main)
   target_include_directories(${name} PRIVATE ${dirs})
   varnel_test_build(${name})
+  varnel_unity(${name} ${VARNEL_UNITY_TEST_BATCH})
   # A program whose cases run long (set <name>_SHARDS first) runs as that
   # many tests, each a share of its cases, so a parallel run is not left
   # waiting on it alone.
@@ -168,6 +231,9 @@ function(varnel_ui_test test)
   if(U_SOURCES)
     add_executable(${U_PROGRAM} ${U_SOURCES})
     target_link_libraries(${U_PROGRAM} PRIVATE ${U_LIBS})
+    # The program only drives the code under test, which its libraries
+    # bring optimised: its own source is compiled as a test's is.
+    target_compile_options(${U_PROGRAM} PRIVATE ${VARNEL_TEST_OPTIONS})
     if(U_DEPENDS)
       add_dependencies(${U_PROGRAM} ${U_DEPENDS})
     endif()

@@ -25,8 +25,12 @@ set(resdir ${CMAKE_BINARY_DIR}/res)
 file(MAKE_DIRECTORY ${resdir}/program ${resdir}/tovel ${resdir}/tests)
 
 if(NOT WIN32)
-  add_executable(rescomp_tool ${rescomp_src})
+  # The definition compiler is built once, for the tool and its tests.
+  add_library(uidefsrc STATIC ${CMAKE_SOURCE_DIR}/resources/uidefsrc.cpp)
+  target_include_directories(uidefsrc PUBLIC ${CMAKE_SOURCE_DIR}/resources PRIVATE ${rescomp_inc})
+  add_executable(rescomp_tool ${CMAKE_SOURCE_DIR}/resources/rescomp_tool.cpp ${CMAKE_SOURCE_DIR}/QorLibs/app/uidefput.cpp)
   target_include_directories(rescomp_tool PRIVATE ${rescomp_inc})
+  target_link_libraries(rescomp_tool PRIVATE uidefsrc)
   set(rescomp $<TARGET_FILE:rescomp_tool>)
   set(VARNEL_RES_TABLE ${resdir}/restable.cpp)
   add_custom_command(OUTPUT ${VARNEL_RES_TABLE}
@@ -37,10 +41,11 @@ if(NOT WIN32)
   add_custom_target(varnel_res DEPENDS ${VARNEL_RES_TABLE})
   # The definition compiler's own tests read what it writes back through
   # the application layer's definition readers.
-  add_executable(uidefsrc_tests ${CMAKE_SOURCE_DIR}/resources/uidefsrc.cpp
-                 ${CMAKE_SOURCE_DIR}/resources/uidefsrc_test.cpp ${CMAKE_SOURCE_DIR}/resources/ubld_uidefsrc_test.cpp)
-  target_link_libraries(uidefsrc_tests PRIVATE qor_app gtest gtest_main)
-  target_include_directories(uidefsrc_tests PRIVATE ${CMAKE_SOURCE_DIR}/resources)
+  add_executable(uidefsrc_tests ${CMAKE_SOURCE_DIR}/resources/uidefsrc_test.cpp
+                 ${CMAKE_SOURCE_DIR}/resources/ubld_uidefsrc_test.cpp)
+  target_link_libraries(uidefsrc_tests PRIVATE uidefsrc qor_app gtest gmock gtest_main)
+  varnel_test_build(uidefsrc_tests)
+  varnel_unity(uidefsrc_tests ${VARNEL_UNITY_TEST_BATCH})
   add_test(NAME uidefsrc_tests COMMAND uidefsrc_tests --gtest_color=no)
   add_test(NAME rescomp_tool_cli COMMAND bash ${CMAKE_SOURCE_DIR}/resources/rescomp_tool_test.sh $<TARGET_FILE:rescomp_tool>)
   add_test(NAME toolbar_bmp COMMAND bash ${CMAKE_SOURCE_DIR}/resources/toolbarbmp_test.sh)

@@ -29,7 +29,7 @@ std::vector<UIDefRes> Translate(const std::string &aSrc) {
   return gOut;
 }
 
-std::vector<UIDefRes> Compile(const std::string &aSrc) {
+std::vector<UIDefRes> UbldUidefsrc_Compile(const std::string &aSrc) {
   std::vector<UIDefRes> out;
   std::string err;
   EXPECT_TRUE(UIDefSrc_Compile(aSrc, "t.uid", &out, &err)) << err;
@@ -162,7 +162,7 @@ TEST(UBldUIDefSrc, BothSourceFormsGiveTheSameBytes) {
        "1,1,99,49\n1\n97\n0\n1\n131\n1\n0\n32000\n0\n131\n1\n0\n1\n3\n0\n1\n0\n0\n0,0,0,0\n"},
   };
   for (const auto &c : cases) {
-    std::vector<UIDefRes> a = Compile(c.uid), b = Translate(c.positional);
+    std::vector<UIDefRes> a = UbldUidefsrc_Compile(c.uid), b = Translate(c.positional);
     ASSERT_EQ(a.size(), 1u) << c.what;
     ASSERT_EQ(b.size(), 1u) << c.what;
     EXPECT_EQ(a[0].mKind, b[0].mKind) << c.what;

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::vector<UIDefRes> Compile(const std::string &aText) {
+std::vector<UIDefRes> Uidefsrc_Compile(const std::string &aText) {
   std::vector<UIDefRes> out;
   std::string err;
   EXPECT_TRUE(UIDefSrc_Compile(aText, "t.uid", &out, &err)) << err;
@@ -39,7 +39,7 @@ bool Same(const Rect &a, int l, int t, int r, int b) {
 // The stored format's own example: utilities 250 to 252, flags 7, a
 // 583 x 351 dialog frame saved under its ResID; 66 bytes.
 TEST(UIDefSrc, UtilityWindowGoldenBytes) {
-  std::vector<UIDefRes> r = Compile(
+  std::vector<UIDefRes> r = Uidefsrc_Compile(
       "# the example\n"
       "uwnd 250 kind 3 rect 0 0 583 351 titleitem 3 save 1 modal \\\n"
       "     flags 7 utils 250 251 252\n");
@@ -55,7 +55,7 @@ TEST(UIDefSrc, UtilityWindowGoldenBytes) {
 
 // A plain window with a title in the string form and the floating mark.
 TEST(UIDefSrc, WindowGoldenBytes) {
-  std::vector<UIDefRes> r = Compile("wnd 7 kind 6 title \"Ab\" rect 1 2 3 4 style 257 floating keep ref 9\n");
+  std::vector<UIDefRes> r = Uidefsrc_Compile("wnd 7 kind 6 title \"Ab\" rect 1 2 3 4 style 257 floating keep ref 9\n");
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].mKind, 1);
   EXPECT_EQ(r[0].mBytes, Vec({0x02, 0, 0, 0, 0, 0, 0xEA, 0x03, 0x01, 0x00, 0x04, 0, 0, 0, 'A', 0, 'b', 0,
@@ -66,7 +66,7 @@ TEST(UIDefSrc, WindowGoldenBytes) {
 // One default button: the head's text reference from the panel's caption
 // list, the text point in the button's middle, the Return button 1.
 TEST(UIDefSrc, ControlPanelGoldenBytes) {
-  std::vector<UIDefRes> r = Compile(
+  std::vector<UIDefRes> r = Uidefsrc_Compile(
       "cpan 300 rect 10 20 310 220 focus 2 0\n"
       "  butt rect 8 8 83 32 caption 1 default\n"
       "end\n");
@@ -89,7 +89,7 @@ TEST(UIDefSrc, ControlPanelGoldenBytes) {
 // Two buttons and two punch buttons: the offsets and block size the stored
 // format gives for them.
 TEST(UIDefSrc, ControlOffsetsFollowTheCounts) {
-  std::vector<UIDefRes> r = Compile(
+  std::vector<UIDefRes> r = Uidefsrc_Compile(
       "cpan 9 rect 0 0 100 100\n"
       "  punchb rect 0 0 20 20\n  butt rect 0 0 20 20\n  butt rect 0 30 20 50 cancel\n  punchb rect 0 0 9 9\n"
       "end\n");
@@ -110,7 +110,7 @@ TEST(UIDefSrc, ControlOffsetsFollowTheCounts) {
 // panel reader: text points, boxes, centres, lists and the rules that
 // empty a rectangle or disable a control.
 TEST(UIDefSrc, ControlRecordsDeriveTheirFields) {
-  std::vector<UIDefRes> r = Compile(
+  std::vector<UIDefRes> r = Uidefsrc_Compile(
       "cpan 500 rect 0 0 400 300 captions 7\n"
       "  gframe rect 10 40 200 120 caption 1\n"
       "  stext rect 10 10 200 30 wrap caption 2 align 1\n"
@@ -220,12 +220,12 @@ TEST(UIDefSrc, ControlRecordsDeriveTheirFields) {
 // A multi-page panel without pages ends with its version, 0 and the help
 // number; with pages, each page's help number and utilities.
 TEST(UIDefSrc, MultiPagePanels) {
-  std::vector<UIDefRes> r = Compile("pnlc 40 rect 0 0 10 10 help 33\nend\n");
+  std::vector<UIDefRes> r = Uidefsrc_Compile("pnlc 40 rect 0 0 10 10 help 33\nend\n");
   ASSERT_EQ(r.size(), 1u);
   std::vector<uint8_t> tail(r[0].mBytes.end() - 8, r[0].mBytes.end());
   EXPECT_EQ(tail, Vec({1, 0, 0, 0, 0, 0, 33, 0}));
   EXPECT_EQ(r[0].mBytes[4], 21);
-  r = Compile("pnlc 41 rect 0 0 10 10\n  page help 5 utils 2 3\n  butt rect 1 1 5 5\n  page utils 4\nend\n");
+  r = Uidefsrc_Compile("pnlc 41 rect 0 0 10 10\n  page help 5 utils 2 3\n  butt rect 1 1 5 5\n  page utils 4\nend\n");
   ASSERT_EQ(r.size(), 1u);
   PnlCPanDef p;
   ASSERT_EQ(UIDef_Read_PnlCPan(Bytes(r[0]), &p), 0);
@@ -245,7 +245,7 @@ TEST(UIDefSrc, MultiPagePanels) {
 // area 150 wide: the first keeps 100, the second starts one pixel before
 // its end and stops 4 short of the cells' right, the last fills the rest.
 TEST(UIDefSrc, ListPanelLayout) {
-  std::vector<UIDefRes> r = Compile(
+  std::vector<UIDefRes> r = Uidefsrc_Compile(
       "tabl 130 rect 0 0 167 100 scroll 6 lineheight 16\n"
       "  sector width 100 title 1\n"
       "  sector width 100 kind 2 click 100 hilite 3 momentary insets 1 2 3 4 cellstyle 0 2\n"
@@ -285,7 +285,7 @@ TEST(UIDefSrc, ListPanelLayout) {
   EXPECT_EQ(s.mNum32, 0) << "text sectors keep no click mode";
   EXPECT_TRUE(Same(s.mRect38, 0, 0, 0, 0));
 
-  r = Compile("tabl 131 rect 0 0 100 100 title 0 3 1 1\nend\n");
+  r = Uidefsrc_Compile("tabl 131 rect 0 0 100 100 title 0 3 1 1\nend\n");
   ASSERT_EQ(r.size(), 1u);
   ASSERT_EQ(UIDef_Read_Tabl(Bytes(r[0]), &t), 0);
   EXPECT_EQ(t.mLineOpts, -32767) << "no scroll bar";
@@ -297,7 +297,7 @@ TEST(UIDefSrc, ListPanelLayout) {
 
 // Item maps are sorted for the panels' binary search.
 TEST(UIDefSrc, ItemMapGoldenBytes) {
-  std::vector<UIDefRes> r = Compile("bnmp 5070 7 2 5 6 4 3 6 1 1 7 1 4 6 2 2\nfcmp 5070\n");
+  std::vector<UIDefRes> r = Uidefsrc_Compile("bnmp 5070 7 2 5 6 4 3 6 1 1 7 1 4 6 2 2\nfcmp 5070\n");
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0].mKind, 13);
   EXPECT_EQ(r[0].mBytes, Vec({5, 0, 6, 0, 1, 0, 1, 0, 6, 0, 2, 0, 2, 0, 6, 0, 4, 0, 3, 0,
@@ -308,7 +308,7 @@ TEST(UIDefSrc, ItemMapGoldenBytes) {
 
 // A text-style list: the text engine's 38-byte entries, defaults filled in.
 TEST(UIDefSrc, TextStyleListGoldenBytes) {
-  std::vector<UIDefRes> r = Compile("teil 190\n  entry\n  entry font 3 size 12 style 1 align 1 color 4 margins 1 2 3 4 "
+  std::vector<UIDefRes> r = Uidefsrc_Compile("teil 190\n  entry\n  entry font 3 size 12 style 1 align 1 color 4 margins 1 2 3 4 "
                                     "wrap 0 filter 5 maxlen 10\nend\n");
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].mKind, 4);

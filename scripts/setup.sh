@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build clang libclang-rt-14-dev g++
+  cmake ninja-build clang libclang-rt-14-dev lld g++
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   libz-mingw-w64-dev zlib1g-dev googletest libbenchmark-dev
   wine wine64 xvfb xauth

@@ -13,7 +13,7 @@
 #include "docfmt_testutil.h"
 
 namespace {
-std::u16string U(const cStr &s) {
+std::u16string Msg_U(const cStr &s) {
   std::u16string out;
   for (int32_t i = 0; i < s.mLen; ++i) out += char16_t(s.Str_Get_Char(i));
   return out;
@@ -52,8 +52,8 @@ cMsg *Read(const std::vector<uint8_t> &aBytes, cMsg *aInto = nullptr) {
 TEST(Msg, DefaultsAndStreamInBothOrders) {
   cMsg *m = Msg_New();
   ASSERT_NE(m, nullptr);
-  EXPECT_EQ(U(m->mText), u"Add Message Here.");
-  EXPECT_EQ(U(m->mTitle), u"Varnel");
+  EXPECT_EQ(Msg_U(m->mText), u"Add Message Here.");
+  EXPECT_EQ(Msg_U(m->mTitle), u"Varnel");
   EXPECT_EQ(m->mIconType, MsgIcon_Exclamation);
   EXPECT_EQ(m->mButtConfig, MsgButt_OK);
 
@@ -70,8 +70,8 @@ TEST(Msg, DefaultsAndStreamInBothOrders) {
   cMsg *back = Read(Msg_Bytes(Byte_Big, u"Hi ^", u"Varnel", 2, 2));
   wSwap = 0;
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(U(back->mText), u"Hi ^");
-  EXPECT_EQ(U(back->mTitle), u"Varnel");
+  EXPECT_EQ(Msg_U(back->mText), u"Hi ^");
+  EXPECT_EQ(Msg_U(back->mTitle), u"Varnel");
   EXPECT_EQ(back->mIconType, 2);
   EXPECT_EQ(back->mButtConfig, 2);
   Disp_Obj(back);
@@ -84,8 +84,8 @@ TEST(Msg, VersionOneAndDamagedStreams) {
                                    2, 0, 0, 0, 'T', 0, 3, 0, 1, 0};
   cMsg *m = Read(v1);
   ASSERT_NE(m, nullptr);
-  EXPECT_EQ(U(m->mText), u"Ok");
-  EXPECT_EQ(U(m->mTitle), u"T");
+  EXPECT_EQ(Msg_U(m->mText), u"Ok");
+  EXPECT_EQ(Msg_U(m->mTitle), u"T");
   EXPECT_EQ(m->mIconType, MsgIcon_Information);
   Disp_Obj(m);
 
@@ -97,7 +97,7 @@ TEST(Msg, VersionOneAndDamagedStreams) {
     cMemRWBf *buf = Test_Doc_Reader(cut.data(), int32_t(len));
     into->Obj_GetFrom_RWBf(buf);
     EXPECT_NE(into->mErr, 0) << len;
-    EXPECT_EQ(U(into->mText), u"Add Message Here.") << len;
+    EXPECT_EQ(Msg_U(into->mText), u"Add Message Here.") << len;
     Disp_Obj(buf);
     Disp_Obj(into);
   }
@@ -128,7 +128,7 @@ TEST(Msg, StandardTexts) {
     Set(&t, c.text);
     Set(&s, c.subst);
     Msg_Subst(&t, &s, c.last);
-    EXPECT_EQ(U(t), c.want);
+    EXPECT_EQ(Msg_U(t), c.want);
   }
 
   struct FileErr {
@@ -146,7 +146,7 @@ TEST(Msg, StandardTexts) {
   for (const FileErr &c : errs) {
     cStr out;
     Msg_File_Error_Text(c.code, &out);
-    EXPECT_EQ(U(out), c.want) << c.code;
+    EXPECT_EQ(Msg_U(out), c.want) << c.code;
   }
 
   struct Entry {
@@ -158,11 +158,11 @@ TEST(Msg, StandardTexts) {
 
   cStr t;
   Msg_Get_Res_Text(0, Msg_List_Info, 2, &t);
-  EXPECT_EQ(U(t), u"Too many characters.  Maximum is ^.");
+  EXPECT_EQ(Msg_U(t), u"Too many characters.  Maximum is ^.");
   Msg_Get_Res_Text(7, 4080, 3, &t);
-  EXPECT_EQ(U(t), u"Don't show this Quibbet again.");
+  EXPECT_EQ(Msg_U(t), u"Don't show this Quibbet again.");
   Msg_Get_Res_Text(0, Msg_List_Info, 99, &t);
-  EXPECT_EQ(U(t), u"") << "a missing string gives an empty text";
+  EXPECT_EQ(Msg_U(t), u"") << "a missing string gives an empty text";
 }
 
 // Dumps of long texts stay inside their buffers.

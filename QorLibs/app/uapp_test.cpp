@@ -14,8 +14,8 @@
 
 namespace {
 
-std::vector<std::string> gLines;
-void Capture(const char *aLine) { gLines.push_back(aLine); }
+std::vector<std::string> gUappLines;
+void Uapp_Capture(const char *aLine) { gUappLines.push_back(aLine); }
 
 class DocHdrTest : public ::testing::Test {
  protected:
@@ -108,19 +108,19 @@ TEST_F(DocHdrTest, DefaultsAndDump) {
   EXPECT_EQ(h.VerNum, 133);
   EXPECT_EQ(h.MachType, 1);
   EXPECT_EQ(h.Date, NilLong);
-  gLines.clear();
-  BugMon_Set_Sink(Capture);
+  gUappLines.clear();
+  BugMon_Set_Sink(Uapp_Capture);
   wBugMode = 1;
   wApp->UApp_DocHdr_Dump(nullptr);
-  ASSERT_GE(gLines.size(), 4u);
-  EXPECT_EQ(gLines[0], "VerNum, wSwap = 133, 0");
-  EXPECT_EQ(gLines[1], "MachType = <PC>");
-  EXPECT_EQ(gLines[2], "No Date");
-  gLines.clear();
+  ASSERT_GE(gUappLines.size(), 4u);
+  EXPECT_EQ(gUappLines[0], "VerNum, wSwap = 133, 0");
+  EXPECT_EQ(gUappLines[1], "MachType = <PC>");
+  EXPECT_EQ(gUappLines[2], "No Date");
+  gUappLines.clear();
   DateTime_Set_Dflts();
   h.Date = 7277;   // Friday, 3 December 1999
   wApp->UApp_DocHdr_Dump(&h);
-  ASSERT_GE(gLines.size(), 3u);
-  EXPECT_EQ(gLines[2].rfind("Date = <", 0), 0u) << gLines[2];
-  EXPECT_NE(gLines[2].find("1999"), std::string::npos) << gLines[2];
+  ASSERT_GE(gUappLines.size(), 3u);
+  EXPECT_EQ(gUappLines[2].rfind("Date = <", 0), 0u) << gUappLines[2];
+  EXPECT_NE(gUappLines[2].find("1999"), std::string::npos) << gUappLines[2];
 }

@@ -15,8 +15,8 @@
 
 namespace {
 
-std::vector<std::string> gLines;
-void Capture(const char *aLine) { gLines.push_back(aLine); }
+std::vector<std::string> gUappresLines;
+void Uappres_Capture(const char *aLine) { gUappresLines.push_back(aLine); }
 
 TEST(UAppEssentials, OperatingSystemKinds) {
   struct Row {
@@ -31,16 +31,16 @@ TEST(UAppEssentials, OperatingSystemKinds) {
       {7, 4, 0, OS_Win95, false, true, true},
   };
   wBugMode = 1;
-  BugMon_Set_Sink(Capture);
+  BugMon_Set_Sink(Uappres_Capture);
   for (const Row &r : rows) {
-    gLines.clear();
+    gUappresLines.clear();
     long beeps = Os_Beep_Count();
     UApp_Set_OS(r.mPlatform, r.mMajor, r.mMinor);
     EXPECT_EQ(wOSFlags >> 8, r.mKind) << r.mPlatform << " " << r.mMajor << "." << r.mMinor;
     EXPECT_EQ(wApp->UApp_Unicode(), r.mUnicode);
     EXPECT_EQ((wOSFlags & OSBit_NewShell) != 0, r.mNewShell);
     EXPECT_EQ(Os_Beep_Count() - beeps, r.mBeeps ? 1 : 0);
-    EXPECT_EQ(!gLines.empty() && gLines[0].find("Invalid OS") != std::string::npos, r.mBeeps);
+    EXPECT_EQ(!gUappresLines.empty() && gUappresLines[0].find("Invalid OS") != std::string::npos, r.mBeeps);
   }
   BugMon_Set_Sink(nullptr);
   wBugMode = 0;
@@ -158,7 +158,7 @@ class MouseApp : public UApp {
   }
 };
 
-bool Same(const Rect &a, const Rect &b) {
+bool Uappres_Same(const Rect &a, const Rect &b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
@@ -169,15 +169,15 @@ TEST(UAppEssentials, PlacingOnADisplay) {
   Display_Free_Tbl();
   Rect r = {5000, 5000, 5100, 5100};
   wApp->UApp_Place_On_Display(&r, 0, false);
-  EXPECT_TRUE(Same(r, Rect{5000, 5000, 5100, 5100})) << "no display table: nothing moves";
+  EXPECT_TRUE(Uappres_Same(r, Rect{5000, 5000, 5100, 5100})) << "no display table: nothing moves";
   wApp->UApp_Get_MainDisplayRect(&r);
-  EXPECT_TRUE(Same(r, Rect{0, 0, 0, 0}));
+  EXPECT_TRUE(Uappres_Same(r, Rect{0, 0, 0, 0}));
   EXPECT_EQ(wApp->UApp_Get_MonColorType(), 0);
 
   ASSERT_TRUE(Display_Add(1024, 0, 2048, 768, false, false));
   ASSERT_TRUE(Display_Add(0, 0, 1024, 768, true, true));
   wApp->UApp_Get_MainDisplayRect(&r);
-  EXPECT_TRUE(Same(r, Rect{0, 0, 1024, 768}));
+  EXPECT_TRUE(Uappres_Same(r, Rect{0, 0, 1024, 768}));
   EXPECT_EQ(wApp->UApp_Get_MonColorType(), 0) << "the first line's palette flag";
 
   struct Row {
@@ -197,13 +197,13 @@ TEST(UAppEssentials, PlacingOnADisplay) {
   for (const Row &row : rows) {
     Rect got = row.mIn;
     wApp->UApp_Place_On_Display(&got, row.mMargin, row.mUnderMouse);
-    EXPECT_TRUE(Same(got, row.mOut)) << row.mIn.left << "," << row.mIn.top << " -> " << got.left << ","
+    EXPECT_TRUE(Uappres_Same(got, row.mOut)) << row.mIn.left << "," << row.mIn.top << " -> " << got.left << ","
                                      << got.top << "," << got.right << "," << got.bottom;
   }
   app.mMouse = Pt{-500, -500};   // outside every display: the primary
   Rect got = {1100, 100, 1300, 300};
   wApp->UApp_Place_On_Display(&got, 0, true);
-  EXPECT_TRUE(Same(got, Rect{823, 100, 1023, 300}));
+  EXPECT_TRUE(Uappres_Same(got, Rect{823, 100, 1023, 300}));
 
   Display_Free_Tbl();
   wApp = saved;

@@ -26,6 +26,8 @@
 
 namespace {
 
+namespace ubld_test {
+
 using namespace ubldkit;
 
 // The written bytes read back into the object by its own stream reader.
@@ -331,3 +333,5 @@ TEST(UBld, AFailedAllocationWritesNoPartOfADefinition) {
 }
 
 }  // namespace
+
+}  // namespace ubld_test

@@ -17,7 +17,7 @@ using uidefkit::Rec;
 
 const ByteOrder kOrders[] = {Byte_Little, Byte_Big};
 
-bool Same(const Rect &a, const Rect &b) {
+bool Uidef_Same(const Rect &a, const Rect &b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
@@ -71,7 +71,7 @@ TEST(UIDef, UtilityWindowGoldenBothOrders) {
     EXPECT_EQ(d.mWnd.mTitleLen, 0);
     EXPECT_EQ(d.mWnd.mKind, 3);
     EXPECT_EQ(d.mWnd.mStyle, 1u);
-    EXPECT_TRUE(Same(d.mWnd.mRect, Rect{0, 0, 583, 351}));
+    EXPECT_TRUE(Uidef_Same(d.mWnd.mRect, Rect{0, 0, 583, 351}));
     EXPECT_EQ(d.mWnd.mPosSaveType, 1);
     EXPECT_EQ(d.mWnd.mFloating, 0);
     EXPECT_EQ(d.mWnd.mModal, 1);
@@ -110,7 +110,7 @@ TEST(UIDef, WindowTitlesAndVersions) {
     EXPECT_EQ(d.mTitle[2], 0x4E2D);
     EXPECT_EQ(d.mKind, 4);
     EXPECT_EQ(d.mStyle, 0x181u);
-    EXPECT_TRUE(Same(d.mRect, Rect{-5, -6, 100, 200}));
+    EXPECT_TRUE(Uidef_Same(d.mRect, Rect{-5, -6, 100, 200}));
     EXPECT_EQ(d.mFloating, -1);
     EXPECT_EQ(d.mRefNum, 42);
     Expect_Every_Cut_Refused<WndDef>(w.Bytes(), UIDef_Read_Wnd);
@@ -148,7 +148,7 @@ TEST(UIDef, OldWindowImages) {
     EXPECT_EQ(d.mVersion, 0);
     EXPECT_EQ(d.mKind, 2);
     EXPECT_EQ(d.mStyle, 0x21u);
-    EXPECT_TRUE(Same(d.mRect, Rect{1, 2, 300, 400}));
+    EXPECT_TRUE(Uidef_Same(d.mRect, Rect{1, 2, 300, 400}));
     EXPECT_EQ(d.mPosSaveType, 2);
     EXPECT_EQ(d.mModal, 1);
     EXPECT_EQ(d.mDisposeOnClose, 1);
@@ -291,7 +291,7 @@ void Expect_All_Controls(const CPanDef &d) {
     EXPECT_EQ(h.mCaptSource, 7);
     EXPECT_EQ(h.mCaptList, 300);
     EXPECT_EQ(h.mCaptItem, t);
-    EXPECT_TRUE(Same(h.mRect, Rect{10, 20, 110, static_cast<int16_t>(40 + t)})) << t;
+    EXPECT_TRUE(Uidef_Same(h.mRect, Rect{10, 20, 110, static_cast<int16_t>(40 + t)})) << t;
     EXPECT_EQ(CPanDef_Get_Ctl(d, t, 2, &c), UIDefErr_Count);
   }
   CtlRec c;
@@ -311,21 +311,21 @@ void Expect_All_Controls(const CPanDef &d) {
   EXPECT_EQ(c.mEText.mNum42, 1);
   CPanDef_Get_Ctl(d, CtlType_Butt, 1, &c);
   EXPECT_EQ(c.mButt.mPicNum, 133);
-  EXPECT_TRUE(Same(c.mButt.mPicRect, Rect{1, 2, 3, 4}));
+  EXPECT_TRUE(Uidef_Same(c.mButt.mPicRect, Rect{1, 2, 3, 4}));
   CPanDef_Get_Ctl(d, CtlType_PunchB, 1, &c);
   EXPECT_EQ(c.mPunchB.mNum, 6);
   EXPECT_EQ(c.mPunchB.mOption, 1);
   EXPECT_EQ(c.mPunchB.mByteNum, 255);
   CPanDef_Get_Ctl(d, CtlType_InvButt, 1, &c);
-  EXPECT_TRUE(Same(c.mInvButt.mRect2, Rect{5, 6, 7, 8}));
+  EXPECT_TRUE(Uidef_Same(c.mInvButt.mRect2, Rect{5, 6, 7, 8}));
   EXPECT_EQ(c.mInvButt.mOption[0], 1);
   EXPECT_EQ(c.mInvButt.mOption[1], 2);
   EXPECT_EQ(c.mInvButt.mOption[2], 3);
   EXPECT_EQ(c.mInvButt.mOption[3], 4);
   EXPECT_EQ(c.mInvButt.mNum, 12);
-  EXPECT_TRUE(Same(c.mInvButt.mRect3, Rect{9, 10, 11, 12}));
+  EXPECT_TRUE(Uidef_Same(c.mInvButt.mRect3, Rect{9, 10, 11, 12}));
   CPanDef_Get_Ctl(d, CtlType_Check, 1, &c);
-  EXPECT_TRUE(Same(c.mCheck.mBox, Rect{11, 21, 23, 33}));
+  EXPECT_TRUE(Uidef_Same(c.mCheck.mBox, Rect{11, 21, 23, 33}));
   EXPECT_EQ(c.mCheck.mNum34, 1);
   EXPECT_EQ(c.mCheck.mChecked, 1);
   CPanDef_Get_Ctl(d, CtlType_RButt, 1, &c);
@@ -337,15 +337,15 @@ void Expect_All_Controls(const CPanDef &d) {
   CPanDef_Get_Ctl(d, CtlType_PUMenu, 1, &c);
   EXPECT_EQ(c.mPUMenu.mList, 1800);
   EXPECT_EQ(c.mPUMenu.mDigit, 9);
-  EXPECT_TRUE(Same(c.mPUMenu.mRect2, Rect{1, 1, 2, 2}));
-  EXPECT_TRUE(Same(c.mPUMenu.mRectCopy, Rect{10, 20, 110, 51}));
+  EXPECT_TRUE(Uidef_Same(c.mPUMenu.mRect2, Rect{1, 1, 2, 2}));
+  EXPECT_TRUE(Uidef_Same(c.mPUMenu.mRectCopy, Rect{10, 20, 110, 51}));
   EXPECT_EQ(c.mPUMenu.mCurItem, 1);
   EXPECT_EQ(c.mPUMenu.mByte48, 3);
   EXPECT_EQ(c.mPUMenu.mByte49, 4);
   EXPECT_EQ(c.mPUMenu.mLong50, 0x01020304u);
   CPanDef_Get_Ctl(d, CtlType_PUMatrix, 1, &c);
   const CtlPUMatrix &m = c.mPUMatrix;
-  EXPECT_TRUE(Same(m.mRect2, Rect{3, 4, 5, 6}));
+  EXPECT_TRUE(Uidef_Same(m.mRect2, Rect{3, 4, 5, 6}));
   EXPECT_EQ(m.mByte34, 7);
   EXPECT_EQ(m.mNum36, 8);
   EXPECT_EQ(m.mNum38, 9);
@@ -381,8 +381,8 @@ TEST(UIDef, ControlPanelEveryRecordBothOrders) {
     CPanDef d;
     ASSERT_EQ(UIDef_Read_CPan(w.Bytes(), &d), ErrNone);
     EXPECT_EQ(d.mUtil.mVersion, 2u);
-    EXPECT_TRUE(Same(d.mUtil.mRect, Rect{10, 20, 310, 220}));
-    EXPECT_TRUE(Same(d.mUtil.mDefRect, Rect{10, 20, 310, 221}));
+    EXPECT_TRUE(Uidef_Same(d.mUtil.mRect, Rect{10, 20, 310, 220}));
+    EXPECT_TRUE(Uidef_Same(d.mUtil.mDefRect, Rect{10, 20, 310, 221}));
     EXPECT_EQ(d.mUtil.mResID, 300);
     EXPECT_EQ(d.mUtil.mCaptListKind, 7);
     EXPECT_EQ(d.mUtil.mFocusLink1, 2);
@@ -583,7 +583,7 @@ TEST(UIDef, ListPanelsAndSectors) {
     EXPECT_EQ(d.mUtil.mUtilKind, 2);
     EXPECT_EQ(d.mVersion, 2u);
     EXPECT_EQ(d.mLineOpts, NilShort);
-    EXPECT_TRUE(Same(d.mArea[1].mRect, Rect{0, 18, 200, 300}));
+    EXPECT_TRUE(Uidef_Same(d.mArea[1].mRect, Rect{0, 18, 200, 300}));
     EXPECT_EQ(d.mArea[0].mNum[0], 3);
     EXPECT_EQ(d.mArea[0].mOption, 1);
     EXPECT_EQ(d.mArea[1].mNum[1], 5);
@@ -596,7 +596,7 @@ TEST(UIDef, ListPanelsAndSectors) {
     ASSERT_EQ(d.mNumSectors, 2);
     TablSector s;
     ASSERT_EQ(TablDef_Get_Sector(d, 2, &s), ErrNone);
-    EXPECT_TRUE(Same(s.mArea, Rect{100, 0, 200, 300}));
+    EXPECT_TRUE(Uidef_Same(s.mArea, Rect{100, 0, 200, 300}));
     EXPECT_EQ(s.mNum8, 1);
     EXPECT_EQ(s.mColWidth, 99);
     EXPECT_EQ(s.mOption12, 1);
@@ -613,7 +613,7 @@ TEST(UIDef, ListPanelsAndSectors) {
     EXPECT_EQ(s.mNum34, 34);
     EXPECT_EQ(s.mOption36, 36);
     EXPECT_EQ(s.mOption37, 37);
-    EXPECT_TRUE(Same(s.mRect38, Rect{1, 2, 3, 4}));
+    EXPECT_TRUE(Uidef_Same(s.mRect38, Rect{1, 2, 3, 4}));
     EXPECT_EQ(TablDef_Get_Sector(d, 3, &s), UIDefErr_Count);
     EXPECT_EQ(TablDef_Get_Sector(d, 0, &s), UIDefErr_Count);
     Expect_Every_Cut_Refused<TablDef>(w.Bytes(), UIDef_Read_Tabl);

@@ -35,7 +35,7 @@ FldValRef Scratch_Long(double aNum) {
   return FldValRef_Make(nullptr, 0, &wFldScratch.mLong, 4);
 }
 
-template <typename T> T Ref_As(const FldValRef &aRef) {
+template <typename T> T Calcfld_Ref_As(const FldValRef &aRef) {
   T v = 0;
   FldValRef_Read(aRef, &v, sizeof v);
   return v;
@@ -143,10 +143,10 @@ int16_t cCalculationFld::CalcFld_Check_Formula(const cStr *aText) {
 double cCalculationFld::Fld_Val_To_Num(const FldValRef &aRef) {
   if (mStale || aRef.mLen == 0) return NilDouble;
   switch (Fld_Get_DTyp()) {
-    case DTyp_Double: return aRef.mLen >= 8 ? Ref_As<double>(aRef) : NilDouble;
+    case DTyp_Double: return aRef.mLen >= 8 ? Calcfld_Ref_As<double>(aRef) : NilDouble;
     case DTyp_Bool:
-    case DTyp_Time: return aRef.mLen >= 2 ? Ref_As<int16_t>(aRef) : NilDouble;
-    case DTyp_Date: return aRef.mLen >= 4 ? Ref_As<int32_t>(aRef) : NilDouble;
+    case DTyp_Time: return aRef.mLen >= 2 ? Calcfld_Ref_As<int16_t>(aRef) : NilDouble;
+    case DTyp_Date: return aRef.mLen >= 4 ? Calcfld_Ref_As<int32_t>(aRef) : NilDouble;
     default: return NilDouble;
   }
 }
@@ -176,15 +176,15 @@ void cCalculationFld::Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *aFmt, 
     case DTyp_Double: {
       NumFmt num;
       memcpy(&num, &fmt, sizeof num);
-      if (aRef.mLen >= 8) NumFmt_Format_Num(Ref_As<double>(aRef), num, true, aStr);
+      if (aRef.mLen >= 8) NumFmt_Format_Num(Calcfld_Ref_As<double>(aRef), num, true, aStr);
       break;
     }
     case DTyp_Bool: aStr->Str_Set_Bool(p[0] != 0); break;
     case DTyp_Date:
-      if (aRef.mLen >= 4) Date_To_Str(Ref_As<int32_t>(aRef), aStr, fmt.mW[0], fmt.mW[1]);
+      if (aRef.mLen >= 4) Date_To_Str(Calcfld_Ref_As<int32_t>(aRef), aStr, fmt.mW[0], fmt.mW[1]);
       break;
     case DTyp_Time:
-      if (aRef.mLen >= 2) Time_To_Str(Ref_As<int16_t>(aRef), aStr, static_cast<int16_t>(wTimeStl.mClock));
+      if (aRef.mLen >= 2) Time_To_Str(Calcfld_Ref_As<int16_t>(aRef), aStr, static_cast<int16_t>(wTimeStl.mClock));
       break;
     default: break;
   }
@@ -624,9 +624,9 @@ bool cFldCalculation::Calc_Get_VarVal(const CalcToken &aTok, int32_t aTokNum, Ca
     return true;
   }
   switch (dtyp) {
-    case DTyp_Long: CalcAtom_Set_Long(aAtom, Ref_As<int32_t>(ref)); return true;
-    case DTyp_Short: CalcAtom_Set_Short(aAtom, Ref_As<int16_t>(ref)); return true;
-    case DTyp_UShort: CalcAtom_Set_UShort(aAtom, Ref_As<uint16_t>(ref)); return true;
+    case DTyp_Long: CalcAtom_Set_Long(aAtom, Calcfld_Ref_As<int32_t>(ref)); return true;
+    case DTyp_Short: CalcAtom_Set_Short(aAtom, Calcfld_Ref_As<int16_t>(ref)); return true;
+    case DTyp_UShort: CalcAtom_Set_UShort(aAtom, Calcfld_Ref_As<uint16_t>(ref)); return true;
     default: return CalcAtom_Set_Data(aAtom, type, FldValRef_Get_Ptr(ref), ref.mLen);
   }
 }

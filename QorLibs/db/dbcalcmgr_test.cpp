@@ -222,7 +222,7 @@ TEST(DBCalcMgr, PseudoFieldListsFollowFormulaChanges) {
 // ---- the stored update table --------------------------------------------------------------
 
 // Cost (1, 1): A (1, 2), B (1, 3); A: B; the date (0, 65002): B.
-Bytes Mgr_Bytes(bool aBig) {
+Bytes Dbcalcmgr_Mgr_Bytes(bool aBig) {
   DocBytes d(aBig);
   d.Tag(0).U16(1).U32(1);
   d.U32(14).U16(10).U16(0).U32(3).U16(8).U32(1).U32(24);
@@ -254,23 +254,23 @@ TEST(DBCalcMgr, UpdateTableGoldenBytesInBothOrders) {
   Add_Calc(db, 1, "A", "[Cost] * 2");
   Add_Calc(db, 1, "B", "[A] + FileDate()");
   DBCalcMgr *mgr = DB_Get_CalcMgr(db);
-  EXPECT_EQ(Stream_Of(mgr), Mgr_Bytes(false));
+  EXPECT_EQ(Stream_Of(mgr), Dbcalcmgr_Mgr_Bytes(false));
   for (bool big : {false, true}) {
     DocState doc(big);
     ErrCd err = -9;
-    DBCalcMgr *back = Read_Mgr(Mgr_Bytes(big), &err);
+    DBCalcMgr *back = Read_Mgr(Dbcalcmgr_Mgr_Bytes(big), &err);
     ASSERT_EQ(err, 0) << big;
     EXPECT_EQ(back->mDB, nullptr);
     EXPECT_EQ(FldIDs_Of(back->DBCalcMgr_Get_UpdtTbl(1, 1)), (std::vector<uint16_t>{2, 3}));
     EXPECT_EQ(FldIDs_Of(back->DBCalcMgr_Get_UpdtTbl(0, CalcPseudo_FileDate)), (std::vector<uint16_t>{3}));
-    EXPECT_EQ(Stream_Of(back), Mgr_Bytes(false));
+    EXPECT_EQ(Stream_Of(back), Dbcalcmgr_Mgr_Bytes(false));
     Disp_Obj(back);
   }
   Disp_Obj(db);
 }
 
 TEST(DBCalcMgr, DamagedUpdateTablesAreRefused) {
-  Bytes whole = Mgr_Bytes(false);
+  Bytes whole = Dbcalcmgr_Mgr_Bytes(false);
   DocState doc;
   for (size_t n = 0; n < whole.size(); ++n) {
     ErrCd err = 0;

@@ -14,7 +14,7 @@
 
 namespace {
 constexpr int32_t kLByLine = 4;
-constexpr int32_t kNameWork = 256;   // the longest 1-byte name a document can hold, with its 0
+constexpr int32_t kDbfileNameWork = 256;   // the longest 1-byte name a document can hold, with its 0
 
 void Name_Set(char *aName, const char *aText) {
   CStr_Copy(aName, DBFile_Name_Size, aText);
@@ -96,8 +96,8 @@ ErrCd cDBFile::Obj_PutFlds_RWBf(cRWBf *aBuf) {
 
 ErrCd cDBFile::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   ErrCd err = cObj::Obj_GetFlds_RWBf(aBuf);
-  char name[kNameWork];
-  if (!err) err = aBuf->RWBf_Get_CStr(name, kNameWork);
+  char name[kDbfileNameWork];
+  if (!err) err = aBuf->RWBf_Get_CStr(name, kDbfileNameWork);
   if (!err) Name_Set(mFileName, name);
   if (!err) err = aBuf->RWBf_Get_UShort(&mFileID);
   for (int i = 0; i < 4 && !err; ++i) err = aBuf->RWBf_Get_UChar(&mFlags[i]);

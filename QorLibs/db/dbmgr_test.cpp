@@ -13,7 +13,7 @@ namespace {
 
 using fstest::Scratch;
 
-DBFPkg *Pkg_At(const std::u16string &aPath, bool aSaved) {
+DBFPkg *Dbmgr_Pkg_At(const std::u16string &aPath, bool aSaved) {
   DBFPkg *pkg = DBFPkg_New(new DBFPkg);
   pkg->FilePkg_Set_Path(aPath.c_str());
   pkg->FilePkg_Set_Saved(aSaved, false);
@@ -35,7 +35,7 @@ struct DBMgrTest : ::testing::Test {
   }
   cDB *Open(const std::u16string &aPath, ErrCd *aErr = nullptr) {
     cDB *db = nullptr;
-    ErrCd err = DBMgr_Open_DB(Pkg_At(aPath, true), true, true, &db);
+    ErrCd err = DBMgr_Open_DB(Dbmgr_Pkg_At(aPath, true), true, true, &db);
     if (aErr) *aErr = err;
     return db;
   }
@@ -45,7 +45,7 @@ TEST_F(DBMgrTest, SavedEditedAndReopenedAfterEveryGlobalIsGone) {
   Scratch s("db");
   std::u16string path = s.Path("plan.vrn");
   cDB *db = Sample_DB();
-  DBFPkg *pkg = Pkg_At(path, true);
+  DBFPkg *pkg = Dbmgr_Pkg_At(path, true);
   db->mPkg = pkg;
   pkg->mRoot = db;
   DBMgr_Add_DB(db, 0);
@@ -92,7 +92,7 @@ TEST_F(DBMgrTest, AFailedSaveKeepsThePreviousDocument) {
   Scratch s("db");
   std::u16string path = s.Path("plan.vrn");
   cDB *db = Sample_DB();
-  DBFPkg *pkg = Pkg_At(path, true);
+  DBFPkg *pkg = Dbmgr_Pkg_At(path, true);
   db->mPkg = pkg;
   pkg->mRoot = db;
   DBMgr_Add_DB(db, 0);
@@ -145,7 +145,7 @@ TEST_F(DBMgrTest, ClosingTheCurrentDatabaseMakesANeighbourCurrent) {
 TEST_F(DBMgrTest, TheSameFileIsFoundOpen) {
   Scratch s("db");
   std::u16string path = s.Path("a.vrn");
-  cDB *db = DBMgr_New_DB(new cDB, Pkg_At(path, false), 0);
+  cDB *db = DBMgr_New_DB(new cDB, Dbmgr_Pkg_At(path, false), 0);
   EXPECT_EQ(Text_Of(cStr(DB_Get_Pkg(db)->FilePkg_Path())), "Untitled");
   DB_Get_Pkg(db)->FilePkg_Set_Path(path.c_str());
   cDB *other = DBMgr_New_DB(new cDB, nullptr, 0);

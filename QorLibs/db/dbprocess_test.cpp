@@ -29,7 +29,7 @@ std::string Snapshot_Text(const Snapshot &aSnap) {
   return text;
 }
 
-DBFPkg *Pkg_At(const std::u16string &aPath, bool aSaved) {
+DBFPkg *Dbprocess_Pkg_At(const std::u16string &aPath, bool aSaved) {
   DBFPkg *pkg = DBFPkg_New(new DBFPkg);
   pkg->FilePkg_Set_Path(aPath.c_str());
   pkg->FilePkg_Set_Saved(aSaved, false);
@@ -42,7 +42,7 @@ TEST(DBDocProcess, WriteSample) {
   DBMgr_Init(new cDBMgr, 0, 0);
   cDB *db = Sample_DB();
   ASSERT_NE(db, nullptr);
-  DBFPkg *pkg = Pkg_At(Doc_Path(), true);
+  DBFPkg *pkg = Dbprocess_Pkg_At(Doc_Path(), true);
   db->mPkg = pkg;
   pkg->mRoot = db;
   DBMgr_Add_DB(db, 0);
@@ -61,7 +61,7 @@ TEST(DBDocProcess, ReadInFreshProcess) {
   DBMgr_Init(new cDBMgr, 0, 0);
   DocHdr_Defaults();
   cDB *db = nullptr;
-  ASSERT_EQ(DBMgr_Open_DB(Pkg_At(Doc_Path(), true), true, true, &db), 0);
+  ASSERT_EQ(DBMgr_Open_DB(Dbprocess_Pkg_At(Doc_Path(), true), true, true, &db), 0);
   ASSERT_NE(db, nullptr);
   EXPECT_EQ(Snapshot_Text(Snapshot_Of(db)), want);
   EXPECT_EQ(Dangling_Links(db), 0);

@@ -8,7 +8,7 @@
 #include "rwbf.h"
 
 namespace {
-constexpr int32_t kNameWork = 256;
+constexpr int32_t kDbrptNameWork = 256;
 }
 
 cDBRpt *DBRpt_Init(cDBRpt *aStorage, const cStr *aName, cDB *aDB, uint16_t aBaseFileID) {
@@ -73,8 +73,8 @@ ErrCd cDBRpt::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   mVersion = 0;
   if (!err && aBuf->RWBf_LibVers(0) >= DBRpt_Version_LibVers) err = aBuf->RWBf_Get_UShort(&mVersion);
   if (!err && mVersion == 0) {
-    char name[kNameWork];
-    err = aBuf->RWBf_Get_CStr(name, kNameWork);
+    char name[kDbrptNameWork];
+    err = aBuf->RWBf_Get_CStr(name, kDbrptNameWork);
     if (!err) mName.Str_Set_CStr(name);
   } else if (!err) {
     err = mName.Str_GetFrom_RWBf(aBuf);

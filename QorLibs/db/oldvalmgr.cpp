@@ -106,7 +106,7 @@ FldValRef OldValMgr::OldValMgr_Get_FldValRef(uint16_t aFileID, uint16_t aBaseFil
 }
 
 namespace {
-template <typename T> T Ref_As(const FldValRef &aRef, T aNil) {
+template <typename T> T Oldvalmgr_Ref_As(const FldValRef &aRef, T aNil) {
   T v = aNil;
   if (aRef.mLen != static_cast<int32_t>(sizeof v) || !FldValRef_Read(aRef, &v, sizeof v)) return aNil;
   return v;
@@ -114,19 +114,19 @@ template <typename T> T Ref_As(const FldValRef &aRef, T aNil) {
 }  // namespace
 
 int16_t OldValMgr::OldValMgr_Get_Short(uint16_t aFileID, uint16_t aBaseFileID, uint16_t aFldID, uint16_t aRecID) {
-  return Ref_As<int16_t>(OldValMgr_Get_FldValRef(aFileID, aBaseFileID, aFldID, aRecID), NilShort);
+  return Oldvalmgr_Ref_As<int16_t>(OldValMgr_Get_FldValRef(aFileID, aBaseFileID, aFldID, aRecID), NilShort);
 }
 
 uint16_t OldValMgr::OldValMgr_Get_UShort(uint16_t aFileID, uint16_t aBaseFileID, uint16_t aFldID, uint16_t aRecID) {
-  return Ref_As<uint16_t>(OldValMgr_Get_FldValRef(aFileID, aBaseFileID, aFldID, aRecID), NilID);
+  return Oldvalmgr_Ref_As<uint16_t>(OldValMgr_Get_FldValRef(aFileID, aBaseFileID, aFldID, aRecID), NilID);
 }
 
 int32_t OldValMgr::OldValMgr_Get_Long(uint16_t aFileID, uint16_t aBaseFileID, uint16_t aFldID, uint16_t aRecID) {
-  return Ref_As<int32_t>(OldValMgr_Get_FldValRef(aFileID, aBaseFileID, aFldID, aRecID), NilLong);
+  return Oldvalmgr_Ref_As<int32_t>(OldValMgr_Get_FldValRef(aFileID, aBaseFileID, aFldID, aRecID), NilLong);
 }
 
 double OldValMgr::OldValMgr_Get_Double(uint16_t aFileID, uint16_t aBaseFileID, uint16_t aFldID, uint16_t aRecID) {
-  return Ref_As<double>(OldValMgr_Get_FldValRef(aFileID, aBaseFileID, aFldID, aRecID), NilDouble);
+  return Oldvalmgr_Ref_As<double>(OldValMgr_Get_FldValRef(aFileID, aBaseFileID, aFldID, aRecID), NilDouble);
 }
 
 void OldValMgr::OldValMgr_Dump() {

@@ -79,7 +79,7 @@ Bytes Field_Bytes(bool aBig) {
   return d.mB;
 }
 
-Bytes Mgr_Bytes(bool aBig) {
+Bytes Onetomany_Mgr_Bytes(bool aBig) {
   DocBytes d(aBig);
   d.Tag(0).U16(1).U32(1).U32(14).U16(10).U16(0).U32(1).U16(6).U32(1).U32(6).U16(2).U16(1).U16(3);
   return d.mB;
@@ -92,7 +92,7 @@ TEST(OneToManyFld, StoredFormsInBothOrders) {
   uint16_t second = 515;
   fld->OneToManyFld_Set_RecID(1, 2, second);
   EXPECT_EQ(Stream_Of(fld), Field_Bytes(false));
-  EXPECT_EQ(Stream_Of(db->mOneToManyMgr), Mgr_Bytes(false));
+  EXPECT_EQ(Stream_Of(db->mOneToManyMgr), Onetomany_Mgr_Bytes(false));
   for (bool big : {false, true}) {
     DBDocState doc(big);
     cMemRWBf *buf = Reader_Of(Field_Bytes(big));
@@ -102,7 +102,7 @@ TEST(OneToManyFld, StoredFormsInBothOrders) {
     EXPECT_EQ(back->mChildFileID, 2);
     EXPECT_EQ(List_Of(back, 1), (std::vector<uint16_t>{1, 515}));
     Disp_Obj(back);
-    buf = Reader_Of(Mgr_Bytes(big));
+    buf = Reader_Of(Onetomany_Mgr_Bytes(big));
     DBOneToManyMgr *mgr = static_cast<DBOneToManyMgr *>(buf->RWBf_Get_Obj(new DBOneToManyMgr));
     Disp_Obj(buf);
     ASSERT_NE(mgr, nullptr) << big;
@@ -110,11 +110,11 @@ TEST(OneToManyFld, StoredFormsInBothOrders) {
     ASSERT_TRUE(mgr->DBOneToManyMgr_Find_Line(kTasks, 1, &l, nullptr));
     EXPECT_EQ(l.mFileID, kProjects);
     EXPECT_EQ(l.mFldID, 3);
-    EXPECT_EQ(Stream_Of(mgr), Mgr_Bytes(false));
+    EXPECT_EQ(Stream_Of(mgr), Onetomany_Mgr_Bytes(false));
     Disp_Obj(mgr);
   }
   DBDocState doc;
-  Bytes whole = Mgr_Bytes(false);
+  Bytes whole = Onetomany_Mgr_Bytes(false);
   for (size_t n = 0; n < whole.size(); ++n) {
     cMemRWBf *buf = Reader_Of(Bytes(whole.begin(), whole.begin() + static_cast<long>(n)));
     EXPECT_EQ(buf->RWBf_Get_Obj(new DBOneToManyMgr), nullptr) << n;

@@ -99,11 +99,11 @@ TEST(WrkCal, AddAndSubtract) {
 }
 
 // A calendar with untypical days and the same calendar described plainly.
-struct Fixture {
+struct Wrkcal_Fixture {
   CalPtr cal;
   std::map<int32_t, WrkDay> odd;
 
-  Fixture() {
+  Wrkcal_Fixture() {
     odd[kWed] = kOff;                                               // holiday
     odd[kFri] = Entry(240, {{480, 720}});                           // short day
     odd[kSat + 7] = Entry(480, {{480, 720}, {780, 1020}});          // extra working Saturday
@@ -138,7 +138,7 @@ uint32_t Rand(uint32_t n) {
 }
 
 TEST(WrkCal, DurationsAgainstIntervalCount) {
-  Fixture f;
+  Wrkcal_Fixture f;
   for (int i = 0; i < 4000; ++i) {
     DateTime a{kMon - 10 + static_cast<int32_t>(Rand(45)), static_cast<int16_t>(Rand(1441))};
     DateTime b{kMon - 10 + static_cast<int32_t>(Rand(45)), static_cast<int16_t>(Rand(1441))};
@@ -154,7 +154,7 @@ TEST(WrkCal, DurationsAgainstIntervalCount) {
 }
 
 TEST(WrkCal, AddSubLandOnTheEarliestAndLatestMoment) {
-  Fixture f;
+  Wrkcal_Fixture f;
   for (int i = 0; i < 4000; ++i) {
     DateTime a{kMon - 10 + static_cast<int32_t>(Rand(40)), static_cast<int16_t>(Rand(1441))};
     int32_t n = static_cast<int32_t>(Rand(6000)) + 1;
@@ -292,7 +292,7 @@ TEST(WrkCal, TypicalDaysAndPurge) {
 }
 
 TEST(WrkCal, Copy) {
-  Fixture f;
+  Wrkcal_Fixture f;
   CalPtr target;
   ASSERT_TRUE(target->WrkCal_Set_Day(kMon + 100, kOff));
   ASSERT_TRUE(target->WrkCal_Set_TypDay(2, kOff, false));

@@ -21,7 +21,7 @@ namespace {
 class TestApp : public UApp {};
 TestApp gApp;
 
-std::u16string U(const cStr &s) {
+std::u16string StddlgWin_U(const cStr &s) {
   std::u16string out;
   for (int32_t i = 0; i < s.mLen; ++i) out += char16_t(s.Str_Get_Char(i));
   return out;
@@ -71,10 +71,10 @@ TEST_F(StdDlg, MadeFromTheLibrarysDefinitions) {
   ASSERT_NE(d, nullptr);
   cStr text;
   d->CPan_Get_Item_Text(CtlType_SText, 1, &text);
-  EXPECT_EQ(U(text), u"Not enough room on the disk.  Please save the file on another disk.");
+  EXPECT_EQ(StddlgWin_U(text), u"Not enough room on the disk.  Please save the file on another disk.");
   EXPECT_TRUE(d->CPan_Is_Item_Visible(CtlType_SText, 1));
   d->CPan_Get_Item_Text(CtlType_Butt, 1, &text);
-  EXPECT_EQ(U(text), u"OK") << "push buttons are captioned from list 190";
+  EXPECT_EQ(StddlgWin_U(text), u"OK") << "push buttons are captioned from list 190";
   cUWnd *w = d->mWnd;
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->UWnd_Get_Util(1), d);
@@ -83,7 +83,7 @@ TEST_F(StdDlg, MadeFromTheLibrarysDefinitions) {
   d = StdDlg_Make(new cAlertDlg, 7, 4080, 3);
   ASSERT_NE(d, nullptr);
   d->CPan_Get_Item_Text(CtlType_SText, 1, &text);
-  EXPECT_EQ(U(text), u"Don't show this Quibbet again.") << "a message from a string list";
+  EXPECT_EQ(StddlgWin_U(text), u"Don't show this Quibbet again.") << "a message from a string list";
   d->mWnd->Obj_Dispose();
 
   d = StdDlg_Make(new cAlertDlg, 0, 0, 0);

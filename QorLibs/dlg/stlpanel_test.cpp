@@ -17,7 +17,7 @@ DateStl Style(uint16_t aOrder, uint8_t aW, uint8_t aM, uint8_t aD, uint8_t aY) {
   s.mYear = aY;
   return s;
 }
-std::u16string U(const UniChar *p) { return std::u16string(reinterpret_cast<const char16_t *>(p)); }
+std::u16string Stlpanel_U(const UniChar *p) { return std::u16string(reinterpret_cast<const char16_t *>(p)); }
 }  // namespace
 
 TEST(DStlPanel, BoxClicks) {
@@ -78,8 +78,8 @@ TEST(StlPanel, TypedTextsAreCut) {
     cStr typed(c.typed);
     DStl_Set_Sep(&d, 1, &typed);
     TStl_Set_Text(&t, TStl_MorningStr, &typed);
-    EXPECT_EQ(U(d.mSep[1]), c.sep) << c.typed;
-    EXPECT_EQ(U(t.mText[TStl_MorningStr]), c.text) << c.typed;
+    EXPECT_EQ(Stlpanel_U(d.mSep[1]), c.sep) << c.typed;
+    EXPECT_EQ(Stlpanel_U(t.mText[TStl_MorningStr]), c.text) << c.typed;
   }
 }
 

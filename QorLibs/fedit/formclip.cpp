@@ -10,7 +10,7 @@
 
 namespace {
 
-int16_t C16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -32768, 32767)); }
+int16_t Formclip_C16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -32768, 32767)); }
 
 void Dispose_All(std::vector<cFormCtrl *> *aCtrls) {
   for (cFormCtrl *c : *aCtrls) Disp_Obj(c);
@@ -36,7 +36,7 @@ cFormCtrl *Read_Ctrl(cRWBf *aBuf, cQorForm *aForm, int16_t aKind) {
 void FormClip_Add(FormClip *aClip, cFormCtrl *aCtrl) {
   if (!aClip || !aCtrl) return;
   Rect f = aCtrl->Ctrl_Get_Frame();
-  aClip->Items.push_back({aCtrl, C16(f.left - aClip->Origin.left), C16(f.top - aClip->Origin.top)});
+  aClip->Items.push_back({aCtrl, Formclip_C16(f.left - aClip->Origin.left), Formclip_C16(f.top - aClip->Origin.top)});
 }
 
 ErrCd FormClip_Write(const FormClip *aClip, cRWBf *aBuf) {
@@ -76,7 +76,7 @@ ErrCd FormClip_Read(FormClip *aClip, cRWBf *aBuf, cQorForm *aForm, const Pt *aAt
     }
     made.push_back(c);
     Rect r = c->Ctrl_Get_Rect();
-    Rect_Move_To(&r, C16(int32_t(at.x) + dx - aFrame.left), C16(int32_t(at.y) + dy - aFrame.top));
+    Rect_Move_To(&r, Formclip_C16(int32_t(at.x) + dx - aFrame.left), Formclip_C16(int32_t(at.y) + dy - aFrame.top));
     c->Ctrl_Set_Rect(r);
     c->Locked = 0;
     c->CtrlID = 0;

@@ -25,12 +25,12 @@ Bytes Clip_Fixture(bool aBig, std::vector<int16_t> aKinds = {1, 3, 5}, int64_t a
   return f.mB;
 }
 
-struct Kit {
+struct Formclip_Kit {
   cTestForm *form = New_Test_Form();
-  Kit(Rect aFrame = Rect{0, 0, 1000, 1000}) {
+  Formclip_Kit(Rect aFrame = Rect{0, 0, 1000, 1000}) {
     form->QorForm_Set_Frame(Rect{-2000, -2000, 4000, 4000}, Pt{aFrame.left, aFrame.top}, true);
   }
-  ~Kit() { Disp_Obj(form); }
+  ~Formclip_Kit() { Disp_Obj(form); }
   ErrCd Read(const Bytes &aBytes, Pt aPt, FormClip *aClip) { return Read_At(aBytes, &aPt, aClip); }
   // aAt null: centred in the frame.
   ErrCd Read_At(const Bytes &aBytes, const Pt *aAt, FormClip *aClip) {
@@ -41,7 +41,7 @@ struct Kit {
   }
 };
 
-bool Same(const Rect &a, const Rect &b) {
+bool Formclip_Same(const Rect &a, const Rect &b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
@@ -49,7 +49,7 @@ TEST(FormClipRec, GoldenBytesReadInBothOrdersAndWriteBackTheSame) {
   Bytes little = Clip_Fixture(false);
   for (bool big : {false, true}) {
     DocState doc(big ? 1 : 0);
-    Kit k;
+    Formclip_Kit k;
     FormClip clip;
     ASSERT_EQ(k.Read(Clip_Fixture(big), Pt{8, 8}, &clip), 0) << big;
     ASSERT_EQ(clip.NewIDs, (std::vector<uint32_t>{1, 2, 3}));
@@ -62,7 +62,7 @@ TEST(FormClipRec, GoldenBytesReadInBothOrdersAndWriteBackTheSame) {
       cFormCtrl *c = k.form->QorForm_Get_Ctrl_At_Pos(p);
       EXPECT_EQ(c->Ctrl_Get_Kind(), want[p - 1].mKind);
       Rect got = c->Ctrl_Get_Rect();
-      EXPECT_TRUE(Same(got, want[p - 1].mRect)) << p << ": " << got.left << "," << got.top << "," << got.right << "," << got.bottom;
+      EXPECT_TRUE(Formclip_Same(got, want[p - 1].mRect)) << p << ": " << got.left << "," << got.top << "," << got.right << "," << got.bottom;
       EXPECT_EQ(c->ShadowX, 8);
     }
     cStr text;
@@ -82,7 +82,7 @@ TEST(FormClipRec, GoldenBytesReadInBothOrdersAndWriteBackTheSame) {
 }
 
 TEST(FormClipRec, PlacesAtAPointOrCentredUnlockedWithFreshIDs) {
-  Kit k(Rect{100, 50, 0, 0});
+  Formclip_Kit k(Rect{100, 50, 0, 0});
   // An object the form already has keeps CtrlID 1; CtrlID 2 is free.
   for (int i = 0; i < 2; ++i) {
     cFormCtrl *c = k.form->QorForm_New_Ctrl(Ctrl_Rect);
@@ -96,20 +96,20 @@ TEST(FormClipRec, PlacesAtAPointOrCentredUnlockedWithFreshIDs) {
   // The group's top-left at the point: the stored rectangle is the view's
   // moved by the frame's top-left.
   cFormCtrl *first = k.form->QorForm_Get_Ctrl(2);
-  EXPECT_TRUE(Same(first->Ctrl_Get_Rect(), Rect{200, 150, 292, 182}));
-  EXPECT_TRUE(Same(first->Frame, Rect{300, 200, 392, 232}));
+  EXPECT_TRUE(Formclip_Same(first->Ctrl_Get_Rect(), Rect{200, 150, 292, 182}));
+  EXPECT_TRUE(Formclip_Same(first->Frame, Rect{300, 200, 392, 232}));
   EXPECT_EQ(first->Locked, 0);
-  EXPECT_TRUE(Same(k.form->QorForm_Get_Ctrl(4)->Ctrl_Get_Frame(), Rect{300, 292, 493, 297}));
+  EXPECT_TRUE(Formclip_Same(k.form->QorForm_Get_Ctrl(4)->Ctrl_Get_Frame(), Rect{300, 292, 493, 297}));
   // No point centres the origin (192 by 96) in the frame (the form's 768 by 1008 at 100, 50).
   FormClip centred;
   ASSERT_EQ(k.Read_At(Clip_Fixture(false), nullptr, &centred), 0);
-  EXPECT_TRUE(Same(k.form->QorForm_Get_Ctrl(centred.NewIDs[0])->Frame, Rect{388, 506, 480, 538}));
-  EXPECT_TRUE(Same(centred.Origin, Rect{388, 506, 580, 602}));
+  EXPECT_TRUE(Formclip_Same(k.form->QorForm_Get_Ctrl(centred.NewIDs[0])->Frame, Rect{388, 506, 480, 538}));
+  EXPECT_TRUE(Formclip_Same(centred.Origin, Rect{388, 506, 580, 602}));
   // (0, 0) is a place: the group's top-left lands there, left of and above the frame.
   FormClip corner;
   ASSERT_EQ(k.Read(Clip_Fixture(false), Pt{0, 0}, &corner), 0);
-  EXPECT_TRUE(Same(k.form->QorForm_Get_Ctrl(corner.NewIDs[0])->Frame, Rect{0, 0, 92, 32}));
-  EXPECT_TRUE(Same(k.form->QorForm_Get_Ctrl(corner.NewIDs[0])->Ctrl_Get_Rect(), Rect{-100, -50, -8, -18}));
+  EXPECT_TRUE(Formclip_Same(k.form->QorForm_Get_Ctrl(corner.NewIDs[0])->Frame, Rect{0, 0, 92, 32}));
+  EXPECT_TRUE(Formclip_Same(k.form->QorForm_Get_Ctrl(corner.NewIDs[0])->Ctrl_Get_Rect(), Rect{-100, -50, -8, -18}));
 }
 
 TEST(FormClipRec, TruncationAtEveryOffsetAddsNothing) {
@@ -117,7 +117,7 @@ TEST(FormClipRec, TruncationAtEveryOffsetAddsNothing) {
     DocState doc(big ? 1 : 0);
     Bytes full = Clip_Fixture(big);
     for (size_t n = 0; n < full.size(); ++n) {
-      Kit k;
+      Formclip_Kit k;
       FormClip clip;
       Bytes part(full.begin(), full.begin() + static_cast<long>(n));
       EXPECT_NE(k.Read(part, Pt{8, 8}, &clip), 0) << big << " at " << n;
@@ -147,7 +147,7 @@ TEST(FormClipRec, HostileKindsCountsAndRecordsAreRefusedWhole) {
   for (bool big : {false, true}) {
     DocState doc(big ? 1 : 0);
     for (const Case &c : cases) {
-      Kit k;
+      Formclip_Kit k;
       cFormCtrl *mine = k.form->QorForm_New_Ctrl(Ctrl_Rect);
       k.form->QorForm_Add_Ctrl(mine, 0);
       FormClip clip;
@@ -158,7 +158,7 @@ TEST(FormClipRec, HostileKindsCountsAndRecordsAreRefusedWhole) {
     }
   }
   // A count of none reads as nothing pasted, no error.
-  Kit k;
+  Formclip_Kit k;
   FormClip clip;
   FormFix f(false);
   f.R(0, 0, 0, 0).U32(0);

@@ -10,11 +10,11 @@
 
 namespace {
 
-int16_t C16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -32768, 32767)); }
+int16_t Formeditcalc_C16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -32768, 32767)); }
 
 Rect Moved_To(const Rect &r, int32_t aLeft, int32_t aTop) {
   Rect out = r;
-  Rect_Move_To(&out, C16(aLeft), C16(aTop));
+  Rect_Move_To(&out, Formeditcalc_C16(aLeft), Formeditcalc_C16(aTop));
   return out;
 }
 
@@ -98,8 +98,8 @@ std::vector<Rect> FormEdit_Calc_Equal_Size(const std::vector<FormEditItem> &aIte
   bool doW = aWhich == 1 || aWhich == FormEdit_NilShort, doH = aWhich == 2 || aWhich == FormEdit_NilShort;
   for (size_t n = 0; n < aItems.size(); ++n) {
     if (aItems[n].mLocked) continue;
-    if (doW) out[n].right = C16(out[n].left + w);
-    if (doH) out[n].bottom = C16(out[n].top + h);
+    if (doW) out[n].right = Formeditcalc_C16(out[n].left + w);
+    if (doH) out[n].bottom = Formeditcalc_C16(out[n].top + h);
   }
   return out;
 }
@@ -193,7 +193,7 @@ int16_t FormEdit_Calc_Label(const Rect &aData, int16_t aWidth, const Rect &aFram
   };
   for (int16_t k = 0; k < 4; ++k) {
     if (!Pt_In(cands[k].x, cands[k].y, aFrame)) continue;
-    *aRect = Rect{C16(cands[k].x), C16(cands[k].y), C16(cands[k].x + aWidth), C16(cands[k].y + 16)};
+    *aRect = Rect{Formeditcalc_C16(cands[k].x), Formeditcalc_C16(cands[k].y), Formeditcalc_C16(cands[k].x + aWidth), Formeditcalc_C16(cands[k].y + 16)};
     *aAlign = cands[k].align;
     return static_cast<int16_t>(k + 1);
   }
@@ -214,28 +214,28 @@ Pt FormEdit_Calc_Move_Snap(const cRuler *aRuler, const cLayGrid *aGrid, Pt aTopL
                            int16_t aHeight) {
   Pt t = aTopLeft;
   FormEdit_Snap_Coords(aRuler, aGrid, &t, FormEdit_Axes_Both);
-  Pt d{C16(t.x - aTopLeft.x), C16(t.y - aTopLeft.y)};
+  Pt d{Formeditcalc_C16(t.x - aTopLeft.x), Formeditcalc_C16(t.y - aTopLeft.y)};
   if (d.x == 0) {
-    Pt far{C16(aTopLeft.x + aWidth), aTopLeft.y};
+    Pt far{Formeditcalc_C16(aTopLeft.x + aWidth), aTopLeft.y};
     int16_t was = far.x;
     FormEdit_Snap_Coords(aRuler, aGrid, &far, FormEdit_Axes_X);
-    if (far.x != was) d.x = C16(far.x - was + 1);
+    if (far.x != was) d.x = Formeditcalc_C16(far.x - was + 1);
   }
   if (d.y == 0) {
-    Pt far{aTopLeft.x, C16(aTopLeft.y + aHeight)};
+    Pt far{aTopLeft.x, Formeditcalc_C16(aTopLeft.y + aHeight)};
     int16_t was = far.y;
     FormEdit_Snap_Coords(aRuler, aGrid, &far, FormEdit_Axes_Y);
-    if (far.y != was) d.y = C16(far.y - was + 1);
+    if (far.y != was) d.y = Formeditcalc_C16(far.y - was + 1);
   }
   return d;
 }
 
 Pt FormEdit_Calc_Keep_Inside(const Rect &aMoved, const Rect &aInner) {
   Pt d{0, 0};
-  if (aMoved.left < aInner.left) d.x = C16(aInner.left - aMoved.left);
-  else if (aMoved.right > aInner.right) d.x = C16(aInner.right - aMoved.right);
-  if (aMoved.top < aInner.top) d.y = C16(aInner.top - aMoved.top);
-  else if (aMoved.bottom > aInner.bottom) d.y = C16(aInner.bottom - aMoved.bottom);
+  if (aMoved.left < aInner.left) d.x = Formeditcalc_C16(aInner.left - aMoved.left);
+  else if (aMoved.right > aInner.right) d.x = Formeditcalc_C16(aInner.right - aMoved.right);
+  if (aMoved.top < aInner.top) d.y = Formeditcalc_C16(aInner.top - aMoved.top);
+  else if (aMoved.bottom > aInner.bottom) d.y = Formeditcalc_C16(aInner.bottom - aMoved.bottom);
   return d;
 }
 
@@ -251,8 +251,8 @@ bool FormEdit_Band_Takes(const Rect &aBand, const Rect &aRect) {
 }
 
 Pt FormEdit_Handle_Pt(const Rect &r, int16_t aHandle) {
-  int16_t midX = C16((int32_t(r.left) + r.right - 1) / 2), midY = C16((int32_t(r.top) + r.bottom - 1) / 2);
-  int16_t lastX = C16(r.right - 1), lastY = C16(r.bottom - 1);
+  int16_t midX = Formeditcalc_C16((int32_t(r.left) + r.right - 1) / 2), midY = Formeditcalc_C16((int32_t(r.top) + r.bottom - 1) / 2);
+  int16_t lastX = Formeditcalc_C16(r.right - 1), lastY = Formeditcalc_C16(r.bottom - 1);
   switch (aHandle) {
     case 1: return Pt{r.left, r.top};
     case 2: return Pt{lastX, r.top};
@@ -268,7 +268,7 @@ Pt FormEdit_Handle_Pt(const Rect &r, int16_t aHandle) {
 
 Rect FormEdit_Handle_Rect(const Rect &aRect, int16_t aHandle) {
   Pt c = FormEdit_Handle_Pt(aRect, aHandle);
-  return Rect{C16(c.x - 2), C16(c.y - 2), C16(c.x + 3), C16(c.y + 3)};
+  return Rect{Formeditcalc_C16(c.x - 2), Formeditcalc_C16(c.y - 2), Formeditcalc_C16(c.x + 3), Formeditcalc_C16(c.y + 3)};
 }
 
 int16_t FormEdit_Frame_Cursor(int16_t aHandle) {
@@ -308,12 +308,12 @@ Pt FormEdit_Calc_Autoscroll(Pt aPt, const Rect &aView, bool aX, bool aY) {
   Pt d{0, 0};
   if (Pt_In(aPt.x, aPt.y, aView)) return d;
   if (aX) {
-    if (aPt.x >= aView.right) d.x = C16(aPt.x - aView.right);
-    else if (aPt.x < aView.left) d.x = C16(aPt.x - aView.left);
+    if (aPt.x >= aView.right) d.x = Formeditcalc_C16(aPt.x - aView.right);
+    else if (aPt.x < aView.left) d.x = Formeditcalc_C16(aPt.x - aView.left);
   }
   if (aY) {
-    if (aPt.y >= aView.bottom) d.y = C16(aPt.y - aView.bottom);
-    else if (aPt.y < aView.top) d.y = C16(aPt.y - aView.top);
+    if (aPt.y >= aView.bottom) d.y = Formeditcalc_C16(aPt.y - aView.bottom);
+    else if (aPt.y < aView.top) d.y = Formeditcalc_C16(aPt.y - aView.top);
   }
   return d;
 }

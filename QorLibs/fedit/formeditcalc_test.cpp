@@ -9,14 +9,14 @@
 
 namespace {
 
-bool Same(const Rect &a, const Rect &b) {
+bool Formeditcalc_Same(const Rect &a, const Rect &b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 ::testing::AssertionResult Rects_Are(const std::vector<Rect> &aGot, const std::vector<Rect> &aWant) {
   if (aGot.size() != aWant.size()) return ::testing::AssertionFailure() << "count " << aGot.size();
   for (size_t n = 0; n < aGot.size(); ++n)
-    if (!Same(aGot[n], aWant[n]))
+    if (!Formeditcalc_Same(aGot[n], aWant[n]))
       return ::testing::AssertionFailure() << "item " << n << ": " << aGot[n].left << "," << aGot[n].top << ","
                                            << aGot[n].right << "," << aGot[n].bottom;
   return ::testing::AssertionSuccess();
@@ -150,7 +150,7 @@ TEST(FormEditCalc, LabelTakesTheFirstCornerInsideTheFrame) {
     int16_t align = 0;
     EXPECT_EQ(FormEdit_Calc_Label(c.mData, 40, frame, &r, &align), c.mWant) << c.mData.left << "," << c.mData.top;
     if (c.mWant) {
-      EXPECT_TRUE(Same(r, c.mRect)) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+      EXPECT_TRUE(Formeditcalc_Same(r, c.mRect)) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
       EXPECT_EQ(align, c.mAlign);
     }
   }
@@ -243,7 +243,7 @@ TEST(FormEditCalc, HandlesCursorsAndFrameDrags) {
     EXPECT_EQ(p.x, c.mCenter.x) << c.mHandle;
     EXPECT_EQ(p.y, c.mCenter.y) << c.mHandle;
     Rect h = FormEdit_Handle_Rect(r, c.mHandle);
-    EXPECT_TRUE(Same(h, Rect{int16_t(p.x - 2), int16_t(p.y - 2), int16_t(p.x + 3), int16_t(p.y + 3)}));
+    EXPECT_TRUE(Formeditcalc_Same(h, Rect{int16_t(p.x - 2), int16_t(p.y - 2), int16_t(p.x + 3), int16_t(p.y + 3)}));
     EXPECT_EQ(FormEdit_Frame_Cursor(c.mHandle), c.mCursor);
     int16_t corner = 0, constraint = 0;
     FormEdit_Frame_Drag(c.mHandle, &corner, &constraint);
@@ -262,7 +262,7 @@ TEST(FormEditCalc, LocateKeepInsideShiftAndAutoscroll) {
       {1, {170, 330, 370, 430}}, {2, {20, 30, 520, 730}}, {3, {20, 100, 220, 200}},
       {4, {320, 100, 520, 200}}, {5, {100, 30, 300, 130}}, {6, {100, 630, 300, 730}},
   };
-  for (const Case &c : cases) EXPECT_TRUE(Same(FormEdit_Calc_Locate(frame, usable, c.mMode), c.mWant)) << c.mMode;
+  for (const Case &c : cases) EXPECT_TRUE(Formeditcalc_Same(FormEdit_Calc_Locate(frame, usable, c.mMode), c.mWant)) << c.mMode;
 
   Pt d = FormEdit_Calc_Keep_Inside(Rect{5, 50, 25, 60}, Rect{10, 10, 100, 55});
   EXPECT_EQ(d.x, 5);

@@ -16,7 +16,7 @@
 
 namespace {
 
-Rect Grown(Rect r, int16_t n) {
+Rect Formeditcmds_Grown(Rect r, int16_t n) {
   Rect_Inset(&r, static_cast<int16_t>(-n), static_cast<int16_t>(-n));
   return r;
 }
@@ -142,13 +142,13 @@ bool cFormLineCmd::Undo_Undo() {
   if (!c || c->Ctrl_Get_Kind() != Ctrl_Line) return false;
   auto *line = static_cast<cLineCtrl *>(c);
   e->FormEdit_Select(FormSelMode_Add, uint32_t(e->Form->QorForm_Get_Ctrl_Pos(CtrlID)));
-  e->FormEdit_Inval(Grown(c->Ctrl_Get_Bounds(), 2));
+  e->FormEdit_Inval(Formeditcmds_Grown(c->Ctrl_Get_Bounds(), 2));
   Pt a{}, b{};
   line->LineCtrl_Get_Frame_Pts(&a, &b);
   line->LineCtrl_Set_Frame_Pts(Shifted(StartPt, Frame_Origin(e), 1), Shifted(EndPt, Frame_Origin(e), 1));
   StartPt = Shifted(a, Frame_Origin(e), -1);
   EndPt = Shifted(b, Frame_Origin(e), -1);
-  e->FormEdit_Inval(Grown(c->Ctrl_Get_Bounds(), 2));
+  e->FormEdit_Inval(Formeditcmds_Grown(c->Ctrl_Get_Bounds(), 2));
   return true;
 }
 
@@ -179,7 +179,7 @@ bool cFormTableCmd::Undo_Undo() {
   Rect now = Shifted(c->Ctrl_Get_Frame(), Frame_Origin(e), -1);
   std::vector<int16_t> widths;
   for (int32_t n = 1; n <= t->TableCtrl_Get_NumCols(); ++n) widths.push_back(t->TableCtrl_Get_Col_Width(n));
-  e->FormEdit_Inval(Grown(c->Ctrl_Get_Frame(), 2));
+  e->FormEdit_Inval(Formeditcmds_Grown(c->Ctrl_Get_Frame(), 2));
   t->TitleHeight = TitleHeight;
   t->TableCtrl_Set_RowHeight(RowHeight, false);
   // Columns added or taken away since (the properties dialog) keep theirs.
@@ -256,7 +256,7 @@ bool cFormFrameCmd::Undo_Undo() {
   cFormFrameCmd now;
   now.mTargetObj = mTargetObj;
   now.Undo_Save(nullptr);
-  e->FormEdit_Inval(Grown(e->FrameRect, 2));
+  e->FormEdit_Inval(Formeditcmds_Grown(e->FrameRect, 2));
   f->QorForm_Set_XOffset(XOffset, false);
   f->QorForm_Set_YOffset(YOffset, false);
   f->QorForm_Set_Height(Height, false);
@@ -275,7 +275,7 @@ bool cFormFrameCmd::Undo_Undo() {
   BorderColor = now.BorderColor;
   BorderSize = now.BorderSize;
   e->FormEdit_Select_Frame(FormSelMode_Replace, FormEdit_FramePart);
-  e->FormEdit_Inval(Grown(e->FrameRect, 2));
+  e->FormEdit_Inval(Formeditcmds_Grown(e->FrameRect, 2));
   return true;
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-Rect Grown(Rect r, int16_t n) {
+Rect Formeditcore_Grown(Rect r, int16_t n) {
   Rect_Inset(&r, static_cast<int16_t>(-n), static_cast<int16_t>(-n));
   return r;
 }
@@ -201,7 +201,7 @@ Rect cFormEditCore::FormEdit_Get_Sel_Bounds(bool aSkipLocked) const {
 }
 
 void cFormEditCore::FormEdit_Inval_Sel() {
-  for (uint32_t id : FormEdit_Get_Sel_IDs()) FormEdit_Inval(Grown(Form->QorForm_Get_Ctrl_Bounds(id), 3));
+  for (uint32_t id : FormEdit_Get_Sel_IDs()) FormEdit_Inval(Formeditcore_Grown(Form->QorForm_Get_Ctrl_Bounds(id), 3));
 }
 
 void cFormEditCore::FormEdit_Leave() {
@@ -235,15 +235,15 @@ int16_t cFormEditCore::FormEdit_Commit_Text(const cStr &aText) {
     if (old.Str_Cmp(&aText) == 0) return FormText_Kept;
     const Rect before = c->Ctrl_Get_Bounds();
     if (!c->Ctrl_Set_Value_Text(&aText)) return FormText_Refused;
-    FormEdit_Inval(Grown(before, 3));
-    FormEdit_Inval(Grown(c->Ctrl_Get_Bounds(), 3));
+    FormEdit_Inval(Formeditcore_Grown(before, 3));
+    FormEdit_Inval(Formeditcore_Grown(c->Ctrl_Get_Bounds(), 3));
     return FormText_Kept;
   }
   if (c) {
     const Rect bounds = c->Ctrl_Get_Bounds();
     const uint32_t id = c->CtrlID;
     Form->QorForm_Delete_Ctrl(id, false);
-    FormEdit_Inval(Grown(bounds, 3));
+    FormEdit_Inval(Formeditcore_Grown(bounds, 3));
     // No action of its own: the current one keeps its objects by place.
     auto *cmd = dynamic_cast<cFormEditUndoCmd *>(wUndoCmd);
     if (cmd && cmd->FormEdit_Targets(this) && !Form->QorForm_Get_Ctrl(id)) cmd->FormEdit_Pos_Removed(int32_t(pos));
@@ -264,8 +264,8 @@ bool cFormEditCore::FormEdit_Move_Ctrl(uint32_t aCtrlID, const Rect &aRect, bool
   Rect before = Form->QorForm_Get_Ctrl_Bounds(aCtrlID), r = aRect;
   Rect_Offset(&r, static_cast<int16_t>(-FrameRect.left), static_cast<int16_t>(-FrameRect.top));
   if (!Form->QorForm_Set_Ctrl_Rect(aCtrlID, r)) return false;
-  FormEdit_Inval(Grown(before, 3));
-  FormEdit_Inval(Grown(Form->QorForm_Get_Ctrl_Bounds(aCtrlID), 3));
+  FormEdit_Inval(Formeditcore_Grown(before, 3));
+  FormEdit_Inval(Formeditcore_Grown(Form->QorForm_Get_Ctrl_Bounds(aCtrlID), 3));
   return true;
 }
 
@@ -335,7 +335,7 @@ bool cFormEditCore::FormEdit_Delete_Sel(bool aUndo, bool aForce) {
   for (uint32_t id : ids) {
     Rect b = Form->QorForm_Get_Ctrl_Bounds(id);
     Form->QorForm_Delete_Ctrl(id, aForce);
-    FormEdit_Inval(Grown(b, 3));
+    FormEdit_Inval(Formeditcore_Grown(b, 3));
   }
   return true;
 }
@@ -358,7 +358,7 @@ template <class F> void cFormEditCore::FormEdit_Set_Style(int16_t aFormItem, F a
   } else if (SelType == FormSel_Frame && aFormItem) {
     FormEdit_Start_Undo(new cFormFrameCmd, FormUndo_Form);
     aSet(nullptr, Form);
-    FormEdit_Inval(Grown(FrameRect, 2));
+    FormEdit_Inval(Formeditcore_Grown(FrameRect, 2));
   }
 }
 
@@ -408,7 +408,7 @@ void cFormEditCore::FormEdit_Set_Text_TInfo(const TInfo &aInfo, uint8_t aStyleMa
   TInfo t{};
   c->Ctrl_Get_TInfo(&t, false);
   c->Ctrl_Set_TInfo(FormEdit_Merge_TInfo(t, aInfo, aStyleMask), true);
-  FormEdit_Inval(Grown(c->Ctrl_Get_Bounds(), 3));
+  FormEdit_Inval(Formeditcore_Grown(c->Ctrl_Get_Bounds(), 3));
   if (typing) FormEdit_Resume_TextEdit(typing, selStart, selEnd);
 }
 
@@ -433,8 +433,8 @@ void cFormEditCore::FormEdit_Take_Frame(const Rect &aRect) {
   Form->QorForm_Set_YOffset(aRect.top - PaperRect.top, false);
   Form->QorForm_Set_Size(aRect);
   FormEdit_Place_Form();
-  FormEdit_Inval(Grown(old, 2));
-  FormEdit_Inval(Grown(FrameRect, 2));
+  FormEdit_Inval(Formeditcore_Grown(old, 2));
+  FormEdit_Inval(Formeditcore_Grown(FrameRect, 2));
 }
 
 bool cFormEditCore::FormEdit_Locate_Form(int16_t aMode) {
@@ -471,7 +471,7 @@ bool cFormEditCore::FormEdit_Read_Objs(cRWBf *aBuf, const Pt *aAt, std::vector<u
   for (uint32_t id : clip.NewIDs) {
     int32_t pos = Form->QorForm_Get_Ctrl_Pos(id);
     if (pos) FormEdit_Set_Sel(FormSel_Objs, true, true, uint32_t(pos));
-    FormEdit_Inval(Grown(Form->QorForm_Get_Ctrl_Bounds(id), 3));
+    FormEdit_Inval(Formeditcore_Grown(Form->QorForm_Get_Ctrl_Bounds(id), 3));
   }
   if (aNewIDs) *aNewIDs = clip.NewIDs;
   return true;
@@ -514,6 +514,6 @@ bool cFormEditCore::FormEdit_Make_Label(cFormCtrl *aData) {
   label->FillPat = 0;
   label->mTInfo.TAlignment = align;
   FormEdit_Select(FormSelMode_Toggle, uint32_t(Form->QorForm_Get_Ctrl_Pos(label->CtrlID)));
-  FormEdit_Inval(Grown(label->Ctrl_Get_Bounds(), 3));
+  FormEdit_Inval(Formeditcore_Grown(label->Ctrl_Get_Bounds(), 3));
   return true;
 }

@@ -71,14 +71,14 @@ class cTestEditCore : public cFormEditCore {
   }
 };
 
-struct Kit {
+struct Formeditcore_Kit {
   cTestForm *form = New_Test_Form();
   cTestEditCore *e = static_cast<cTestEditCore *>(Obj_Finish_New(new cTestEditCore));
-  Kit() {
+  Formeditcore_Kit() {
     e->Form = form;
     e->FormEdit_Set_Page(Rect{0, 0, 900, 700});
   }
-  ~Kit() {
+  ~Formeditcore_Kit() {
     Undo_Clear_Cmd();
     Disp_Obj(e);
     Disp_Obj(form);
@@ -104,12 +104,12 @@ struct Kit {
   }
 };
 
-bool Same(const Rect &a, const Rect &b) {
+bool Formeditcore_Same(const Rect &a, const Rect &b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 TEST(FormEditSel, ThePrimitiveKeepsPositionsInOrderAndDrawsOnlyChanges) {
-  Kit k;
+  Formeditcore_Kit k;
   for (int i = 0; i < 5; ++i) k.Add(Ctrl_Rect, Rect{int16_t(10 + 20 * i), 10, int16_t(25 + 20 * i), 30});
   EXPECT_EQ(k.e->SelType, FormSel_Never);
   struct Step {
@@ -141,7 +141,7 @@ TEST(FormEditSel, ThePrimitiveKeepsPositionsInOrderAndDrawsOnlyChanges) {
 }
 
 TEST(FormEditSel, ModesReplaceToggleAddRemoveAndRefusal) {
-  Kit k;
+  Formeditcore_Kit k;
   for (int i = 0; i < 4; ++i) k.Add(Ctrl_Rect, Rect{int16_t(10 + 20 * i), 10, int16_t(25 + 20 * i), 30}, i == 3);
   struct Step {
     int16_t mMode;
@@ -173,13 +173,13 @@ TEST(FormEditSel, ModesReplaceToggleAddRemoveAndRefusal) {
 }
 
 TEST(FormEditCommands, LockedObjectsStayAndModelsAndLabelsWork) {
-  Kit k;
+  Formeditcore_Kit k;
   cFormCtrl *model = k.Add(Ctrl_Rect, Rect{10, 10, 40, 22}, true);
   cFormCtrl *other = k.Add(Ctrl_Rect, Rect{100, 50, 110, 55});
   k.e->FormEdit_Select(FormSelMode_Replace, 1);
   k.e->FormEdit_Select(FormSelMode_Add, 2);
   k.e->FormEdit_Equal_Size(FormEdit_NilShort);
-  EXPECT_TRUE(Same(k.Rel(other), Rect{100, 50, 130, 62}));
+  EXPECT_TRUE(Formeditcore_Same(k.Rel(other), Rect{100, 50, 130, 62}));
   EXPECT_EQ(Undo_Get_State(), UndoState_Undo);
   // Delete leaves the locked object; its undo re-creates only the other.
   EXPECT_TRUE(k.e->FormEdit_Delete_Sel(true));
@@ -187,7 +187,7 @@ TEST(FormEditCommands, LockedObjectsStayAndModelsAndLabelsWork) {
   EXPECT_EQ(k.form->QorForm_Get_Ctrl_At_Pos(1), model);
   Undo_Do();
   EXPECT_EQ(k.form->QorForm_Get_NumCtrls(), 2);
-  EXPECT_TRUE(Same(k.Rel(k.form->QorForm_Get_Ctrl_At_Pos(2)), Rect{100, 50, 130, 62}));
+  EXPECT_TRUE(Formeditcore_Same(k.Rel(k.form->QorForm_Get_Ctrl_At_Pos(2)), Rect{100, 50, 130, 62}));
   EXPECT_EQ(k.Sel(), (std::vector<uint32_t>{2}));
 
   // A label goes to the first candidate corner inside the frame.
@@ -201,7 +201,7 @@ TEST(FormEditCommands, LockedObjectsStayAndModelsAndLabelsWork) {
   cStr text;
   label->Ctrl_Get_Text(&text);
   EXPECT_EQ(Text_Of(text), "Cost:");
-  EXPECT_TRUE(Same(k.Rel(label), Rect{200 - 39, 100, 200 - 5, 116}));
+  EXPECT_TRUE(Formeditcore_Same(k.Rel(label), Rect{200 - 39, 100, 200 - 5, 116}));
   EXPECT_EQ(label->mTInfo.TAlignment, 1);
   EXPECT_EQ(label->BorderSize, -2);
   EXPECT_EQ(label->FillPat, 0);
@@ -215,7 +215,7 @@ TEST(FormEditCommands, OrderingLeavesHandlesOnTheSelectedObjectsAlone) {
     for (const std::vector<uint32_t> &picked : {std::vector<uint32_t>{2}, {2, 4}, {1, 5}}) {
       SCOPED_TRACE("mode " + std::to_string(mode) + ", " + std::to_string(picked.size()) + " picked from " +
                    std::to_string(picked[0]));
-      Kit k;
+      Formeditcore_Kit k;
       for (int i = 0; i < 5; ++i) k.Add(Ctrl_Rect, Rect{int16_t(10 + 30 * i), 10, int16_t(30 + 30 * i), 30});
       for (uint32_t p : picked) k.e->FormEdit_Select(FormSelMode_Add, p);
       const std::vector<uint32_t> ids = k.e->FormEdit_Get_Sel_IDs();
@@ -232,7 +232,7 @@ TEST(FormEditCommands, OrderingLeavesHandlesOnTheSelectedObjectsAlone) {
 }
 
 TEST(FormEditCommands, StyleButtonsChangeOnlyTheirOwnBit) {
-  Kit k;
+  Formeditcore_Kit k;
   cFormCtrl *a = k.Add(Ctrl_StaticText, Rect{10, 10, 60, 30});
   cFormCtrl *b = k.Add(Ctrl_StaticText, Rect{10, 40, 60, 60});
   a->mTInfo.TStyle = 2;   // italic
@@ -253,7 +253,7 @@ TEST(FormEditCommands, StyleButtonsChangeOnlyTheirOwnBit) {
 // The text being typed takes the style, also while it is still empty (a
 // new text), and the typing goes on at its caret; Undo takes the style back.
 TEST(FormEditCommands, TheTextBeingTypedTakesTheStyleAndTheTypingGoesOn) {
-  Kit k;
+  Formeditcore_Kit k;
   k.Add(Ctrl_Rect, Rect{10, 10, 60, 30});
   cFormCtrl *t = k.Add(Ctrl_StaticText, Rect{10, 40, 60, 60});
   t->mTInfo.TStyle = 2;   // italic
@@ -308,7 +308,7 @@ TEST(FormEditText, CommittingAgainNeverReachesAnotherObject) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.mName);
-    Kit k;
+    Formeditcore_Kit k;
     std::vector<uint32_t> made;
     for (int i = 1; i <= 4; ++i) {
       const bool text = i == (c.mTextPos ? c.mTextPos : 1);
@@ -367,7 +367,7 @@ std::vector<std::string> Snapshot(cQorForm *f, bool aByContent) {
 }
 
 TEST(FormEditUndo, RandomEditsUndoAndRedoExactlyTenTimesOver) {
-  Kit k;
+  Formeditcore_Kit k;
   std::mt19937 rng(4711);
   auto R = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
   for (int i = 0; i < 8; ++i) {
@@ -471,7 +471,7 @@ Saved Save_Of(cQorForm *f) {
 
 // A table with three columns bound to a list, summaries and titles; one
 // with its placeholder column alone; a line; a locked rectangle; a text.
-struct HandleKit : Kit {
+struct HandleKit : Formeditcore_Kit {
   cTableCtrl *mTable, *mBare;
   cLineCtrl *mLine;
   HandleKit() {
@@ -665,7 +665,7 @@ TEST(FormEditUndo, ObjectsLockedBetweenUndoAndRedoOfADeleteAreNeitherKeptNorDoub
 TEST(FormEditUndo, ObjectsAtTheWindowsCornerComeBackThere) {
   // Each edit starts its action with the two objects selected; the copies
   // of a paste or a duplicate land on the objects themselves.
-  auto Paste_At_Corner = [](Kit &k, bool aDuplicate) {
+  auto Paste_At_Corner = [](Formeditcore_Kit &k, bool aDuplicate) {
     const Pt corner{0, 0};
     if (aDuplicate) {
       ASSERT_TRUE(k.e->FormEdit_Duplicate_At(corner));
@@ -681,25 +681,25 @@ TEST(FormEditUndo, ObjectsAtTheWindowsCornerComeBackThere) {
   };
   struct Case {
     const char *mName;
-    std::function<void(Kit &)> mEdit;
+    std::function<void(Formeditcore_Kit &)> mEdit;
     int mUndos;     // Undo_Do calls that bring the objects back
     bool mCopies;   // the edit made copies of the two
   } cases[] = {
-      {"deleted, undone", [](Kit &k) { ASSERT_TRUE(k.e->FormEdit_Delete_Sel(true)); }, 1, false},
+      {"deleted, undone", [](Formeditcore_Kit &k) { ASSERT_TRUE(k.e->FormEdit_Delete_Sel(true)); }, 1, false},
       {"made with a tool, undone and redone",
-       [](Kit &k) { k.e->FormEdit_Start_Undo(new cFormNewCmd, FormUndo_New); }, 2, false},
-      {"pasted at the corner, undone and redone", [&](Kit &k) { Paste_At_Corner(k, false); }, 2, true},
-      {"duplicated at the corner, undone and redone", [&](Kit &k) { Paste_At_Corner(k, true); }, 2, true},
+       [](Formeditcore_Kit &k) { k.e->FormEdit_Start_Undo(new cFormNewCmd, FormUndo_New); }, 2, false},
+      {"pasted at the corner, undone and redone", [&](Formeditcore_Kit &k) { Paste_At_Corner(k, false); }, 2, true},
+      {"duplicated at the corner, undone and redone", [&](Formeditcore_Kit &k) { Paste_At_Corner(k, true); }, 2, true},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.mName);
-    Kit k;
+    Formeditcore_Kit k;
     cFormCtrl *a = k.Add(Ctrl_Rect, Rect{100, 120, 160, 150});
     k.Add(Ctrl_StaticText, Rect{130, 170, 230, 190});
     k.e->XScroll = int16_t(k.e->XScroll - (k.e->FrameRect.left + 100));
     k.e->YScroll = int16_t(k.e->YScroll - (k.e->FrameRect.top + 120));
     k.e->FormEdit_Set_Page(Rect{0, 0, 900, 700});
-    ASSERT_TRUE(Same(k.View(a), Rect{0, 0, 60, 30}));
+    ASSERT_TRUE(Formeditcore_Same(k.View(a), Rect{0, 0, 60, 30}));
     std::vector<std::string> want = Snapshot(k.form, true);
     if (c.mCopies) {
       const std::vector<std::string> objs(want.begin() + 1, want.end());
@@ -739,7 +739,7 @@ TEST(FormEditUndo, ThePalettesAreToldTheValuesAnUndoGaveBack) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.mName);
-    Kit k;
+    Formeditcore_Kit k;
     cFormCtrl *o = k.Add(Ctrl_StaticText, Rect{40, 40, 200, 70});
     o->FillColor = 1;
     o->FillPat = 0;
@@ -994,20 +994,20 @@ TEST(FormEditUndo, ObjectsDeletedComeBackInTheirPlacesInTheDrawingAndTabOrders) 
 TEST(FormEditUndo, AnEmptiedTextLeavesTheEditBeforeItsOwnObjects) {
   struct Case {
     const char *mName;
-    std::function<void(Kit &)> mEdit;
+    std::function<void(Formeditcore_Kit &)> mEdit;
   } cases[] = {
-      {"moved", [](Kit &k) { k.e->FormEdit_Nudge(3, 40); }},
-      {"filled", [](Kit &k) { k.e->FormEdit_Set_FillColor(7); }},
-      {"deleted", [](Kit &k) { ASSERT_TRUE(k.e->FormEdit_Delete_Sel(true)); }},
+      {"moved", [](Formeditcore_Kit &k) { k.e->FormEdit_Nudge(3, 40); }},
+      {"filled", [](Formeditcore_Kit &k) { k.e->FormEdit_Set_FillColor(7); }},
+      {"deleted", [](Formeditcore_Kit &k) { ASSERT_TRUE(k.e->FormEdit_Delete_Sel(true)); }},
       {"duplicated",
-       [](Kit &k) {
+       [](Formeditcore_Kit &k) {
          ASSERT_TRUE(k.e->FormEdit_Duplicate_At(Pt{int16_t(k.e->FrameRect.left + 300), int16_t(k.e->FrameRect.top + 200)}));
          k.e->FormEdit_Start_Undo(new cFormNewCmd, FormUndo_New);
        }},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.mName);
-    Kit k;
+    Formeditcore_Kit k;
     auto *t = static_cast<cStaticTextCtrl *>(k.Add(Ctrl_StaticText, Rect{10, 10, 90, 30}));
     cStr note("Note");
     t->StaticText_Set_Text(&note);
@@ -1023,7 +1023,7 @@ TEST(FormEditUndo, AnEmptiedTextLeavesTheEditBeforeItsOwnObjects) {
     ASSERT_EQ(k.e->FormEdit_Commit_Text(cStr("")), FormText_Ended);
     const std::vector<std::string> edited = In_Order(k.form);
     // The same edit undone on a form whose text went first.
-    Kit m;
+    Formeditcore_Kit m;
     m.Add(Ctrl_Rect, Rect{10, 50, 60, 80});
     m.Add(Ctrl_Rect, Rect{100, 50, 150, 80});
     m.Add(Ctrl_Circle, Rect{200, 50, 250, 80});

@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace formeditread_test {
+
 using namespace boundform;
 
 TEST(FormRecord, ObjectsReadBackLoseOnlyTheFieldsTheDocumentNoLongerHolds) {
@@ -63,3 +65,5 @@ TEST(FormRecord, ObjectsReadBackLoseOnlyTheFieldsTheDocumentNoLongerHolds) {
 }
 
 }  // namespace
+
+}  // namespace formeditread_test

@@ -11,11 +11,11 @@
 
 namespace {
 
-struct Kit {
+struct Formprops_Kit {
   cTestForm *form = New_Test_Form();
   cFormProps p;
   // A usable area 400 wide and 500 high, at 96 pixels an inch.
-  explicit Kit(int16_t aUnits = Units_Inches) {
+  explicit Formprops_Kit(int16_t aUnits = Units_Inches) {
     wScreenPPI = 96;
     mDecSep.Str_Set_CStr(".");
     mThouSep.Str_Set_CStr(",");
@@ -23,7 +23,7 @@ struct Kit {
     form->Height = 192, form->Width = 300, form->XOffset = 0, form->YOffset = 40;
     EXPECT_TRUE(p.FormProps_Init(form, Rect{20, 10, 420, 510}));
   }
-  ~Kit() { Disp_Obj(form); }
+  ~Formprops_Kit() { Disp_Obj(form); }
   std::string Shown(int16_t aField) {
     cStr s;
     p.FormProps_Field_Text(aField, &s);
@@ -58,14 +58,14 @@ TEST(FormProps, TypedLengths) {
       {Units_Cm, FormLen_Width, "2.54", 96},
   };
   for (const Case &c : cases) {
-    Kit k(c.units);
+    Formprops_Kit k(c.units);
     Type(&k.p, c.field, c.text);
     EXPECT_EQ(*k.p.FormProps_Length(c.field), c.want) << c.field << " " << c.text;
   }
 }
 
 TEST(FormProps, UnitsSwitchWithoutChangingAPixel) {
-  Kit k;
+  Formprops_Kit k;
   EXPECT_EQ(k.Shown(FormLen_Height), "2.00");
   EXPECT_EQ(k.Shown(FormLen_YOffset), "0.42");
   k.p.FormProps_Set_Units(Units_Cm);
@@ -96,7 +96,7 @@ TEST(FormProps, StepsAndTheirLimits) {
       {Units_Cm, FormLen_TopMargin, 3, "0", false, "", 0},
   };
   for (const Case &c : cases) {
-    Kit k(c.units);
+    Formprops_Kit k(c.units);
     cStr in, out;
     in.Str_Set_CStr(c.text);
     EXPECT_EQ(k.p.FormProps_Step(c.field, c.dir, &in, &out), c.taken) << c.field << " " << c.text;
@@ -117,7 +117,7 @@ TEST(FormProps, BorderSizeCells) {
 }
 
 TEST(FormProps, CopiesReachTheFormOnlyOnApply) {
-  Kit k;
+  Formprops_Kit k;
   k.form->BorderSize = -2;
   k.form->BkPict->Pict_Set_Bits(3, Rect{0, 0, 10, 20}, Hdl_New(8));
   ASSERT_TRUE(k.p.FormProps_Init(k.form, Rect{20, 10, 420, 510}));
@@ -150,7 +150,7 @@ TEST(FormProps, CopiesReachTheFormOnlyOnApply) {
 // fill it: Apply writes what was changed in the dialog and keeps those; a
 // second Apply writes only what changed since the first.
 TEST(FormProps, ApplyKeepsWhatTheEditorChangedMeanwhile) {
-  Kit k;
+  Formprops_Kit k;
   Type(&k.p, FormLen_Name, "Invoice");
   k.p.BorderSize = 4;
   k.form->XOffset = 60, k.form->YOffset = 70, k.form->Width = 250, k.form->FillColor = 9, k.form->FillPat = 5;

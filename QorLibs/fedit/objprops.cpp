@@ -11,20 +11,20 @@
 
 namespace {
 
-template <class T> void Mix(T *aWork, T aOther, T aMixed) {
+template <class T> void Objprops_Mix(T *aWork, T aOther, T aMixed) {
   if (*aWork != aOther) *aWork = aMixed;
 }
 
 }  // namespace
 
 void ObjProps_Merge_Mixed_TInfo(TInfo *aInto, const TInfo &aOther) {
-  Mix<int16_t>(&aInto->TFont, aOther.TFont, TIKeep_Font);
-  Mix<int16_t>(&aInto->TSize, aOther.TSize, TIKeep_Size);
-  Mix<int8_t>(&aInto->TStyle, aOther.TStyle, TIKeep_Style);
-  Mix<uint8_t>(&aInto->TVAlign, aOther.TVAlign, TIKeep_VAlign);
-  Mix<int16_t>(&aInto->TAlignment, aOther.TAlignment, TIKeep_Align);
-  Mix<int16_t>(&aInto->TLeading, aOther.TLeading, TIKeep_Leading);
-  Mix<int32_t>(&aInto->TColor, aOther.TColor, TIKeep_Color);
+  Objprops_Mix<int16_t>(&aInto->TFont, aOther.TFont, TIKeep_Font);
+  Objprops_Mix<int16_t>(&aInto->TSize, aOther.TSize, TIKeep_Size);
+  Objprops_Mix<int8_t>(&aInto->TStyle, aOther.TStyle, TIKeep_Style);
+  Objprops_Mix<uint8_t>(&aInto->TVAlign, aOther.TVAlign, TIKeep_VAlign);
+  Objprops_Mix<int16_t>(&aInto->TAlignment, aOther.TAlignment, TIKeep_Align);
+  Objprops_Mix<int16_t>(&aInto->TLeading, aOther.TLeading, TIKeep_Leading);
+  Objprops_Mix<int32_t>(&aInto->TColor, aOther.TColor, TIKeep_Color);
 }
 
 cObjProps::~cObjProps() { Disp_Obj(WorkObj); }
@@ -197,17 +197,17 @@ void cObjProps::ObjAppear_Merge_Sel() {
   cFormCtrl *w = WorkObj;
   for (size_t i = 1; i < sel.size(); ++i) {
     cFormCtrl *c = sel[i];
-    Mix(&w->BorderColor, c->BorderColor, FormEdit_NilLong);
-    Mix(&w->BorderPat, c->BorderPat, NilShort);
-    Mix(&w->BorderSize, c->BorderSize, NilShort);
-    Mix(&w->FillColor, c->FillColor, FormEdit_NilLong);
-    Mix(&w->FillPat, c->FillPat, NilShort);
+    Objprops_Mix(&w->BorderColor, c->BorderColor, FormEdit_NilLong);
+    Objprops_Mix(&w->BorderPat, c->BorderPat, NilShort);
+    Objprops_Mix(&w->BorderSize, c->BorderSize, NilShort);
+    Objprops_Mix(&w->FillColor, c->FillColor, FormEdit_NilLong);
+    Objprops_Mix(&w->FillPat, c->FillPat, NilShort);
     if (c->Locked != w->Locked) MixedLock = true;
-    Mix(&w->ShadowColor, c->ShadowColor, FormEdit_NilLong);
-    Mix(&w->ShadowPat, c->ShadowPat, NilShort);
-    Mix(&w->ShadowX, c->ShadowX, NilShort);
-    Mix(&w->ShadowY, c->ShadowY, NilShort);
-    Mix(&w->Show, c->Show, NilShort);
+    Objprops_Mix(&w->ShadowColor, c->ShadowColor, FormEdit_NilLong);
+    Objprops_Mix(&w->ShadowPat, c->ShadowPat, NilShort);
+    Objprops_Mix(&w->ShadowX, c->ShadowX, NilShort);
+    Objprops_Mix(&w->ShadowY, c->ShadowY, NilShort);
+    Objprops_Mix(&w->Show, c->Show, NilShort);
   }
 }
 

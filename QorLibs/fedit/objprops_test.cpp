@@ -31,14 +31,14 @@ class cTestProps : public cObjProps {
   }
 };
 
-struct Kit {
+struct Objprops_Kit {
   cTestForm *form = New_Test_Form();
   cFormEditCore *e = static_cast<cFormEditCore *>(Obj_Finish_New(new cFormEditCore));
-  Kit() {
+  Objprops_Kit() {
     e->Form = form;
     e->FormEdit_Set_Page(Rect{0, 0, 900, 700});
   }
-  ~Kit() {
+  ~Objprops_Kit() {
     Disp_Obj(e);
     Disp_Obj(form);
   }
@@ -75,7 +75,7 @@ TEST(ObjProps, PagesAndTitlesBySelection) {
       {{Ctrl_Rect, Ctrl_StaticText}, false, false, false, 1},
   };
   for (const Case &c : cases) {
-    Kit k;
+    Objprops_Kit k;
     std::vector<cFormCtrl *> objs;
     for (size_t i = 0; i < c.kinds.size(); ++i) objs.push_back(k.Add(c.kinds[i], int16_t(10 + 60 * i)));
     k.e->FormEdit_Leave();
@@ -88,14 +88,14 @@ TEST(ObjProps, PagesAndTitlesBySelection) {
     EXPECT_EQ(p.ObjProps_Has_Page(ObjPage_Data), c.data) << c.kinds[0] << "/" << c.kinds.size();
     EXPECT_EQ(p.ObjProps_Title_Item(), c.title) << c.kinds[0] << "/" << c.kinds.size();
   }
-  Kit k;
+  Objprops_Kit k;
   cTestProps p;
   EXPECT_FALSE(p.ObjProps_Setup(k.e, nullptr));   // nothing selected
   EXPECT_FALSE(p.ObjProps_Setup(nullptr, k.Add(Ctrl_Rect)));
 }
 
 TEST(ObjProps, LocksOnOffOnStayUnlessClicked) {
-  Kit k;
+  Objprops_Kit k;
   cFormCtrl *a = k.Add(Ctrl_Rect, 10), *b = k.Add(Ctrl_Rect, 70), *c = k.Add(Ctrl_Rect, 130);
   a->Locked = 1, b->Locked = 0, c->Locked = 1;
   k.Select({a, b, c});
@@ -117,7 +117,7 @@ TEST(ObjProps, LocksOnOffOnStayUnlessClicked) {
 }
 
 TEST(ObjProps, MixedValuesAreLeftAloneByApply) {
-  Kit k;
+  Objprops_Kit k;
   cFormCtrl *a = k.Add(Ctrl_Rect, 10), *b = k.Add(Ctrl_Rect, 70);
   a->FillColor = 3, b->FillColor = 5;
   a->FillPat = b->FillPat = 2;
@@ -174,7 +174,7 @@ TEST(ObjProps, CellEncodings) {
 }
 
 TEST(ObjProps, LineHasNoFillAndStylesGoOnlyToTheirKind) {
-  Kit k;
+  Objprops_Kit k;
   cFormCtrl *l = k.Add(Ctrl_Line);
   k.Select({l});
   cTestProps p;
@@ -195,7 +195,7 @@ TEST(ObjProps, LineHasNoFillAndStylesGoOnlyToTheirKind) {
 }
 
 TEST(ObjProps, TextStyleKeepsDifferingFontsAndTakesANewSize) {
-  Kit k;
+  Objprops_Kit k;
   cFormCtrl *a = k.Add(Ctrl_StaticText, 10), *b = k.Add(Ctrl_StaticText, 70);
   const int16_t f1 = k.form->mFontMap->FontMap_Get_Index(101, true);
   const int16_t f2 = k.form->mFontMap->FontMap_Get_Index(102, true);
@@ -236,7 +236,7 @@ TEST(ObjProps, FieldPopUpLayout) {
 }
 
 TEST(ObjProps, DataObjectFieldLabelAndTabOrder) {
-  Kit k;
+  Objprops_Kit k;
   auto *d = static_cast<DBTextCtrl *>(k.Add(Ctrl_DBText, 10));
   auto *other = static_cast<DBTextCtrl *>(k.Add(Ctrl_DBText, 70));
   other->FileID = 1, other->FldID = 5;
@@ -284,7 +284,7 @@ TEST(ObjProps, DataObjectFieldLabelAndTabOrder) {
 }
 
 TEST(ObjProps, StaticTextDataPage) {
-  Kit k;
+  Objprops_Kit k;
   auto *s = static_cast<cStaticTextCtrl *>(k.Add(Ctrl_StaticText));
   k.Select({s});
   cTestProps p;
@@ -300,7 +300,7 @@ TEST(ObjProps, StaticTextDataPage) {
 }
 
 TEST(ObjProps, ImageSizesAndProportion) {
-  Kit k;
+  Objprops_Kit k;
   auto *img = static_cast<cImageCtrl *>(k.Add(Ctrl_Image));
   img->Ctrl_Set_Rect(Rect{10, 10, 210, 110});   // 100 high, 200 wide
   img->mPict->Pict_Set_Bits(3, Rect{0, 0, 200, 100}, Hdl_New(8));
@@ -335,7 +335,7 @@ TEST(ObjProps, ImageSizesAndProportion) {
   EXPECT_EQ(q.ImgWidth, 40);
 }
 
-struct TableKit : Kit {
+struct TableKit : Objprops_Kit {
   cTableCtrl *t = nullptr;
   cTestProps p;
   TableKit() {
@@ -466,7 +466,7 @@ TEST(ObjProps, SummariesOfferedByFieldType) {
 }
 
 TEST(ObjProps, TableStylesMixedAndRowHeight) {
-  Kit k;
+  Objprops_Kit k;
   auto *a = static_cast<cTableCtrl *>(k.Add(Ctrl_Table, 10));
   auto *b = static_cast<cTableCtrl *>(k.Add(Ctrl_Table, 200));
   a->TitleHeight = 20, b->TitleHeight = 26;
@@ -518,7 +518,7 @@ TEST(ObjProps, TableStylesMixedAndRowHeight) {
 // The dialog is not modal: the object may go, or the selection move to an
 // object of another kind, while it is open.
 TEST(ObjProps, DeletedObjectOrMovedSelectionIsNeverWrittenThrough) {
-  Kit k;
+  Objprops_Kit k;
   auto *s = static_cast<cStaticTextCtrl *>(k.Add(Ctrl_StaticText, 10));
   cFormCtrl *r = k.Add(Ctrl_Rect, 70);
   k.Select({s});
@@ -572,7 +572,7 @@ TEST(ObjProps, FieldsDeletedWhileOpenAreNotGivenBack) {
     EXPECT_EQ(k.t->OneToManyFldID, c.list) << c.name;
     EXPECT_EQ(k.t->FileID, c.list ? 2 : 0) << c.name;
   }
-  Kit k;
+  Objprops_Kit k;
   auto *d = static_cast<DBTextCtrl *>(k.Add(Ctrl_DBText));
   k.Select({d});
   cTestProps p;
@@ -626,7 +626,7 @@ TEST(ObjProps, TheWorkingCopyAndListsFollowFieldsDeletedWhileOpen) {
   // A data object's field gone, and one still there.
   for (bool gone : {true, false}) {
     SCOPED_TRACE(gone ? "data object, its field gone" : "data object, another field gone");
-    Kit k;
+    Objprops_Kit k;
     auto *d = static_cast<DBTextCtrl *>(k.Add(Ctrl_DBText));
     k.Select({d});
     cTestProps p;
@@ -646,7 +646,7 @@ TEST(ObjProps, TheWorkingCopyAndListsFollowFieldsDeletedWhileOpen) {
 // colour it: Apply writes what the pages changed and keeps those.
 TEST(ObjProps, ApplyKeepsWhatTheEditorChangedMeanwhile) {
   for (int16_t kind : {Ctrl_Table, Ctrl_Image, Ctrl_Rect}) {
-    Kit k;
+    Objprops_Kit k;
     cFormCtrl *c = k.Add(kind);
     k.Select({c});
     cTestProps p;

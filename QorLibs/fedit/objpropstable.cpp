@@ -197,7 +197,7 @@ TInfo Sys_TInfo(const TInfo &aRaw, cQorForm *aForm) {
   return t;
 }
 
-template <class T> void Mix(T *aWork, T aOther, T aMixed) {
+template <class T> void Objpropstable_Mix(T *aWork, T aOther, T aMixed) {
   if (*aWork != aOther) *aWork = aMixed;
 }
 
@@ -228,12 +228,12 @@ void cObjProps::TableStyle_Setup() {
     if (!o) continue;
     for (int16_t k = 0; k < 5; ++k)
       if (*TableStyle_Flag_Field(o, k) != *TableStyle_Flag_Field(w, k)) SameFlag[k] = false;
-    Mix(&w->BoxStyle, o->BoxStyle, NilShort);
-    Mix(&w->TitleFillPat, o->TitleFillPat, NilShort);
-    Mix(&w->TitleHeight, o->TitleHeight, NilShort);
-    Mix(&w->TitleFillColor, o->TitleFillColor, FormEdit_NilLong);
-    Mix(&w->VLineColor, o->VLineColor, FormEdit_NilLong);
-    Mix(&w->HLineColor, o->HLineColor, FormEdit_NilLong);
+    Objpropstable_Mix(&w->BoxStyle, o->BoxStyle, NilShort);
+    Objpropstable_Mix(&w->TitleFillPat, o->TitleFillPat, NilShort);
+    Objpropstable_Mix(&w->TitleHeight, o->TitleHeight, NilShort);
+    Objpropstable_Mix(&w->TitleFillColor, o->TitleFillColor, FormEdit_NilLong);
+    Objpropstable_Mix(&w->VLineColor, o->VLineColor, FormEdit_NilLong);
+    Objpropstable_Mix(&w->HLineColor, o->HLineColor, FormEdit_NilLong);
     if (o->RowHeight != w->RowHeight) MixedRowHeight = true;
     ObjProps_Merge_Mixed_TInfo(&TitleTInfo, Sys_TInfo(o->mTitleTInfo, Form));
     ObjProps_Merge_Mixed_TInfo(&SumTInfo, Sys_TInfo(o->mSumTInfo, Form));

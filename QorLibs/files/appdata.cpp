@@ -10,8 +10,8 @@ cFileInfo *wAppDataDirTbl[AppDir_Count] = {nullptr, nullptr, nullptr, nullptr};
 
 namespace {
 
-constexpr int32_t kPathMax = UApp_Path_Max;
-constexpr int32_t kNameMax = 260;
+constexpr int32_t kAppdataPathMax = UApp_Path_Max;
+constexpr int32_t kAppdataNameMax = 260;
 
 struct Sep {
   UniChar mText[2] = {Os_Path_Sep(), 0};
@@ -32,7 +32,7 @@ cFileInfo *Dir_Of(int16_t aDir) {
 // The folder's location and the file's name; false when either is missing.
 bool File_Of(int16_t aDir, int16_t aType, int16_t aNumber, cFileInfo **aLoc, UniChar *aName) {
   *aLoc = Dir_Of(aDir);
-  return *aLoc && AppData_Get_FileName(aName, kNameMax, aType, aNumber) == 0 && aName[0];
+  return *aLoc && AppData_Get_FileName(aName, kAppdataNameMax, aType, aNumber) == 0 && aName[0];
 }
 
 int Write_Whole(OsFile aFile, Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aSize) {
@@ -44,9 +44,9 @@ int Write_Whole(OsFile aFile, Hdl aBlock, int32_t aOffset, const void *aPtr, int
 // The file is written beside its place and moved over it once complete.
 ErrCd Write_Safely(cFileInfo *aLoc, const UniChar *aName, Hdl aBlock, int32_t aOffset,
                    const void *aPtr, int32_t aSize) {
-  UniChar path[kPathMax], scratch[kPathMax];
-  if (!FileInfo_Full_Path(aLoc, aName, path, kPathMax) || !WText_Copy(scratch, kPathMax, path) ||
-      !WText_Append_Ascii(scratch, kPathMax, ".new"))
+  UniChar path[kAppdataPathMax], scratch[kAppdataPathMax];
+  if (!FileInfo_Full_Path(aLoc, aName, path, kAppdataPathMax) || !WText_Copy(scratch, kAppdataPathMax, path) ||
+      !WText_Append_Ascii(scratch, kAppdataPathMax, ".new"))
     return -1;
   OsFile f = nullptr;
   int err = Os_File_Open(scratch, Os_Open_Create, Os_Share_None, &f);
@@ -73,24 +73,24 @@ void AppData_Get_Str(uint16_t aList, uint16_t aItem, UniChar *aOut, int32_t aCap
 }
 
 bool AppData_Is_Enabled() {
-  UniChar product[kNameMax];
-  AppData_Get_Str(133, 1, product, kNameMax);
+  UniChar product[kAppdataNameMax];
+  AppData_Get_Str(133, 1, product, kAppdataNameMax);
   return !WText_Equal_Ascii(product, "none", false);
 }
 
 cFileInfo *AppData_Make_Dir(const UniChar *aBase, bool aCreate, const UniChar *aName) {
-  UniChar path[kPathMax];
-  if (!WText_Copy(path, kPathMax, aBase) || !WText_Append(path, kPathMax, aName) ||
-      !WText_Append(path, kPathMax, Sep().mText))
+  UniChar path[kAppdataPathMax];
+  if (!WText_Copy(path, kAppdataPathMax, aBase) || !WText_Append(path, kAppdataPathMax, aName) ||
+      !WText_Append(path, kAppdataPathMax, Sep().mText))
     return nullptr;
   if (aCreate) Os_Dir_Create(path);
   return FileInfo_New(path);
 }
 
 cFileInfo *AppData_Profile_Dir(bool aCreate) {
-  UniChar base[kPathMax], maker[kNameMax];
-  if (Os_Profile_Dir(base, kPathMax) || !WText_Append(base, kPathMax, Sep().mText)) return nullptr;
-  AppData_Get_Str(131, 2, maker, kNameMax);
+  UniChar base[kAppdataPathMax], maker[kAppdataNameMax];
+  if (Os_Profile_Dir(base, kAppdataPathMax) || !WText_Append(base, kAppdataPathMax, Sep().mText)) return nullptr;
+  AppData_Get_Str(131, 2, maker, kAppdataNameMax);
   return AppData_Make_Dir(base, aCreate, maker);
 }
 
@@ -103,20 +103,20 @@ void AppData_Free_Dirs() {
 
 void AppData_Init_Dirs() {
   AppData_Free_Dirs();
-  UniChar prog[kPathMax], name[kNameMax];
-  if (!AppData_Is_Enabled() || !Program_Dir(prog, kPathMax)) return;
-  AppData_Get_Str(131, 1, name, kNameMax);
+  UniChar prog[kAppdataPathMax], name[kAppdataNameMax];
+  if (!AppData_Is_Enabled() || !Program_Dir(prog, kAppdataPathMax)) return;
+  AppData_Get_Str(131, 1, name, kAppdataNameMax);
   wAppDataDirTbl[AppDir_Prog] = AppData_Make_Dir(prog, true, name);
   if (cFileInfo *maker = AppData_Profile_Dir(true)) {
-    AppData_Get_Str(133, 1, name, kNameMax);
+    AppData_Get_Str(133, 1, name, kAppdataNameMax);
     bool existed = FileInfo_Dir_Exists(maker, name);
     wAppDataDirTbl[AppDir_User] = AppData_Make_Dir(FileInfo_Get_Path(maker), true, name);
     if (!existed && FileInfo_Dir_Exists(maker, name) && gHooks.mSetFirstRun) gHooks.mSetFirstRun();
     Disp_Obj(maker);
   }
-  AppData_Get_Str(131, 3, name, kNameMax);
+  AppData_Get_Str(131, 3, name, kAppdataNameMax);
   wAppDataDirTbl[AppDir_PlugIn] = AppData_Make_Dir(prog, false, name);
-  AppData_Get_Str(131, 4, name, kNameMax);
+  AppData_Get_Str(131, 4, name, kAppdataNameMax);
   wAppDataDirTbl[AppDir_Bin] = AppData_Make_Dir(prog, false, name);
 }
 
@@ -131,8 +131,8 @@ ErrCd AppData_Get_FileName(UniChar *aOut, int32_t aCap, int16_t aType, int16_t a
     if (gHooks.mGetName) gHooks.mGetName(aOut, aCap, aType, aNumber);
     return 0;
   }
-  UniChar pattern[kNameMax];
-  if (UApp_Load_Str(132, static_cast<uint16_t>(aType), pattern, kNameMax) <= 0) {
+  UniChar pattern[kAppdataNameMax];
+  if (UApp_Load_Str(132, static_cast<uint16_t>(aType), pattern, kAppdataNameMax) <= 0) {
     Bug_Beep_Str("Invalid AppData Type");
     return -1;
   }
@@ -148,7 +148,7 @@ ErrCd AppData_Get_FileName(UniChar *aOut, int32_t aCap, int16_t aType, int16_t a
 
 Hdl READ_AppData(OsFile *aFile, int16_t aDir, int16_t aType, int16_t aNumber, int32_t *aSize) {
   cFileInfo *loc = nullptr;
-  UniChar name[kNameMax];
+  UniChar name[kAppdataNameMax];
   *aSize = 0;
   if (!File_Of(aDir, aType, aNumber, &loc, name)) return nullptr;
   bool own = !aFile || !*aFile;
@@ -174,7 +174,7 @@ Hdl READ_AppData(OsFile *aFile, int16_t aDir, int16_t aType, int16_t aNumber, in
 ErrCd WRITE_AppData(OsFile *aFile, int16_t aDir, int16_t aType, int16_t aNumber, Hdl aBlock,
                     int32_t aOffset, const void *aPtr, int32_t aSize) {
   cFileInfo *loc = nullptr;
-  UniChar name[kNameMax];
+  UniChar name[kAppdataNameMax];
   if (!File_Of(aDir, aType, aNumber, &loc, name)) return -1;
   if (!aFile || !*aFile) return Write_Safely(loc, name, aBlock, aOffset, aPtr, aSize);
   int err = FileInfo_File_SetEOF(*aFile, 0);
@@ -186,26 +186,26 @@ void AppData_Free(Hdl aBlock) { Disp_Hdl(aBlock); }
 
 bool EXISTS_AppData(int16_t aDir, int16_t aType, int16_t aNumber) {
   cFileInfo *loc = nullptr;
-  UniChar name[kNameMax];
+  UniChar name[kAppdataNameMax];
   return File_Of(aDir, aType, aNumber, &loc, name) && FileInfo_Exists(loc, name);
 }
 
 cFileInfo *FILEINFO_AppData(int16_t aDir, int16_t aType, int16_t aNumber) {
-  UniChar path[kPathMax];
-  if (!EXISTS_AppData(aDir, aType, aNumber) || !PATH_AppData(aDir, aType, aNumber, path, kPathMax))
+  UniChar path[kAppdataPathMax];
+  if (!EXISTS_AppData(aDir, aType, aNumber) || !PATH_AppData(aDir, aType, aNumber, path, kAppdataPathMax))
     return nullptr;
   return FileInfo_New(path);
 }
 
 void DELETE_AppData(int16_t aDir, int16_t aType, int16_t aNumber) {
   cFileInfo *loc = nullptr;
-  UniChar name[kNameMax];
+  UniChar name[kAppdataNameMax];
   if (File_Of(aDir, aType, aNumber, &loc, name)) FileInfo_Delete(loc, name);
 }
 
 bool PATH_AppData(int16_t aDir, int16_t aType, int16_t aNumber, UniChar *aOut, int32_t aCap) {
   cFileInfo *loc = nullptr;
-  UniChar name[kNameMax];
+  UniChar name[kAppdataNameMax];
   if (aCap > 0) aOut[0] = 0;
   return File_Of(aDir, aType, aNumber, &loc, name) && FileInfo_Full_Path(loc, name, aOut, aCap);
 }

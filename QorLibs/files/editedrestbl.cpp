@@ -12,7 +12,7 @@ cEditedResTbl *wResEditTbl = nullptr;
 
 namespace {
 
-constexpr int32_t kNameMax = 260;
+constexpr int32_t kEditedrestblNameMax = 260;
 
 EditedResLine Read_Line(const uint8_t *aPtr) {
   EditedResLine l;
@@ -123,8 +123,8 @@ const uint8_t *cEditedResTbl::EditedResTbl_Get_ResData(int16_t aKind, uint16_t a
     if (aSize) *aSize = static_cast<uint32_t>(Hdl_Size(held));
     return held;
   }
-  UniChar name[kNameMax];
-  if (!UApp_ResFile_Name(aKind, aId, name, kNameMax)) return nullptr;
+  UniChar name[kEditedrestblNameMax];
+  if (!UApp_ResFile_Name(aKind, aId, name, kEditedrestblNameMax)) return nullptr;
   int32_t size = 0;
   Hdl h = FileInfo_Read_All(mFolder, name, &size);
   if (!h) return nullptr;
@@ -160,14 +160,14 @@ void cEditedResTbl::EditedResTbl_Release_ResData(const uint8_t *aData) {
 }
 
 bool cEditedResTbl::EditedResTbl_Has_ResFile(int16_t aKind, uint16_t aId) {
-  UniChar name[kNameMax];
-  return mFolder && UApp_ResFile_Name(aKind, aId, name, kNameMax) && FileInfo_Exists(mFolder, name);
+  UniChar name[kEditedrestblNameMax];
+  return mFolder && UApp_ResFile_Name(aKind, aId, name, kEditedrestblNameMax) && FileInfo_Exists(mFolder, name);
 }
 
 ErrCd cEditedResTbl::EditedResTbl_Write_Res(const uint8_t *aData, int32_t aLen, int16_t aKind, uint16_t aId,
                                             uint8_t) {
-  UniChar name[kNameMax];
-  if (!mFolder || !UApp_ResFile_Name(aKind, aId, name, kNameMax)) return Pkg_Not_Found;
+  UniChar name[kEditedrestblNameMax];
+  if (!mFolder || !UApp_ResFile_Name(aKind, aId, name, kEditedrestblNameMax)) return Pkg_Not_Found;
   return FilePkg_Write_File(mFolder, name, aData, aLen);
 }
 
@@ -206,9 +206,9 @@ cFileInfo *Search_Base(const UniChar *aBase, const UniChar *aWanted) {
 
 const cFileInfo *EditedResTbl_Search_In(cEditedResTbl *aTbl, int16_t aKind, uint16_t aId,
                                         const UniChar *aBase1, const UniChar *aBase2) {
-  UniChar wanted[kNameMax];
+  UniChar wanted[kEditedrestblNameMax];
   cFileInfo *found = nullptr;
-  if (UApp_ResFile_Name(aKind, aId, wanted, kNameMax)) {
+  if (UApp_ResFile_Name(aKind, aId, wanted, kEditedrestblNameMax)) {
     found = Search_Base(aBase1, wanted);
     if (!found) found = Search_Base(aBase2, wanted);
   }

@@ -15,7 +15,7 @@ namespace {
 
 using fstest::U;
 
-const std::vector<uint8_t> kList = {1, 0, 0, 0, 1, 0, 3, 'N', 'e', 'w'};
+const std::vector<uint8_t> kEditedrestblList = {1, 0, 0, 0, 1, 0, 3, 'N', 'e', 'w'};
 
 cEditedResTbl *Table_In(const std::u16string &aDir) {
   return EditedResTbl_New(new cEditedResTbl, aDir.empty() ? nullptr : FileInfo_New(aDir.c_str()));
@@ -68,12 +68,12 @@ TEST(EditedResTbl, FilesAreNamedBySignedIds) {
   fstest::Scratch s("edres-name");
   cEditedResTbl *t = Table_In(s.Dir());
   t->EditedResTbl_Add_Res(3, 40000);
-  ASSERT_EQ(t->EditedResTbl_Write_Res(kList.data(), static_cast<int32_t>(kList.size()), 3, 40000, 0), 0);
-  EXPECT_EQ(fstest::Read_File(s.Path("Util-25536.rz")), kList);
+  ASSERT_EQ(t->EditedResTbl_Write_Res(kEditedrestblList.data(), static_cast<int32_t>(kEditedrestblList.size()), 3, 40000, 0), 0);
+  EXPECT_EQ(fstest::Read_File(s.Path("Util-25536.rz")), kEditedrestblList);
   uint32_t size = 0;
   const uint8_t *data = t->EditedResTbl_Get_ResData(3, 40000, &size);
   ASSERT_NE(data, nullptr);
-  EXPECT_EQ(std::vector<uint8_t>(data, data + size), kList);
+  EXPECT_EQ(std::vector<uint8_t>(data, data + size), kEditedrestblList);
   t->EditedResTbl_Release_ResData(data);
   Disp_Obj(t);
 }
@@ -81,7 +81,7 @@ TEST(EditedResTbl, FilesAreNamedBySignedIds) {
 // The lookup asks the table first; what it cannot give comes from the modules.
 TEST(EditedResTbl, LookupLoadsReleasesAndFallsBack) {
   fstest::Scratch s("edres-look");
-  ASSERT_TRUE(fstest::Write_File(s.Path("StrL850.rz"), kList));
+  ASSERT_TRUE(fstest::Write_File(s.Path("StrL850.rz"), kEditedrestblList));
   wResEditTbl = Table_In(s.Dir());
   wResEditTbl->EditedResTbl_Add_Res(6, 850);
   uint32_t size = 0, size2 = 0;
@@ -89,7 +89,7 @@ TEST(EditedResTbl, LookupLoadsReleasesAndFallsBack) {
   const uint8_t *b = Res_Get_Data(6, 850, &size2);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a, b) << "a second load before the release gets the same block";
-  EXPECT_EQ(std::vector<uint8_t>(a, a + size), kList);
+  EXPECT_EQ(std::vector<uint8_t>(a, a + size), kEditedrestblList);
   int32_t line = 0;
   EXPECT_TRUE(wResEditTbl->EditedResTbl_Find_ResData(a, &line));
   EXPECT_EQ(line, 1);
@@ -101,7 +101,7 @@ TEST(EditedResTbl, LookupLoadsReleasesAndFallsBack) {
   EXPECT_TRUE(Res_Has(6, 850));
 
   // A new write is seen by the next load.
-  std::vector<uint8_t> other = kList;
+  std::vector<uint8_t> other = kEditedrestblList;
   other.back() = 'x';
   ASSERT_EQ(Res_Write_Data(other.data(), static_cast<int32_t>(other.size()), 6, 850, 0, nullptr), 0);
   a = Res_Get_Data(6, 850, &size);
@@ -116,16 +116,16 @@ TEST(EditedResTbl, LookupLoadsReleasesAndFallsBack) {
   a = Res_Get_Data(6, 850, &size);
   ASSERT_NE(a, nullptr);
   EXPECT_FALSE(wResEditTbl->EditedResTbl_Find_ResData(a, nullptr)) << "the module's data";
-  EXPECT_GT(size, kList.size());
+  EXPECT_GT(size, kEditedrestblList.size());
   Res_Release_Data(a);
   EXPECT_TRUE(Res_Has(6, 850));
   EXPECT_FALSE(wResEditTbl->EditedResTbl_Has_ResFile(6, 850));
 
   // Set aside: the module's definition, even with the file back.
-  ASSERT_TRUE(fstest::Write_File(s.Path("StrL850.rz"), kList));
+  ASSERT_TRUE(fstest::Write_File(s.Path("StrL850.rz"), kEditedrestblList));
   wResEditTbl->EditedResTbl_Set_State(1, 1);
   a = Res_Get_Data(6, 850, &size);
-  EXPECT_GT(size, kList.size());
+  EXPECT_GT(size, kEditedrestblList.size());
   Res_Release_Data(a);
   Disp_Obj(wResEditTbl);
   wResEditTbl = nullptr;
@@ -133,17 +133,17 @@ TEST(EditedResTbl, LookupLoadsReleasesAndFallsBack) {
 
 TEST(EditedResTbl, WithoutAFolderNothingIsReadOrWritten) {
   fstest::Scratch s("edres-nofolder");
-  ASSERT_TRUE(fstest::Write_File(s.Path("StrL850.rz"), kList));
+  ASSERT_TRUE(fstest::Write_File(s.Path("StrL850.rz"), kEditedrestblList));
   cEditedResTbl *t = Table_In(u"");
   t->EditedResTbl_Add_Res(6, 850);
   uint32_t size = 7;
   EXPECT_EQ(t->EditedResTbl_Get_ResData(6, 850, &size), nullptr);
   EXPECT_EQ(size, 0u);
   EXPECT_FALSE(t->EditedResTbl_Has_ResFile(6, 850));
-  EXPECT_NE(t->EditedResTbl_Write_Res(kList.data(), 3, 6, 850, 0), 0);
+  EXPECT_NE(t->EditedResTbl_Write_Res(kEditedrestblList.data(), 3, 6, 850, 0), 0);
   // A folder that is not there: the write fails and leaves nothing behind.
   t->EditedResTbl_Set_Folder(FileInfo_New(s.Path("gone/").c_str()));
-  EXPECT_NE(t->EditedResTbl_Write_Res(kList.data(), 3, 6, 850, 0), 0);
+  EXPECT_NE(t->EditedResTbl_Write_Res(kEditedrestblList.data(), 3, 6, 850, 0), 0);
   EXPECT_EQ(t->EditedResTbl_Get_ResData(6, 850, &size), nullptr);
   Disp_Obj(t);
 }
@@ -158,7 +158,7 @@ void Put(const fstest::Scratch &s, const std::string &aBase, const std::string &
     dir += aSub + "/";
     Os_Dir_Create(s.Path(dir.c_str()).c_str());
   }
-  ASSERT_TRUE(fstest::Write_File(s.Path((dir + aName).c_str()), kList));
+  ASSERT_TRUE(fstest::Write_File(s.Path((dir + aName).c_str()), kEditedrestblList));
 }
 
 std::u16string Native(std::u16string aPath) {

@@ -9,10 +9,10 @@
 namespace {
 
 const UniChar kEmpty[1] = {0};
-constexpr int32_t kPathMax = 1024;
+constexpr int32_t kFileinfoPathMax = 1024;
 
 bool Path_Of(const cFileInfo *aLoc, const UniChar *aName, UniChar *aOut) {
-  return aLoc && FileInfo_Full_Path(aLoc, aName, aOut, kPathMax);
+  return aLoc && FileInfo_Full_Path(aLoc, aName, aOut, kFileinfoPathMax);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ ErrCd cFileInfo::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   int32_t bytes = 0;
   err = aBuf->RWBf_Get_Short(&version);
   if (!err) err = aBuf->RWBf_Get_Long(&bytes);
-  if (!err && (bytes < 0 || bytes % 2 || bytes / 2 >= kPathMax || bytes > aBuf->RWBf_Bytes_Left()))
+  if (!err && (bytes < 0 || bytes % 2 || bytes / 2 >= kFileinfoPathMax || bytes > aBuf->RWBf_Bytes_Left()))
     err = ErrStream;
   if (err) return mErr = err;
   int32_t len = bytes / 2;
@@ -150,7 +150,7 @@ void FileInfo_Bug_Path(const cFileInfo *aLoc, const char *aLabel) {
 }
 
 int FileInfo_OpenNew(const cFileInfo *aLoc, const UniChar *aName, OsFile *aFile) {
-  UniChar path[kPathMax];
+  UniChar path[kFileinfoPathMax];
   *aFile = nullptr;
   if (!Path_Of(aLoc, aName, path)) return 206;   // the name is too long
   int err = Os_File_Open(path, Os_Open_Create, Os_Share_None, aFile);
@@ -159,7 +159,7 @@ int FileInfo_OpenNew(const cFileInfo *aLoc, const UniChar *aName, OsFile *aFile)
 }
 
 int FileInfo_OpenExist(const cFileInfo *aLoc, const UniChar *aName, OsFile *aFile) {
-  UniChar path[kPathMax];
+  UniChar path[kFileinfoPathMax];
   *aFile = nullptr;
   if (!Path_Of(aLoc, aName, path)) return 206;
   int err = Os_File_Open(path, Os_Open_ReadWrite, Os_Share_None, aFile);
@@ -179,7 +179,7 @@ int FileInfo_File_Flush(const cFileInfo *aLoc, const UniChar *aName) {
 }
 
 int FileInfo_Delete(const cFileInfo *aLoc, const UniChar *aName) {
-  UniChar path[kPathMax];
+  UniChar path[kFileinfoPathMax];
   if (!Path_Of(aLoc, aName, path)) return 206;
   return Os_File_Delete(path);
 }
@@ -231,7 +231,7 @@ int FileInfo_File_Seek(OsFile aFile, int16_t aMode, int32_t aOffset) {
 }
 
 bool FileInfo_Exists(const cFileInfo *aLoc, const UniChar *aName) {
-  UniChar path[kPathMax];
+  UniChar path[kFileinfoPathMax];
   return Path_Of(aLoc, aName, path) && (Os_File_Exists(path) || Os_Dir_Exists(path));
 }
 
@@ -255,13 +255,13 @@ Hdl FileInfo_Read_All(const cFileInfo *aLoc, const UniChar *aName, int32_t *aSiz
 }
 
 int FileInfo_Create_Dir(const cFileInfo *aLoc, const UniChar *aName) {
-  UniChar path[kPathMax];
+  UniChar path[kFileinfoPathMax];
   if (!Path_Of(aLoc, aName, path)) return 206;
   return Os_Dir_Create(path);
 }
 
 bool FileInfo_Dir_Exists(const cFileInfo *aLoc, const UniChar *aName) {
-  UniChar path[kPathMax];
+  UniChar path[kFileinfoPathMax];
   if (!Path_Of(aLoc, aName, path)) return false;
   int32_t len = WStr_Len(path);
   if (len > 1 && (path[len - 1] == u'\\' || path[len - 1] == u'/')) path[len - 1] = 0;
@@ -269,7 +269,7 @@ bool FileInfo_Dir_Exists(const cFileInfo *aLoc, const UniChar *aName) {
 }
 
 int FileInfo_Remove_Dir(const cFileInfo *aLoc, const UniChar *aName) {
-  UniChar path[kPathMax];
+  UniChar path[kFileinfoPathMax];
   if (!Path_Of(aLoc, aName, path)) return 206;
   return Os_Dir_Remove(path);
 }

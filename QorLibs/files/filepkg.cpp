@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int32_t kPathMax = UApp_Path_Max;
+constexpr int32_t kFilepkgPathMax = UApp_Path_Max;
 
 ErrCd Fail_Save(ErrCd aErr) {
   Os_Beep(0x40);
@@ -80,8 +80,8 @@ ErrCd FilePkg::FilePkg_Set_Path(const UniChar *aPath) { return FileInfo_Set_Path
 
 ErrCd FilePkg::FilePkg_Set_FileInfo(const cFileInfo *aLoc, const UniChar *aName, bool aSaved,
                                     bool aChanged) {
-  UniChar path[kPathMax];
-  if (!FileInfo_Full_Path(aLoc, aName, path, kPathMax)) return mErr = -1;
+  UniChar path[kFilepkgPathMax];
+  if (!FileInfo_Full_Path(aLoc, aName, path, kFilepkgPathMax)) return mErr = -1;
   FilePkg_Set_Saved(aSaved, aChanged);
   return FilePkg_Set_Path(path);
 }
@@ -201,10 +201,10 @@ ErrCd FilePkg::FilePkg_Open_From_Disk() {
 // it has replaced the document, in one step of the file system, so no other
 // save can take it. The document keeps its attributes.
 ErrCd FilePkg::FilePkg_Save_To_Disk() {
-  UniChar base[kPathMax], tmp[kPathMax];
-  if (!FilePkg_Path()[0] || !FilePkg_Get_TSFile_Path(base, kPathMax)) return mErr = Fail_Save(Pkg_Not_Found);
+  UniChar base[kFilepkgPathMax], tmp[kFilepkgPathMax];
+  if (!FilePkg_Path()[0] || !FilePkg_Get_TSFile_Path(base, kFilepkgPathMax)) return mErr = Fail_Save(Pkg_Not_Found);
   OsFile old = FilePkg_Swap_Hdl(nullptr, false);
-  ErrCd err = FilePkg_Map_Err(Create_Scratch(base, FilePkg_Path(), tmp, kPathMax, &mFile));
+  ErrCd err = FilePkg_Map_Err(Create_Scratch(base, FilePkg_Path(), tmp, kFilepkgPathMax, &mFile));
   if (!err) err = FilePkg_Write();
   if (!err) err = FilePkg_Map_Err(Os_File_Flush(mFile));
   if (err) {

@@ -7,14 +7,14 @@
 #include "reslook.h"
 
 namespace {
-const uint8_t kList[] = {4, 0, 0, 0, 13, 0, 0xFF, 0xFF, 21, 0};   // 0, 13, -1, 21
+const uint8_t kResnumList[] = {4, 0, 0, 0, 13, 0, 0xFF, 0xFF, 21, 0};   // 0, 13, -1, 21
 const uint8_t kShort[] = {9, 0, 7, 0, 8};                          // claims 9, holds 1
 const uint8_t kTiny[] = {1};
 
 const uint8_t *Fixture_Lookup(int16_t aMode, int16_t aKind, uint16_t aId, uint32_t *aSize) {
   if (aMode != ResMode_Data || aKind != ResKind_RawData) return nullptr;
-  const uint8_t *data = aId == 128 ? kList : aId == 129 ? kShort : aId == 130 ? kTiny : nullptr;
-  if (aSize) *aSize = aId == 128 ? sizeof kList : aId == 129 ? sizeof kShort : aId == 130 ? sizeof kTiny : 0;
+  const uint8_t *data = aId == 128 ? kResnumList : aId == 129 ? kShort : aId == 130 ? kTiny : nullptr;
+  if (aSize) *aSize = aId == 128 ? sizeof kResnumList : aId == 129 ? sizeof kShort : aId == 130 ? sizeof kTiny : 0;
   return data;
 }
 

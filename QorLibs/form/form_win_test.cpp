@@ -25,7 +25,7 @@ namespace {
 constexpr int kW = 440, kH = 340;
 constexpr Rect kPort{0, 0, kW, kH};
 
-struct Sample {
+struct FormWin_Sample {
   cTestForm *f = New_Test_Form();
   cFormCtrl *rect, *hollow, *printOnly;
   cCircleCtrl *oval;
@@ -41,7 +41,7 @@ struct Sample {
     f->QorForm_Add_Ctrl(c, 0);
     return c;
   }
-  Sample() {
+  FormWin_Sample() {
     f->Width = 419;
     f->Height = 319;
     f->BorderSize = 2;
@@ -84,7 +84,7 @@ struct Sample {
     printOnly->FillColor = 3;
     printOnly->Show = CtrlShow_Print;
   }
-  ~Sample() { Disp_Obj(f); }
+  ~FormWin_Sample() { Disp_Obj(f); }
 
   // A 2 x 2 packed DIB of pure blue, 24 bits, rows padded to 8 bytes.
   static Hdl Blue_Dib() {
@@ -143,7 +143,7 @@ class FormDraw : public ::testing::Test {
 };
 
 TEST_F(FormDraw, ObjectsOfEveryKindShowTheirFillsBordersAndLines) {
-  Sample s;
+  FormWin_Sample s;
   Dib d(s.Draw(false));
   ASSERT_NE(d.mBits, nullptr);
   const uint32_t white = 0xFFFFFF, black = 0;
@@ -203,7 +203,7 @@ TEST_F(FormDraw, ObjectsOfEveryKindShowTheirFillsBordersAndLines) {
 }
 
 TEST_F(FormDraw, DesignLookShowsGuidesAndPrintOnlyObjects) {
-  Sample s;
+  FormWin_Sample s;
   Dib d(s.Draw(true));
   ASSERT_NE(d.mBits, nullptr);
   int grey = 0;
@@ -225,7 +225,7 @@ struct TwoDibs {
   const Dib *mA, *mB;
 };
 
-int32_t Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
+int32_t FormWin_Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
   auto *t = static_cast<TwoDibs *>(aCtx);
   for (int x = 0; x < 2 * kW && 3 * x + 2 < aBytes; ++x) {
     uint32_t p = x < kW ? t->mA->At(x, aRow) : t->mB->At(x - kW, aRow);
@@ -237,7 +237,7 @@ int32_t Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
 }
 
 TEST_F(FormDraw, BothLooksSavedAsPng) {
-  Sample s;
+  FormWin_Sample s;
   Dib design(s.Draw(true, true));
   Dib data(s.Draw(false));
   ASSERT_NE(design.mBits, nullptr);
@@ -249,7 +249,7 @@ TEST_F(FormDraw, BothLooksSavedAsPng) {
   hdr.mXRes = hdr.mYRes = 96;
   TwoDibs both{&design, &data};
   ImgSink out;
-  ASSERT_EQ(Png_Write_Mem(&hdr, Row_Of, &both, &out), 0);
+  ASSERT_EQ(Png_Write_Mem(&hdr, FormWin_Row_Of, &both, &out), 0);
   const char *dir = getenv("VARNEL_TEST_OUT");
   std::string path = (dir && *dir ? std::string(dir) + "/" : std::string()) + "form_sample.png";
   FILE *f = fopen(path.c_str(), "wb");
@@ -263,7 +263,7 @@ TEST_F(FormDraw, BothLooksSavedAsPng) {
 namespace {
 
 TEST_F(FormDraw, HandlesAreInvertedAndALockedObjectShowsASecondSet) {
-  Sample s;
+  FormWin_Sample s;
   s.f->QorForm_Set_CurRec(Form_NoRec, false);
   s.f->QorForm_Set_Frame(kPort, Pt{10, 10}, true);
   Canvas c(kW, kH);

@@ -5,13 +5,13 @@
 #include "swap.h"
 
 namespace {
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t Laygrid_S16(int32_t v) { return static_cast<int16_t>(v); }
 // Values typed in units come back as pixels truncated; the margin keeps a
 // value such as 1.27 cm at 96 pixels per inch from truncating to 47.
 constexpr double kMargin = 1e-7;
 }  // namespace
 
-cLayGrid::cLayGrid() : mVInc(S16(wScreenPPI / 2)), mHInc(S16(wScreenPPI / 2)) {}
+cLayGrid::cLayGrid() : mVInc(Laygrid_S16(wScreenPPI / 2)), mHInc(Laygrid_S16(wScreenPPI / 2)) {}
 
 cLayGrid *LayGrid_New(cLayGrid *aStorage, int16_t aID) {
   cLayGrid *g = static_cast<cLayGrid *>(Obj_Finish_New(aStorage ? aStorage : new cLayGrid));
@@ -32,7 +32,7 @@ int16_t cLayGrid::To_Pixels(double v) const {
   px += px < 0 ? -kMargin : kMargin;
   if (px > 32767) px = 32767;
   if (px < -32768) px = -32768;
-  return S16(static_cast<int32_t>(px));
+  return Laygrid_S16(static_cast<int32_t>(px));
 }
 
 namespace {
@@ -79,27 +79,27 @@ std::vector<int16_t> cLayGrid::LayGrid_Lines(bool aVertical) const {
   if (inc < 1) return out;
   int32_t at = aVertical ? mPageRect.left + mVOffset : mPageRect.top + mHOffset;
   int32_t end = aVertical ? mPageRect.right - 1 : mPageRect.bottom - 1;
-  for (; at <= end; at += inc) out.push_back(S16(at));
+  for (; at <= end; at += inc) out.push_back(Laygrid_S16(at));
   return out;
 }
 
 int16_t cLayGrid::LayGrid_Snap(Pt p, int16_t aAxis) const {
   bool x = aAxis == Grid_Axis_X;
   int32_t c = x ? p.x : p.y;
-  if (!mSnap) return S16(c);
+  if (!mSnap) return Laygrid_S16(c);
   int32_t base = x ? mPageRect.left + mVOffset : mPageRect.top + mHOffset;
   int32_t s = x ? mVSnap : mHSnap;
   int32_t inc = x ? mVInc : mHInc;
-  if (inc < 1) return S16(c);
-  if (c >= base - s && c <= base + s) return S16(base);
-  if (c < base - s) return S16(c);
+  if (inc < 1) return Laygrid_S16(c);
+  if (c >= base - s && c <= base + s) return Laygrid_S16(base);
+  if (c < base - s) return Laygrid_S16(c);
   int32_t d = c - base, r = d % inc, n = 0;
   // Within reach of both neighbouring lines (an increment of at most twice
   // the distance) the nearer one wins.
   bool below = r <= s, above = inc - r <= s;
   if (below && (!above || r <= inc - r)) n = d / inc;
   else if (above) n = d / inc + 1;
-  return n ? S16(base + n * inc) : S16(c);
+  return n ? Laygrid_S16(base + n * inc) : Laygrid_S16(c);
 }
 
 ErrCd cLayGrid::Obj_PutFlds_RWBf(cRWBf *b) {

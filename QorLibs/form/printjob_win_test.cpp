@@ -60,11 +60,11 @@ struct PageView : cSRptView {
 };
 
 // The sample page inside one-inch margins, with a header and a footer.
-struct Sample : cPrintable {
+struct PrintjobWin_Sample : cPrintable {
   PageView view;
   cSRpt *rpt = nullptr;
   cHdrFtr *hf = nullptr;
-  Sample() {
+  PrintjobWin_Sample() {
     cStr name("Site Diary");
     rpt = SRpt_Finish_New(new cSRpt, &name, nullptr, 1);
     rpt->SRpt_Add_SRE(&view);
@@ -75,7 +75,7 @@ struct Sample : cPrintable {
     hf->HdrFtr_Set_Item_At(page, 1, true, new cStr("=\"Page \" + [Page Number] + \" of \" + [Total Pages]"));
     view.pages = 3;
   }
-  ~Sample() override {
+  ~PrintjobWin_Sample() override {
     rpt->SRpt_Remove_SRE(&view);
     Disp_Obj(hf);
     Disp_Obj(rpt);
@@ -129,7 +129,7 @@ struct Strip {
   std::vector<Canvas *> pages;
 };
 
-int32_t Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
+int32_t PrintjobWin_Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
   auto *s = static_cast<Strip *>(aCtx);
   int w = s->pages[0]->mW;
   for (int x = 0; x < w * int(s->pages.size()) && 3 * x + 2 < aBytes; ++x) {
@@ -144,7 +144,7 @@ int32_t Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
 
 TEST(PrintJobWin, ThreePagesOnMetafilePages) {
   TE_Win_Init();
-  Sample doc;
+  PrintjobWin_Sample doc;
   EmfPages dev;
   PrintJobSetup setup{1, int16_t(0xFFFF), 1, false, 0, 0, 0, 0};
   ASSERT_EQ(PrintJob_Run(&doc, &dev, setup), 0);
@@ -193,7 +193,7 @@ TEST(PrintJobWin, ThreePagesOnMetafilePages) {
   hdr.mXRes = hdr.mYRes = 96;
   Strip strip{sheets};
   ImgSink out;
-  ASSERT_EQ(Png_Write_Mem(&hdr, Row_Of, &strip, &out), 0);
+  ASSERT_EQ(Png_Write_Mem(&hdr, PrintjobWin_Row_Of, &strip, &out), 0);
   const char *dir = getenv("VARNEL_TEST_OUT");
   std::string path = (dir && *dir ? std::string(dir) + "/" : std::string()) + "print_three_pages.png";
   FILE *f = fopen(path.c_str(), "wb");

@@ -8,6 +8,8 @@
 
 namespace {
 
+namespace qorformrec_test {
+
 using namespace boundform;
 
 TEST(FormRecord, ValuesOfTheBaseAndChildRecordsByLook) {
@@ -85,3 +87,5 @@ TEST(FormRecord, NoRecordLeavesTheBuffersAndARefusedValueChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace qorformrec_test

@@ -8,19 +8,19 @@
 #include "rwbf.h"
 
 namespace {
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t Ruler_S16(int32_t v) { return static_cast<int16_t>(v); }
 }  // namespace
 
 int16_t Ruler_Units_Per_Major(int16_t aUnits, int16_t aPPI) {
   if (aUnits != Units_Cm) return aPPI;
   double cm = aPPI / 2.54;
-  int16_t whole = S16(static_cast<int32_t>(cm));
-  return cm - whole > 0.5 ? S16(whole + 1) : whole;
+  int16_t whole = Ruler_S16(static_cast<int32_t>(cm));
+  return cm - whole > 0.5 ? Ruler_S16(whole + 1) : whole;
 }
 
 int16_t Ruler_Tick_Step(int16_t aUnits, int16_t aPPI) {
   int16_t u = Ruler_Units_Per_Major(aUnits, aPPI);
-  return aUnits == Units_Cm ? S16(u / 2) : S16(u / 8);
+  return aUnits == Units_Cm ? Ruler_S16(u / 2) : Ruler_S16(u / 8);
 }
 
 cRuler::cRuler() = default;
@@ -44,21 +44,21 @@ bool cRuler::Ruler_Set_Zero(int16_t x, int16_t y) {
     changed |= now != *aZero;
     *aZero = now;
   };
-  set(&mZeroX, x, S16(mViewRect.left + Ruler_Thick()));
-  set(&mZeroY, y, S16(mViewRect.top + Ruler_Thick()));
+  set(&mZeroX, x, Ruler_S16(mViewRect.left + Ruler_Thick()));
+  set(&mZeroY, y, Ruler_S16(mViewRect.top + Ruler_Thick()));
   return changed;
 }
 
 Rect cRuler::Ruler_HRect() const {
-  return Rect{mViewRect.left, mViewRect.top, mViewRect.right, S16(mViewRect.top + Ruler_Thick())};
+  return Rect{mViewRect.left, mViewRect.top, mViewRect.right, Ruler_S16(mViewRect.top + Ruler_Thick())};
 }
 
 Rect cRuler::Ruler_VRect() const {
-  return Rect{mViewRect.left, mViewRect.top, S16(mViewRect.left + Ruler_Thick()), mViewRect.bottom};
+  return Rect{mViewRect.left, mViewRect.top, Ruler_S16(mViewRect.left + Ruler_Thick()), mViewRect.bottom};
 }
 
 Rect cRuler::Ruler_Corner() const {
-  return Rect{mViewRect.left, mViewRect.top, S16(mViewRect.left + Ruler_Thick()), S16(mViewRect.top + Ruler_Thick())};
+  return Rect{mViewRect.left, mViewRect.top, Ruler_S16(mViewRect.left + Ruler_Thick()), Ruler_S16(mViewRect.top + Ruler_Thick())};
 }
 
 int16_t cRuler::Ruler_Part_At(Pt p) const {
@@ -101,20 +101,20 @@ std::vector<RulerTick> cRuler::Ruler_Ticks(bool aHorizontal, int16_t aPPI) const
     t.mPos = 0;
     t.mNumbered = k == 1;
     t.mNumber = (i / 8) * per;
-    t.mLen = k == 3 || k == 7 ? S16(mThick / 2) : k == 5 ? S16(static_cast<int32_t>(mThick / 1.5)) : S16(mThick / 4);
+    t.mLen = k == 3 || k == 7 ? Ruler_S16(mThick / 2) : k == 5 ? Ruler_S16(static_cast<int32_t>(mThick / 1.5)) : Ruler_S16(mThick / 4);
     return t;
   };
   for (int32_t i = 0; zero + i * step < farEnd; ++i) {
     if (zero + i * step < nearEnd) continue;
     RulerTick t = add(i);
-    t.mPos = S16(zero + i * step);
+    t.mPos = Ruler_S16(zero + i * step);
     out.push_back(t);
   }
   if (zero > nearEnd)
     for (int32_t i = 1; zero - i * step >= nearEnd; ++i) {
       if (zero - i * step >= farEnd) continue;
       RulerTick t = add(i);
-      t.mPos = S16(zero - i * step);
+      t.mPos = Ruler_S16(zero - i * step);
       out.push_back(t);
     }
   return out;
@@ -128,7 +128,7 @@ bool cRuler::Ruler_Add_Guide(int16_t aOrient, int16_t aPos) {
 }
 
 int16_t cRuler::Ruler_Guide_Window_Pos(const RulerGuide &g) const {
-  return S16(g.mPos + (g.mOrient == Guide_Vertical ? mOrgX : mOrgY));
+  return Ruler_S16(g.mPos + (g.mOrient == Guide_Vertical ? mOrgX : mOrgY));
 }
 
 int32_t cRuler::Ruler_Guide_At(Pt p) const {
@@ -155,7 +155,7 @@ int16_t cRuler::Ruler_Snap(Pt p, int16_t aAxis) const {
 
 bool cRuler::Ruler_Drop_Guide(int16_t aOrient, Pt p) {
   if (!Pt_In_Rect(p, mDragRect)) return false;
-  int16_t pos = aOrient == Guide_Vertical ? S16(p.x - mOrgX) : S16(p.y - mOrgY);
+  int16_t pos = aOrient == Guide_Vertical ? Ruler_S16(p.x - mOrgX) : Ruler_S16(p.y - mOrgY);
   return Ruler_Add_Guide(aOrient, pos);
 }
 

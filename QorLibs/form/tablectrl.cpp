@@ -38,7 +38,7 @@ void Put_Col(cVLT *aCols, int32_t aCol, const TableCol &c, bool aInsert) {
   else if (uint8_t *p = aCols->VLT_Get_LinePtr(aCol)) memcpy(p, raw, TableCol_Size);
 }
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v)); }
+int16_t Tablectrl_S16(int32_t v) { return static_cast<int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v)); }
 }  // namespace
 
 void cTableCtrl::Obj_Init() {
@@ -87,10 +87,10 @@ void cTableCtrl::TableCtrl_Fit_Last_Col() {
   int32_t w = (mRect.right - mRect.left) - others;
   if (w < TableCol_Min_Width) {
     w = TableCol_Min_Width;
-    mRect.right = S16(mRect.left + others + w);
+    mRect.right = Tablectrl_S16(mRect.left + others + w);
   }
   TableCol c = Col_Of(mCols, n);
-  c.Width = S16(w);
+  c.Width = Tablectrl_S16(w);
   Put_Col(mCols, n, c, false);
 }
 
@@ -109,7 +109,7 @@ void cTableCtrl::TableCtrl_Set_Col_Width_Grow(int32_t aCol, int16_t aWidth) {
   Put_Col(mCols, aCol, c, false);
   int32_t sum = 0;
   for (int32_t i = 1; i <= TableCtrl_Get_NumCols(); ++i) sum += TableCtrl_Get_Col_Width(i);
-  mRect.right = S16(mRect.left + sum);
+  mRect.right = Tablectrl_S16(mRect.left + sum);
 }
 
 void cTableCtrl::TableCtrl_Add_Col(uint16_t aFldID, int16_t aWidth) {
@@ -171,8 +171,8 @@ Rect cTableCtrl::TableCtrl_Inner_Rect() const { return Ctrl_Box_Text_Rect(Frame,
 
 Rect cTableCtrl::TableCtrl_Row_Area() const {
   Rect r = TableCtrl_Inner_Rect();
-  if (ShowTitles) r.top = S16(r.top + TitleHeight);
-  r.bottom = S16(r.bottom - SumHeight);
+  if (ShowTitles) r.top = Tablectrl_S16(r.top + TitleHeight);
+  r.bottom = Tablectrl_S16(r.bottom - SumHeight);
   return r;
 }
 
@@ -194,7 +194,7 @@ Rect cTableCtrl::TableCtrl_Get_Col_Rect(int32_t aCol) const {
   int32_t left = TableCtrl_Col_Boundary(aCol - 1);
   int32_t right = left + TableCtrl_Get_Col_Width(aCol) + 1;
   if (right > in.right) right = in.right;
-  return Rect{S16(left), in.top, S16(right), in.bottom};
+  return Rect{Tablectrl_S16(left), in.top, Tablectrl_S16(right), in.bottom};
 }
 
 Rect cTableCtrl::TableCtrl_Get_Cell_Rect(int32_t aCol, int32_t aRow) {
@@ -202,8 +202,8 @@ Rect cTableCtrl::TableCtrl_Get_Cell_Rect(int32_t aCol, int32_t aRow) {
     return Rect{0, 0, 0, 0};
   Rect c = TableCtrl_Get_Col_Rect(aCol);
   Rect a = TableCtrl_Row_Area();
-  c.top = S16(a.top + (aRow - 1) * RowHeight);
-  c.bottom = S16(c.top + RowHeight + 1);
+  c.top = Tablectrl_S16(a.top + (aRow - 1) * RowHeight);
+  c.bottom = Tablectrl_S16(c.top + RowHeight + 1);
   return c;
 }
 
@@ -223,7 +223,7 @@ void cTableCtrl::TableCtrl_Calc_SumHeight() {
     for (uint8_t f : c.Sums) n += f ? 1 : 0;
     if (n > most) most = n;
   }
-  SumHeight = most ? S16(most * TableCtrl_Sum_Line_Height() + 2 + (DoubleEdge ? 2 : 0)) : 0;
+  SumHeight = most ? Tablectrl_S16(most * TableCtrl_Sum_Line_Height() + 2 + (DoubleEdge ? 2 : 0)) : 0;
 }
 
 bool cTableCtrl::Ctrl_Set_Rect(const Rect &aRect) {
@@ -236,7 +236,7 @@ void cTableCtrl::Ctrl_Resize_Done(Rect *aRect) {
   int16_t w = Ctrl_Border_Width();
   int32_t allowance = BoxStyle == 1 ? 2 : BoxStyle == 2 ? 1 : (w > 1 ? 2 * w - 2 : 0);
   int32_t h = (aRect->bottom - aRect->top) - 1 - SumHeight - (ShowTitles ? TitleHeight : 0) - allowance;
-  if (h > 0 && RowHeight > 0 && h % RowHeight) aRect->bottom = S16(aRect->bottom + RowHeight - h % RowHeight);
+  if (h > 0 && RowHeight > 0 && h % RowHeight) aRect->bottom = Tablectrl_S16(aRect->bottom + RowHeight - h % RowHeight);
 }
 
 void cTableCtrl::Ctrl_Convert_Font(int16_t aMode, bool aCount) {
@@ -454,7 +454,7 @@ bool cTableCtrl::TableCtrl_Sum_Label(int16_t aKind, int32_t aValueWidth, int32_t
 Rect cTableCtrl::TableCtrl_Sum_Rect(int32_t aCol) const {
   if (!SumHeight) return Rect{0, 0, 0, 0};
   Rect r = TableCtrl_Get_Col_Rect(aCol);
-  r.top = S16(TableCtrl_Inner_Rect().bottom - SumHeight - 1);
+  r.top = Tablectrl_S16(TableCtrl_Inner_Rect().bottom - SumHeight - 1);
   return r;
 }
 
@@ -563,14 +563,14 @@ ErrCd cTableCtrl::Obj_GetFlds_RWBf(cRWBf *aBuf) {
 void cTableCtrl::TableCtrl_Drop_Title_Edge(int32_t aY) {
   Rect in = TableCtrl_Inner_Rect();
   int32_t y = aY < in.top + TableRow_Min_Height ? in.top + TableRow_Min_Height : (aY > in.bottom ? in.bottom : aY);
-  TitleHeight = S16(y - in.top);
+  TitleHeight = Tablectrl_S16(y - in.top);
 }
 
 void cTableCtrl::TableCtrl_Drop_Row_Edge(int32_t aY) {
   Rect rows = TableCtrl_Row_Area();
   int32_t y = aY < rows.top + TableRow_Min_Height ? rows.top + TableRow_Min_Height : aY;
   if (y > rows.bottom) y = rows.bottom > rows.top + TableRow_Min_Height ? rows.bottom : rows.top + TableRow_Min_Height;
-  TableCtrl_Set_RowHeight(S16(y - rows.top), true);
+  TableCtrl_Set_RowHeight(Tablectrl_S16(y - rows.top), true);
 }
 
 // The boundary between columns c and c + 1 stays 30 pixels inside both;
@@ -584,6 +584,6 @@ void cTableCtrl::TableCtrl_Drop_Col_Edge(int32_t aCol, int32_t aX) {
   int32_t x = aX < lo ? lo : (aX > hi ? hi : aX);
   int16_t w1 = TableCtrl_Get_Col_Width(aCol), w2 = TableCtrl_Get_Col_Width(aCol + 1);
   int32_t delta = (x - left) - w1;
-  TableCtrl_Set_Col_Width(aCol, S16(w1 + delta), true);
-  TableCtrl_Set_Col_Width(aCol + 1, S16(w2 - delta), true);
+  TableCtrl_Set_Col_Width(aCol, Tablectrl_S16(w1 + delta), true);
+  TableCtrl_Set_Col_Width(aCol + 1, Tablectrl_S16(w2 - delta), true);
 }

@@ -7,7 +7,7 @@
 #include "rectpt.h"
 
 namespace {
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t Dockcalc_S16(int32_t v) { return static_cast<int16_t>(v); }
 int16_t Max16(int16_t a, int16_t b) { return a > b ? a : b; }
 }  // namespace
 
@@ -24,13 +24,13 @@ Rect Dock_Layout(const Rect &aFree, const Rect aSides[Dock_Num_Sides], const boo
   for (int16_t side = 0; side < Dock_Num_Sides; ++side) {
     Rect d = {0, 0, 0, 0};
     if (aHas[side]) {
-      int16_t h = S16(aSides[side].bottom - aSides[side].top);
-      int16_t w = S16(aSides[side].right - aSides[side].left);
+      int16_t h = Dockcalc_S16(aSides[side].bottom - aSides[side].top);
+      int16_t w = Dockcalc_S16(aSides[side].right - aSides[side].left);
       switch (side) {
-        case Dock_Top: d = {r.left, r.top, r.right, S16(r.top + h)}; r.top = d.bottom; break;
-        case Dock_Bottom: d = {r.left, S16(r.bottom - h), r.right, r.bottom}; r.bottom = d.top; break;
-        case Dock_Left: d = {r.left, r.top, S16(r.left + w), r.bottom}; r.left = d.right; break;
-        default: d = {S16(r.right - w), r.top, r.right, r.bottom}; r.right = d.left; break;
+        case Dock_Top: d = {r.left, r.top, r.right, Dockcalc_S16(r.top + h)}; r.top = d.bottom; break;
+        case Dock_Bottom: d = {r.left, Dockcalc_S16(r.bottom - h), r.right, r.bottom}; r.bottom = d.top; break;
+        case Dock_Left: d = {r.left, r.top, Dockcalc_S16(r.left + w), r.bottom}; r.left = d.right; break;
+        default: d = {Dockcalc_S16(r.right - w), r.top, r.right, r.bottom}; r.right = d.left; break;
       }
     }
     aDocks[side] = d;
@@ -41,10 +41,10 @@ Rect Dock_Layout(const Rect &aFree, const Rect aSides[Dock_Num_Sides], const boo
 void Dock_Set_Size(Rect *aSideRect, int16_t aSide, int16_t aHeight, int16_t aWidth) {
   Rect &r = *aSideRect;
   switch (aSide) {
-    case Dock_Top: r.bottom = S16(r.top + aHeight); break;
-    case Dock_Bottom: r.top = S16(r.bottom - aHeight); break;
-    case Dock_Left: r.right = S16(r.left + aWidth); break;
-    case Dock_Right: r.left = S16(r.right - aWidth); break;
+    case Dock_Top: r.bottom = Dockcalc_S16(r.top + aHeight); break;
+    case Dock_Bottom: r.top = Dockcalc_S16(r.bottom - aHeight); break;
+    case Dock_Left: r.right = Dockcalc_S16(r.left + aWidth); break;
+    case Dock_Right: r.left = Dockcalc_S16(r.right - aWidth); break;
     default: break;
   }
 }
@@ -67,24 +67,24 @@ Pt Dock_Layout_Rows(int16_t aSide, const DockRowItem *aItems, int32_t aCount, Re
     if (it.mBreak) {
       aOut[i] = {0, 0, 0, 0};
       if (horz) {
-        y = S16(y + m);
+        y = Dockcalc_S16(y + m);
         x = 0;
       } else {
-        x = S16(x + m);
+        x = Dockcalc_S16(x + m);
         y = 0;
       }
       m = 0;
       continue;
     }
-    aOut[i] = {x, y, S16(x + it.mWidth), S16(y + it.mHeight)};
+    aOut[i] = {x, y, Dockcalc_S16(x + it.mWidth), Dockcalc_S16(y + it.mHeight)};
     ext.x = Max16(ext.x, aOut[i].right);
     ext.y = Max16(ext.y, aOut[i].bottom);
     if (horz) {
       m = Max16(m, it.mHeight);
-      x = S16(x + it.mWidth);
+      x = Dockcalc_S16(x + it.mWidth);
     } else {
       m = Max16(m, it.mWidth);
-      y = S16(y + it.mHeight);
+      y = Dockcalc_S16(y + it.mHeight);
     }
   }
   return ext;
@@ -95,14 +95,14 @@ namespace {
 void Side_Bands(const Rect &r, int16_t aSide, Rect aBand[2], int16_t aCode[2]) {
   const int16_t d = Dock_Zone_Depth;
   if (Dock_Is_Horz(aSide)) {
-    aBand[0] = {r.left, r.bottom, r.right, S16(r.bottom + d)};
+    aBand[0] = {r.left, r.bottom, r.right, Dockcalc_S16(r.bottom + d)};
     aCode[0] = 4;
-    aBand[1] = {r.left, S16(r.top - d), r.right, r.top};
+    aBand[1] = {r.left, Dockcalc_S16(r.top - d), r.right, r.top};
     aCode[1] = 3;
   } else {
-    aBand[0] = {S16(r.left - d), r.top, r.left, r.bottom};
+    aBand[0] = {Dockcalc_S16(r.left - d), r.top, r.left, r.bottom};
     aCode[0] = 2;
-    aBand[1] = {r.right, r.top, S16(r.right + d), r.bottom};
+    aBand[1] = {r.right, r.top, Dockcalc_S16(r.right + d), r.bottom};
     aCode[1] = 1;
   }
 }
@@ -146,10 +146,10 @@ void Dock_Drag_Step(DockDragCount *c, int16_t aSide, const Rect &aPal, int16_t d
   }
   if (slotDiv < 1) slotDiv = 1;
   if (rowDiv < 1) rowDiv = 1;
-  c->mAlong = S16(along);
-  c->mAcross = S16(across);
-  c->mSlots = S16(along / slotDiv);
-  c->mRows = S16(across / rowDiv);
+  c->mAlong = Dockcalc_S16(along);
+  c->mAcross = Dockcalc_S16(across);
+  c->mSlots = Dockcalc_S16(along / slotDiv);
+  c->mRows = Dockcalc_S16(across / rowDiv);
 }
 
 // ---- a palette's shape -----------------------------------------------------
@@ -160,23 +160,23 @@ int16_t Ext_V(const PalShape &s) { return s.mSized ? 6 : 1; }
 }  // namespace
 
 Rect PalShape_Decorate(const PalShape &s, const Rect &c) {
-  if (!Dock_Is_Side(s.mSide)) return {c.left, S16(c.top - 18), c.right, c.bottom};
+  if (!Dock_Is_Side(s.mSide)) return {c.left, Dockcalc_S16(c.top - 18), c.right, c.bottom};
   if (Dock_Is_Horz(s.mSide)) {
-    if (s.mTabs <= 1) return {S16(c.left - 23), c.top, S16(c.right + Ext_H(s)), c.bottom};
-    return {S16(c.left - 13), S16(c.top - 18), S16(c.right + Ext_H(s)), c.bottom};
+    if (s.mTabs <= 1) return {Dockcalc_S16(c.left - 23), c.top, Dockcalc_S16(c.right + Ext_H(s)), c.bottom};
+    return {Dockcalc_S16(c.left - 13), Dockcalc_S16(c.top - 18), Dockcalc_S16(c.right + Ext_H(s)), c.bottom};
   }
-  if (s.mTabs <= 1) return {c.left, S16(c.top - 23), c.right, S16(c.bottom + Ext_V(s))};
-  return {S16(c.left - 6), S16(c.top - 31), c.right, S16(c.bottom + Ext_V(s))};
+  if (s.mTabs <= 1) return {c.left, Dockcalc_S16(c.top - 23), c.right, Dockcalc_S16(c.bottom + Ext_V(s))};
+  return {Dockcalc_S16(c.left - 6), Dockcalc_S16(c.top - 31), c.right, Dockcalc_S16(c.bottom + Ext_V(s))};
 }
 
 Rect PalShape_Content(const PalShape &s, const Rect &p) {
-  if (!Dock_Is_Side(s.mSide)) return {p.left, S16(p.top + 18), p.right, p.bottom};
+  if (!Dock_Is_Side(s.mSide)) return {p.left, Dockcalc_S16(p.top + 18), p.right, p.bottom};
   if (Dock_Is_Horz(s.mSide)) {
-    if (s.mTabs <= 1) return {S16(p.left + 23), p.top, S16(p.right - Ext_H(s)), p.bottom};
-    return {S16(p.left + 13), S16(p.top + 18), S16(p.right - Ext_H(s)), p.bottom};
+    if (s.mTabs <= 1) return {Dockcalc_S16(p.left + 23), p.top, Dockcalc_S16(p.right - Ext_H(s)), p.bottom};
+    return {Dockcalc_S16(p.left + 13), Dockcalc_S16(p.top + 18), Dockcalc_S16(p.right - Ext_H(s)), p.bottom};
   }
-  if (s.mTabs <= 1) return {p.left, S16(p.top + 23), p.right, S16(p.bottom - Ext_V(s))};
-  return {S16(p.left + 6), S16(p.top + 31), p.right, S16(p.bottom - Ext_V(s))};
+  if (s.mTabs <= 1) return {p.left, Dockcalc_S16(p.top + 23), p.right, Dockcalc_S16(p.bottom - Ext_V(s))};
+  return {Dockcalc_S16(p.left + 6), Dockcalc_S16(p.top + 31), p.right, Dockcalc_S16(p.bottom - Ext_V(s))};
 }
 
 Rect PalShape_Natural(const PalShape &s, const Rect *aBounds, int16_t aCount) {
@@ -194,27 +194,27 @@ Rect PalShape_Natural(const PalShape &s, const Rect *aBounds, int16_t aCount) {
 }
 
 Rect PalShape_Float_Target(const Rect &f) {
-  return {0, PalTab_Strip, S16(f.right - f.left), S16(f.bottom - f.top)};
+  return {0, PalTab_Strip, Dockcalc_S16(f.right - f.left), Dockcalc_S16(f.bottom - f.top)};
 }
 
 Rect PalShape_Part(const PalShape &s, const Rect &p, int16_t aPart) {
   bool docked = Dock_Is_Side(s.mSide), horz = Dock_Is_Horz(s.mSide);
   Rect grip = {0, 0, 0, 0};
-  if (docked) grip = horz ? Rect{p.left, p.top, S16(p.left + 13), p.bottom} : Rect{p.left, p.top, p.right, S16(p.top + 13)};
+  if (docked) grip = horz ? Rect{p.left, p.top, Dockcalc_S16(p.left + 13), p.bottom} : Rect{p.left, p.top, p.right, Dockcalc_S16(p.top + 13)};
   switch (aPart) {
     case PalPart_Tabs:
-      if (!docked) return {S16(p.left + 1), p.top, p.right, S16(p.top + 18)};
+      if (!docked) return {Dockcalc_S16(p.left + 1), p.top, p.right, Dockcalc_S16(p.top + 18)};
       if (horz) {
-        if (s.mTabs <= 1) return {grip.right, p.top, S16(grip.right + 10), p.bottom};
-        return {grip.right, S16(p.top + 2), S16(p.right - Ext_H(s)), S16(p.top + 18)};
+        if (s.mTabs <= 1) return {grip.right, p.top, Dockcalc_S16(grip.right + 10), p.bottom};
+        return {grip.right, Dockcalc_S16(p.top + 2), Dockcalc_S16(p.right - Ext_H(s)), Dockcalc_S16(p.top + 18)};
       }
-      if (s.mTabs <= 1) return {p.left, grip.bottom, p.right, S16(grip.bottom + 10)};
-      return {S16(p.left + 6), grip.bottom, p.right, S16(grip.bottom + 18)};
+      if (s.mTabs <= 1) return {p.left, grip.bottom, p.right, Dockcalc_S16(grip.bottom + 10)};
+      return {Dockcalc_S16(p.left + 6), grip.bottom, p.right, Dockcalc_S16(grip.bottom + 18)};
     case PalPart_HSize:
-      if (docked && horz && s.mSized) return {S16(p.right - 6), p.top, p.right, p.bottom};
+      if (docked && horz && s.mSized) return {Dockcalc_S16(p.right - 6), p.top, p.right, p.bottom};
       return {0, 0, 0, 0};
     case PalPart_VSize:
-      if (docked && !horz && s.mSized) return {p.left, S16(p.bottom - 6), p.right, p.bottom};
+      if (docked && !horz && s.mSized) return {p.left, Dockcalc_S16(p.bottom - 6), p.right, p.bottom};
       return {0, 0, 0, 0};
     case PalPart_Body: return p;
     default: return {0, 0, 0, 0};
@@ -232,25 +232,25 @@ void PalShape_Tab_Rects(const PalShape &s, const Rect &p, const int16_t *aLabelW
   bool docked = Dock_Is_Side(s.mSide);
   if (docked && s.mTabs == 1) {
     aOut[0] = strip;
-    if (Dock_Is_Horz(s.mSide)) aOut[0] = {S16(strip.left + 2), S16(strip.top + 2), strip.right, S16(strip.bottom - 4)};
+    if (Dock_Is_Horz(s.mSide)) aOut[0] = {Dockcalc_S16(strip.left + 2), Dockcalc_S16(strip.top + 2), strip.right, Dockcalc_S16(strip.bottom - 4)};
     return;
   }
   if (s.mTabs < 1) return;
-  int16_t limit = S16(p.right - (docked && Dock_Is_Horz(s.mSide) ? Ext_H(s) : 0));
+  int16_t limit = Dockcalc_S16(p.right - (docked && Dock_Is_Horz(s.mSide) ? Ext_H(s) : 0));
   int32_t x = strip.left;
   bool fit = true;
   for (int16_t i = 0; i < s.mTabs && fit; ++i) {
     x += aLabelW[i] + 10;
     fit = x <= limit;
   }
-  int16_t share = S16((strip.right - strip.left) / s.mTabs);
+  int16_t share = Dockcalc_S16((strip.right - strip.left) / s.mTabs);
   x = strip.left;
   for (int16_t i = 0; i < s.mTabs; ++i) {
-    int16_t w = fit ? S16(aLabelW[i] + 10) : share;
-    aOut[i] = {S16(x), strip.top, S16(x + w), strip.bottom};
+    int16_t w = fit ? Dockcalc_S16(aLabelW[i] + 10) : share;
+    aOut[i] = {Dockcalc_S16(x), strip.top, Dockcalc_S16(x + w), strip.bottom};
     x += w;
   }
-  aOut[s.mTabs - 1].right = S16(aOut[s.mTabs - 1].right - 3);
+  aOut[s.mTabs - 1].right = Dockcalc_S16(aOut[s.mTabs - 1].right - 3);
 }
 
 int16_t PalTab_Choose_Page(int16_t aSide, const Rect &aOffer, int16_t aWide, int16_t aTall, int16_t aFloatPage,

@@ -9,7 +9,7 @@
 
 namespace {
 
-::testing::AssertionResult Same(const Rect &a, const Rect &b) {
+::testing::AssertionResult Dockcalc_Same(const Rect &a, const Rect &b) {
   if (a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "(" << a.left << "," << a.top << "," << a.right << "," << a.bottom
@@ -20,8 +20,8 @@ namespace {
 TEST(DockCalc, FrameLayout) {
   Rect client = {0, 0, 800, 600};
   Rect free = Dock_Free_Rect(client, 30, 580);
-  EXPECT_TRUE(Same(free, {0, 30, 800, 580}));
-  EXPECT_TRUE(Same(Dock_Free_Rect(client, NilShort, NilShort), client));
+  EXPECT_TRUE(Dockcalc_Same(free, {0, 30, 800, 580}));
+  EXPECT_TRUE(Dockcalc_Same(Dock_Free_Rect(client, NilShort, NilShort), client));
 
   struct Case {
     bool has[4];
@@ -45,8 +45,8 @@ TEST(DockCalc, FrameLayout) {
   for (const Case &c : cases) {
     Rect docks[4];
     Rect mdi = Dock_Layout(free, c.sides, c.has, docks);
-    EXPECT_TRUE(Same(mdi, c.mdi));
-    for (int s = 0; s < 4; ++s) EXPECT_TRUE(Same(docks[s], c.docks[s])) << s;
+    EXPECT_TRUE(Dockcalc_Same(mdi, c.mdi));
+    for (int s = 0; s < 4; ++s) EXPECT_TRUE(Dockcalc_Same(docks[s], c.docks[s])) << s;
   }
 }
 
@@ -59,7 +59,7 @@ TEST(DockCalc, SetSizeKeepsTheOuterEdge) {
   for (const Case &c : cases) {
     Rect r = {0, 0, 100, 100};
     Dock_Set_Size(&r, c.side, 55, 70);
-    EXPECT_TRUE(Same(r, c.want)) << c.side;
+    EXPECT_TRUE(Dockcalc_Same(r, c.want)) << c.side;
   }
 }
 
@@ -68,17 +68,17 @@ TEST(DockCalc, RowLayout) {
   DockRowItem items[] = {{false, 30, 40}, {false, 20, 50}, {true, 0, 0}, {false, 25, 60}};
   Rect out[4];
   Pt ext = Dock_Layout_Rows(Dock_Top, items, 4, out);
-  EXPECT_TRUE(Same(out[0], {0, 0, 40, 30}));
-  EXPECT_TRUE(Same(out[1], {40, 0, 90, 20}));
-  EXPECT_TRUE(Same(out[3], {0, 30, 60, 55}));
+  EXPECT_TRUE(Dockcalc_Same(out[0], {0, 0, 40, 30}));
+  EXPECT_TRUE(Dockcalc_Same(out[1], {40, 0, 90, 20}));
+  EXPECT_TRUE(Dockcalc_Same(out[3], {0, 30, 60, 55}));
   EXPECT_EQ(ext.y, 55);
   EXPECT_EQ(ext.x, 90);
 
   // the same in a left dock: columns
   ext = Dock_Layout_Rows(Dock_Left, items, 4, out);
-  EXPECT_TRUE(Same(out[0], {0, 0, 40, 30}));
-  EXPECT_TRUE(Same(out[1], {0, 30, 50, 50}));
-  EXPECT_TRUE(Same(out[3], {50, 0, 110, 25}));
+  EXPECT_TRUE(Dockcalc_Same(out[0], {0, 0, 40, 30}));
+  EXPECT_TRUE(Dockcalc_Same(out[1], {0, 30, 50, 50}));
+  EXPECT_TRUE(Dockcalc_Same(out[3], {50, 0, 110, 25}));
   EXPECT_EQ(ext.x, 110);
   EXPECT_EQ(ext.y, 50);
 }
@@ -194,8 +194,8 @@ TEST(DockCalc, DecorationsRoundTrip) {
   };
   for (const Case &k : cases) {
     Rect p = PalShape_Decorate(k.shape, c);
-    EXPECT_TRUE(Same(p, k.pal)) << k.shape.mSide << "/" << k.shape.mTabs;
-    EXPECT_TRUE(Same(PalShape_Content(k.shape, p), c));
+    EXPECT_TRUE(Dockcalc_Same(p, k.pal)) << k.shape.mSide << "/" << k.shape.mTabs;
+    EXPECT_TRUE(Dockcalc_Same(PalShape_Content(k.shape, p), c));
   }
 }
 
@@ -218,7 +218,7 @@ TEST(DockCalc, NaturalRectangle) {
   };
   for (const Case &k : cases) {
     Rect r = PalShape_Natural(k.shape, k.bounds.data(), static_cast<int16_t>(k.bounds.size()));
-    EXPECT_TRUE(Same(r, k.want)) << k.why << ": " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+    EXPECT_TRUE(Dockcalc_Same(r, k.want)) << k.why << ": " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
   }
 }
 
@@ -228,7 +228,7 @@ TEST(DockCalc, FloatTargetKeepsTheSize) {
   const PalShape floating{Dock_Float, 2, false};
   for (Rect f : {Rect{0, 0, 120, 90}, Rect{300, 200, 420, 290}, Rect{-40, -20, 60, 38}}) {
     Rect t = PalShape_Float_Target(f);
-    EXPECT_TRUE(Same(t, Rect{0, PalTab_Strip, int16_t(f.right - f.left), int16_t(f.bottom - f.top)}));
+    EXPECT_TRUE(Dockcalc_Same(t, Rect{0, PalTab_Strip, int16_t(f.right - f.left), int16_t(f.bottom - f.top)}));
     Rect p = PalShape_Decorate(floating, t);
     EXPECT_EQ(p.right - p.left, f.right - f.left);
     EXPECT_EQ(p.bottom - p.top, f.bottom - f.top);
@@ -239,17 +239,17 @@ TEST(DockCalc, FloatTargetKeepsTheSize) {
 TEST(DockCalc, PartsAndHits) {
   PalShape sized = {Dock_Top, 2, true};
   Rect p = {0, 0, 200, 60};
-  EXPECT_TRUE(Same(PalShape_Part(sized, p, PalPart_Tabs), {13, 2, 194, 18}));
-  EXPECT_TRUE(Same(PalShape_Part(sized, p, PalPart_HSize), {194, 0, 200, 60}));
+  EXPECT_TRUE(Dockcalc_Same(PalShape_Part(sized, p, PalPart_Tabs), {13, 2, 194, 18}));
+  EXPECT_TRUE(Dockcalc_Same(PalShape_Part(sized, p, PalPart_HSize), {194, 0, 200, 60}));
   EXPECT_EQ(PalShape_Hit(sized, p, {20, 5}), PalPart_Tabs);
   EXPECT_EQ(PalShape_Hit(sized, p, {197, 30}), PalPart_HSize);
   EXPECT_EQ(PalShape_Hit(sized, p, {5, 30}), PalPart_Body);
   EXPECT_EQ(PalShape_Hit(sized, p, {250, 30}), PalPart_None);
   PalShape tall = {Dock_Left, 1, true};
-  EXPECT_TRUE(Same(PalShape_Part(tall, p, PalPart_Tabs), {0, 13, 200, 23}));
+  EXPECT_TRUE(Dockcalc_Same(PalShape_Part(tall, p, PalPart_Tabs), {0, 13, 200, 23}));
   EXPECT_EQ(PalShape_Hit(tall, p, {50, 57}), PalPart_VSize);
   PalShape floating = {Dock_Float, 1, true};
-  EXPECT_TRUE(Same(PalShape_Part(floating, p, PalPart_HSize), {0, 0, 0, 0}));
+  EXPECT_TRUE(Dockcalc_Same(PalShape_Part(floating, p, PalPart_HSize), {0, 0, 0, 0}));
   EXPECT_EQ(PalShape_Hit(floating, p, {5, 5}), PalPart_Tabs);
 }
 
@@ -258,17 +258,17 @@ TEST(DockCalc, TabRectangles) {
   Rect out[3];
   PalShape floating = {Dock_Float, 3, false};
   PalShape_Tab_Rects(floating, {0, 0, 200, 80}, labels, out);
-  EXPECT_TRUE(Same(out[0], {1, 0, 41, 18}));
-  EXPECT_TRUE(Same(out[1], {41, 0, 91, 18}));
-  EXPECT_TRUE(Same(out[2], {91, 0, 148, 18})) << "the last tab is 3 pixels narrower";
+  EXPECT_TRUE(Dockcalc_Same(out[0], {1, 0, 41, 18}));
+  EXPECT_TRUE(Dockcalc_Same(out[1], {41, 0, 91, 18}));
+  EXPECT_TRUE(Dockcalc_Same(out[2], {91, 0, 148, 18})) << "the last tab is 3 pixels narrower";
   // labels that do not fit share the strip equally
   PalShape_Tab_Rects(floating, {0, 0, 100, 80}, labels, out);
-  EXPECT_TRUE(Same(out[0], {1, 0, 34, 18}));
-  EXPECT_TRUE(Same(out[2], {67, 0, 97, 18}));
+  EXPECT_TRUE(Dockcalc_Same(out[0], {1, 0, 34, 18}));
+  EXPECT_TRUE(Dockcalc_Same(out[2], {67, 0, 97, 18}));
   // a docked palette with one tab: the stub
   PalShape one = {Dock_Top, 1, false};
   PalShape_Tab_Rects(one, {0, 0, 100, 40}, labels, out);
-  EXPECT_TRUE(Same(out[0], {15, 2, 23, 36}));
+  EXPECT_TRUE(Dockcalc_Same(out[0], {15, 2, 23, 36}));
 }
 
 TEST(DockCalc, PagedTabChoosesItsPage) {

@@ -8,7 +8,7 @@
 #include "rectpt.h"
 
 namespace {
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t Grgeom_S16(int32_t v) { return static_cast<int16_t>(v); }
 
 int16_t Count_Of(Hdl p) {
   int16_t n;
@@ -37,7 +37,7 @@ Hdl Gr_Open_Poly(Pt p) {
   Hdl poly = Hdl_New(Poly_Head + 8);
   if (!poly) return nullptr;
   Set_Count(poly, 1);
-  Set_Bounds(poly, Rect{p.x, p.y, S16(p.x + 1), S16(p.y + 1)});
+  Set_Bounds(poly, Rect{p.x, p.y, Grgeom_S16(p.x + 1), Grgeom_S16(p.y + 1)});
   Gr_Poly_Set_Point(poly, 1, p.x, p.y);
   return poly;
 }
@@ -58,8 +58,8 @@ Hdl Gr_Add_Poly_Point(Hdl aPoly, Pt p) {
   else if (p.y > b.bottom)
     b.bottom = p.y;
   Set_Bounds(grown, b);
-  Set_Count(grown, S16(n + 1));
-  Gr_Poly_Set_Point(grown, S16(n + 1), p.x, p.y);
+  Set_Count(grown, Grgeom_S16(n + 1));
+  Gr_Poly_Set_Point(grown, Grgeom_S16(n + 1), p.x, p.y);
   return grown;
 }
 
@@ -99,7 +99,7 @@ void Gr_Map_Poly(Hdl aPoly, const Rect &aFrom, const Rect &aTo) {
     int32_t x = 0, y = 0;
     Gr_Poly_Get_Point(aPoly, i, &x, &y);
     Pt q;
-    Pt_Map_Rect(Pt{S16(x), S16(y)}, aFrom, aTo, &q);
+    Pt_Map_Rect(Pt{Grgeom_S16(x), Grgeom_S16(y)}, aFrom, aTo, &q);
     Gr_Poly_Set_Point(aPoly, i, q.x, q.y);
   }
   if (!Valid(aPoly)) return;

@@ -31,7 +31,7 @@ bool Progress_Set(ProgressBlocks *aProg, int32_t aValue) {
 }
 
 namespace {
-int16_t S16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+int16_t Progblocks_S16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 }  // namespace
 
 Rect Progress_Block_Rect(const Rect &aPart, int32_t i) {
@@ -40,10 +40,10 @@ Rect Progress_Block_Rect(const Rect &aPart, int32_t i) {
   const int32_t top = aPart.top + 1, bottom = aPart.bottom - 2;
   const int32_t y = top + (bottom - top - 8) / 2;
   const int32_t x = aPart.left + 1 + 1 + 10 * i;
-  return Rect{S16(x), S16(y), S16(x + 8), S16(y + 8)};
+  return Rect{Progblocks_S16(x), Progblocks_S16(y), Progblocks_S16(x + 8), Progblocks_S16(y + 8)};
 }
 
 Rect Progress_Clip_Rect(const Rect &aPart) {
   const int32_t left = aPart.left + 1, right = aPart.right - 2;
-  return Rect{S16(left + 1), S16(aPart.top + 1), S16(right - 1), S16(aPart.bottom - 2)};
+  return Rect{Progblocks_S16(left + 1), Progblocks_S16(aPart.top + 1), Progblocks_S16(right - 1), Progblocks_S16(aPart.bottom - 2)};
 }

@@ -6,7 +6,7 @@
 #include "swap.h"
 
 namespace {
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t Rectpt_S16(int32_t v) { return static_cast<int16_t>(v); }
 int32_t Width(const Rect &r) { return int32_t(r.right) - r.left; }
 int32_t Height(const Rect &r) { return int32_t(r.bottom) - r.top; }
 
@@ -15,8 +15,8 @@ int16_t Map_Axis(int16_t v, int16_t aFromLo, int32_t aFromExt, int16_t aToLo, in
   if (aFromExt == 0) return aToLo;
   int64_t num = int64_t(aToExt) * (int32_t(v) - aFromLo);
   if (num >= INT32_MIN && num <= INT32_MAX)
-    return S16(aToLo + Div_Round(static_cast<int32_t>(num), aFromExt));
-  return S16(aToLo + static_cast<int32_t>(std::floor(double(num) / aFromExt + 0.5)));
+    return Rectpt_S16(aToLo + Div_Round(static_cast<int32_t>(num), aFromExt));
+  return Rectpt_S16(aToLo + static_cast<int32_t>(std::floor(double(num) / aFromExt + 0.5)));
 }
 }  // namespace
 
@@ -37,18 +37,18 @@ bool Pt_In_Rect(Pt p, const Rect &aRect) {
 }
 
 void Pt_Offset(Pt *p, int16_t dx, int16_t dy) {
-  p->x = S16(p->x + dx);
-  p->y = S16(p->y + dy);
+  p->x = Rectpt_S16(p->x + dx);
+  p->y = Rectpt_S16(p->y + dy);
 }
 
 void Rect_Offset(Rect *aRect, int16_t dx, int16_t dy) {
-  Rect_Set(aRect, S16(aRect->left + dx), S16(aRect->top + dy), S16(aRect->right + dx), S16(aRect->bottom + dy));
+  Rect_Set(aRect, Rectpt_S16(aRect->left + dx), Rectpt_S16(aRect->top + dy), Rectpt_S16(aRect->right + dx), Rectpt_S16(aRect->bottom + dy));
 }
 
 void Rect_Inset(Rect *aRect, int16_t dx, int16_t dy) { Rect_Inset4(aRect, dx, dy, dx, dy); }
 
 void Rect_Inset4(Rect *aRect, int16_t dl, int16_t dt, int16_t dr, int16_t db) {
-  Rect_Set(aRect, S16(aRect->left + dl), S16(aRect->top + dt), S16(aRect->right - dr), S16(aRect->bottom - db));
+  Rect_Set(aRect, Rectpt_S16(aRect->left + dl), Rectpt_S16(aRect->top + dt), Rectpt_S16(aRect->right - dr), Rectpt_S16(aRect->bottom - db));
 }
 
 bool Rect_Intersect(const Rect &a, const Rect &b, Rect *aOut) {
@@ -66,31 +66,31 @@ int32_t Rect_Intersect_Area(const Rect &a, const Rect &b, Rect *aOut) {
 }
 
 void Rect_Move_To(Rect *aRect, int16_t x, int16_t y) {
-  Rect_Offset(aRect, S16(x - aRect->left), S16(y - aRect->top));
+  Rect_Offset(aRect, Rectpt_S16(x - aRect->left), Rectpt_S16(y - aRect->top));
 }
 
 void Rect_Center_In(Rect *aRect, const Rect &aFrame) {
-  Rect_Move_To(aRect, S16(aFrame.left + (Width(aFrame) - Width(*aRect)) / 2),
-               S16(aFrame.top + (Height(aFrame) - Height(*aRect)) / 2));
+  Rect_Move_To(aRect, Rectpt_S16(aFrame.left + (Width(aFrame) - Width(*aRect)) / 2),
+               Rectpt_S16(aFrame.top + (Height(aFrame) - Height(*aRect)) / 2));
 }
 
 void Rect_Pin_TopLeft(Rect *aRect, int16_t x, int16_t y) {
-  if (aRect->left < x) Rect_Offset(aRect, S16(x - aRect->left), 0);
-  if (aRect->top < y) Rect_Offset(aRect, 0, S16(y - aRect->top));
+  if (aRect->left < x) Rect_Offset(aRect, Rectpt_S16(x - aRect->left), 0);
+  if (aRect->top < y) Rect_Offset(aRect, 0, Rectpt_S16(y - aRect->top));
 }
 
 void Rect_Pin_BottomRight(Rect *aRect, int16_t x, int16_t y) {
-  if (aRect->right > x) Rect_Offset(aRect, S16(x - aRect->right), 0);
-  if (aRect->bottom > y) Rect_Offset(aRect, 0, S16(y - aRect->bottom));
+  if (aRect->right > x) Rect_Offset(aRect, Rectpt_S16(x - aRect->right), 0);
+  if (aRect->bottom > y) Rect_Offset(aRect, 0, Rectpt_S16(y - aRect->bottom));
 }
 
 Pt Rect_Center(const Rect &aRect) {
-  return Pt{S16((int32_t(aRect.left) + aRect.right) / 2), S16((int32_t(aRect.top) + aRect.bottom) / 2)};
+  return Pt{Rectpt_S16((int32_t(aRect.left) + aRect.right) / 2), Rectpt_S16((int32_t(aRect.top) + aRect.bottom) / 2)};
 }
 
 Rect Rect_From_Pts(Pt p, Pt q) {
-  return Rect{p.x < q.x ? p.x : q.x, p.y < q.y ? p.y : q.y, S16((p.x > q.x ? p.x : q.x) + 1),
-              S16((p.y > q.y ? p.y : q.y) + 1)};
+  return Rect{p.x < q.x ? p.x : q.x, p.y < q.y ? p.y : q.y, Rectpt_S16((p.x > q.x ? p.x : q.x) + 1),
+              Rectpt_S16((p.y > q.y ? p.y : q.y) + 1)};
 }
 
 bool Rect_Pts_Within(Pt a1, Pt a2, Pt b1, Pt b2, bool aHorizontal, bool aVertical) {
@@ -104,14 +104,14 @@ Rect Rect_Align(Pt a, Pt b, const Rect &aRect, int16_t aFlags) {
   int32_t w = Width(r), h = Height(r);
   switch (aFlags & 0xFF) {
     case Align_Left: Rect_Move_To(&r, a.x, r.top); break;
-    case Align_Right: Rect_Move_To(&r, S16(b.x - w), r.top); break;
-    case Align_HCenter: Rect_Move_To(&r, S16((int32_t(a.x) + b.x) / 2 - w / 2), r.top); break;
+    case Align_Right: Rect_Move_To(&r, Rectpt_S16(b.x - w), r.top); break;
+    case Align_HCenter: Rect_Move_To(&r, Rectpt_S16((int32_t(a.x) + b.x) / 2 - w / 2), r.top); break;
     default: break;
   }
   switch (aFlags & 0xFF00) {
     case Align_Top: Rect_Move_To(&r, r.left, a.y); break;
-    case Align_Bottom: Rect_Move_To(&r, r.left, S16(b.y - h)); break;
-    case Align_VCenter: Rect_Move_To(&r, r.left, S16((int32_t(a.y) + b.y) / 2 - h / 2)); break;
+    case Align_Bottom: Rect_Move_To(&r, r.left, Rectpt_S16(b.y - h)); break;
+    case Align_VCenter: Rect_Move_To(&r, r.left, Rectpt_S16((int32_t(a.y) + b.y) / 2 - h / 2)); break;
     default: break;
   }
   return r;
@@ -140,11 +140,11 @@ Rect Rect_Fit_In(Pt p, Pt q, const Rect &aFrame, bool aEnlarge) {
     h /= s;
   }
   int32_t iw = static_cast<int32_t>(w), ih = static_cast<int32_t>(h);
-  int16_t left = S16(aFrame.left + (fw - iw) / 2), top = S16(aFrame.top + (fh - ih) / 2);
-  return Rect{left, top, S16(left + iw), S16(top + ih)};
+  int16_t left = Rectpt_S16(aFrame.left + (fw - iw) / 2), top = Rectpt_S16(aFrame.top + (fh - ih) / 2);
+  return Rect{left, top, Rectpt_S16(left + iw), Rectpt_S16(top + ih)};
 }
 
 int16_t Pt_Distance(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   double dx = double(x2) - x1, dy = double(y2) - y1;
-  return S16(static_cast<int32_t>(std::sqrt(dx * dx + dy * dy) + 0.5));
+  return Rectpt_S16(static_cast<int32_t>(std::sqrt(dx * dx + dy * dy) + 0.5));
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-::testing::AssertionResult Same(const Rect &a, const Rect &b) {
+::testing::AssertionResult Rectpt_Same(const Rect &a, const Rect &b) {
   if (Rect_Is_Equal(a, b)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "(" << a.left << "," << a.top << "," << a.right << "," << a.bottom
                                        << ") != (" << b.left << "," << b.top << "," << b.right << "," << b.bottom
@@ -45,7 +45,7 @@ TEST(RectPt, IntersectionIsTheSystemsAndZeroWhenApart) {
   for (const Case &c : cases) {
     Rect out{1, 1, 1, 1};
     EXPECT_EQ(Rect_Intersect(c.a, c.b, &out), c.meet);
-    EXPECT_TRUE(Same(out, c.out));
+    EXPECT_TRUE(Rectpt_Same(out, c.out));
     EXPECT_EQ(Rect_Intersect_Area(c.a, c.b, &out), c.area);
   }
 }
@@ -53,23 +53,23 @@ TEST(RectPt, IntersectionIsTheSystemsAndZeroWhenApart) {
 TEST(RectPt, MovesInsetsAndCornersKeepTheSize) {
   Rect r{10, 20, 30, 60};
   Rect_Offset(&r, -5, 5);
-  EXPECT_TRUE(Same(r, Rect{5, 25, 25, 65}));
+  EXPECT_TRUE(Rectpt_Same(r, Rect{5, 25, 25, 65}));
   Rect_Inset(&r, 2, -3);
-  EXPECT_TRUE(Same(r, Rect{7, 22, 23, 68}));
+  EXPECT_TRUE(Rectpt_Same(r, Rect{7, 22, 23, 68}));
   Rect_Inset4(&r, 1, 2, 3, 4);
-  EXPECT_TRUE(Same(r, Rect{8, 24, 20, 64}));
+  EXPECT_TRUE(Rectpt_Same(r, Rect{8, 24, 20, 64}));
   Rect_Move_To(&r, 0, 0);
-  EXPECT_TRUE(Same(r, Rect{0, 0, 12, 40}));
+  EXPECT_TRUE(Rectpt_Same(r, Rect{0, 0, 12, 40}));
   Rect_Center_In(&r, Rect{0, 0, 101, 51});   // (101 - 12) / 2 = 44, (51 - 40) / 2 = 5
-  EXPECT_TRUE(Same(r, Rect{44, 5, 56, 45}));
+  EXPECT_TRUE(Rectpt_Same(r, Rect{44, 5, 56, 45}));
   Rect_Pin_TopLeft(&r, 50, 0);
-  EXPECT_TRUE(Same(r, Rect{50, 5, 62, 45}));
+  EXPECT_TRUE(Rectpt_Same(r, Rect{50, 5, 62, 45}));
   Rect_Pin_BottomRight(&r, 60, 100);
-  EXPECT_TRUE(Same(r, Rect{48, 5, 60, 45}));
+  EXPECT_TRUE(Rectpt_Same(r, Rect{48, 5, 60, 45}));
   Pt c = Rect_Center(Rect{-5, -5, 0, 0});   // division towards 0
   EXPECT_EQ(c.x, -2);
   EXPECT_EQ(c.y, -2);
-  EXPECT_TRUE(Same(Rect_From_Pts(Pt{5, 8}, Pt{2, 3}), Rect{2, 3, 6, 9}));
+  EXPECT_TRUE(Rectpt_Same(Rect_From_Pts(Pt{5, 8}, Pt{2, 3}), Rect{2, 3, 6, 9}));
   Pt p{3, 4};
   Pt_Offset(&p, -4, 6);
   EXPECT_TRUE(Pt_Is_Equal(p, Pt{-1, 10}));
@@ -88,7 +88,7 @@ TEST(RectPt, PointsWithinAndAlignment) {
   } cases[] = {{Align_Left | Align_Top, {100, 50, 110, 54}},     {Align_Right | Align_Bottom, {190, 96, 200, 100}},
                {Align_HCenter | Align_VCenter, {145, 73, 155, 77}}, {0, {0, 0, 10, 4}},
                {Align_Right, {190, 0, 200, 4}},                      {Align_VCenter, {0, 73, 10, 77}}};
-  for (const Case &c : cases) EXPECT_TRUE(Same(Rect_Align({100, 50}, {200, 100}, r, c.flags), c.out)) << c.flags;
+  for (const Case &c : cases) EXPECT_TRUE(Rectpt_Same(Rect_Align({100, 50}, {200, 100}, r, c.flags), c.out)) << c.flags;
 }
 
 TEST(RectPt, MappingRoundsAndAnEmptySourceMapsToTheTargetsCorner) {
@@ -113,7 +113,7 @@ TEST(RectPt, MappingRoundsAndAnEmptySourceMapsToTheTargetsCorner) {
   }
   Rect out;
   Rect_Map_Rect(Rect{0, 0, 5, 5}, Rect{0, 0, 10, 10}, Rect{100, 100, 300, 200}, &out);
-  EXPECT_TRUE(Same(out, Rect{100, 100, 200, 150}));
+  EXPECT_TRUE(Rectpt_Same(out, Rect{100, 100, 200, 150}));
 }
 
 TEST(RectPt, FitKeepsProportionsAndGrowsOnlyWhenAsked) {
@@ -131,7 +131,7 @@ TEST(RectPt, FitKeepsProportionsAndGrowsOnlyWhenAsked) {
       {{50, 50}, {0, 0, 0, 100}, true, {0, 0, 0, 0}},         // frame without area
       {{0, 0}, {0, 0, 100, 100}, true, {50, 50, 50, 50}},     // content without size
   };
-  for (const Case &c : cases) EXPECT_TRUE(Same(Rect_Fit_In(Pt{0, 0}, c.q, c.frame, c.enlarge), c.out));
+  for (const Case &c : cases) EXPECT_TRUE(Rectpt_Same(Rect_Fit_In(Pt{0, 0}, c.q, c.frame, c.enlarge), c.out));
 }
 
 TEST(RectPt, DistanceRounds) {

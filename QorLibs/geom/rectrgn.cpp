@@ -14,7 +14,7 @@ constexpr int8_t kActions[9][9] = {
 constexpr int32_t kHead = sizeof(RectRgnRec);
 constexpr int16_t kMaxCapacity = 32760;
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t Rectrgn_S16(int32_t v) { return static_cast<int16_t>(v); }
 Rect *Rects(RectRgn r) { return reinterpret_cast<Rect *>(reinterpret_cast<uint8_t *>(r) + kHead); }
 
 bool Meets(const Rect &n, const Rect &h) {
@@ -43,7 +43,7 @@ bool Reserve(RectRgn *aRgn, int32_t aNeed) {
   Hdl grown = Hdl_Resize(reinterpret_cast<Hdl>(*aRgn), kHead + cap * int32_t(sizeof(Rect)));
   if (!grown) return false;
   *aRgn = reinterpret_cast<RectRgn>(grown);
-  (*aRgn)->mCapacity = S16(cap);
+  (*aRgn)->mCapacity = Rectrgn_S16(cap);
   return true;
 }
 
@@ -65,20 +65,20 @@ void Apply_Action(int16_t aAction, Rect *N, Rect *H, Cut *c) {
   switch (aAction) {
     case 1: c->mAbsorbed = true; break;
     case 2: c->mDropped = true; break;
-    case 3: N->right = S16(l - 1); break;
-    case 4: N->bottom = S16(t - 1); break;
-    case 5: N->left = S16(r + 1); break;
-    case 6: N->top = S16(b + 1); break;
-    case 7: H->left = S16(R + 1); break;
-    case 8: H->top = S16(B + 1); break;
-    case 9: H->right = S16(L - 1); break;
-    case 10: H->bottom = S16(T - 1); break;
-    case 11: H->left = S16(R + 1); next(l, S16(B + 1), R, b); break;
-    case 12: H->right = S16(L - 1); next(L, S16(B + 1), r, b); break;
-    case 13: H->right = S16(L - 1); next(L, t, r, S16(T - 1)); break;
-    case 14: H->left = S16(R + 1); next(l, t, R, S16(T - 1)); break;
-    case 15: H->bottom = S16(T - 1); next(l, S16(B + 1), r, b); break;
-    case 16: H->right = S16(L - 1); next(S16(R + 1), t, r, b); break;
+    case 3: N->right = Rectrgn_S16(l - 1); break;
+    case 4: N->bottom = Rectrgn_S16(t - 1); break;
+    case 5: N->left = Rectrgn_S16(r + 1); break;
+    case 6: N->top = Rectrgn_S16(b + 1); break;
+    case 7: H->left = Rectrgn_S16(R + 1); break;
+    case 8: H->top = Rectrgn_S16(B + 1); break;
+    case 9: H->right = Rectrgn_S16(L - 1); break;
+    case 10: H->bottom = Rectrgn_S16(T - 1); break;
+    case 11: H->left = Rectrgn_S16(R + 1); next(l, Rectrgn_S16(B + 1), R, b); break;
+    case 12: H->right = Rectrgn_S16(L - 1); next(L, Rectrgn_S16(B + 1), r, b); break;
+    case 13: H->right = Rectrgn_S16(L - 1); next(L, t, r, Rectrgn_S16(T - 1)); break;
+    case 14: H->left = Rectrgn_S16(R + 1); next(l, t, R, Rectrgn_S16(T - 1)); break;
+    case 15: H->bottom = Rectrgn_S16(T - 1); next(l, Rectrgn_S16(B + 1), r, b); break;
+    case 16: H->right = Rectrgn_S16(L - 1); next(Rectrgn_S16(R + 1), t, r, b); break;
     default: break;
   }
 }
@@ -155,7 +155,7 @@ RectRgn RectRgn_Add_Rect(RectRgn aRgn, Pt aTopLeft, Pt aBottomRight) {
   // A rectangle without width or without height covers no pixel; kept, its
   // inverted inclusive form would cut real rectangles into ones never added.
   if (aBottomRight.x <= aTopLeft.x || aBottomRight.y <= aTopLeft.y) return aRgn;
-  Rect N{aTopLeft.x, aTopLeft.y, S16(aBottomRight.x - 1), S16(aBottomRight.y - 1)};
+  Rect N{aTopLeft.x, aTopLeft.y, Rectrgn_S16(aBottomRight.x - 1), Rectrgn_S16(aBottomRight.y - 1)};
   if (aRgn->mCount == 0) {
     if (!Reserve(&aRgn, 1)) return aRgn;
     Rects(aRgn)[0] = N;
@@ -181,7 +181,7 @@ RectRgn RectRgn_Add_Rect(RectRgn aRgn, Pt aTopLeft, Pt aBottomRight) {
 
 bool RectRgn_Hit_Rect(RectRgn aRgn, Pt aTopLeft, Pt aBottomRight) {
   if (!aRgn || aRgn->mCount == 0) return false;
-  Rect n{aTopLeft.x, aTopLeft.y, S16(aBottomRight.x - 1), S16(aBottomRight.y - 1)};
+  Rect n{aTopLeft.x, aTopLeft.y, Rectrgn_S16(aBottomRight.x - 1), Rectrgn_S16(aBottomRight.y - 1)};
   const Rect &b = aRgn->mBounds;
   if (n.left > b.right || n.top > b.bottom || n.right < b.left || n.bottom < b.top) return false;
   for (int16_t i = 0; i < aRgn->mCount; ++i)
@@ -194,12 +194,12 @@ int16_t RectRgn_Count(RectRgn aRgn) { return aRgn ? aRgn->mCount : 0; }
 bool RectRgn_Get_Rect(RectRgn aRgn, int16_t i, Rect *aOut) {
   if (!aRgn || i < 1 || i > aRgn->mCount) return false;
   Rect r = Rects(aRgn)[i - 1];
-  *aOut = Rect{r.left, r.top, S16(r.right + 1), S16(r.bottom + 1)};
+  *aOut = Rect{r.left, r.top, Rectrgn_S16(r.right + 1), Rectrgn_S16(r.bottom + 1)};
   return true;
 }
 
 Rect RectRgn_Bounds(RectRgn aRgn) {
   if (!aRgn || aRgn->mCount == 0) return Rect{0, 0, 0, 0};
   const Rect &b = aRgn->mBounds;
-  return Rect{b.left, b.top, S16(b.right + 1), S16(b.bottom + 1)};
+  return Rect{b.left, b.top, Rectrgn_S16(b.right + 1), Rectrgn_S16(b.bottom + 1)};
 }

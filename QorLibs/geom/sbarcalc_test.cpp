@@ -10,7 +10,7 @@
 
 namespace {
 
-bool Same(const Rect &a, const Rect &b) {
+bool Sbarcalc_Same(const Rect &a, const Rect &b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
@@ -34,7 +34,7 @@ TEST(SBarCalc, BarAlongThePlacingRectangle) {
   };
   for (const Case &c : cases) {
     Rect r = SBar_Calc_Rect(c.place, c.start, c.end, c.orient, c.width);
-    EXPECT_TRUE(Same(r, c.out)) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+    EXPECT_TRUE(Sbarcalc_Same(r, c.out)) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
   }
   Rect bar = {0, 0, 50, 17};
   EXPECT_TRUE(SBar_Is_Too_Short(bar, SBar_Horz, 17));
@@ -146,17 +146,17 @@ TEST(SBarCalc, PartsAndHitTest) {
   Rect bar = {0, 0, 100, 17};
   SBarParts p;
   SBar_Calc_Parts(bar, SBar_Horz, 17, 16, 50, 0, 100, &p);
-  EXPECT_TRUE(Same(p.mPart[SBarPart_Arrow1], Rect{0, 0, 17, 17}));
-  EXPECT_TRUE(Same(p.mPart[SBarPart_Arrow2], Rect{83, 0, 100, 17}));
-  EXPECT_TRUE(Same(p.mPart[SBarPart_Thumb], Rect{42, 1, 59, 16}));
-  EXPECT_TRUE(Same(p.mPart[SBarPart_Page1], Rect{17, 1, 42, 16}));
-  EXPECT_TRUE(Same(p.mPart[SBarPart_Page2], Rect{59, 1, 83, 16}));
+  EXPECT_TRUE(Sbarcalc_Same(p.mPart[SBarPart_Arrow1], Rect{0, 0, 17, 17}));
+  EXPECT_TRUE(Sbarcalc_Same(p.mPart[SBarPart_Arrow2], Rect{83, 0, 100, 17}));
+  EXPECT_TRUE(Sbarcalc_Same(p.mPart[SBarPart_Thumb], Rect{42, 1, 59, 16}));
+  EXPECT_TRUE(Sbarcalc_Same(p.mPart[SBarPart_Page1], Rect{17, 1, 42, 16}));
+  EXPECT_TRUE(Sbarcalc_Same(p.mPart[SBarPart_Page2], Rect{59, 1, 83, 16}));
 
   SBarParts v;
   SBar_Calc_Parts(Rect{0, 0, 17, 100}, SBar_Vert, 17, 16, 100, 0, 100, &v);
-  EXPECT_TRUE(Same(v.mPart[SBarPart_Arrow1], Rect{0, 0, 17, 17}));
-  EXPECT_TRUE(Same(v.mPart[SBarPart_Thumb], Rect{1, 66, 16, 83}));
-  EXPECT_TRUE(Same(v.mPart[SBarPart_Page2], Rect{1, 83, 16, 83}));   // empty at the end
+  EXPECT_TRUE(Sbarcalc_Same(v.mPart[SBarPart_Arrow1], Rect{0, 0, 17, 17}));
+  EXPECT_TRUE(Sbarcalc_Same(v.mPart[SBarPart_Thumb], Rect{1, 66, 16, 83}));
+  EXPECT_TRUE(Sbarcalc_Same(v.mPart[SBarPart_Page2], Rect{1, 83, 16, 83}));   // empty at the end
 
   SBarState on = {true, false, true, 50, 0, 100};
   struct Case {

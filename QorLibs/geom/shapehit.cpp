@@ -8,11 +8,11 @@
 #include "rectpt.h"
 
 namespace {
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
-int16_t Mid(int16_t lo, int16_t hi) { return S16((int32_t(lo) + hi - 1) / 2); }
+int16_t Shapehit_S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t Mid(int16_t lo, int16_t hi) { return Shapehit_S16((int32_t(lo) + hi - 1) / 2); }
 
 Pt Rect_Handle_Pt(const Rect &r, int16_t i) {
-  int16_t right = S16(r.right - 1), bottom = S16(r.bottom - 1);
+  int16_t right = Shapehit_S16(r.right - 1), bottom = Shapehit_S16(r.bottom - 1);
   switch (i) {
     case 1: return Pt{r.left, r.top};
     case 2: return Pt{right, r.top};
@@ -29,8 +29,8 @@ Pt Oval_Handle_Pt(const Rect &r, int16_t i) {
   switch (i) {
     case 1: return Pt{r.left, Mid(r.top, r.bottom)};
     case 2: return Pt{Mid(r.left, r.right), r.top};
-    case 3: return Pt{Mid(r.left, r.right), S16(r.bottom - 1)};
-    default: return Pt{S16(r.right - 1), Mid(r.top, r.bottom)};
+    case 3: return Pt{Mid(r.left, r.right), Shapehit_S16(r.bottom - 1)};
+    default: return Pt{Shapehit_S16(r.right - 1), Mid(r.top, r.bottom)};
   }
 }
 
@@ -38,7 +38,7 @@ int16_t Clip_Count(int16_t n, int16_t aMax) { return n < 0 ? 0 : n > aMax ? aMax
 
 Rect Grown(const Rect &r, int16_t d) {
   Rect g = r;
-  Rect_Inset(&g, S16(-d), S16(-d));
+  Rect_Inset(&g, Shapehit_S16(-d), Shapehit_S16(-d));
   return g;
 }
 
@@ -58,13 +58,13 @@ int16_t First_Handle(Pt p, const Rect &aRect, int16_t n, int16_t aMax, HandlePtF
   n = Clip_Count(n, aMax);
   for (int16_t i = 1; i <= n; ++i) {
     Pt h = aAt(aRect, i);
-    if (Pt_In_Rect(p, Handle_Rect(h.x, h.y))) return S16(aFirst + i - 1);
+    if (Pt_In_Rect(p, Handle_Rect(h.x, h.y))) return Shapehit_S16(aFirst + i - 1);
   }
   return 0;
 }
 }  // namespace
 
-Rect Handle_Rect(int16_t x, int16_t y) { return Rect{S16(x - 2), S16(y - 2), S16(x + 3), S16(y + 3)}; }
+Rect Handle_Rect(int16_t x, int16_t y) { return Rect{Shapehit_S16(x - 2), Shapehit_S16(y - 2), Shapehit_S16(x + 3), Shapehit_S16(y + 3)}; }
 
 void Rect_Handle_Rects(const Rect &aRect, int16_t n, Rect *aTable) {
   Handle_Table(aRect, n, Rect_Max_Handles, Rect_Handle_Pt, aTable);
@@ -95,7 +95,7 @@ int16_t Oval_Radius_At(Pt p, const Rect &aRect) {
   double cs = std::cos(theta), sn = std::sin(theta);
   double den = std::sqrt(b * b * cs * cs + a * a * sn * sn);
   if (den == 0) return 0;   // an ellipse without extent has no radius
-  return S16(static_cast<int32_t>(a * b / den + 0.5));
+  return Shapehit_S16(static_cast<int32_t>(a * b / den + 0.5));
 }
 
 bool Pt_In_Oval(Pt p, const Rect &aRect) {
@@ -119,11 +119,11 @@ bool Oval_Hit_Handles(Pt p, const Rect &aRect, int16_t n, int16_t *aOut) {
 
 bool Line_Hit(double x1, double y1, double x2, double y2, Pt p, int16_t aTolerance, int16_t *aOut) {
   *aOut = 0;
-  if (Pt_In_Rect(p, Handle_Rect(S16(static_cast<int32_t>(x1)), S16(static_cast<int32_t>(y1))))) {
+  if (Pt_In_Rect(p, Handle_Rect(Shapehit_S16(static_cast<int32_t>(x1)), Shapehit_S16(static_cast<int32_t>(y1))))) {
     *aOut = 1;
     return true;
   }
-  if (Pt_In_Rect(p, Handle_Rect(S16(static_cast<int32_t>(x2)), S16(static_cast<int32_t>(y2))))) {
+  if (Pt_In_Rect(p, Handle_Rect(Shapehit_S16(static_cast<int32_t>(x2)), Shapehit_S16(static_cast<int32_t>(y2))))) {
     *aOut = 2;
     return true;
   }
@@ -144,7 +144,7 @@ bool Line_Hit_Dist(double x1, double y1, double x2, double y2, Pt p, int16_t aTo
     double m = (y2 - y1) / (x2 - x1), mp = -(x2 - x1) / (y2 - y1);
     double X = (p.y + m * x1 - y1 - p.x * mp) / (m - mp);
     double Y = (X - x1) * m + y1;
-    d = Pt_Distance(S16(static_cast<int32_t>(X)), S16(static_cast<int32_t>(Y)), p.x, p.y);
+    d = Pt_Distance(Shapehit_S16(static_cast<int32_t>(X)), Shapehit_S16(static_cast<int32_t>(Y)), p.x, p.y);
     Bug_Str_2Dbl("X, Y: ", X, Y, 2);
     Bug_Str_Long("dist = ", d);
   }

@@ -11,7 +11,7 @@ uint32_t wLastClickTime = 0;
 Rect wClickRect = Click_WideOpen_Rect;
 
 namespace {
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t Tbxcalc_S16(int32_t v) { return static_cast<int16_t>(v); }
 }  // namespace
 
 int32_t Round_To_Step(int32_t v, int32_t aStep, int16_t aMode) {
@@ -66,8 +66,8 @@ bool Grid_Hit_Cell(Pt p, const Rect &aGrid, int16_t aCellWidth, int16_t aCellHei
 
 Rect Grid_Cell_Rect(Pt aOrigin, int16_t aCellWidth, int16_t aCellHeight, int32_t aColumn, int32_t aRow,
                     bool aInset) {
-  int16_t left = S16(aOrigin.x + (aColumn - 1) * aCellWidth), top = S16(aOrigin.y + (aRow - 1) * aCellHeight);
-  Rect r{left, top, S16(left + aCellWidth + 1), S16(top + aCellHeight + 1)};
+  int16_t left = Tbxcalc_S16(aOrigin.x + (aColumn - 1) * aCellWidth), top = Tbxcalc_S16(aOrigin.y + (aRow - 1) * aCellHeight);
+  Rect r{left, top, Tbxcalc_S16(left + aCellWidth + 1), Tbxcalc_S16(top + aCellHeight + 1)};
   if (aInset) Rect_Inset(&r, 1, 1);
   return r;
 }
@@ -83,12 +83,12 @@ Rect Rect_Split(const Rect &aRect, int16_t aParts, int16_t i, int16_t aAxis) {
   Rect r = aRect;
   if (aAxis == 2) {
     int32_t h = (int32_t(r.bottom) - r.top) / aParts;
-    r.top = S16(aRect.top + (i - 1) * h);
-    r.bottom = S16(r.top + h);
+    r.top = Tbxcalc_S16(aRect.top + (i - 1) * h);
+    r.bottom = Tbxcalc_S16(r.top + h);
   } else {
     int32_t w = (int32_t(r.right) - r.left) / aParts;
-    r.left = S16(aRect.left + (i - 1) * w);
-    r.right = S16(r.left + w);
+    r.left = Tbxcalc_S16(aRect.left + (i - 1) * w);
+    r.right = Tbxcalc_S16(r.left + w);
   }
   return r;
 }
@@ -133,7 +133,7 @@ int16_t Click_Count_Event(uint32_t aTime, Pt p, uint32_t aDoubleClickTime) {
 }
 
 void Drag_Mode_Corners(const Rect &aRect, int16_t aMode, Pt *aFixed, Pt *aMoving) {
-  int16_t l = aRect.left, t = aRect.top, r = S16(aRect.right - 1), b = S16(aRect.bottom - 1);
+  int16_t l = aRect.left, t = aRect.top, r = Tbxcalc_S16(aRect.right - 1), b = Tbxcalc_S16(aRect.bottom - 1);
   switch (aMode) {
     case 1: *aFixed = Pt{r, b}; *aMoving = Pt{l, t}; break;
     case 2: *aFixed = Pt{l, b}; *aMoving = Pt{r, t}; break;
@@ -149,10 +149,10 @@ void Drag_Keep_Proportion(Pt aFixed, int32_t aWidth, int32_t aHeight, Pt *aPt) {
   int32_t dx = Abs_Long(aPt->x - aFixed.x), dy = Abs_Long(aPt->y - aFixed.y);
   if (int64_t(dx) * aHeight <= int64_t(aWidth) * dy) {
     int32_t w = static_cast<int32_t>(int64_t(dy) * aWidth / aHeight);
-    aPt->x = S16(aPt->x < aFixed.x ? aFixed.x - w : aFixed.x + w);
+    aPt->x = Tbxcalc_S16(aPt->x < aFixed.x ? aFixed.x - w : aFixed.x + w);
   } else {
     int32_t h = static_cast<int32_t>(int64_t(dx) * aHeight / aWidth);
-    aPt->y = S16(aPt->y < aFixed.y ? aFixed.y - h : aFixed.y + h);
+    aPt->y = Tbxcalc_S16(aPt->y < aFixed.y ? aFixed.y - h : aFixed.y + h);
   }
 }
 
@@ -163,13 +163,13 @@ int16_t Drag_Clamp_Size(Pt aAnchor, Pt aLimit, int16_t aMinimum, int16_t aAxis, 
   int32_t size = int32_t(*pos) - anchor;
   if (aEven && (size & 1)) {
     --size;
-    *pos = S16(*pos - 1);
+    *pos = Tbxcalc_S16(*pos - 1);
   }
   if (size < aMinimum) {
     size = aMinimum;
-    *pos = S16(anchor + aMinimum);
+    *pos = Tbxcalc_S16(anchor + aMinimum);
   }
-  return S16(size);
+  return Tbxcalc_S16(size);
 }
 
 int16_t Drag_Direction(Pt aStart, Pt p, int16_t aThreshold) {

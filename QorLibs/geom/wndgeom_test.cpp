@@ -8,7 +8,7 @@
 #include "rectpt.h"
 
 namespace {
-::testing::AssertionResult Same(const Rect &a, const Rect &b) {
+::testing::AssertionResult Wndgeom_Same(const Rect &a, const Rect &b) {
   if (Rect_Is_Equal(a, b)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "{" << a.left << "," << a.top << "," << a.right << "," << a.bottom
                                        << "} != {" << b.left << "," << b.top << "," << b.right << "," << b.bottom << "}";
@@ -17,13 +17,13 @@ const Rect kClient{0, 0, 200, 120};
 }  // namespace
 
 TEST(WndGeom, PartRectangles) {
-  EXPECT_TRUE(Same(WGeom_Part_Rect(kClient, WGeomPart_Title), Rect{0, 0, 200, 16}));
-  EXPECT_TRUE(Same(WGeom_Part_Rect(kClient, WGeomPart_Grow), Rect{192, 112, 201, 121}));
-  EXPECT_TRUE(Same(WGeom_Part_Rect(kClient, WGeomPart_Close), Rect{3, 3, 12, 12}));
-  EXPECT_TRUE(Same(WGeom_Part_Rect(kClient, WGeomPart_Zoom), Rect{188, 3, 197, 12}));
-  EXPECT_TRUE(Same(WGeom_Part_Rect(kClient, 9), Rect{0, 0, 0, 0}));
-  EXPECT_TRUE(Same(WGeom_Content_Rect(kClient, true), Rect{0, 16, 200, 120}));
-  EXPECT_TRUE(Same(WGeom_Content_Rect(kClient, false), kClient));
+  EXPECT_TRUE(Wndgeom_Same(WGeom_Part_Rect(kClient, WGeomPart_Title), Rect{0, 0, 200, 16}));
+  EXPECT_TRUE(Wndgeom_Same(WGeom_Part_Rect(kClient, WGeomPart_Grow), Rect{192, 112, 201, 121}));
+  EXPECT_TRUE(Wndgeom_Same(WGeom_Part_Rect(kClient, WGeomPart_Close), Rect{3, 3, 12, 12}));
+  EXPECT_TRUE(Wndgeom_Same(WGeom_Part_Rect(kClient, WGeomPart_Zoom), Rect{188, 3, 197, 12}));
+  EXPECT_TRUE(Wndgeom_Same(WGeom_Part_Rect(kClient, 9), Rect{0, 0, 0, 0}));
+  EXPECT_TRUE(Wndgeom_Same(WGeom_Content_Rect(kClient, true), Rect{0, 16, 200, 120}));
+  EXPECT_TRUE(Wndgeom_Same(WGeom_Content_Rect(kClient, false), kClient));
 }
 
 TEST(WndGeom, BoxesComeFromTheStyleFlags) {
@@ -90,8 +90,8 @@ TEST(WndGeom, ScrollStripsTakeOneExtraPixel) {
   for (const auto &c : cases) {
     Rect h, v;
     WGeom_Scroll_Strips(r, c.dx, c.dy, &h, &v);
-    EXPECT_TRUE(Same(h, c.h)) << c.dx << "," << c.dy;
-    EXPECT_TRUE(Same(v, c.v)) << c.dx << "," << c.dy;
+    EXPECT_TRUE(Wndgeom_Same(h, c.h)) << c.dx << "," << c.dy;
+    EXPECT_TRUE(Wndgeom_Same(v, c.v)) << c.dx << "," << c.dy;
   }
 }
 
@@ -106,9 +106,9 @@ TEST(WndGeom, SnapWithinFifteenPixelsKeepsTheSize) {
       {{690, 495, 790, 595}, {700, 500, 800, 600}},
       {{300, 300, 400, 400}, {300, 300, 400, 400}},
   };
-  for (const auto &c : cases) EXPECT_TRUE(Same(WGeom_Snap_To(c.in, area), c.out));
+  for (const auto &c : cases) EXPECT_TRUE(Wndgeom_Same(WGeom_Snap_To(c.in, area), c.out));
   // A window as wide as the area snaps by its nearer edge.
-  EXPECT_TRUE(Same(WGeom_Snap_To(Rect{4, 0, 810, 10}, Rect{0, 0, 800, 600}), Rect{0, 0, 806, 10}));
+  EXPECT_TRUE(Wndgeom_Same(WGeom_Snap_To(Rect{4, 0, 810, 10}, Rect{0, 0, 800, 600}), Rect{0, 0, 806, 10}));
 }
 
 TEST(WndGeom, GrowFollowsTheMouseWithinTheLimits) {
@@ -123,12 +123,12 @@ TEST(WndGeom, GrowFollowsTheMouseWithinTheLimits) {
       {{100, 100}, {100, 100, 150, 140}},   // the minimum
       {{900, 900}, {100, 100, 500, 400}},   // the maximum
   };
-  for (const auto &c : cases) EXPECT_TRUE(Same(WGeom_Grow_Rect(r, Pt{300, 200}, c.now, lim), c.out));
+  for (const auto &c : cases) EXPECT_TRUE(Wndgeom_Same(WGeom_Grow_Rect(r, Pt{300, 200}, c.now, lim), c.out));
   // Coordinates near the 16-bit edge stay in range.
   Rect far = WGeom_Grow_Rect(Rect{32000, 0, 32100, 100}, Pt{0, 0}, Pt{5000, 0}, Rect{0, 0, 20000, 20000});
   EXPECT_EQ(far.right, 32767);
 }
 
 TEST(WndGeom, CentreOnTheFrame) {
-  EXPECT_TRUE(Same(WGeom_Centre_On(Rect{0, 0, 100, 50}, Rect{100, 100, 500, 300}), Rect{250, 175, 350, 225}));
+  EXPECT_TRUE(Wndgeom_Same(WGeom_Centre_On(Rect{0, 0, 100, 50}, Rect{100, 100, 500, 300}), Rect{250, 175, 350, 225}));
 }

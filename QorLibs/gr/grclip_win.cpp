@@ -10,7 +10,7 @@
 #include "rectpt.h"
 
 namespace {
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t GrclipWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 bool Scaled_Port() { return GrPort.mDevUnits || GrPort.mScaleNum > 0; }
 
 void Select_Rect_Region(const Rect &r, int aMode) {
@@ -144,14 +144,14 @@ void Gr_XOR_Bracket_Rect(const Rect &aRect) {
   MixFor mix(R2_NOT);
   Rect r = aRect;
   Rect_Inset(&r, 1, 1);
-  const int16_t l = r.left, t = r.top, rr = S16(r.right - 1), b = S16(r.bottom - 1);
+  const int16_t l = r.left, t = r.top, rr = GrclipWin_S16(r.right - 1), b = GrclipWin_S16(r.bottom - 1);
   for (int16_t row : {t, b}) {
-    Gr_Draw_Line(l, row, S16(l + 3), row);
-    Gr_Draw_Line(S16(rr - 3), row, rr, row);
+    Gr_Draw_Line(l, row, GrclipWin_S16(l + 3), row);
+    Gr_Draw_Line(GrclipWin_S16(rr - 3), row, rr, row);
   }
-  for (int16_t row : {S16(t + 1), S16(b - 1)}) {
-    Gr_Draw_Line(l, row, S16(l + 2), row);
-    Gr_Draw_Line(S16(rr - 2), row, rr, row);
+  for (int16_t row : {GrclipWin_S16(t + 1), GrclipWin_S16(b - 1)}) {
+    Gr_Draw_Line(l, row, GrclipWin_S16(l + 2), row);
+    Gr_Draw_Line(GrclipWin_S16(rr - 2), row, rr, row);
   }
-  for (int16_t col : {l, S16(l + 1), rr, S16(rr - 1)}) Gr_Draw_Line(col, S16(t + 2), col, S16(b - 2));
+  for (int16_t col : {l, GrclipWin_S16(l + 1), rr, GrclipWin_S16(rr - 1)}) Gr_Draw_Line(col, GrclipWin_S16(t + 2), col, GrclipWin_S16(b - 2));
 }

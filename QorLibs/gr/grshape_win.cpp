@@ -13,7 +13,7 @@
 #include "rectpt.h"
 
 namespace {
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t GrshapeWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 
 // The port's rectangle for a shape: scaled when in device units.
 Rect Device(const Rect &aRect) {
@@ -22,7 +22,7 @@ Rect Device(const Rect &aRect) {
   return r;
 }
 
-Rect Inset(const Rect &aRect, int16_t dx, int16_t dy) {
+Rect GrshapeWin_Inset(const Rect &aRect, int16_t dx, int16_t dy) {
   Rect r = aRect;
   Rect_Inset(&r, dx, dy);
   return r;
@@ -113,11 +113,11 @@ void Gr_Draw_Pat_Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 void Gr_Frame_Dotted_Rect(const Rect &r) {
   Gr_Set_Pat(502);
-  Gr_Draw_Pat_Line(r.left, r.top, S16(r.right - 1), r.top);
-  Gr_Draw_Pat_Line(r.left, S16(r.bottom - 1), S16(r.right - 1), S16(r.bottom - 1));
+  Gr_Draw_Pat_Line(r.left, r.top, GrshapeWin_S16(r.right - 1), r.top);
+  Gr_Draw_Pat_Line(r.left, GrshapeWin_S16(r.bottom - 1), GrshapeWin_S16(r.right - 1), GrshapeWin_S16(r.bottom - 1));
   Gr_Set_Pat(501);
-  Gr_Draw_Pat_Line(S16(r.right - 1), r.top, S16(r.right - 1), S16(r.bottom - 1));
-  Gr_Draw_Pat_Line(r.left, r.top, r.left, S16(r.bottom - 1));
+  Gr_Draw_Pat_Line(GrshapeWin_S16(r.right - 1), r.top, GrshapeWin_S16(r.right - 1), GrshapeWin_S16(r.bottom - 1));
+  Gr_Draw_Pat_Line(r.left, r.top, r.left, GrshapeWin_S16(r.bottom - 1));
 }
 
 // ---- rectangles -------------------------------------------------------------------------
@@ -126,10 +126,10 @@ void Gr_Frame_Rect(const Rect &aRect) {
   if (!GrPort.mDC) return;
   Prepare_Pen();
   int16_t w = Gr_Pen_Width(false);
-  Rect r = Inset(Device(aRect), S16(w / 2), S16(w / 2));
+  Rect r = GrshapeWin_Inset(Device(aRect), GrshapeWin_S16(w / 2), GrshapeWin_S16(w / 2));
   if (w & 1) {
-    r.right = S16(r.right - 1);
-    r.bottom = S16(r.bottom - 1);
+    r.right = GrshapeWin_S16(r.right - 1);
+    r.bottom = GrshapeWin_S16(r.bottom - 1);
   }
   {
     StockFor brush(NULL_BRUSH);
@@ -138,11 +138,11 @@ void Gr_Frame_Rect(const Rect &aRect) {
   Gr_Leave_Device_Units();
 }
 
-void Gr_Frame_Rect_Inset(const Rect &aRect, int16_t dx, int16_t dy) { Gr_Frame_Rect(Inset(aRect, dx, dy)); }
+void Gr_Frame_Rect_Inset(const Rect &aRect, int16_t dx, int16_t dy) { Gr_Frame_Rect(GrshapeWin_Inset(aRect, dx, dy)); }
 
 void Gr_Paint_Rect(const Rect &aRect) { Paint_Shape(aRect, Fill_Rect); }
 
-void Gr_Paint_Rect_Inset(const Rect &aRect, int16_t dx, int16_t dy) { Gr_Paint_Rect(Inset(aRect, dx, dy)); }
+void Gr_Paint_Rect_Inset(const Rect &aRect, int16_t dx, int16_t dy) { Gr_Paint_Rect(GrshapeWin_Inset(aRect, dx, dy)); }
 
 void Gr_Erase_Rect(const Rect &aRect) {
   if (!GrPort.mDC) return;
@@ -153,7 +153,7 @@ void Gr_Erase_Rect(const Rect &aRect) {
   FillRect(GrPort.mDC, &r, brush);
 }
 
-void Gr_Erase_Rect_Inset(const Rect &aRect, int16_t dx, int16_t dy) { Gr_Erase_Rect(Inset(aRect, dx, dy)); }
+void Gr_Erase_Rect_Inset(const Rect &aRect, int16_t dx, int16_t dy) { Gr_Erase_Rect(GrshapeWin_Inset(aRect, dx, dy)); }
 
 void Gr_Invert_Rect(const Rect &aRect) {
   if (!GrPort.mDC) return;
@@ -161,22 +161,22 @@ void Gr_Invert_Rect(const Rect &aRect) {
   InvertRect(GrPort.mDC, &r);
 }
 
-void Gr_Invert_Rect_Inset(const Rect &aRect, int16_t dx, int16_t dy) { Gr_Invert_Rect(Inset(aRect, dx, dy)); }
+void Gr_Invert_Rect_Inset(const Rect &aRect, int16_t dx, int16_t dy) { Gr_Invert_Rect(GrshapeWin_Inset(aRect, dx, dy)); }
 void Gr_Hilite_Rect(const Rect &aRect) { Gr_Invert_Rect(aRect); }
-void Gr_Hilite_Rect_Inset(const Rect &aRect, int16_t dx, int16_t dy) { Gr_Invert_Rect(Inset(aRect, dx, dy)); }
+void Gr_Hilite_Rect_Inset(const Rect &aRect, int16_t dx, int16_t dy) { Gr_Invert_Rect(GrshapeWin_Inset(aRect, dx, dy)); }
 
 void Gr_Frame_Shadow_Rect(const Rect &r, int16_t aDepth) {
   Gr_Frame_Rect(r);
   if (aDepth == 0) return;
-  Gr_Draw_Line(r.right, S16(r.top + aDepth), r.right, r.bottom);
-  Gr_Draw_Line(S16(r.left + aDepth), r.bottom, r.right, r.bottom);
+  Gr_Draw_Line(r.right, GrshapeWin_S16(r.top + aDepth), r.right, r.bottom);
+  Gr_Draw_Line(GrshapeWin_S16(r.left + aDepth), r.bottom, r.right, r.bottom);
 }
 
 // The two diagonals of the rectangle inset by 1, each lighting its corners.
 void Gr_Draw_Cross_Rect(const Rect &aRect) {
-  Rect r = Inset(aRect, 1, 1);
-  Gr_Draw_Line(r.left, r.top, S16(r.right - 1), S16(r.bottom - 1));
-  Gr_Draw_Line(S16(r.right - 1), r.top, r.left, S16(r.bottom - 1));
+  Rect r = GrshapeWin_Inset(aRect, 1, 1);
+  Gr_Draw_Line(r.left, r.top, GrshapeWin_S16(r.right - 1), GrshapeWin_S16(r.bottom - 1));
+  Gr_Draw_Line(GrshapeWin_S16(r.right - 1), r.top, r.left, GrshapeWin_S16(r.bottom - 1));
 }
 
 // ---- rounded rectangles and ovals ---------------------------------------------------------
@@ -187,7 +187,7 @@ void Gr_Frame_RoundRect(const Rect &aRect, int16_t aDiameter) {
   int16_t d[1] = {aDiameter};
   if (GrPort.mDevUnits) Gr_Scale_Shorts(d, 1);
   int16_t w = Gr_Pen_Width(false);
-  Rect r = Inset(Device(aRect), S16(w / 2), S16(w / 2));
+  Rect r = GrshapeWin_Inset(Device(aRect), GrshapeWin_S16(w / 2), GrshapeWin_S16(w / 2));
   {
     StockFor brush(NULL_BRUSH);
     RoundRect(GrPort.mDC, r.left, r.top, r.right + 1, r.bottom + 1, d[0], d[0]);
@@ -226,7 +226,7 @@ void Gr_Frame_Oval(const Rect &aRect) {
   {
     StockFor brush(NULL_BRUSH);
     if (w > 1) {
-      Rect_Inset(&r, S16(w / 2), S16(w / 2));
+      Rect_Inset(&r, GrshapeWin_S16(w / 2), GrshapeWin_S16(w / 2));
       Ellipse(GrPort.mDC, r.left, r.top, r.right + 1, r.bottom + 1);
     } else {
       Ellipse(GrPort.mDC, r.left, r.top, r.right, r.bottom);
@@ -235,11 +235,11 @@ void Gr_Frame_Oval(const Rect &aRect) {
   Gr_Leave_Device_Units();
 }
 
-void Gr_Frame_Oval_Inset(const Rect &aRect, int16_t d) { Gr_Frame_Oval(Inset(aRect, d, d)); }
+void Gr_Frame_Oval_Inset(const Rect &aRect, int16_t d) { Gr_Frame_Oval(GrshapeWin_Inset(aRect, d, d)); }
 
 void Gr_Paint_Oval(const Rect &aRect) { Paint_Shape(aRect, Fill_Oval); }
 
-void Gr_Paint_Oval_Inset(const Rect &aRect, int16_t d) { Gr_Paint_Oval(Inset(aRect, d, d)); }
+void Gr_Paint_Oval_Inset(const Rect &aRect, int16_t d) { Gr_Paint_Oval(GrshapeWin_Inset(aRect, d, d)); }
 
 // ---- polygons ------------------------------------------------------------------------------
 

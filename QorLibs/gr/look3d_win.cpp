@@ -29,7 +29,7 @@ void Black_Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   Gr_Draw_Line(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2));
 }
 
-Rect Inset(Rect r, int16_t d) {
+Rect Look3dWin_Inset(Rect r, int16_t d) {
   Rect_Inset(&r, d, d);
   return r;
 }
@@ -81,7 +81,7 @@ void Look3D_Draw_Inset_Box(Rect *aRect, bool aShrink, bool aClip) {
 
 void Look3D_Draw_Sunken_Bevel(const Rect &aRect, bool aInset, bool aErase) {
   if (!Colour()) return;
-  const Rect r = aInset ? Inset(aRect, 1) : aRect;
+  const Rect r = aInset ? Look3dWin_Inset(aRect, 1) : aRect;
   Gr_Pen_Normal();
   if (aErase) Look3D_Erase_Rect(r);
   Look3DLines lines;
@@ -131,7 +131,7 @@ void Look3D_Scroll_Pixels(const Rect &aRect, int16_t dx, int16_t dy) {
 
 void Look3D_Draw_Button_Press(const Rect &aRect, int16_t aWidth, bool aPressed) {
   Gr_Pen_Normal();
-  Look3D_Scroll_Pixels(Inset(aRect, 1), aPressed ? 1 : -1, aPressed ? 1 : -1);
+  Look3D_Scroll_Pixels(Look3dWin_Inset(aRect, 1), aPressed ? 1 : -1, aPressed ? 1 : -1);
   Look3DLines lines;
   Look3D_Button_Press_Lines(aRect, aWidth, aPressed, &lines);
   Draw_Lines(lines);
@@ -147,7 +147,7 @@ void Look3D_Draw_Round_Button(const Rect &aRect) {
   Gr_Frame_RoundRect(aRect, 8);
   if (!Colour()) return;
   Look3D_Set_Role(Look3DRole_FaceBack);
-  Gr_Paint_Rect(Inset(aRect, 2));
+  Gr_Paint_Rect(Look3dWin_Inset(aRect, 2));
   Look3DLines lines;
   Look3D_Round_Button_Lines(aRect, &lines);
   Draw_Lines(lines);
@@ -156,7 +156,7 @@ void Look3D_Draw_Round_Button(const Rect &aRect) {
 void Look3D_Draw_Round_Button_Press(const Rect &aRect, bool aPressed) {
   if (!Colour()) return;
   Gr_Pen_Normal();
-  Look3D_Scroll_Pixels(Inset(aRect, 2), aPressed ? 1 : -1, aPressed ? 1 : -1);
+  Look3D_Scroll_Pixels(Look3dWin_Inset(aRect, 2), aPressed ? 1 : -1, aPressed ? 1 : -1);
   Look3DLines lines;
   Look3D_Round_Press_Lines(aRect, aPressed, &lines);
   Draw_Lines(lines);

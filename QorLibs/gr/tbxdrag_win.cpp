@@ -16,7 +16,7 @@ constexpr int32_t kRedrawTicks = 3;
 constexpr int16_t kCrossCursor = 511;
 constexpr int16_t kMaxTrail = 32;
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t TbxdragWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 bool Same(Pt a, Pt b) { return a.x == b.x && a.y == b.y; }
 
 // The port's clip while a loop runs, and the one it had back afterwards.
@@ -39,7 +39,7 @@ bool Track_Shape(Rect *aRect, Pt aStart, int16_t aMode, int16_t aFlags, const Re
   const Rect before = *aRect;
   Pt a, m;
   Drag_Mode_Corners(*aRect, aMode, &a, &m);
-  const Pt grab{S16(m.x - aStart.x), S16(m.y - aStart.y)};
+  const Pt grab{TbxdragWin_S16(m.x - aStart.x), TbxdragWin_S16(m.y - aStart.y)};
   const int32_t w = Abs_Long(m.x - a.x), h = Abs_Long(m.y - a.y);
   ClipKeeper keep;
   auto draw = [&] {
@@ -54,7 +54,7 @@ bool Track_Shape(Rect *aRect, Pt aStart, int16_t aMode, int16_t aFlags, const Re
   while (Mouse_Still_Down()) {
     Pt now;
     Mouse_Get_Pos(&now);
-    Pt next{S16(now.x + grab.x), S16(now.y + grab.y)};
+    Pt next{TbxdragWin_S16(now.x + grab.x), TbxdragWin_S16(now.y + grab.y)};
     if (aFlags & Drag_Horizontal)
       next.y = cur.y;
     else if (aFlags & Drag_Vertical)
@@ -69,10 +69,10 @@ bool Track_Shape(Rect *aRect, Pt aStart, int16_t aMode, int16_t aFlags, const Re
     draw();   // erase
     int16_t dx = 0, dy = 0;
     if (aProc && aProc(&before, &next, aFlags, &dx, &dy, aDatum)) return !Rect_Is_Equal(*aRect, before);
-    if (aMode != 0) Pt_Offset(&a, S16(-dx), S16(-dy));
+    if (aMode != 0) Pt_Offset(&a, TbxdragWin_S16(-dx), TbxdragWin_S16(-dy));
     if (aMode == 0) {
-      Pt_Offset(&a, S16(next.x - cur.x), S16(next.y - cur.y));
-      Pt_Offset(&m, S16(next.x - cur.x), S16(next.y - cur.y));
+      Pt_Offset(&a, TbxdragWin_S16(next.x - cur.x), TbxdragWin_S16(next.y - cur.y));
+      Pt_Offset(&m, TbxdragWin_S16(next.x - cur.x), TbxdragWin_S16(next.y - cur.y));
     } else {
       m = next;
     }
@@ -100,8 +100,8 @@ Pt Drag_Track_Rubber_Line(Pt aAnchor, Pt aLow, Pt aHigh, const Rect &aClip, int1
                           uint32_t aDatum) {
   ClipKeeper keep;
   auto clamp = [&](Pt p) {
-    p.x = p.x < aLow.x ? aLow.x : p.x > aHigh.x - 1 ? S16(aHigh.x - 1) : p.x;
-    p.y = p.y < aLow.y ? aLow.y : p.y > aHigh.y - 1 ? S16(aHigh.y - 1) : p.y;
+    p.x = p.x < aLow.x ? aLow.x : p.x > aHigh.x - 1 ? TbxdragWin_S16(aHigh.x - 1) : p.x;
+    p.y = p.y < aLow.y ? aLow.y : p.y > aHigh.y - 1 ? TbxdragWin_S16(aHigh.y - 1) : p.y;
     return p;
   };
   Pt end = aAnchor;
@@ -119,7 +119,7 @@ Pt Drag_Track_Rubber_Line(Pt aAnchor, Pt aLow, Pt aHigh, const Rect &aClip, int1
     int16_t dx = 0, dy = 0;
     Rect shape = Rect_From_Pts(aAnchor, end);
     if (aProc && aProc(&shape, &next, 0, &dx, &dy, aDatum)) return end;
-    Pt_Offset(&aAnchor, S16(-dx), S16(-dy));
+    Pt_Offset(&aAnchor, TbxdragWin_S16(-dx), TbxdragWin_S16(-dy));
     end = next;
     Drag_XOR_Line(aAnchor, end, aPen, aClip);
     scrolled = dx || dy;
@@ -226,9 +226,9 @@ void Drag_XOR_Line(Pt p, Pt q, int16_t aPen, const Rect &aClip) {
 void Drag_XOR_Axis_Line(int16_t aAxis, Pt p, int16_t aPattern, const Rect &aSpan, const Rect &aClip) {
   Clip_Inside(aClip);
   if (aAxis == 1)
-    Gr_XOR_Pat_Line(p.x, aSpan.top, p.x, S16(aSpan.bottom - 1), 1, aPattern);
+    Gr_XOR_Pat_Line(p.x, aSpan.top, p.x, TbxdragWin_S16(aSpan.bottom - 1), 1, aPattern);
   else
-    Gr_XOR_Pat_Line(aSpan.left, p.y, S16(aSpan.right - 1), p.y, 1, aPattern);
+    Gr_XOR_Pat_Line(aSpan.left, p.y, TbxdragWin_S16(aSpan.right - 1), p.y, 1, aPattern);
 }
 
 void Drag_XOR_Rect(Pt a, Pt b, Rect *aOut, const Rect &aClip, int16_t aStyle) {
@@ -256,12 +256,12 @@ void Grid_Mark_Cell(const Rect &aCell, int16_t aStyle) {
 
 void Grid_Draw_VLines(Pt a, Pt b, int16_t aStep) {
   if (aStep < 1) return;
-  for (int32_t x = a.x + aStep; x < b.x - 1; x += aStep) Gr_Draw_Line(S16(x), a.y, S16(x), S16(b.y - 1));
+  for (int32_t x = a.x + aStep; x < b.x - 1; x += aStep) Gr_Draw_Line(TbxdragWin_S16(x), a.y, TbxdragWin_S16(x), TbxdragWin_S16(b.y - 1));
 }
 
 void Grid_Draw_HLines(Pt a, Pt b, int16_t aStep) {
   if (aStep < 1) return;
-  for (int32_t y = a.y + aStep; y < b.y - 1; y += aStep) Gr_Draw_Line(a.x, S16(y), S16(b.x - 1), S16(y));
+  for (int32_t y = a.y + aStep; y < b.y - 1; y += aStep) Gr_Draw_Line(a.x, TbxdragWin_S16(y), TbxdragWin_S16(b.x - 1), TbxdragWin_S16(y));
 }
 
 void Anim_Zoom_Rects(const Rect &aFrom, const Rect &aTo, int16_t aSteps, int16_t aTrail, int32_t aTicks) {
@@ -280,7 +280,7 @@ void Anim_Zoom_Rects(const Rect &aFrom, const Rect &aTo, int16_t aSteps, int16_t
       first = int16_t((first + 1) % kMaxTrail);
       --count;
     }
-    Rect r{S16(aFrom.left + i * dl), S16(aFrom.top + i * dt), S16(aFrom.right + i * dr), S16(aFrom.bottom + i * db)};
+    Rect r{TbxdragWin_S16(aFrom.left + i * dl), TbxdragWin_S16(aFrom.top + i * dt), TbxdragWin_S16(aFrom.right + i * dr), TbxdragWin_S16(aFrom.bottom + i * db)};
     Gr_XOR_Pat_Frame_Rect(r, 2);
     shown[(first + count++) % kMaxTrail] = r;
     Tbx_Wait(aTicks);

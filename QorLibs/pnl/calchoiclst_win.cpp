@@ -8,8 +8,8 @@
 
 namespace {
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
-constexpr int32_t kArrowCursor = 32512;
+int16_t CalchoiclstWin_S16(int32_t v) { return static_cast<int16_t>(v); }
+constexpr int32_t kCalchoiclstWinArrowCursor = 32512;
 constexpr int16_t kGridItem = 1;   // the calendar's day grid
 
 // The calendar's window tells its list when it goes, whoever closes it.
@@ -76,7 +76,7 @@ bool cCalChoicLst::ChoicLst_Show() {
 void cCalChoicLst::CalChoicLst_Track_Press() {
   if (!mPopWnd || !mPanel || !Mouse_Still_Down()) return;
   mPopWnd->Wnd_Draw_Update();   // the calendar shows before the mouse is followed
-  Cursor_Set_Temp(kArrowCursor);
+  Cursor_Set_Temp(kCalchoiclstWinArrowCursor);
   Pt p{};
   Mouse_Get_GlobalPos(&p);
   mPopWnd->Wnd_Set_Port();
@@ -97,7 +97,7 @@ bool cCalChoicLst::CalChoicLst_Make_Window() {
   cCalPanel *panel = nullptr;
   // A new window closes the current editor's list, which must not be this
   // one on its way up: the window is known to the list once made.
-  if (!Cal_Open_At(Pt{field.left, S16(field.bottom + 1)}, buf, Accepted, this, &panel, true, w) || !w->mHWnd)
+  if (!Cal_Open_At(Pt{field.left, CalchoiclstWin_S16(field.bottom + 1)}, buf, Accepted, this, &panel, true, w) || !w->mHWnd)
     return false;
   w->mList = this;
   mPopWnd = w;

@@ -19,7 +19,7 @@
 
 namespace {
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t CalwndWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 enum : int16_t { Item_Grid = 1, Item_Months = 2, Item_Years = 3, Item_Strip = 4, Item_Date = 5, Item_Ridge = 6 };
 
 void Face_Fill(const Rect &r) {
@@ -33,7 +33,7 @@ void HRidge(int16_t l, int16_t r, int16_t y) {
   const Look3D_Role roles[3] = {8, 3, 4};
   for (int i = 0; i < 3; ++i) {
     Gr_Set_Color(Look3D_Get_RoleColor(roles[i]));
-    Gr_Draw_Line(l, S16(y + i), r, S16(y + i));
+    Gr_Draw_Line(l, CalwndWin_S16(y + i), r, CalwndWin_S16(y + i));
   }
   Gr_Set_Color_Index(0);
 }
@@ -42,16 +42,16 @@ void VRidge(int16_t t, int16_t b, int16_t x) {
   const Look3D_Role roles[3] = {8, 3, 4};
   for (int i = 0; i < 3; ++i) {
     Gr_Set_Color(Look3D_Get_RoleColor(roles[i]));
-    Gr_Draw_Line(S16(x + i), t, S16(x + i), b);
+    Gr_Draw_Line(CalwndWin_S16(x + i), t, CalwndWin_S16(x + i), b);
   }
   Gr_Set_Color_Index(0);
 }
 
 void Ridge_Box(const Rect &r) {
-  HRidge(r.left, S16(r.right - 1), r.top);
-  HRidge(r.left, S16(r.right - 1), S16(r.bottom - 3));
-  VRidge(r.top, S16(r.bottom - 1), r.left);
-  VRidge(r.top, S16(r.bottom - 1), S16(r.right - 3));
+  HRidge(r.left, CalwndWin_S16(r.right - 1), r.top);
+  HRidge(r.left, CalwndWin_S16(r.right - 1), CalwndWin_S16(r.bottom - 3));
+  VRidge(r.top, CalwndWin_S16(r.bottom - 1), r.left);
+  VRidge(r.top, CalwndWin_S16(r.bottom - 1), CalwndWin_S16(r.right - 3));
 }
 
 void Centered(const char *aText, const Rect &r, bool aBold) {
@@ -64,7 +64,7 @@ void Centered(const char *aText, const Rect &r, bool aBold) {
 }
 
 void Triangle(int16_t m, int16_t apex, int16_t dir) {
-  for (int16_t k = 0; k <= 3; ++k) Gr_Draw_Line(S16(m - k), S16(apex + dir * k), S16(m + k), S16(apex + dir * k));
+  for (int16_t k = 0; k <= 3; ++k) Gr_Draw_Line(CalwndWin_S16(m - k), CalwndWin_S16(apex + dir * k), CalwndWin_S16(m + k), CalwndWin_S16(apex + dir * k));
 }
 
 }  // namespace
@@ -93,29 +93,29 @@ void cCalPanel::CPan_Draw_User(uint8_t *aRec, int16_t aNum) {
     case Item_Years: Draw_Years(r); break;
     case Item_Strip:
       Face_Fill(r);
-      Ridge_Box(Rect{S16(r.left - 3), r.top, S16(r.right + 3), S16(r.bottom - 1)});
+      Ridge_Box(Rect{CalwndWin_S16(r.left - 3), r.top, CalwndWin_S16(r.right + 3), CalwndWin_S16(r.bottom - 1)});
       break;
     case Item_Date: Draw_Date(r); break;
-    case Item_Ridge: HRidge(r.left, S16(r.right - 1), S16(r.top + 1)); break;
+    case Item_Ridge: HRidge(r.left, CalwndWin_S16(r.right - 1), CalwndWin_S16(r.top + 1)); break;
     default: break;
   }
   Gr_Clip_To_Port();
 }
 
 void cCalPanel::Draw_Grid(const Rect &item) {
-  HRidge(item.left, S16(item.right - 1), item.top);
+  HRidge(item.left, CalwndWin_S16(item.right - 1), item.top);
   Gr_Set_Color(RGB(255, 255, 255));
-  Gr_Paint_Rect(Rect{item.left, S16(item.top + 3), item.right, item.bottom});
+  Gr_Paint_Rect(Rect{item.left, CalwndWin_S16(item.top + 3), item.right, item.bottom});
   Gr_Set_Color_Index(0);
   cStr month;
   Date_Get_Name(CalPanel_Get_Month(mDates), 1007, &month);
   char title[64], name[40];
   month.Str_To_ANSI(name, sizeof name);
   snprintf(title, sizeof title, "%s, %d", name, static_cast<int>(CalPanel_Get_Year(mDates)));
-  Centered(title, Rect{item.left, S16(item.top + 7), item.right, S16(item.top + 19)}, true);
+  Centered(title, Rect{item.left, CalwndWin_S16(item.top + 7), item.right, CalwndWin_S16(item.top + 19)}, true);
   Rect days = CalPanel_Days_Rect(item);
-  Gr_Draw_Line(days.left, days.top, S16(days.right - 1), days.top);
-  Gr_Draw_Line(days.left, S16(days.bottom - 1), S16(days.right - 1), S16(days.bottom - 1));
+  Gr_Draw_Line(days.left, days.top, CalwndWin_S16(days.right - 1), days.top);
+  Gr_Draw_Line(days.left, CalwndWin_S16(days.bottom - 1), CalwndWin_S16(days.right - 1), CalwndWin_S16(days.bottom - 1));
   static const char *kInitials[7] = {"S", "M", "T", "W", "T", "F", "S"};
   for (int16_t c = 1; c <= Cal_Cols; ++c) {
     Rect cell = CalPanel_Cell_Rect(days, 1, c);
@@ -171,9 +171,9 @@ void cCalPanel::Draw_Years(const Rect &item) {
   Rect in = item;
   Rect_Inset(&in, 3, 3);
   Face_Fill(in);
-  int16_t m = S16((item.left + item.right - 2) / 2);
-  Triangle(m, S16(item.top + 13), 1);
-  Triangle(m, S16(item.bottom - 13), -1);
+  int16_t m = CalwndWin_S16((item.left + item.right - 2) / 2);
+  Triangle(m, CalwndWin_S16(item.top + 13), 1);
+  Triangle(m, CalwndWin_S16(item.bottom - 13), -1);
   Rect list = CalPanel_Years_Rect(item);
   for (int16_t k = 1; k <= Cal_Years_Shown; ++k) {
     Rect row = Rect_Split(list, Cal_Years_Shown, k, 2);
@@ -190,11 +190,11 @@ void cCalPanel::Draw_Years(const Rect &item) {
 
 void cCalPanel::Draw_Date(const Rect &item) {
   Face_Fill(item);
-  HRidge(item.left, S16(item.right - 1), S16(item.bottom - 3));
-  VRidge(item.top, S16(item.bottom - 1), S16(item.right - 3));
+  HRidge(item.left, CalwndWin_S16(item.right - 1), CalwndWin_S16(item.bottom - 3));
+  VRidge(item.top, CalwndWin_S16(item.bottom - 1), CalwndWin_S16(item.right - 3));
   char text[64];
   CalPanel_Date_Text(text, sizeof text);
-  Centered(text, Rect{item.left, item.top, S16(item.right - 3), S16(item.bottom - 3)}, false);
+  Centered(text, Rect{item.left, item.top, CalwndWin_S16(item.right - 3), CalwndWin_S16(item.bottom - 3)}, false);
 }
 
 void cCalPanel::CalPanel_Accept() {
@@ -258,7 +258,7 @@ void cCalPanel::CPan_Edit(int16_t aType, int16_t aNum) {
     case Item_Years: {
       int16_t scroll = 0;
       int32_t y = CalPanel_Year_At(mDates, CalPanel_Item(Item_Years), p, &scroll);
-      if (scroll) mDates.mFirstYear = S16(mDates.mFirstYear + scroll);
+      if (scroll) mDates.mFirstYear = CalwndWin_S16(mDates.mFirstYear + scroll);
       else if (y && y != CalPanel_Get_Year(mDates)) CalPanel_Set_Year(&mDates, y);
       CalPanel_Redraw();
       break;
@@ -303,8 +303,8 @@ cUWnd *Cal_Open_At(Pt aTopLeft, const char *aFieldText, void (*aAccept)(const ch
   CalPanel_Set_From_Text(&p->mDates, aFieldText);
   p->mAccept = aAccept;
   p->mAcceptCtx = aCtx;
-  int16_t wd = S16(w->mRect.right - w->mRect.left), ht = S16(w->mRect.bottom - w->mRect.top);
-  w->mRect = Rect{aTopLeft.x, aTopLeft.y, S16(aTopLeft.x + wd), S16(aTopLeft.y + ht)};
+  int16_t wd = CalwndWin_S16(w->mRect.right - w->mRect.left), ht = CalwndWin_S16(w->mRect.bottom - w->mRect.top);
+  w->mRect = Rect{aTopLeft.x, aTopLeft.y, CalwndWin_S16(aTopLeft.x + wd), CalwndWin_S16(aTopLeft.y + ht)};
   if (!aFloating) w->mFloating = 0;
   Wnd_Create(w);
   p->Util_Set_Active(true);

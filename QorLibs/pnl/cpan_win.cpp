@@ -26,7 +26,7 @@
 #include "uwnd.h"
 
 namespace {
-Rect Inset(const Rect &r, int16_t dx, int16_t dy) {
+Rect CpanWin_Inset(const Rect &r, int16_t dx, int16_t dy) {
   return Rect{static_cast<int16_t>(r.left + dx), static_cast<int16_t>(r.top + dy), static_cast<int16_t>(r.right - dx),
               static_cast<int16_t>(r.bottom - dy)};
 }
@@ -36,7 +36,7 @@ Rect Union(const Rect &a, const Rect &b) {
   if (Empty(b)) return a;
   return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
-const char *const kTypeNames[14] = {"",     "GFrame", "SText", "Pic",   "Icon",   "EText",    "Butt",
+const char *const kCpanWinTypeNames[14] = {"",     "GFrame", "SText", "Pic",   "Icon",   "EText",    "Butt",
                                     "PunchB", "InvButt", "Check", "RButt", "PUMenu", "PUMatrix", "User"};
 
 }  // namespace
@@ -112,7 +112,7 @@ ErrCd cCPan::CPan_Load_Def(const CPanDef &aDef) {
 
 void cCPan::CPan_Get_Type_Name(int16_t aType, cStr *aOut) {
   aOut->Str_Clear();
-  if (aType >= 1 && aType <= CPan_Num_CtlTypes) aOut->Str_Set_CStr(kTypeNames[aType]);
+  if (aType >= 1 && aType <= CPan_Num_CtlTypes) aOut->Str_Set_CStr(kCpanWinTypeNames[aType]);
 }
 
 // ---- texts ----
@@ -181,7 +181,7 @@ void cCPan::CPan_Get_EText_TInfo(int16_t aNum, TEInfo *aOut) {
 namespace {
 // The text area of an edit text: its frame inset by the style's margins + 1.
 Rect EText_Area(const Rect &aItem, const EInfo &e) {
-  Rect f = Inset(aItem, 1, 1);
+  Rect f = CpanWin_Inset(aItem, 1, 1);
   return Rect{static_cast<int16_t>(f.left + e.EMargins.left + 1), static_cast<int16_t>(f.top + e.EMargins.top + 1),
               static_cast<int16_t>(f.right - e.EMargins.right - 1), static_cast<int16_t>(f.bottom - e.EMargins.bottom - 1)};
 }
@@ -408,7 +408,7 @@ void cCPan::CPan_Draw_InvButt(int16_t aNum) {
   if (!text.Str_Is_Empty()) {
     Label_Select_Font(FaceItem{&mItems, r, CtlType_InvButt});
     Look3D_Set_Role(enabled ? Look3DRole_FaceText : Look3DRole_GrayText);
-    Rect t = Inset(rc, 3, 3);
+    Rect t = CpanWin_Inset(rc, 3, 3);
     if (on && enabled && wLook3D.mMode) t = Rect{static_cast<int16_t>(t.left + 1), static_cast<int16_t>(t.top + 1),
                                                  static_cast<int16_t>(t.right + 1), static_cast<int16_t>(t.bottom + 1)};
     int16_t x = 0, y = 0;
@@ -438,7 +438,7 @@ void cCPan::CPan_Draw_PUMenu(int16_t aNum) {
   if (cur == 0 && enabled) {
     Gr_Set_Color(RGB(0, 0, 0));
     Gr_Set_Pat(4);
-    Gr_Paint_Rect(Inset(box, 1, 1));
+    Gr_Paint_Rect(CpanWin_Inset(box, 1, 1));
     Gr_Set_Pat(0);
   } else if (cur) {
     CPan_Draw_Menu_Text(box, menu, cur);
@@ -458,7 +458,7 @@ void cCPan::CPan_Draw_PUMatrix(int16_t aNum) {
   if (mx.mValue == 0) {
     Gr_Set_Color(RGB(0, 0, 0));
     Gr_Set_Pat(4);
-    Gr_Paint_Rect(Inset(c, 1, 1));
+    Gr_Paint_Rect(CpanWin_Inset(c, 1, 1));
     Gr_Set_Pat(0);
   } else {
     // The cell clips to itself: the items drawn after it must not be.
@@ -480,7 +480,7 @@ void cCPan::CPan_Update_ETexts(int16_t aFirst, int16_t aLast, int16_t aSkip, boo
     const uint8_t *r = mItems.Items_Get(CtlType_EText, n);
     if (!r || !r[CtlOff_Visible]) continue;
     CPan_Set_Port();
-    Look3D_Erase_Rect(Inset(mItems.Get_Rect(r, CtlOff_Rect), 1, 1));
+    Look3D_Erase_Rect(CpanWin_Inset(mItems.Get_Rect(r, CtlOff_Rect), 1, 1));
     CPan_Draw_Items(CtlType_EText, n, n, 0);
   }
 }
@@ -506,7 +506,7 @@ bool cCPan::CPan_Get_Item_Bounds(int16_t aType, int16_t aNum, Rect *aOut) {
     Arrows_Init(FaceItem{&mItems, r, aType}, &a);
     b = Union(b, a.mRect);
   }
-  if (aType == CtlType_Butt && (aNum == mDefaultButt || aNum == mSecondButt)) b = Inset(b, -3, -3);
+  if (aType == CtlType_Butt && (aNum == mDefaultButt || aNum == mSecondButt)) b = CpanWin_Inset(b, -3, -3);
   const bool labelled = aType != CtlType_Butt && aType != CtlType_PunchB && aType != CtlType_InvButt;
   if (labelled && mItems.Get_I16(r, CtlOff_StrNum) != 0 && mItems.Get_I16(r, CtlOff_TextH) > 0) {
     cStr text;

@@ -24,7 +24,7 @@ struct Ctl {
 // A panel definition of a version holding records already in that
 // version's sizes, each type's records in the order given, and aTrailing
 // bytes behind them in the block.
-DefWtr Panel(uint32_t aVersion, ByteOrder aOrder, const std::vector<Ctl> &aCtls, size_t aTrailing = 0) {
+DefWtr Cpanitems_Panel(uint32_t aVersion, ByteOrder aOrder, const std::vector<Ctl> &aCtls, size_t aTrailing = 0) {
   DefWtr w(aOrder);
   w.U32(2).U16(UIDefTag_CPan);
   uidefkit::Put_Util(w, 1);
@@ -83,7 +83,7 @@ TEST(CPanItems, EveryVersionWidensToTheCurrentRecords) {
                                {CtlType_PUMatrix, Pattern(mx, 0x20, order, 100, 130)},
                                {CtlType_PUMatrix, Pattern(mx, 0x60, order, 140, 152)}};
       CPanItems it;
-      ASSERT_EQ(Load(Panel(ver, order, ctls, ver == 4 ? 10 : 0), &it), ErrNone);
+      ASSERT_EQ(Load(Cpanitems_Panel(ver, order, ctls, ver == 4 ? 10 : 0), &it), ErrNone);
       EXPECT_EQ(it.mVersion, ver) << "the version read is kept";
       ASSERT_EQ(it.mBlock.size(), 2 * 48 + 36 + 2 * 186 + (ver == 4 ? 10u : 0u));
       const uint16_t offsets[14] = {0, 0, 0, 0, 0, 0, 96, 132, 132, 132, 132, 132, 132, 504};
@@ -115,7 +115,7 @@ TEST(CPanItems, Version3MatricesAndTrailingBytes) {
   std::vector<Ctl> ctls = {{CtlType_GFrame, std::vector<uint8_t>(26, 1)},
                            {CtlType_PUMatrix, Pattern(66, 0, Byte_Little, 0, 40)},
                            {CtlType_PUMatrix, Pattern(66, 0x80, Byte_Little, 0, 40)}};
-  DefWtr w = Panel(3, Byte_Little, ctls, 10);
+  DefWtr w = Cpanitems_Panel(3, Byte_Little, ctls, 10);
   CPanDef d;
   ASSERT_EQ(UIDef_Read_CPan(w.Bytes(), &d), ErrNone);
   EXPECT_EQ(d.mBlock.mLen, 168u);
@@ -126,7 +126,7 @@ TEST(CPanItems, Version3MatricesAndTrailingBytes) {
   EXPECT_EQ(it.Items_Get(CtlType_PUMatrix, 2)[66], 0);
   // An empty panel: an empty block, every count and offset 0.
   CPanItems none;
-  ASSERT_EQ(Load(Panel(4, Byte_Little, {}), &none), ErrNone);
+  ASSERT_EQ(Load(Cpanitems_Panel(4, Byte_Little, {}), &none), ErrNone);
   EXPECT_TRUE(none.mBlock.empty());
   EXPECT_EQ(none.Items_Total(), 0);
   EXPECT_EQ(none.Items_Get(CtlType_EText, 1), nullptr);
@@ -138,7 +138,7 @@ TEST(CPanItems, Version3MatricesAndTrailingBytes) {
 TEST(CPanItems, StoredOffsetsAreNotTrusted) {
   std::vector<Ctl> ctls = {{CtlType_Butt, Pattern(36, 0x10, Byte_Little, 1, 2)},
                            {CtlType_Check, Pattern(38, 0x50, Byte_Little, 3, 4)}};
-  DefWtr w = Panel(4, Byte_Little, ctls);
+  DefWtr w = Cpanitems_Panel(4, Byte_Little, ctls);
   // The counts start at 41 and the offsets at 67: claim the check box is first.
   Bytes_Put_U16(w.mBytes.data() + 67 + 2 * (CtlType_Check - 1), 0, Byte_Little);
   CPanItems it;
@@ -158,7 +158,7 @@ TEST(CPanItems, ShortBlocksAndTruncationsRefused) {
     std::vector<Ctl> ctls = {{CtlType_EText, Pattern(et, 0, Byte_Little, 0, 20)},
                              {CtlType_PUMatrix, Pattern(static_cast<size_t>(Ctl_Rec_Size_Ver(CtlType_PUMatrix, ver)), 0,
                                                         Byte_Little, 0, 30)}};
-    DefWtr w = Panel(ver, Byte_Little, ctls);
+    DefWtr w = Cpanitems_Panel(ver, Byte_Little, ctls);
     // The block's length is at 93; a count of one more matrix than it holds.
     DefWtr more = w;
     Bytes_Put_U16(more.mBytes.data() + 41 + 2 * (CtlType_PUMatrix - 1), 2, Byte_Little);
@@ -177,7 +177,7 @@ TEST(CPanItems, ShortBlocksAndTruncationsRefused) {
   }
   // A definition newer than the reader knows.
   CPanItems it;
-  EXPECT_EQ(Load(Panel(5, Byte_Little, {}), &it), UIDefErr_Form);
+  EXPECT_EQ(Load(Cpanitems_Panel(5, Byte_Little, {}), &it), UIDefErr_Form);
 }
 
 namespace {
@@ -207,11 +207,11 @@ CPanItems State_Fixture() {
   mx.At16(PUMxOff_Value, 3).At16(PUMxOff_Rows, 10).At16(PUMxOff_Cols, 2);
   ctls.push_back({CtlType_PUMatrix, mx.mBytes});
   CPanItems it;
-  EXPECT_EQ(Load(Panel(4, Byte_Little, ctls), &it), ErrNone);
+  EXPECT_EQ(Load(Cpanitems_Panel(4, Byte_Little, ctls), &it), ErrNone);
   return it;
 }
 
-std::string Names(const CtlList &aList) {
+std::string Cpanitems_Names(const CtlList &aList) {
   std::string s;
   for (const CtlRef &r : aList) s += std::to_string(r.mType) + "." + std::to_string(r.mNum) + " ";
   return s;
@@ -229,15 +229,15 @@ TEST(CPanItems, StateOperationsCompareThenChange) {
     return s;
   };
   it.Set_Check_State(CtlType_RButt, 1, 1, 0, Check_On, &ch);
-  EXPECT_EQ(Names(ch), "10.1 ");
+  EXPECT_EQ(Cpanitems_Names(ch), "10.1 ");
   ch.clear();
   it.Set_Check_State(CtlType_RButt, 2, 2, 0, Check_On, &ch);
-  EXPECT_EQ(Names(ch), "10.2 10.1 ") << "only the button that was on goes off";
+  EXPECT_EQ(Cpanitems_Names(ch), "10.2 10.1 ") << "only the button that was on goes off";
   EXPECT_EQ(states(CtlType_RButt, 4), "1211");
   ch.clear();
   it.Set_Check_State(CtlType_RButt, 3, 3, 0, Check_Mixed, &ch);
   EXPECT_EQ(states(CtlType_RButt, 4), "3331") << "mixed makes the whole group mixed, not group 2";
-  EXPECT_EQ(Names(ch), "10.3 10.1 10.2 ");
+  EXPECT_EQ(Cpanitems_Names(ch), "10.3 10.1 10.2 ");
   EXPECT_EQ(it.Item_U8(CtlType_RButt, 3, RButtOff_Three), 1);
   ch.clear();
   it.Set_Check_State(CtlType_RButt, 3, 3, 0, Check_Mixed, &ch);
@@ -245,7 +245,7 @@ TEST(CPanItems, StateOperationsCompareThenChange) {
 
   ch.clear();
   it.Set_Check_State(CtlType_Check, 1, 2, 2, Check_Mixed, &ch);
-  EXPECT_EQ(Names(ch), "9.1 ") << "the skipped number stays";
+  EXPECT_EQ(Cpanitems_Names(ch), "9.1 ") << "the skipped number stays";
   EXPECT_EQ(it.Item_U8(CtlType_Check, 1, CheckOff_Three), 1) << "mixed turns three-state on";
   EXPECT_EQ(it.Get_Check_State(CtlType_Pic, 1), Check_Off);
   EXPECT_EQ(it.Get_Check_State(CtlType_Check, 3), Check_Off);
@@ -254,7 +254,7 @@ TEST(CPanItems, StateOperationsCompareThenChange) {
   it.Set_PunchB_State(1, 1, 0, true, &ch);
   it.Set_PunchB_State(3, 3, 0, true, &ch);
   it.Set_PunchB_State(2, 2, 0, true, &ch);
-  EXPECT_EQ(Names(ch), "7.1 7.3 7.1 7.2 ") << "pressing 2 releases 1 of its group, not 3 of none";
+  EXPECT_EQ(Cpanitems_Names(ch), "7.1 7.3 7.1 7.2 ") << "pressing 2 releases 1 of its group, not 3 of none";
   EXPECT_EQ(it.Item_U8(CtlType_PunchB, 1, PunchBOff_Pressed), 0);
   EXPECT_EQ(it.Item_U8(CtlType_PunchB, 3, PunchBOff_Pressed), 1);
 
@@ -262,7 +262,7 @@ TEST(CPanItems, StateOperationsCompareThenChange) {
   it.Set_Enabled(CtlType_Check, 1, 2, 0, false, &ch);
   it.Set_Enabled(CtlType_Check, 1, 2, 0, false, &ch);
   it.Set_Visible(CtlType_Check, 2, 2, 0, false, &ch);
-  EXPECT_EQ(Names(ch), "9.1 9.2 9.2 ");
+  EXPECT_EQ(Cpanitems_Names(ch), "9.1 9.2 9.2 ");
 }
 
 TEST(CPanItems, MenuAndMatrixValues) {
@@ -271,7 +271,7 @@ TEST(CPanItems, MenuAndMatrixValues) {
   it.Set_PUMenu_Value(1, 0, &ch);
   EXPECT_EQ(it.Item_I16(CtlType_PUMenu, 1, PUMenuOff_Value), 0);
   EXPECT_EQ(it.Item_U8(CtlType_PUMenu, 1, PUMenuOff_Cancel), 1) << "none shows the Cancel entry";
-  EXPECT_EQ(Names(ch), "11.1 ");
+  EXPECT_EQ(Cpanitems_Names(ch), "11.1 ");
 
   ch.clear();
   it.Set_PUMatrix_Value(1, -1, 0, 0, &ch);
@@ -288,7 +288,7 @@ TEST(CPanItems, MenuAndMatrixValues) {
   it.Enable_PUMatrix_Cells(1, 1, 4, false, &ch);
   EXPECT_TRUE(ch.empty());
   it.Enable_PUMatrix_Cells(1, 5, 9, false, &ch);
-  EXPECT_EQ(Names(ch), "12.1 ");
+  EXPECT_EQ(Cpanitems_Names(ch), "12.1 ");
   EXPECT_TRUE(it.PUMatrix_Cell_Bit(1, 9, PUMxOff_Disabled));
   EXPECT_FALSE(it.PUMatrix_Cell_Bit(1, 10, PUMxOff_Disabled));
   EXPECT_EQ(it.Item_U8(CtlType_PUMatrix, 1, PUMxOff_Disabled), 0xFF) << "cell n is bit n - 1, lowest first";
@@ -315,7 +315,7 @@ TEST(CPanItems, MovingItemsTakesTheirParts) {
   rb.AtRect(18, 0, 0, 100, 14).At16(RButtOff_CentreH, 7).At16(RButtOff_CentreV, 7);
   ctls.push_back({CtlType_RButt, rb.mBytes});
   CPanItems it;
-  ASSERT_EQ(Load(Panel(4, Byte_Little, ctls), &it), ErrNone);
+  ASSERT_EQ(Load(Cpanitems_Panel(4, Byte_Little, ctls), &it), ErrNone);
   EXPECT_TRUE(it.Offset_Item(CtlType_SText, 1, 3, 4, 3));
   EXPECT_EQ(it.Item_I16(CtlType_SText, 1, CtlOff_TextH), 8);
   EXPECT_EQ(it.Item_I16(CtlType_SText, 1, CtlOff_TextV), 10);

@@ -78,7 +78,7 @@ void Type_Into(cDB *aDB, uint16_t aFileID, uint16_t aFldID, const char *aText) {
   Disp_Obj(set);
 }
 
-std::string All(const std::vector<std::string> &aLines) {
+std::string Dbbugmenu_All(const std::vector<std::string> &aLines) {
   std::string out;
   for (const std::string &l : aLines) out += l + "\n";
   return out;
@@ -91,7 +91,7 @@ TEST_F(DBBugTest, TakesItsRangeOnlyAndEvenWithNothingOpen) {
   for (int16_t cmd : {2003, 2004, 2009, 2045, 2050, 2054, 2061, 2066, 2069}) {
     gLines.clear();
     EXPECT_TRUE(Do_DB_BugMenu(cmd)) << cmd;
-    EXPECT_TRUE(gLines.empty()) << cmd << ": " << All(gLines);
+    EXPECT_TRUE(gLines.empty()) << cmd << ": " << Dbbugmenu_All(gLines);
   }
 }
 
@@ -101,9 +101,9 @@ TEST_F(DBBugTest, NewDBCountsOnFromSixtyFive) {
   Do_DB_BugMenu(2001);
   ASSERT_EQ(DBBug_Last_New(), before + 2);
   auto lines = Lines_Of(2042);
-  EXPECT_TRUE(Has(lines, "wDBMgr IOT")) << All(lines);
-  EXPECT_TRUE(Has(lines, "Untitled " + std::to_string(before + 1))) << All(lines);
-  EXPECT_TRUE(Has(lines, "Untitled " + std::to_string(before + 2))) << All(lines);
+  EXPECT_TRUE(Has(lines, "wDBMgr IOT")) << Dbbugmenu_All(lines);
+  EXPECT_TRUE(Has(lines, "Untitled " + std::to_string(before + 1))) << Dbbugmenu_All(lines);
+  EXPECT_TRUE(Has(lines, "Untitled " + std::to_string(before + 2))) << Dbbugmenu_All(lines);
   // The second is current; Close DB closes it and the first becomes current.
   cDB *second = wDBMgr->mCurDB;
   ASSERT_NE(second, nullptr);
@@ -111,22 +111,22 @@ TEST_F(DBBugTest, NewDBCountsOnFromSixtyFive) {
   EXPECT_NE(wDBMgr->mCurDB, second);
   EXPECT_NE(wDBMgr->mCurDB, nullptr);
   lines = Lines_Of(2044);
-  EXPECT_TRUE(Has(lines, "wDBMgr PosVLT")) << All(lines);
+  EXPECT_TRUE(Has(lines, "wDBMgr PosVLT")) << Dbbugmenu_All(lines);
 }
 
 TEST_F(DBBugTest, DatabaseDumpsNameFilesFieldsAndTypes) {
   Add_Sample();
   auto lines = Lines_Of(2045);
-  EXPECT_TRUE(Has(lines, "     Projects")) << All(lines);
-  EXPECT_TRUE(Has(lines, "          Name - Type = Text")) << All(lines);
-  EXPECT_TRUE(Has(lines, "          Project - Type = Link (1)")) << All(lines);
-  EXPECT_TRUE(Has(lines, std::string(80, '-'))) << All(lines);
+  EXPECT_TRUE(Has(lines, "     Projects")) << Dbbugmenu_All(lines);
+  EXPECT_TRUE(Has(lines, "          Name - Type = Text")) << Dbbugmenu_All(lines);
+  EXPECT_TRUE(Has(lines, "          Project - Type = Link (1)")) << Dbbugmenu_All(lines);
+  EXPECT_TRUE(Has(lines, std::string(80, '-'))) << Dbbugmenu_All(lines);
   lines = Lines_Of(2046);
-  EXPECT_TRUE(Has(lines, "File IOT")) << All(lines);
-  EXPECT_TRUE(Has(lines, "Tasks")) << All(lines);
-  EXPECT_TRUE(Has(lines, "Files")) << All(lines);
+  EXPECT_TRUE(Has(lines, "File IOT")) << Dbbugmenu_All(lines);
+  EXPECT_TRUE(Has(lines, "Tasks")) << Dbbugmenu_All(lines);
+  EXPECT_TRUE(Has(lines, "Files")) << Dbbugmenu_All(lines);
   lines = Lines_Of(2053);
-  EXPECT_TRUE(Has(lines, "DBOneToManyMgr is NIL") || Has(lines, "DBOneToManyMgr")) << All(lines);
+  EXPECT_TRUE(Has(lines, "DBOneToManyMgr is NIL") || Has(lines, "DBOneToManyMgr")) << Dbbugmenu_All(lines);
 }
 
 TEST_F(DBBugTest, CalculationDumpsAskForTheFile) {
@@ -140,7 +140,7 @@ TEST_F(DBBugTest, CalculationDumpsAskForTheFile) {
   ASSERT_NE(Add_Calc(db, kTasks, "Double", "[Hours] * 2"), nullptr);
   auto lines = Lines_Of(2051);
   EXPECT_EQ(mAsked, 1);   // the main file proposed
-  EXPECT_TRUE(Has(lines, "DepTbl")) << All(lines);
+  EXPECT_TRUE(Has(lines, "DepTbl")) << Dbbugmenu_All(lines);
 }
 
 // The dump only looks: asked for any file, it leaves every file's update
@@ -159,7 +159,7 @@ TEST_F(DBBugTest, DependencyDumpLeavesEveryUpdateListAsItWas) {
   for (int32_t file : {kTasks, kNotes, kProjects}) {   // the last one asked for holds no Double
     mAnswer = file;
     auto lines = Lines_Of(2051);
-    EXPECT_TRUE(Has(lines, "DepTbl")) << file << ": " << All(lines);
+    EXPECT_TRUE(Has(lines, "DepTbl")) << file << ": " << Dbbugmenu_All(lines);
     EXPECT_FALSE(Has(lines, "_Build_DependencyTbl - aErr = 0")) << file;
     EXPECT_EQ(Lines_Of(2050), before) << "after the dump of file " << file;
   }
@@ -177,7 +177,7 @@ TEST_F(DBBugTest, CloseDBRefusesADatabaseADocumentWindowShows) {
   mShown = db;
   auto lines = Lines_Of(2003);
   EXPECT_EQ(wDBMgr->mCurDB, db);
-  EXPECT_EQ(lines.size(), 1u) << All(lines);
+  EXPECT_EQ(lines.size(), 1u) << Dbbugmenu_All(lines);
   EXPECT_FALSE(Get_Text(db, kTasks, kTasks, kTitle, 1).empty());   // still readable
   mShown = nullptr;   // its window closed: the menu may close it now
   Do_DB_BugMenu(2003);
@@ -190,28 +190,28 @@ TEST_F(DBBugTest, FileAndFieldDumpsFollowTheTableView) {
   DBTblView_Set_DB(&mView, db);
   DBTblView_Set_File(&mView, kTasks);
   auto lines = Lines_Of(2054);
-  ASSERT_GE(lines.size(), 2u) << All(lines);
+  ASSERT_GE(lines.size(), 2u) << Dbbugmenu_All(lines);
   EXPECT_EQ(lines[0], "Tasks");
   EXPECT_EQ(lines[1].rfind("RecSrv - LastID = ", 0), 0u);
   lines = Lines_Of(2055);
-  EXPECT_TRUE(Has(lines, "Fld IOT") && Has(lines, "Hours") && Has(lines, "Fields")) << All(lines);
+  EXPECT_TRUE(Has(lines, "Fld IOT") && Has(lines, "Hours") && Has(lines, "Fields")) << Dbbugmenu_All(lines);
   lines = Lines_Of(2060);
-  EXPECT_TRUE(Has(lines, "LByTbl")) << All(lines);
+  EXPECT_TRUE(Has(lines, "LByTbl")) << Dbbugmenu_All(lines);
   EXPECT_TRUE(Lines_Of(2061).empty());   // no field shown
   DBTblView_Set_Fld(&mView, kTitle);
   lines = Lines_Of(2061);
-  ASSERT_EQ(lines.size(), 2u) << All(lines);
+  ASSERT_EQ(lines.size(), 2u) << Dbbugmenu_All(lines);
   EXPECT_EQ(lines[0], "Title");
   EXPECT_EQ(lines[1], "Text (FldType = 2)");
   // Every record ID up to LastID, one value each.
   lines = Lines_Of(2063);
   const int32_t last = db->DB_Get_File(kTasks)->mRecSrv->mLastID;
-  ASSERT_EQ(lines.size(), static_cast<size_t>(3 + last)) << All(lines);
+  ASSERT_EQ(lines.size(), static_cast<size_t>(3 + last)) << Dbbugmenu_All(lines);
   EXPECT_EQ(lines[1], "Text");
   EXPECT_EQ(lines[3], Get_Text(db, kTasks, kTasks, kTitle, 1));
   DBTblView_Set_Fld(&mView, kHours);
   lines = Lines_Of(2062);
-  EXPECT_TRUE(Has(lines, "ValTbl")) << All(lines);
+  EXPECT_TRUE(Has(lines, "ValTbl")) << Dbbugmenu_All(lines);
 }
 
 TEST_F(DBBugTest, TheViewLetsGoOfAClosedDatabase) {

@@ -28,13 +28,13 @@ void DBTbl_Open_RecBuf(uint16_t aFileID, uint16_t aRecID);
 
 namespace {
 constexpr int16_t kNumTypes = 19;
-constexpr int16_t kTypeNames = 135;
+constexpr int16_t kDbtbldlgsWinTypeNames = 135;
 
-cDB *Cur_DB() { return DBTblView_DB(wCurDBTbl); }
+cDB *DbtbldlgsWin_Cur_DB() { return DBTblView_DB(wCurDBTbl); }
 
-void Put(const cStr &aText, char *aOut, int32_t aSize) { aText.Str_To_ANSI(aOut, aSize); }
+void DbtbldlgsWin_Put(const cStr &aText, char *aOut, int32_t aSize) { aText.Str_To_ANSI(aOut, aSize); }
 
-void Log(const char *aWhat, int32_t a, int32_t b) {
+void DbtbldlgsWin_Log(const char *aWhat, int32_t a, int32_t b) {
   int32_t v[2] = {a, b};
   AppLog_Line_Nums(aWhat, 2, v);
 }
@@ -66,7 +66,7 @@ void Redraw_Tables() {
     }
 }
 
-cDBValTabl *Val_Tabl() {
+cDBValTabl *DbtbldlgsWin_Val_Tabl() {
   return wCurDBTblWnd ? dynamic_cast<cDBValTabl *>(wCurDBTblWnd->UWnd_Find_Util(184)) : nullptr;
 }
 
@@ -83,11 +83,11 @@ class cDBFldFmtCPan : public cCPan {
     if (aItemNum == 1) {   // OK
       if (!CurUtil_Can_Leave()) return;
       CPan_Get_EText(1, &mNewName);
-      cDB *db = Cur_DB();
+      cDB *db = DbtbldlgsWin_Cur_DB();
       const uint16_t fldID = mFld->mFldID;
       cFld *now = DBTbl_Change_Fld(db, mFld, &mNewName, mNewType);
-      Log("dbtbl field changed ", fldID, now ? now->mFldType : 0);
-      if (cDBValTabl *v = Val_Tabl(); v && wCurDBTbl && wCurDBTbl->mFldID == fldID) v->DBValTabl_Show_Fld(fldID);
+      DbtbldlgsWin_Log("dbtbl field changed ", fldID, now ? now->mFldType : 0);
+      if (cDBValTabl *v = DbtbldlgsWin_Val_Tabl(); v && wCurDBTbl && wCurDBTbl->mFldID == fldID) v->DBValTabl_Show_Fld(fldID);
       Redraw_Tables();
       if (wCurDBTblWnd) Wnd_Inval(wCurDBTblWnd);
     }
@@ -100,9 +100,9 @@ class cDBFldTypeTabl : public cTablPnl {
   cDBFldFmtCPan *mPanel = nullptr;
   void Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) override {
     UniChar text[64] = {0};
-    UApp_Load_Str(kTypeNames, static_cast<uint16_t>(aLine), text, 64);
+    UApp_Load_Str(kDbtbldlgsWinTypeNames, static_cast<uint16_t>(aLine), text, 64);
     cStr s(text);
-    Put(s, aOut, aSize);
+    DbtbldlgsWin_Put(s, aOut, aSize);
   }
   void Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) override {
     if (mPanel && aLine >= 1 && aLine <= kNumTypes) mPanel->mNewType = aLine;
@@ -121,19 +121,19 @@ class cDBLinkTabl : public cTablPnl {
   cFld *mLink = nullptr;
   void Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) override {
     if (aSize > 0) aOut[0] = 0;
-    cDB *db = Cur_DB();
+    cDB *db = DbtbldlgsWin_Cur_DB();
     cDBFile *file = db ? db->DB_Get_File(DBTbl_FileID_At(db, aLine)) : nullptr;
     if (!file) return;
     cStr name;
     file->DBFile_Get_Name(&name);
-    Put(name, aOut, aSize);
+    DbtbldlgsWin_Put(name, aOut, aSize);
   }
   void Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) override {
-    cDB *db = Cur_DB();
+    cDB *db = DbtbldlgsWin_Cur_DB();
     const uint16_t id = DBTbl_FileID_At(db, aLine);
     if (id) {
       DBTbl_Set_Link_Target(db, mLink, id);
-      Log("dbtbl link target ", mLink->mFldID, id);
+      DbtbldlgsWin_Log("dbtbl link target ", mLink->mFldID, id);
     }
     if (mWnd) Wnd_Close(mWnd);
   }
@@ -154,7 +154,7 @@ class cDBRevLinkCPan : public cCPan {
       mFileID = Number_Of(1);
       mFldID = Number_Of(2);
       if (rev && own) rev->RevLinkFld_Set_Source(own->mLByTbl, mFileID, mFldID);
-      Log("dbtbl reverse link ", mFileID, mFldID);
+      DbtbldlgsWin_Log("dbtbl reverse link ", mFileID, mFldID);
     }
     Wnd_Close(mWnd);
   }
@@ -180,15 +180,15 @@ class cDBFormulaCPan : public cCPan {
   bool CPan_VDate_EText(int16_t aNum) override {
     cStr text;
     CPan_Get_EText(aNum, &text);
-    const bool ok = DBTbl_Set_Formula(Cur_DB(), mFld, &text);
-    Log("dbtbl formula ", mFld ? mFld->mFldID : 0, ok ? 1 : 0);
+    const bool ok = DBTbl_Set_Formula(DbtbldlgsWin_Cur_DB(), mFld, &text);
+    DbtbldlgsWin_Log("dbtbl formula ", mFld ? mFld->mFldID : 0, ok ? 1 : 0);
     return ok;
   }
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override {
     if (aItemType != CtlType_Butt || !mWnd) return;
     if (aItemNum == 1 && !Util_Can_Leave()) return;   // OK: the box must be left first
     if (aItemNum == 1) {
-      if (cDBValTabl *v = Val_Tabl()) v->DBTbl_Refresh();
+      if (cDBValTabl *v = DbtbldlgsWin_Val_Tabl()) v->DBTbl_Refresh();
     }
     Wnd_Close(mWnd);
   }
@@ -226,7 +226,7 @@ class cDBRecTabl : public cTablPnl {
   void Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, char *aOut, int32_t aSize) override {
     if (aSize > 0) aOut[0] = 0;
     uint16_t file = 0, fld = 0;
-    cDB *db = Cur_DB();
+    cDB *db = DbtbldlgsWin_Cur_DB();
     if (!db || !mLRBf || !Pair(aLine, &file, &fld)) return;
     cStr text;
     if (aSector == 1) {
@@ -234,7 +234,7 @@ class cDBRecTabl : public cTablPnl {
     } else {
       mLRBf->LRBf_Get_FldVal_Str(file, fld, &text, nullptr);
     }
-    Put(text, aOut, aSize);
+    DbtbldlgsWin_Put(text, aOut, aSize);
   }
   bool Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) override {
     uint16_t file = 0, fld = 0;
@@ -253,8 +253,8 @@ void cDBRecCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     if (!CurUtil_Can_Leave()) return;
     if (!mTabl->mLRBf->LRBf_Save_If_Changed()) return;
     const uint16_t rec = mTabl->mRecID ? mTabl->mRecID : mTabl->mLRBf->mBaseRecID;
-    Log("dbtbl record buffer saved ", mTabl->mLRBf->mBaseFileID, rec);
-    if (cDBValTabl *v = Val_Tabl()) v->DBValTabl_Show_Rec(rec);
+    DbtbldlgsWin_Log("dbtbl record buffer saved ", mTabl->mLRBf->mBaseFileID, rec);
+    if (cDBValTabl *v = DbtbldlgsWin_Val_Tabl()) v->DBValTabl_Show_Rec(rec);
   }
   Wnd_Close(mWnd);
 }
@@ -289,7 +289,7 @@ void DBTbl_Open_LinkTarget(cFld *aFld) {
   cUtil *utils[1] = {t};
   // The lines are set once the table is built: its definition sets them.
   Run(187, utils, 1, [](cUWnd *w) {
-    sOpen->Tabl_Set_Lines(static_cast<uint16_t>(DBTbl_Num_Files(Cur_DB())));
+    sOpen->Tabl_Set_Lines(static_cast<uint16_t>(DBTbl_Num_Files(DbtbldlgsWin_Cur_DB())));
     // Where the files' lines are, for the tests that click one.
     const Rect r = w->Wnd_Local_To_Screen_Rect(sOpen->mCells);
     int32_t n[4] = {r.left, r.top, r.right, r.bottom};
@@ -330,7 +330,7 @@ void DBTbl_Open_Formula(cFld *aFld) {
 }
 
 void DBTbl_Open_RecBuf(uint16_t aFileID, uint16_t aRecID) {
-  cDB *db = Cur_DB();
+  cDB *db = DbtbldlgsWin_Cur_DB();
   Bug_Str_Long("ExistRecID = ", aRecID);
   if (!db || !aFileID) return;
   auto *p = new cDBRecCPan;
@@ -345,7 +345,7 @@ void DBTbl_Open_RecBuf(uint16_t aFileID, uint16_t aRecID) {
   sOpen = p;
   cUtil *utils[2] = {p, t};
   Run(176, utils, 2, [](cUWnd *) {
-    cDB *db = Cur_DB();
+    cDB *db = DbtbldlgsWin_Cur_DB();
     cLRBf *buf = sOpen->mTabl->mLRBf;
     cStr name;
     if (cDBFile *f = db && buf ? db->DB_Get_File(buf->mBaseFileID) : nullptr) f->DBFile_Get_Name(&name);

@@ -36,7 +36,7 @@ enum : int16_t { kOK = 1, kDelete = 2, kFormat = 3, kLink = 4 };
 
 
 DBTblView *View() { return wCurDBTblWnd ? &wCurDBTblWnd->mView : nullptr; }
-cDB *Cur_DB() { return DBTblView_DB(View()); }
+cDB *DbtblwndWin_Cur_DB() { return DBTblView_DB(View()); }
 
 template <class T>
 T *Util_Of(int16_t aResID) {
@@ -44,10 +44,10 @@ T *Util_Of(int16_t aResID) {
 }
 cDBFileTabl *File_Tabl() { return Util_Of<cDBFileTabl>(kFileTabl); }
 cDBFldTabl *Fld_Tabl() { return Util_Of<cDBFldTabl>(kFldTabl); }
-cDBValTabl *Val_Tabl() { return Util_Of<cDBValTabl>(kValTabl); }
+cDBValTabl *DbtblwndWin_Val_Tabl() { return Util_Of<cDBValTabl>(kValTabl); }
 
-void Put(const cStr &aText, char *aOut, int32_t aSize) { aText.Str_To_ANSI(aOut, aSize); }
-void Put(const char *aText, char *aOut, int32_t aSize) {
+void DbtblwndWin_Put(const cStr &aText, char *aOut, int32_t aSize) { aText.Str_To_ANSI(aOut, aSize); }
+void DbtblwndWin_Put(const char *aText, char *aOut, int32_t aSize) {
   if (aSize < 1) return;
   snprintf(aOut, static_cast<size_t>(aSize), "%s", aText);
 }
@@ -58,7 +58,7 @@ void Edit_Text(cTablPnl *aTabl, cStr *aOut) {
   if (aTabl->mTE) aTabl->mTE->TE_Get_Text(aOut);
 }
 
-void Log(const char *aWhat, int32_t a, int32_t b) {
+void DbtblwndWin_Log(const char *aWhat, int32_t a, int32_t b) {
   int32_t v[2] = {a, b};
   AppLog_Line_Nums(aWhat, 2, v);
 }
@@ -89,12 +89,12 @@ bool cDBTblTabl::Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aL
   return aLine >= 1 && aLine <= last && cTablPnl::Tabl_Is_Cell_Valid(aSector, aColumn, aLine);
 }
 
-bool cDBTblTabl::Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) { return Cur_DB() != nullptr; }
+bool cDBTblTabl::Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) { return DbtblwndWin_Cur_DB() != nullptr; }
 
 // A click in one table commits the others' edits and moves the editing
 // mode here.
 void cDBTblTabl::Tabl_Will_Click_Cell(int16_t, int16_t, int16_t) {
-  cDBTblTabl *tabls[3] = {File_Tabl(), Fld_Tabl(), Val_Tabl()};
+  cDBTblTabl *tabls[3] = {File_Tabl(), Fld_Tabl(), DbtblwndWin_Val_Tabl()};
   for (cDBTblTabl *t : tabls) {
     if (!t || t == this) continue;
     if (CurUtil == t && CurUtil_Can_Leave()) CurUtil_Leave();
@@ -111,11 +111,11 @@ void cDBTblTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
 }
 
 // File table.
-int32_t cDBFileTabl::DBTbl_Num_Lines() { return DBTbl_Num_Files(Cur_DB()); }
+int32_t cDBFileTabl::DBTbl_Num_Lines() { return DBTbl_Num_Files(DbtblwndWin_Cur_DB()); }
 
 void cDBFileTabl::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
-  Put("", aOut, aSize);
-  cDB *db = Cur_DB();
+  DbtblwndWin_Put("", aOut, aSize);
+  cDB *db = DbtblwndWin_Cur_DB();
   cDBFile *file = db ? db->DB_Get_File(DBTbl_FileID_At(db, aLine)) : nullptr;
   if (!file) return;
   cStr name;
@@ -124,15 +124,15 @@ void cDBFileTabl::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut
   name.Str_To_ANSI(text, sizeof text);
   char line[128];
   snprintf(line, sizeof line, "%s  (%u)", text, static_cast<unsigned>(file->mFileID));
-  Put(line, aOut, aSize);
+  DbtblwndWin_Put(line, aOut, aSize);
 }
 
 bool cDBFileTabl::Tabl_VDate_Cell(int16_t, int16_t, int16_t aLine) {
   cStr text;
   Edit_Text(this, &text);
   uint16_t show = 0;
-  if (!DBTbl_End_File_Edit(Cur_DB(), aLine, &text, &show)) return false;
-  Log("dbtbl file ", aLine, DBTbl_Num_Lines());
+  if (!DBTbl_End_File_Edit(DbtblwndWin_Cur_DB(), aLine, &text, &show)) return false;
+  DbtblwndWin_Log("dbtbl file ", aLine, DBTbl_Num_Lines());
   Tabl_Set_NumLines(static_cast<uint16_t>(DBTbl_Num_Lines()));
   Tabl_Inval_Cells();
   if (show) {
@@ -142,27 +142,27 @@ bool cDBFileTabl::Tabl_VDate_Cell(int16_t, int16_t, int16_t aLine) {
 }
 
 bool cDBFileTabl::Tabl_Insert_Line(int16_t aLine, int16_t, int16_t, int16_t) {
-  const uint16_t id = DBTbl_Insert_File(Cur_DB(), aLine);
-  Log("dbtbl file inserted ", aLine, id);
+  const uint16_t id = DBTbl_Insert_File(DbtblwndWin_Cur_DB(), aLine);
+  DbtblwndWin_Log("dbtbl file inserted ", aLine, id);
   return id != 0;
 }
 
 void cDBFileTabl::DBTbl_Clicked(int16_t, int16_t aLine) {
-  if (cDBFldTabl *f = Fld_Tabl()) f->DBFldTabl_Show_File(DBTbl_FileID_At(Cur_DB(), aLine));
+  if (cDBFldTabl *f = Fld_Tabl()) f->DBFldTabl_Show_File(DBTbl_FileID_At(DbtblwndWin_Cur_DB(), aLine));
 }
 
 // Field table.
 int32_t cDBFldTabl::DBTbl_Num_Lines() { return DBTbl_Num_Flds(DBTblView_File(View())); }
 
 void cDBFldTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
-  Put("", aOut, aSize);
+  DbtblwndWin_Put("", aOut, aSize);
   cDBFile *file = DBTblView_File(View());
   cFld *fld = file ? file->DBFile_Get_Fld(DBTbl_FldID_At(file, aLine)) : nullptr;
   if (!fld) return;
-  if (aSector == 1) return Put(fld->mName, aOut, aSize);
+  if (aSector == 1) return DbtblwndWin_Put(fld->mName, aOut, aSize);
   cStr type;
   fld->Fld_Get_TypeName(&type);
-  Put(type, aOut, aSize);
+  DbtblwndWin_Put(type, aOut, aSize);
 }
 
 bool cDBFldTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {
@@ -170,25 +170,25 @@ bool cDBFldTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {
   cStr text;
   Edit_Text(this, &text);
   uint16_t show = 0;
-  if (!DBTbl_End_Fld_Edit(Cur_DB(), DBTblView_File(View()), aLine, &text, &show)) return false;
-  Log("dbtbl field ", aLine, DBTbl_Num_Lines());
+  if (!DBTbl_End_Fld_Edit(DbtblwndWin_Cur_DB(), DBTblView_File(View()), aLine, &text, &show)) return false;
+  DbtblwndWin_Log("dbtbl field ", aLine, DBTbl_Num_Lines());
   Tabl_Set_NumLines(static_cast<uint16_t>(DBTbl_Num_Lines()));
   Tabl_Inval_Cells();
   if (show) {
-    if (cDBValTabl *v = Val_Tabl()) v->DBValTabl_Show_Fld(show);
+    if (cDBValTabl *v = DbtblwndWin_Val_Tabl()) v->DBValTabl_Show_Fld(show);
   }
   return true;
 }
 
 bool cDBFldTabl::Tabl_Insert_Line(int16_t aLine, int16_t, int16_t, int16_t) {
-  const uint16_t id = DBTbl_Insert_Fld(Cur_DB(), DBTblView_File(View()), aLine);
-  Log("dbtbl field inserted ", aLine, id);
+  const uint16_t id = DBTbl_Insert_Fld(DbtblwndWin_Cur_DB(), DBTblView_File(View()), aLine);
+  DbtblwndWin_Log("dbtbl field inserted ", aLine, id);
   return id != 0;
 }
 
 void cDBFldTabl::DBTbl_Clicked(int16_t, int16_t aLine) {
   cDBFile *file = DBTblView_File(View());
-  if (cDBValTabl *v = Val_Tabl()) v->DBValTabl_Show_Fld(DBTbl_FldID_At(file, aLine));
+  if (cDBValTabl *v = DbtblwndWin_Val_Tabl()) v->DBValTabl_Show_Fld(DBTbl_FldID_At(file, aLine));
 }
 
 void cDBFldTabl::DBFldTabl_Show_File(uint16_t aFileID) {
@@ -197,7 +197,7 @@ void cDBFldTabl::DBFldTabl_Show_File(uint16_t aFileID) {
   DBTblView_Set_File(view, aFileID);
   mLastLine = 0;
   Tabl_Set_NumLines(static_cast<uint16_t>(DBTbl_Num_Lines()));
-  if (cDBValTabl *v = Val_Tabl()) v->DBValTabl_Show_Fld(0);
+  if (cDBValTabl *v = DbtblwndWin_Val_Tabl()) v->DBValTabl_Show_Fld(0);
   if (!mShown) return;
   if (Util_Can_Leave()) Util_Leave();
   Tabl_Scroll_To_Top(false);
@@ -214,23 +214,23 @@ int32_t cDBValTabl::DBTbl_Num_Lines() {
 }
 
 void cDBValTabl::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
-  Put("", aOut, aSize);
+  DbtblwndWin_Put("", aOut, aSize);
   cFld *fld = DBTblView_Fld(View());
   if (!fld || aLine < 1 || aLine > DBTbl_Num_Lines()) return;
   cStr text;
   fld->Fld_Val_To_Str(fld->Fld_Get_Val(static_cast<uint16_t>(aLine), true), nullptr, &text);
-  Put(text, aOut, aSize);
+  DbtblwndWin_Put(text, aOut, aSize);
 }
 
 bool cDBValTabl::Tabl_VDate_Cell(int16_t, int16_t, int16_t aLine) {
   cStr text;
   Edit_Text(this, &text);
   cFld *fld = DBTblView_Fld(View());
-  if (!DBTbl_End_Val_Edit(Cur_DB(), fld, aLine, &text)) {
-    Log("dbtbl value refused ", aLine, 0);
+  if (!DBTbl_End_Val_Edit(DbtblwndWin_Cur_DB(), fld, aLine, &text)) {
+    DbtblwndWin_Log("dbtbl value refused ", aLine, 0);
     return false;
   }
-  Log("dbtbl value ", aLine, DBTbl_Num_Lines());
+  DbtblwndWin_Log("dbtbl value ", aLine, DBTbl_Num_Lines());
   Tabl_Set_NumLines(static_cast<uint16_t>(DBTbl_Num_Lines()));
   Tabl_Sync_SBar(true);
   Tabl_Inval_Cells();
@@ -270,7 +270,7 @@ void cDBValTabl::DBValTabl_Show_Rec(uint16_t aRecID) {
 
 namespace {
 void Delete_In(cDBTblTabl *aTabl) {
-  cDB *db = Cur_DB();
+  cDB *db = DbtblwndWin_Cur_DB();
   DBTblView *view = View();
   const int16_t line = aTabl->DBTbl_Cur_Line();
   if (!db || !view || !line) return;
@@ -278,19 +278,19 @@ void Delete_In(cDBTblTabl *aTabl) {
     const uint16_t id = DBTbl_FileID_At(db, line);
     if (!id) return;
     db->DB_Delete_File(id);
-    Log("dbtbl file deleted ", line, id);
+    DbtblwndWin_Log("dbtbl file deleted ", line, id);
     if (cDBFldTabl *f = Fld_Tabl()) f->DBFldTabl_Show_File(0);
   } else if (aTabl == Fld_Tabl()) {
     cDBFile *file = DBTblView_File(view);
     const uint16_t id = DBTbl_FldID_At(file, line);
     if (!id) return;
     db->DB_Delete_Fld(file->mFileID, id, true, 0);
-    Log("dbtbl field deleted ", line, id);
-    if (cDBValTabl *v = Val_Tabl()) v->DBValTabl_Show_Fld(0);
+    DbtblwndWin_Log("dbtbl field deleted ", line, id);
+    if (cDBValTabl *v = DbtblwndWin_Val_Tabl()) v->DBValTabl_Show_Fld(0);
   } else {
     cFld *fld = DBTblView_Fld(view);
     DBCPan_Delete_Record(db, fld ? fld->mFile : nullptr, line);
-    Log("dbtbl record deleted ", line, 0);
+    DbtblwndWin_Log("dbtbl record deleted ", line, 0);
   }
   if (CurUtil == aTabl) CurUtil_Leave();
   aTabl->mLastLine = 0;
@@ -351,7 +351,7 @@ void DBTbl_New_Wnd() {
 void DBTbl_Reset_Wnd() {
   cDBFileTabl *files = File_Tabl();
   cDBFldTabl *flds = Fld_Tabl();
-  cDBValTabl *vals = Val_Tabl();
+  cDBValTabl *vals = DbtblwndWin_Val_Tabl();
   if (!files || !flds || !vals) return;
   cDBTblTabl *tabls[3] = {files, flds, vals};
   for (cDBTblTabl *t : tabls) {
@@ -363,7 +363,7 @@ void DBTbl_Reset_Wnd() {
   files->Tabl_Scroll_To_Top(false);
   files->DBTbl_Set_Editing(true);
   files->Tabl_Set_NumLines(static_cast<uint16_t>(files->DBTbl_Num_Lines()));
-  flds->DBFldTabl_Show_File(DBTbl_FileID_At(Cur_DB(), 1));
+  flds->DBFldTabl_Show_File(DBTbl_FileID_At(DbtblwndWin_Cur_DB(), 1));
 }
 
 void _CurDBTbl() {
@@ -387,7 +387,7 @@ void _CurDBTbl() {
   }
   // Where a user's clicks land: the three tables' cell areas.
   // the window's client origin and the three tables' cell areas.
-  cDBTblTabl *tabls[3] = {File_Tabl(), Fld_Tabl(), Val_Tabl()};
+  cDBTblTabl *tabls[3] = {File_Tabl(), Fld_Tabl(), DbtblwndWin_Val_Tabl()};
   const Pt o = w->Wnd_Local_To_Screen_Pt(Pt{0, 0});
   int32_t n[14] = {o.x, o.y};
   for (int i = 0; i < 3; ++i) {
@@ -403,19 +403,19 @@ namespace {
 class cDBListTabl : public cTablPnl {
  public:
   void Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) override {
-    Put("", aOut, aSize);
+    DbtblwndWin_Put("", aOut, aSize);
     cDB *db = wDBMgr ? DBMgr_Get_DB(static_cast<uint16_t>(wDBMgr->ObjSrv_Get_ID_At_Pos(aLine))) : nullptr;
     if (!db) return;
     DBFPkg *pkg = DB_Get_Pkg(db);
-    if (!pkg || !pkg->mLoc) return Put("Nil DBFPkg", aOut, aSize);
+    if (!pkg || !pkg->mLoc) return DbtblwndWin_Put("Nil DBFPkg", aOut, aSize);
     cStr path(pkg->FilePkg_Path());
-    Put(path, aOut, aSize);
+    DbtblwndWin_Put(path, aOut, aSize);
   }
   void Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) override {
     const int32_t id = wDBMgr ? wDBMgr->ObjSrv_Get_ID_At_Pos(aLine) : 0;
     if (!id) return;
     DBMgr_Set_CurDBID(static_cast<uint16_t>(id));
-    Log("dbtbl db chosen ", aLine, id);
+    DbtblwndWin_Log("dbtbl db chosen ", aLine, id);
     if (mWnd) Wnd_Close(mWnd);
   }
 };

@@ -16,7 +16,7 @@ namespace {
 EditResOpenProc gWorksheet = nullptr;
 EditResOpenProc gStrList = nullptr;
 
-void Put(const char *aText, char *aOut, int32_t aSize) {
+void Editresedit_Put(const char *aText, char *aOut, int32_t aSize) {
   if (aSize < 1) return;
   strncpy(aOut, aText, size_t(aSize - 1));
   aOut[aSize - 1] = 0;
@@ -89,10 +89,10 @@ void EditRes_Cell_Text(cEditedResTbl *aCopy, int32_t aLine, int16_t aColumn, cha
       break;
     case EditResCol_ID:
       snprintf(num, sizeof num, "%d", static_cast<int16_t>(l.mId));
-      Put(num, aOut, aSize);
+      Editresedit_Put(num, aOut, aSize);
       break;
     case EditResCol_State:
-      Put(l.mState ? "X" : "", aOut, aSize);
+      Editresedit_Put(l.mState ? "X" : "", aOut, aSize);
       break;
     default:
       break;

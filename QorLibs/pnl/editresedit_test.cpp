@@ -29,7 +29,7 @@ std::vector<Line> Lines(cEditedResTbl *aTbl) {
   return out;
 }
 
-std::string Cell(cEditedResTbl *aTbl, int32_t aLine, int16_t aCol) {
+std::string Editresedit_Cell(cEditedResTbl *aTbl, int32_t aLine, int16_t aCol) {
   char buf[64];
   EditRes_Cell_Text(aTbl, aLine, aCol, buf, 64);
   return buf;
@@ -67,10 +67,10 @@ TEST(EditResWindow, KindNamesAreExactAndIdsSigned) {
   EXPECT_EQ(EditRes_Apply_Cell(copy, 1, EditResCol_ID, "40000"), -1) << "beyond a signed short";
   EXPECT_EQ(EditRes_Apply_Cell(copy, 1, EditResCol_ID, "-25536"), EditRes_Stored);
   EXPECT_EQ(EditRes_Apply_Cell(copy, 1, EditResCol_ID, "12x"), -1);
-  EXPECT_EQ(Cell(copy, 1, EditResCol_Type), "Util");
-  EXPECT_EQ(Cell(copy, 1, EditResCol_ID), "-25536");
-  EXPECT_EQ(Cell(copy, 1, EditResCol_State), "");
-  EXPECT_EQ(Cell(copy, 2, EditResCol_Type), "") << "the extra line is empty";
+  EXPECT_EQ(Editresedit_Cell(copy, 1, EditResCol_Type), "Util");
+  EXPECT_EQ(Editresedit_Cell(copy, 1, EditResCol_ID), "-25536");
+  EXPECT_EQ(Editresedit_Cell(copy, 1, EditResCol_State), "");
+  EXPECT_EQ(Editresedit_Cell(copy, 2, EditResCol_Type), "") << "the extra line is empty";
   Disp_Obj(copy);
 }
 
@@ -86,7 +86,7 @@ TEST(EditResWindow, LinesAreStoredSetAsideRefusedAndDeleted) {
   EXPECT_GT(Os_Beep_Count(), beeps);
   EXPECT_EQ(EditRes_Store_Line(copy, 4, 0, 0, 0), EditRes_Ignored);
   EXPECT_TRUE(EditRes_Toggle_State(copy, 2));
-  EXPECT_EQ(Cell(copy, 2, EditResCol_State), "X");
+  EXPECT_EQ(Editresedit_Cell(copy, 2, EditResCol_State), "X");
   EXPECT_FALSE(EditRes_Toggle_State(copy, 4));
   // Clearing kind and ID deletes the line.
   EXPECT_EQ(EditRes_Apply_Cell(copy, 3, EditResCol_Type, ""), EditRes_Deleted);
@@ -107,7 +107,7 @@ TEST(EditResWindow, LinesAreStoredSetAsideRefusedAndDeleted) {
   // A second window's copy of the table, emptied, empties it on OK.
   cEditedResTbl *again = EditRes_Copy_Table(wResEditTbl);
   ASSERT_EQ(again->mNumLines, 2);
-  EXPECT_EQ(Cell(again, 2, EditResCol_State), "X");
+  EXPECT_EQ(Editresedit_Cell(again, 2, EditResCol_State), "X");
   EXPECT_EQ(EditRes_Apply_Cell(again, 1, EditResCol_Type, ""), EditRes_Stored) << "ID 850 stays";
   EXPECT_EQ(EditRes_Apply_Cell(again, 1, EditResCol_ID, ""), EditRes_Deleted);
   EXPECT_EQ(EditRes_Store_Line(again, 1, 0, 0, 0), EditRes_Deleted);
@@ -152,7 +152,7 @@ TEST(EditResWindow, OpenResItemChoosesTheEditorByKind) {
   EditRes_Install_Editors(nullptr, nullptr);
 }
 
-std::u16string Text(cStrList *aList, int32_t i) {
+std::u16string Editresedit_Text(cStrList *aList, int32_t i) {
   cStr s;
   StrList_Get_Str(aList, i, &s);
   std::u16string out;
@@ -160,9 +160,9 @@ std::u16string Text(cStrList *aList, int32_t i) {
   return out;
 }
 
-std::vector<std::u16string> All(cStrList *aList) {
+std::vector<std::u16string> Editresedit_All(cStrList *aList) {
   std::vector<std::u16string> out;
-  for (int32_t i = 1; i <= aList->mCount; ++i) out.push_back(Text(aList, i));
+  for (int32_t i = 1; i <= aList->mCount; ++i) out.push_back(Editresedit_Text(aList, i));
   return out;
 }
 
@@ -179,18 +179,18 @@ TEST(StrLEditOps, TypedDeletedInsertedAndDragged) {
   Store(l, 3, "c");
   Store(l, 9, "d") ;   // a line past the last appends
   Store(l, 5, "e");
-  EXPECT_EQ(All(l), (std::vector<std::u16string>{u"a", u"b", u"c", u"d", u"e"}));
+  EXPECT_EQ(Editresedit_All(l), (std::vector<std::u16string>{u"a", u"b", u"c", u"d", u"e"}));
   Store(l, 2, "B");
-  EXPECT_EQ(Text(l, 2), u"B");
+  EXPECT_EQ(Editresedit_Text(l, 2), u"B");
   // String 5 dropped on line 2 becomes string 2; 2 to 4 move down.
   EXPECT_TRUE(StrLEdit_Move(l, 5, 2));
-  EXPECT_EQ(All(l), (std::vector<std::u16string>{u"a", u"e", u"B", u"c", u"d"}));
+  EXPECT_EQ(Editresedit_All(l), (std::vector<std::u16string>{u"a", u"e", u"B", u"c", u"d"}));
   EXPECT_TRUE(StrLEdit_Move(l, 1, 5));
-  EXPECT_EQ(All(l), (std::vector<std::u16string>{u"e", u"B", u"c", u"d", u"a"}));
+  EXPECT_EQ(Editresedit_All(l), (std::vector<std::u16string>{u"e", u"B", u"c", u"d", u"a"}));
   EXPECT_FALSE(StrLEdit_Move(l, 6, 1)) << "the line after the last is no drag";
   EXPECT_FALSE(StrLEdit_Move(l, 2, 2));
   EXPECT_TRUE(StrLEdit_Insert_Empty(l, 2));
-  EXPECT_EQ(Text(l, 2), u"");
+  EXPECT_EQ(Editresedit_Text(l, 2), u"");
   EXPECT_EQ(l->mCount, 6);
   EXPECT_FALSE(StrLEdit_Insert_Empty(l, 8));
   // Deleting: the line after it stays current; after the last, the new last.
@@ -235,7 +235,7 @@ TEST(StrLEditOps, SavedListIsReadFromTheFolderAtOnce) {
   cStrList *shipped = StrLEdit_Load(7, 9900);
   ASSERT_NE(shipped, nullptr);
   ASSERT_GE(shipped->mCount, 2);
-  EXPECT_EQ(Text(shipped, 1), u"OK");
+  EXPECT_EQ(Editresedit_Text(shipped, 1), u"OK");
   Store(shipped, 1, "Fine");
   EXPECT_EQ(StrLEdit_Save(shipped, 7, 9900), 0);
   StrList_Get_Res_Str(text, 32, 7, 9900, 1);

@@ -24,7 +24,7 @@
 
 namespace {
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t EditreswndWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 
 void Close(cCPan *aPan, int16_t aButton) {
   wModalResult = aButton;
@@ -40,7 +40,7 @@ void EditRes_Note(const char *aWhat, cUWnd *aWnd, int32_t a, int32_t b) {
     // The client area on the screen: the windows' items are placed in it.
     RECT c;
     GetClientRect(static_cast<HWND>(aWnd->mHWnd), &c);
-    const Rect r = aWnd->Wnd_Local_To_Screen_Rect(Rect{0, 0, S16(c.right), S16(c.bottom)});
+    const Rect r = aWnd->Wnd_Local_To_Screen_Rect(Rect{0, 0, EditreswndWin_S16(c.right), EditreswndWin_S16(c.bottom)});
     v[2] = r.left, v[3] = r.top, v[4] = r.right, v[5] = r.bottom;
     n = 6;
   }
@@ -113,9 +113,9 @@ void cEditResTabl::EditResTabl_Update(int32_t aLine, int16_t aResult) {
   if (aResult == EditRes_Appended || aResult == EditRes_Deleted) {
     Tabl_Set_Lines(static_cast<uint16_t>(mCopy->mNumLines));
     if (aResult == EditRes_Deleted && mShown && !mCur.mKind && aLine <= Tabl_Last_Line())
-      Tabl_Select_Cell(EditResCol_Type, 1, S16(aLine), false);
+      Tabl_Select_Cell(EditResCol_Type, 1, EditreswndWin_S16(aLine), false);
   } else if (aResult == EditRes_Stored) {
-    for (int16_t s = 1; s <= Tabl_Num_Sectors(); ++s) Tabl_Draw_Cell(s, 1, S16(aLine));
+    for (int16_t s = 1; s <= Tabl_Num_Sectors(); ++s) Tabl_Draw_Cell(s, 1, EditreswndWin_S16(aLine));
   }
 }
 

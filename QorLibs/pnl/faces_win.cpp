@@ -13,7 +13,7 @@
 #include "teinfo.h"
 
 namespace {
-Rect Inset(const Rect &r, int16_t dx, int16_t dy) {
+Rect FacesWin_Inset(const Rect &r, int16_t dx, int16_t dy) {
   return Rect{static_cast<int16_t>(r.left + dx), static_cast<int16_t>(r.top + dy), static_cast<int16_t>(r.right - dx),
               static_cast<int16_t>(r.bottom - dy)};
 }
@@ -134,7 +134,7 @@ void Face_Draw_SText(const FaceItem &aItem, const cStr *aText) {
   Look3D_Erase_Rect(r);
   if (!Has_Text(aText)) return;
   Look3D_Set_Role(aItem.Enabled() ? Look3DRole_FaceText : Look3DRole_GrayText);
-  Rect g = Inset(r, -1, -1);
+  Rect g = FacesWin_Inset(r, -1, -1);
   Draw_Block(aItem, aText, g, g, aItem.I16(STextOff_Align), 1, 1, 0, 0, false);
 }
 
@@ -149,7 +149,7 @@ void Face_Draw_Butt(const FaceItem &aItem, const cStr *aText) {
 void Face_Draw_PunchB(const FaceItem &aItem, const cStr *aText) {
   if (!aItem.Visible()) return;
   Rect rc = aItem.R();
-  Rect c = Inset(rc, 3, 3);
+  Rect c = FacesWin_Inset(rc, 3, 3);
   const bool on = aItem.mRec[PunchBOff_Pressed] && aItem.Enabled();
   const int16_t width = aItem.mRec[PunchBOff_Narrow] ? 1 : 2;
   Gr_Pen_Normal();
@@ -157,7 +157,7 @@ void Face_Draw_PunchB(const FaceItem &aItem, const cStr *aText) {
     Gr_Set_Color(RGB(0, 0, 0));
     Gr_Frame_Rect(rc);
     Gr_Set_Color(RGB(255, 255, 255));
-    Gr_Paint_Rect(Inset(rc, 1, 1));
+    Gr_Paint_Rect(FacesWin_Inset(rc, 1, 1));
   } else {
     Look3D_Draw_Framed_Button(rc, width, on);
     if (on) c = Rect{static_cast<int16_t>(c.left + 1), static_cast<int16_t>(c.top + 1), static_cast<int16_t>(c.right + 1),
@@ -166,9 +166,9 @@ void Face_Draw_PunchB(const FaceItem &aItem, const cStr *aText) {
   const int16_t icon = aItem.I16(PunchBOff_Icon);
   if (Has_Text(aText)) {
     // The editor erases the lines it draws: kept inside the bevel.
-    Gr_Set_Clip_Rect(Inset(rc, static_cast<int16_t>(width + 1), static_cast<int16_t>(width + 1)), false);
+    Gr_Set_Clip_Rect(FacesWin_Inset(rc, static_cast<int16_t>(width + 1), static_cast<int16_t>(width + 1)), false);
     Look3D_Set_Role(aItem.Enabled() ? Look3DRole_FaceText : Look3DRole_GrayText);
-    Rect dest = Inset(c, -2, -2), view = Inset(c, -1, -1);
+    Rect dest = FacesWin_Inset(c, -2, -2), view = FacesWin_Inset(c, -1, -1);
     Draw_Block(aItem, aText, dest, view, 0, 0, 3, 1, -2, icon == 0);
     Gr_Clip_To_Port();
   }
@@ -176,7 +176,7 @@ void Face_Draw_PunchB(const FaceItem &aItem, const cStr *aText) {
     int16_t size = (c.right - c.left < 32 || c.bottom - c.top < 32) ? 16 : 32;
     Gr_Draw_Icon(c, Align_HCenter | Align_VCenter, size, icon);
   }
-  if (!Colour() && on) Gr_Invert_Rect(Inset(rc, 1, 1));
+  if (!Colour() && on) Gr_Invert_Rect(FacesWin_Inset(rc, 1, 1));
 }
 
 namespace {
@@ -204,7 +204,7 @@ void Face_Draw_Check(const FaceItem &aItem, const cStr *aText, bool aPressed) {
   Rect box{b.left, b.top, static_cast<int16_t>(b.left + 13), static_cast<int16_t>(b.top + 13)};
   const int16_t state = aItem.I16(CheckOff_State);
   Set_Interior(aItem, aPressed, state);
-  Gr_Paint_Rect(Inset(box, 2, 2));
+  Gr_Paint_Rect(FacesWin_Inset(box, 2, 2));
   Gr_Set_Pat(0);
   Look3D_Draw_Sunken_Edge(box, 0);
   if (aItem.Enabled() && state == Check_On) {
@@ -221,7 +221,7 @@ void Face_Draw_RButt(const FaceItem &aItem, const cStr *aText, bool aPressed) {
   const int16_t L = static_cast<int16_t>(x - 6), T = static_cast<int16_t>(y - 6);
   const int16_t state = aItem.I16(RButtOff_State);
   Set_Interior(aItem, aPressed, state);
-  Gr_Paint_Oval(Inset(Rect{L, T, static_cast<int16_t>(x + 5), static_cast<int16_t>(y + 5)}, 1, 1));
+  Gr_Paint_Oval(FacesWin_Inset(Rect{L, T, static_cast<int16_t>(x + 5), static_cast<int16_t>(y + 5)}, 1, 1));
   Gr_Set_Pat(0);
   struct Seg {
     int8_t x1, y1, x2, y2;
@@ -258,7 +258,7 @@ void Face_Show_Pressed(const FaceItem &aItem, bool aPressed) {
       else Look3D_Draw_Round_Button_Press(aItem.R(), aPressed);
       break;
     case Face_PunchB:
-      if (!Colour()) Gr_Invert_Rect(Inset(aItem.R(), 1, 1));
+      if (!Colour()) Gr_Invert_Rect(FacesWin_Inset(aItem.R(), 1, 1));
       else Look3D_Draw_Button_Press(aItem.R(), aItem.mRec[PunchBOff_Narrow] ? 1 : 2, aPressed);
       break;
     case Face_Check: Face_Draw_Check(aItem, nullptr, aPressed); break;
@@ -354,7 +354,7 @@ void Arrows_Set_Pressed(ArrowsRec *aRec, bool aPressed, int16_t aPart) {
   aRec->mPressed[aPart - 1] = aPressed ? 1 : 0;
   Rect r{};
   Look3D_Get_Part_Rect(*aRec, aPart, &r);
-  if (!Colour()) Gr_Invert_Rect(Inset(r, 1, 1));
+  if (!Colour()) Gr_Invert_Rect(FacesWin_Inset(r, 1, 1));
   else Look3D_Draw_Button_Press(r, 1, aPressed);
 }
 
@@ -389,7 +389,7 @@ void Arrows_Draw(const ArrowsRec &aRec) {
       Gr_Frame_Rect(aRec.mRect);
     }
     Gr_Set_Color(RGB(0, 0, 0));
-    Look3D_Draw_Arrow(Inset(aRec.mRect, 3, 3), 1);
+    Look3D_Draw_Arrow(FacesWin_Inset(aRec.mRect, 3, 3), 1);
     return;
   }
   for (int16_t p = 1; p <= 2; ++p) {

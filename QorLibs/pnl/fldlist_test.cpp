@@ -23,7 +23,7 @@ cVLT *Pairs(const std::vector<std::pair<uint16_t, uint16_t>> &aPairs) {
   return t;
 }
 
-std::string Cell(const cFldList &aList, int16_t aSector, int32_t aLine, const char *aBefore = "") {
+std::string Fldlist_Cell(const cFldList &aList, int16_t aSector, int32_t aLine, const char *aBefore = "") {
   cStr s(aBefore);
   aList.FldList_Cell_Text(aSector, aLine, &s);
   return Text_Of(s);
@@ -59,13 +59,13 @@ TEST_F(FldListTest, LoadingSkipsFieldsThatAreGoneAndKeepsTheOrder) {
     EXPECT_EQ(l.FileID, w.file) << i;
     EXPECT_EQ(l.FldID, w.fld) << i;
     EXPECT_EQ(l.DTyp, w.dtyp) << i;
-    EXPECT_EQ(Cell(mList, 1, i), w.name) << i;
+    EXPECT_EQ(Fldlist_Cell(mList, 1, i), w.name) << i;
   }
   // Loading again replaces the lines; an empty list leaves none.
   Disp_Obj(pairs);
   pairs = Pairs({{kNotes, kNote}});
   EXPECT_EQ(mList.FldList_Load(pairs, mDB), 1);
-  EXPECT_EQ(Cell(mList, 1, 1), "Note");
+  EXPECT_EQ(Fldlist_Cell(mList, 1, 1), "Note");
   Disp_Obj(pairs);
   pairs = Pairs({});
   EXPECT_EQ(mList.FldList_Load(pairs, mDB), 0);
@@ -87,7 +87,7 @@ TEST_F(FldListTest, TheNameComesFromTheOverridableNaming) {
   QualifiedList list;
   cVLT *pairs = Pairs({{kTasks, kHours}});
   list.FldList_Load(pairs, mDB);
-  EXPECT_EQ(Cell(list, 1, 1), "Tasks::Hours");
+  EXPECT_EQ(Fldlist_Cell(list, 1, 1), "Tasks::Hours");
   Disp_Obj(pairs);
 }
 
@@ -117,8 +117,8 @@ TEST_F(FldListTest, CellTextsAndAMissingName) {
   cVLT *pairs = Pairs({{kProjects, kName}, {kTasks, kHours}});
   mList.FldList_Load(pairs, mDB);
   Disp_Obj(pairs);
-  EXPECT_EQ(Cell(mList, 2, 1, "old"), "");   // other sectors are empty
-  EXPECT_EQ(Cell(mList, 1, 2, "old"), "Hours");
+  EXPECT_EQ(Fldlist_Cell(mList, 2, 1, "old"), "");   // other sectors are empty
+  EXPECT_EQ(Fldlist_Cell(mList, 1, 2, "old"), "Hours");
   // A line whose name string is gone traces and leaves the text as it was.
   FldTblLine l;
   ASSERT_TRUE(mList.FldList_Get_Line(1, &l));
@@ -129,7 +129,7 @@ TEST_F(FldListTest, CellTextsAndAMissingName) {
   wBugMode = 1;
   gTrace.clear();
   BugMon_Set_Sink(Trace);
-  EXPECT_EQ(Cell(mList, 1, 1, "old"), "old");
+  EXPECT_EQ(Fldlist_Cell(mList, 1, 1, "old"), "old");
   BugMon_Set_Sink(nullptr);
   wBugMode = mode;
   ASSERT_EQ(gTrace.size(), 1u);

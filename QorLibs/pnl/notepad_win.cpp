@@ -20,8 +20,8 @@
 #include "wnd.h"
 
 namespace {
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
-constexpr int16_t kCopyCmd = 517;
+int16_t NotepadWin_S16(int32_t v) { return static_cast<int16_t>(v); }
+constexpr int16_t kNotepadWinCopyCmd = 517;
 int16_t Nil0(int16_t v) { return v == static_cast<int16_t>(0x8001) ? int16_t{0} : v; }
 }  // namespace
 
@@ -29,13 +29,13 @@ void cNotePadSBar::LineSBar_Scroll_Contents(int32_t aLines, int32_t) {
   auto *p = static_cast<cNotePad *>(mClient);
   if (!p) return;
   if (p->mTE) p->mTE->TE_Scroll_Lines(aLines);
-  p->mFirstLine = S16(p->mFirstLine + aLines);
+  p->mFirstLine = NotepadWin_S16(p->mFirstLine + aLines);
 }
 
 TInfo cNotePad::NotePad_Get_TInfo() {
   TEInfo ti = TEInfo_Default();
   TEInfo_Get_Res(130, 1, &ti);
-  if (ti.mTInfo.TFont > 0) ti.mTInfo.TFont = S16(-ti.mTInfo.TFont);
+  if (ti.mTInfo.TFont > 0) ti.mTInfo.TFont = NotepadWin_S16(-ti.mTInfo.TFont);
   return ti.mTInfo;
 }
 
@@ -63,8 +63,8 @@ bool cNotePad::NotePad_Enter() {
 Rect cNotePad::NotePad_Area() const {
   Rect a = mRect;
   Rect_Inset(&a, 1, 1);
-  if (mSBarKind == 1) a.right = S16(a.right - 15);
-  else if (mSBarKind == 2) a.right = S16(a.right - (GetSystemMetrics(SM_CXVSCROLL) - 1));
+  if (mSBarKind == 1) a.right = NotepadWin_S16(a.right - 15);
+  else if (mSBarKind == 2) a.right = NotepadWin_S16(a.right - (GetSystemMetrics(SM_CXVSCROLL) - 1));
   return a;
 }
 
@@ -72,8 +72,8 @@ Rect cNotePad::NotePad_Text_Area() const {
   Rect a = NotePad_Area();
   TInfo t = const_cast<cNotePad *>(this)->NotePad_Get_TInfo();
   EInfo e = const_cast<cNotePad *>(this)->NotePad_Get_EInfo(t);
-  Rect_Inset4(&a, S16(e.EMargins.left + 1), S16(e.EMargins.top + 1), S16(e.EMargins.right + 1),
-              S16(e.EMargins.bottom + 1));
+  Rect_Inset4(&a, NotepadWin_S16(e.EMargins.left + 1), NotepadWin_S16(e.EMargins.top + 1), NotepadWin_S16(e.EMargins.right + 1),
+              NotepadWin_S16(e.EMargins.bottom + 1));
   return a;
 }
 
@@ -81,7 +81,7 @@ int16_t cNotePad::NotePad_Visible_Lines() const {
   Rect a = NotePad_Area();
   TInfo t = const_cast<cNotePad *>(this)->NotePad_Get_TInfo();
   EInfo e = const_cast<cNotePad *>(this)->NotePad_Get_EInfo(t);
-  return e.LSpacing > 0 ? S16((a.bottom - a.top) / e.LSpacing) : int16_t{0};
+  return e.LSpacing > 0 ? NotepadWin_S16((a.bottom - a.top) / e.LSpacing) : int16_t{0};
 }
 
 cTE *cNotePad::NotePad_Make_TE(int32_t aStart, int32_t aEnd, bool aDrawOnly) {
@@ -110,7 +110,7 @@ void cNotePad::NotePad_Place() {
   if (mWnd && mWnd->mHWnd) {
     RECT c;
     GetClientRect(mWnd->mHWnd, &c);
-    r = Rect{S16(c.left), S16(c.top), S16(c.right), S16(c.bottom)};
+    r = Rect{NotepadWin_S16(c.left), NotepadWin_S16(c.top), NotepadWin_S16(c.right), NotepadWin_S16(c.bottom)};
     Rect_Inset4(&r, Nil0(mInsets.left), Nil0(mInsets.top), Nil0(mInsets.right), Nil0(mInsets.bottom));
   }
   mRect = r;
@@ -135,7 +135,7 @@ void cNotePad::NotePad_Update_Range() {
   if (m < 1) m = 1;
   if (m == mSBar->mMax) return;
   if (mFirstLine > m) {
-    mFirstLine = S16(m);
+    mFirstLine = NotepadWin_S16(m);
     mTE->TE_Set_First_Line(m);
   }
   mSBar->SBar_Set_Max(m, mShown);
@@ -231,7 +231,7 @@ void cNotePad::Util_Text_Changed() {
     mSBar->LineSBar_Scroll_To(first);
   } else {
     mTE->TE_Scroll_Lines(first - mFirstLine);
-    mFirstLine = S16(first);
+    mFirstLine = NotepadWin_S16(first);
   }
 }
 
@@ -312,7 +312,7 @@ bool cNotePad::Util_Set_Cursor(Pt aPt) {
 }
 
 bool cNotePad::Util_Do_EditCmd(int16_t aCmd) {
-  if (mTE && aCmd != kCopyCmd && !NotePad_May_Change()) return false;
+  if (mTE && aCmd != kNotepadWinCopyCmd && !NotePad_May_Change()) return false;
   return cUtil::Util_Do_EditCmd(aCmd);
 }
 

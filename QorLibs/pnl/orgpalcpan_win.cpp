@@ -22,9 +22,9 @@ constexpr int16_t kDragSector = 1, kNameSector = 2, kShownSector = 3;
 constexpr int16_t kRowPat = 22;
 constexpr int16_t kShownIcon = 10006;
 
-cOrgPalPnlCPan *gPanel = nullptr;
+cOrgPalPnlCPan *gOrgpalcpanWinPanel = nullptr;
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t OrgpalcpanWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 
 void Tab_Name(uint16_t aTabID, cStr *aOut, void *) {
   if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Get_TabName(aTabID, aOut);
@@ -33,9 +33,9 @@ void Tab_Name(uint16_t aTabID, cStr *aOut, void *) {
 // A 16 x 16 icon centred in a cell; a drawn tick stands in for "shown"
 // where the application's resources have no such icon.
 void Draw_Cell_Icon(const Rect &aCell, int32_t aIconID, bool aTick) {
-  Rect box{S16((aCell.left + aCell.right) / 2 - 8), S16((aCell.top + aCell.bottom) / 2 - 8), 0, 0};
-  box.right = S16(box.left + 16);
-  box.bottom = S16(box.top + 16);
+  Rect box{OrgpalcpanWin_S16((aCell.left + aCell.right) / 2 - 8), OrgpalcpanWin_S16((aCell.top + aCell.bottom) / 2 - 8), 0, 0};
+  box.right = OrgpalcpanWin_S16(box.left + 16);
+  box.bottom = OrgpalcpanWin_S16(box.top + 16);
   const void *icon = Res_Get(ResMode_Icon, 0, static_cast<uint16_t>(aIconID));
   if (icon) {
     DestroyIcon(reinterpret_cast<HICON>(const_cast<void *>(icon)));
@@ -45,11 +45,11 @@ void Draw_Cell_Icon(const Rect &aCell, int32_t aIconID, bool aTick) {
   Gr_Set_Color_Index(0);
   Gr_Set_Pen_Size(2);
   if (aTick) {
-    Gr_Draw_Line(S16(box.left + 3), S16(box.top + 8), S16(box.left + 6), S16(box.top + 12));
-    Gr_Draw_Line(S16(box.left + 6), S16(box.top + 12), S16(box.left + 13), S16(box.top + 3));
+    Gr_Draw_Line(OrgpalcpanWin_S16(box.left + 3), OrgpalcpanWin_S16(box.top + 8), OrgpalcpanWin_S16(box.left + 6), OrgpalcpanWin_S16(box.top + 12));
+    Gr_Draw_Line(OrgpalcpanWin_S16(box.left + 6), OrgpalcpanWin_S16(box.top + 12), OrgpalcpanWin_S16(box.left + 13), OrgpalcpanWin_S16(box.top + 3));
   } else {
-    Gr_Draw_Line(S16(box.left + 8), S16(box.top + 3), S16(box.left + 8), S16(box.top + 13));
-    Gr_Draw_Line(S16(box.left + 3), S16(box.top + 8), S16(box.left + 13), S16(box.top + 8));
+    Gr_Draw_Line(OrgpalcpanWin_S16(box.left + 8), OrgpalcpanWin_S16(box.top + 3), OrgpalcpanWin_S16(box.left + 8), OrgpalcpanWin_S16(box.top + 13));
+    Gr_Draw_Line(OrgpalcpanWin_S16(box.left + 3), OrgpalcpanWin_S16(box.top + 8), OrgpalcpanWin_S16(box.left + 13), OrgpalcpanWin_S16(box.top + 8));
   }
   Gr_Set_Pen_Size(1);
 }
@@ -101,7 +101,7 @@ void cOrgPalPnlCPan::PnlCPan_Close() {
   } else if (rows) {
     rows->OrgPalRows_Drop_Set();
   }
-  if (gPanel == this) gPanel = nullptr;
+  if (gOrgpalcpanWinPanel == this) gOrgpalcpanWinPanel = nullptr;
   cPnlCPan::PnlCPan_Close();
 }
 
@@ -169,7 +169,7 @@ void cOrgPalTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
 // The row lands at aTarget once taken out; it joins the palette of the row
 // that then sits above it, or makes a palette of its own below the drop row.
 bool cOrgPalTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {
-  int16_t onto = aTarget > aLine ? aTarget : S16(aTarget - 1);
+  int16_t onto = aTarget > aLine ? aTarget : OrgpalcpanWin_S16(aTarget - 1);
   if (!mRows.OrgPalRows_Move(aLine, onto)) return false;
   if (mPanel) mPanel->mChanged = 1;
   OrgPalTabl_Show_Rows();
@@ -182,7 +182,7 @@ void cOrgPalTabl::Util_Draw_Content() {
   int32_t last = mFirstLine + mVisLines - 1;
   if (last > mRows.OrgPalRows_Count()) last = mRows.OrgPalRows_Count();
   for (int32_t l = mFirstLine; l <= last; ++l) {
-    int16_t kind = mRows.OrgPalRows_Kind(S16(l));
+    int16_t kind = mRows.OrgPalRows_Kind(OrgpalcpanWin_S16(l));
     Rect drag = Tabl_Get_Cell_Rect(kDragSector, 1, l, true);
     Rect shown = Tabl_Get_Cell_Rect(kShownSector, 1, l, true);
     Rect clip;
@@ -195,7 +195,7 @@ void cOrgPalTabl::Util_Draw_Content() {
     if (Rect_Intersect(mCells, shown, &clip)) {
       Gr_Set_Clip_Rect(clip, false);
       if (kind == OrgPalRow_Tab) Fill_Pat(shown);
-      if (mRows.OrgPalRows_Shown(S16(l))) Draw_Cell_Icon(shown, kShownIcon, true);
+      if (mRows.OrgPalRows_Shown(OrgpalcpanWin_S16(l))) Draw_Cell_Icon(shown, kShownIcon, true);
       Gr_Clip_To_Port();
     }
   }
@@ -205,14 +205,14 @@ void cOrgPalTabl::Util_Draw_Content() {
 
 void OrgPal_Open(int32_t aSetNum) {
   cCtrlPalSet *set = wCtrlPalMgr ? wCtrlPalMgr->CtrlPalMgr_Get_PalSet(aSetNum) : nullptr;
-  if (!set || gPanel) return;
+  if (!set || gOrgpalcpanWinPanel) return;
   Pnl_Init();
   auto *panel = new cOrgPalPnlCPan;
   auto *tabl = new cOrgPalTabl;
   cUtil *utils[2] = {panel, tabl};
   cUWnd *w = UWnd_Create_Res(new cUWnd, kOrgPalWnd, utils, 2);
   for (int16_t i = 0; i < 2; ++i)
-    if (!w || w->UWnd_Get_Util(S16(i + 1)) != utils[i]) Obj_Free_Storage(utils[i]);
+    if (!w || w->UWnd_Get_Util(OrgpalcpanWin_S16(i + 1)) != utils[i]) Obj_Free_Storage(utils[i]);
   if (!w) return;
   if (w->UWnd_Get_Util(1) != panel || w->UWnd_Get_Util(2) != tabl) {
     w->Obj_Dispose();
@@ -232,9 +232,9 @@ void OrgPal_Open(int32_t aSetNum) {
     w->Obj_Dispose();
     return;
   }
-  gPanel = panel;
+  gOrgpalcpanWinPanel = panel;
 }
 
 void OrgPal_Win_Install() { OrgPal_Install(OrgPal_Open); }
 
-cOrgPalPnlCPan *OrgPal_Win_Panel() { return gPanel; }
+cOrgPalPnlCPan *OrgPal_Win_Panel() { return gOrgpalcpanWinPanel; }

@@ -23,14 +23,14 @@ class cCountedTab : public cObj {
   }
 };
 
-void Names(uint16_t aTabID, cStr *aOut, void *) {
+void Orgpalrows_Names(uint16_t aTabID, cStr *aOut, void *) {
   const char *n = aTabID == 11 ? "Format" : aTabID == 12 ? "Style" : aTabID == 13 ? "Tools" : "?";
   aOut->Str_Set_CStr(n);
 }
 
-std::string Text(const cOrgPalRows &r, int16_t aLine) {
+std::string Orgpalrows_Text(const cOrgPalRows &r, int16_t aLine) {
   cStr s;
-  r.OrgPalRows_Text(aLine, Names, nullptr, &s);
+  r.OrgPalRows_Text(aLine, Orgpalrows_Names, nullptr, &s);
   char buf[128] = {};
   s.Str_To_ANSI(buf, sizeof buf);
   return buf;
@@ -38,7 +38,7 @@ std::string Text(const cOrgPalRows &r, int16_t aLine) {
 
 std::vector<std::string> Texts(const cOrgPalRows &r) {
   std::vector<std::string> out;
-  for (int16_t i = 1; i <= r.OrgPalRows_Count(); ++i) out.push_back(Text(r, i));
+  for (int16_t i = 1; i <= r.OrgPalRows_Count(); ++i) out.push_back(Orgpalrows_Text(r, i));
   return out;
 }
 
@@ -68,7 +68,7 @@ TEST(OrgPalRows, RowsAndTexts) {
   }
   EXPECT_EQ(r.OrgPalRows_Kind(0), OrgPalRow_None);
   EXPECT_EQ(r.OrgPalRows_Kind(7), OrgPalRow_None);
-  EXPECT_EQ(Text(r, 7), "");
+  EXPECT_EQ(Orgpalrows_Text(r, 7), "");
 }
 
 TEST(OrgPalRows, DragOntoDropRowMakesNewTopPalette) {

@@ -19,7 +19,7 @@ namespace {
 constexpr int16_t kPopWndID = 130;
 constexpr int16_t kMaxShownLines = 8;
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t PopchoiclstWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 
 // The list's window tells its list when it goes, whoever closes it.
 class cPopChoicWnd : public cUWnd {
@@ -173,7 +173,7 @@ bool cPopChoicLst::PopChoicLst_Open() {
   const int32_t lines = ChoicLst_Count() < kMaxShownLines ? ChoicLst_Count() : kMaxShownLines;
   const int32_t wd = field.right - field.left < 60 ? 60 : field.right - field.left;
   const int32_t ht = lines * (t->mLineHeight > 0 ? t->mLineHeight : 18) + 4;
-  w->mRect = Rect{field.left, S16(field.bottom + 1), S16(field.left + wd), S16(field.bottom + 1 + ht)};   // its border just below
+  w->mRect = Rect{field.left, PopchoiclstWin_S16(field.bottom + 1), PopchoiclstWin_S16(field.left + wd), PopchoiclstWin_S16(field.bottom + 1 + ht)};   // its border just below
   w->mList = this;
   // Known only once made: a new window closes the current editor's list,
   // which must not be this one on its way up.
@@ -182,7 +182,7 @@ bool cPopChoicLst::PopChoicLst_Open() {
   mPopWnd = w;
   mTabl = t;
   t->mInsertOK = false;   // a list of choices never takes a new line
-  t->Util_Set_Rect(Rect{0, 0, S16(wd), S16(ht)}, 0, true);
+  t->Util_Set_Rect(Rect{0, 0, PopchoiclstWin_S16(wd), PopchoiclstWin_S16(ht)}, 0, true);
   t->Tabl_Set_NumLines(static_cast<uint16_t>(ChoicLst_Count()));
   t->Tabl_Sync_SBar(false);
   t->Tabl_Select_Cell(1, 1, 1, false);
@@ -250,8 +250,8 @@ void cPopChoicLst::ChoicLst_Draw_Button() {
   // Inside the field's edge, which the square would otherwise overlap.
   const bool framed = mFieldRect.right > mFieldRect.left && mFieldRect.bottom > mFieldRect.top;
   if (framed) {
-    const Rect in{S16(mFieldRect.left + 2), S16(mFieldRect.top + 2), S16(mFieldRect.right - 2),
-                  S16(mFieldRect.bottom - 2)};
+    const Rect in{PopchoiclstWin_S16(mFieldRect.left + 2), PopchoiclstWin_S16(mFieldRect.top + 2), PopchoiclstWin_S16(mFieldRect.right - 2),
+                  PopchoiclstWin_S16(mFieldRect.bottom - 2)};
     r = Rect{std::max(r.left, in.left), std::max(r.top, in.top), std::min(r.right, in.right),
              std::min(r.bottom, in.bottom)};
     if (r.right - r.left < 8 || r.bottom - r.top < 8) return;
@@ -265,8 +265,8 @@ void cPopChoicLst::ChoicLst_Draw_Button() {
   // A small arrow pointing down, to the list.
   Look3D_Set_Role(Look3DRole_FaceText);
   const int16_t shift = mShowing ? 1 : 0;
-  const int16_t cx = S16((r.left + r.right) / 2 + shift), cy = S16((r.top + r.bottom) / 2 - 1 + shift);
-  for (int16_t i = 0; i < 3; ++i) Gr_Paint_Rect(Rect{S16(cx - 3 + i), S16(cy + i), S16(cx + 4 - i), S16(cy + i + 1)});
+  const int16_t cx = PopchoiclstWin_S16((r.left + r.right) / 2 + shift), cy = PopchoiclstWin_S16((r.top + r.bottom) / 2 - 1 + shift);
+  for (int16_t i = 0; i < 3; ++i) Gr_Paint_Rect(Rect{PopchoiclstWin_S16(cx - 3 + i), PopchoiclstWin_S16(cy + i), PopchoiclstWin_S16(cx + 4 - i), PopchoiclstWin_S16(cy + i + 1)});
   Gr_Restore_Clip(saved);
   Gr_Pen_Normal();
 }
@@ -278,7 +278,7 @@ int32_t cPopChoicLst::PopChoicLst_Cur_Line() {
 void cPopChoicLst::PopChoicLst_Set_Line(int32_t aLine) {
   if (!mTabl) return;
   if (aLine >= 1 && aLine <= ChoicLst_Count()) {
-    mTabl->Tabl_Select_Cell(1, 1, S16(aLine), false);
+    mTabl->Tabl_Select_Cell(1, 1, PopchoiclstWin_S16(aLine), false);
     mTabl->Tabl_Scroll_Win(aLine);
     return;
   }

@@ -18,7 +18,7 @@
 namespace {
 const wchar_t kClass[] = L"PUMatrixWnd";
 
-Rect Inset(const Rect &r, int16_t dx, int16_t dy) {
+Rect PumatrixWin_Inset(const Rect &r, int16_t dx, int16_t dy) {
   return Rect{static_cast<int16_t>(r.left + dx), static_cast<int16_t>(r.top + dy), static_cast<int16_t>(r.right - dx),
               static_cast<int16_t>(r.bottom - dy)};
 }
@@ -61,7 +61,7 @@ void Toggle_Highlight(PUMatrixTrack *t, int16_t aCell) {
       Gr_Invert_Rect(Rect{static_cast<int16_t>(r.left + 1), static_cast<int16_t>(r.top + 1), static_cast<int16_t>(r.left + 3), static_cast<int16_t>(r.bottom - 1)});
       Gr_Invert_Rect(Rect{static_cast<int16_t>(r.right - 3), static_cast<int16_t>(r.top + 1), static_cast<int16_t>(r.right - 1), static_cast<int16_t>(r.bottom - 1)});
       break;
-    default: Gr_Invert_Rect(Inset(r, 1, 1)); break;
+    default: Gr_Invert_Rect(PumatrixWin_Inset(r, 1, 1)); break;
   }
   t->mShown = !t->mShown;
 }
@@ -193,10 +193,10 @@ bool cPUMatrix::PUMatrix_Is_Marked(int16_t aCell) const {
 
 void cPUMatrix::PUMatrix_Get_Content_Rect(Rect *aOut) const {
   if (mStyle == 3) {
-    *aOut = Inset(mRect, 3, 3);
+    *aOut = PumatrixWin_Inset(mRect, 3, 3);
     aOut->bottom = static_cast<int16_t>(aOut->bottom - 3);
   } else {
-    *aOut = Inset(Rect{mRect.left, mRect.top, static_cast<int16_t>(mRect.right - 16), mRect.bottom}, 2, 2);
+    *aOut = PumatrixWin_Inset(Rect{mRect.left, mRect.top, static_cast<int16_t>(mRect.right - 16), mRect.bottom}, 2, 2);
   }
 }
 
@@ -212,7 +212,7 @@ void cPUMatrix::PUMatrix_Show_Pressed(bool aPressed) {
     Look3D_Draw_Button_Press(mRect, 1, aPressed);
     return;
   }
-  Rect in = Inset(mRect, 1, 1);
+  Rect in = PumatrixWin_Inset(mRect, 1, 1);
   Look3D_Draw_Button_Press(Rect{static_cast<int16_t>(in.right - 16), in.top, in.right, in.bottom}, 1, aPressed);
 }
 
@@ -238,10 +238,10 @@ void cPUMatrix::PUMatrix_Draw_Closed() {
     return;
   }
   Look3D_Draw_Sunken_Edge(mRect, 0);
-  Rect in = Inset(mRect, 1, 1);
+  Rect in = PumatrixWin_Inset(mRect, 1, 1);
   Rect b{static_cast<int16_t>(in.right - 16), in.top, in.right, in.bottom};
   Look3D_Draw_Framed_Button(b, 1, false);
-  Rect a = Inset(b, 2, 2);
+  Rect a = PumatrixWin_Inset(b, 2, 2);
   a.bottom = static_cast<int16_t>(a.bottom - 2);
   if (mEnabled) {
     Gr_Set_Color(RGB(0, 0, 0));
@@ -257,7 +257,7 @@ void cPUMatrix::PUMatrix_Draw_Closed() {
 }
 
 void cPUMatrix::PUMatrix_Draw_Cell(const cStr *aText, const Rect &aCell, int16_t aCellNum, bool aColours) {
-  Gr_Set_Clip_Rect(Inset(aCell, 1, 1), false);
+  Gr_Set_Clip_Rect(PumatrixWin_Inset(aCell, 1, 1), false);
   const bool disabled = aColours && PUMatrix_Is_Disabled(aCellNum);
   if (aColours) Look3D_Set_Role(disabled ? Look3DRole_GrayText : Look3DRole_FaceText);
   if (disabled && aText && aText->Str_Cmp_CStr("(-") == 0) {
@@ -280,7 +280,7 @@ void cPUMatrix::PUMatrix_Draw_Cell(const cStr *aText, const Rect &aCell, int16_t
 void cPUMatrix::PUMatrix_Draw_Cancel_Cell(const Rect &aRect) {
   Rect cell{aRect.left, aRect.top, static_cast<int16_t>(aRect.left + mCellW), static_cast<int16_t>(aRect.top + mCellH + 1)};
   int16_t left = mMarks ? static_cast<int16_t>(cell.left + 7) : cell.left;
-  Gr_Set_Clip_Rect(Inset(aRect.right > cell.right ? aRect : cell, 1, 1), false);
+  Gr_Set_Clip_Rect(PumatrixWin_Inset(aRect.right > cell.right ? aRect : cell, 1, 1), false);
   cStr text;
   if (!text.Str_Get_ResStr(130, 2)) text.Str_Set_CStr("Cancel");
   Set_Cell_Font(*this);

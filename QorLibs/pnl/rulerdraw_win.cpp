@@ -22,7 +22,7 @@
 
 namespace {
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t RulerdrawWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 
 // A line along one axis (x1 <= x2, y1 <= y2) in the port's colour: solid,
 // or dotted from its first pixel. Pattern brushes keep to the context's
@@ -43,22 +43,22 @@ void Draw_Ticks(const cRuler &r, bool aHorizontal) {
   Rect strip = aHorizontal ? r.Ruler_HRect() : r.Ruler_VRect();
   Gr_Set_Clip_Rect(strip, false);
   int16_t t = r.mThick;
-  Gr_Set_Text_Font(0, S16(t / 2), 0, false);
+  Gr_Set_Text_Font(0, RulerdrawWin_S16(t / 2), 0, false);
   Gr_Set_Color_Index(0);
   for (const RulerTick &k : r.Ruler_Ticks(aHorizontal, wScreenPPI)) {
     if (aHorizontal) {
-      Gr_Draw_Line(k.mPos, S16(strip.bottom - 1), k.mPos, S16(strip.bottom - 1 - k.mLen));
+      Gr_Draw_Line(k.mPos, RulerdrawWin_S16(strip.bottom - 1), k.mPos, RulerdrawWin_S16(strip.bottom - 1 - k.mLen));
     } else {
-      Gr_Draw_Line(S16(strip.right - 1), k.mPos, S16(strip.right - 1 - k.mLen), k.mPos);
+      Gr_Draw_Line(RulerdrawWin_S16(strip.right - 1), k.mPos, RulerdrawWin_S16(strip.right - 1 - k.mLen), k.mPos);
     }
     if (!k.mNumbered) continue;
     cStr n(std::to_string(k.mNumber).c_str());
     if (aHorizontal) {
-      int16_t w = S16(Str_Get_Width(&n));
-      Str_Draw(&n, S16(k.mPos - w / 2), S16(strip.bottom - t / 4 - 2));
+      int16_t w = RulerdrawWin_S16(Str_Get_Width(&n));
+      Str_Draw(&n, RulerdrawWin_S16(k.mPos - w / 2), RulerdrawWin_S16(strip.bottom - t / 4 - 2));
     } else {
-      int16_t w = S16(Str_Get_Width(&n));
-      Str_Draw(&n, S16(strip.right - t / 4 - w), S16(k.mPos + t / 4 + t / 2 - 2));
+      int16_t w = RulerdrawWin_S16(Str_Get_Width(&n));
+      Str_Draw(&n, RulerdrawWin_S16(strip.right - t / 4 - w), RulerdrawWin_S16(k.mPos + t / 4 + t / 2 - 2));
     }
   }
   Gr_Clip_To_Port();
@@ -67,23 +67,23 @@ void Draw_Ticks(const cRuler &r, bool aHorizontal) {
 void Guide_Line(const cRuler &r, int16_t aOrient, int16_t at, Pt *a, Pt *b) {
   int16_t th = r.Ruler_Thick();
   if (aOrient == Guide_Vertical) {
-    *a = {at, S16(r.mViewRect.top + th)};
-    *b = {at, S16(r.mViewRect.bottom - 1)};
+    *a = {at, RulerdrawWin_S16(r.mViewRect.top + th)};
+    *b = {at, RulerdrawWin_S16(r.mViewRect.bottom - 1)};
   } else {
-    *a = {S16(r.mViewRect.left + th), at};
-    *b = {S16(r.mViewRect.right - 1), at};
+    *a = {RulerdrawWin_S16(r.mViewRect.left + th), at};
+    *b = {RulerdrawWin_S16(r.mViewRect.right - 1), at};
   }
 }
 
 void Inval_Guide(const cRuler &r, int16_t aOrient, int16_t at) {
   Pt a, b;
   Guide_Line(r, aOrient, at, &a, &b);
-  Wnd_Inval_Rect(Rect{S16(a.x - 1), S16(a.y - 1), S16(b.x + 2), S16(b.y + 2)});
+  Wnd_Inval_Rect(Rect{RulerdrawWin_S16(a.x - 1), RulerdrawWin_S16(a.y - 1), RulerdrawWin_S16(b.x + 2), RulerdrawWin_S16(b.y + 2)});
 }
 
 // Inverts a one-pixel line (x1 <= x2, y1 <= y2, ends included).
 void Invert_Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  Gr_Invert_Rect(Rect{S16(x1), S16(y1), S16(x2 + 1), S16(y2 + 1)});
+  Gr_Invert_Rect(Rect{RulerdrawWin_S16(x1), RulerdrawWin_S16(y1), RulerdrawWin_S16(x2 + 1), RulerdrawWin_S16(y2 + 1)});
 }
 
 // Inverts the cross marks of a point: in each ruler a line across it and
@@ -151,9 +151,9 @@ Pt Snap_Zero(const cRuler &r, Pt p) {
 void Invert_Cross_Hair(const cRuler &r, Pt p) {
   const int16_t th = r.Ruler_Thick();
   const Rect &w = r.mViewRect;
-  Gr_Set_Clip_Rect(Rect{S16(w.left + th), S16(w.top + th), w.right, w.bottom}, false);
-  Gr_XOR_Pat_Line(p.x, S16(w.top + th), p.x, S16(w.bottom - 1), 1, 0);
-  Gr_XOR_Pat_Line(S16(w.left + th), p.y, S16(w.right - 1), p.y, 1, 0);
+  Gr_Set_Clip_Rect(Rect{RulerdrawWin_S16(w.left + th), RulerdrawWin_S16(w.top + th), w.right, w.bottom}, false);
+  Gr_XOR_Pat_Line(p.x, RulerdrawWin_S16(w.top + th), p.x, RulerdrawWin_S16(w.bottom - 1), 1, 0);
+  Gr_XOR_Pat_Line(RulerdrawWin_S16(w.left + th), p.y, RulerdrawWin_S16(w.right - 1), p.y, 1, 0);
   Gr_Clip_To_Port();
 }
 
@@ -206,13 +206,13 @@ void Ruler_Draw(const cRuler &r) {
   Gr_Paint_Rect(r.Ruler_VRect());
   Gr_Set_Color_Index(0);
   Rect h = r.Ruler_HRect(), v = r.Ruler_VRect();
-  Gr_Draw_Line(h.left, S16(h.bottom - 1), S16(h.right - 1), S16(h.bottom - 1));
-  Gr_Draw_Line(S16(v.right - 1), v.top, S16(v.right - 1), S16(v.bottom - 1));
+  Gr_Draw_Line(h.left, RulerdrawWin_S16(h.bottom - 1), RulerdrawWin_S16(h.right - 1), RulerdrawWin_S16(h.bottom - 1));
+  Gr_Draw_Line(RulerdrawWin_S16(v.right - 1), v.top, RulerdrawWin_S16(v.right - 1), RulerdrawWin_S16(v.bottom - 1));
   // The zero mark: a small cross in the corner square.
   Rect c = r.Ruler_Corner();
   Pt m = Rect_Center(c);
-  Gr_Draw_Line(S16(m.x - 4), m.y, S16(m.x + 4), m.y);
-  Gr_Draw_Line(m.x, S16(m.y - 4), m.x, S16(m.y + 4));
+  Gr_Draw_Line(RulerdrawWin_S16(m.x - 4), m.y, RulerdrawWin_S16(m.x + 4), m.y);
+  Gr_Draw_Line(m.x, RulerdrawWin_S16(m.y - 4), m.x, RulerdrawWin_S16(m.y + 4));
   Draw_Ticks(r, true);
   Draw_Ticks(r, false);
   Invert_Marks(r, r.mTrackPt);
@@ -261,10 +261,10 @@ void LayGrid_Draw(const cLayGrid &g) {
   Gr_Set_Clip_Rect(g.mClipRect, false);
   const Rect &p = g.mPageRect;
   Gr_Set_Color_Index(static_cast<int32_t>(g.mHColor));
-  for (int16_t y : g.LayGrid_Lines(false)) Styled_Line(S16(p.left + 1), y, S16(p.right - 1), y, g.mHPat != 0);
+  for (int16_t y : g.LayGrid_Lines(false)) Styled_Line(RulerdrawWin_S16(p.left + 1), y, RulerdrawWin_S16(p.right - 1), y, g.mHPat != 0);
   Gr_Pen_Normal();
   Gr_Set_Color_Index(static_cast<int32_t>(g.mVColor));
-  for (int16_t x : g.LayGrid_Lines(true)) Styled_Line(x, S16(p.top + 1), x, S16(p.bottom - 1), g.mVPat != 0);
+  for (int16_t x : g.LayGrid_Lines(true)) Styled_Line(x, RulerdrawWin_S16(p.top + 1), x, RulerdrawWin_S16(p.bottom - 1), g.mVPat != 0);
   Gr_Pen_Normal();
   Gr_Clip_To_Port();
 }
@@ -279,7 +279,7 @@ bool Ruler_Click(cRuler *r, Pt p) {
         return true;
       }
       Pt s;
-      if (Track_Zero(r, p, &s) && r->Ruler_Set_Zero(S16(s.x - r->mOrgX), S16(s.y - r->mOrgY)))
+      if (Track_Zero(r, p, &s) && r->Ruler_Set_Zero(RulerdrawWin_S16(s.x - r->mOrgX), RulerdrawWin_S16(s.y - r->mOrgY)))
         Wnd_Inval_Rect(r->mViewRect);
       return true;
     }
@@ -366,9 +366,9 @@ void Ruler_Draw_Example(const cRuler &r, const Rect &aBox) {
   Gr_Pen_Normal();
   Gr_Set_Clip_Rect(in, false);
   Gr_Set_Color_Index(static_cast<int32_t>(r.mGuideColor));
-  int16_t x = S16(in.left + 10), y = S16(in.top + 10);
-  Styled_Line(x, in.top, x, S16(in.bottom - 1), r.mGuidePat != 0);
-  Styled_Line(in.left, y, S16(in.right - 1), y, r.mGuidePat != 0);
+  int16_t x = RulerdrawWin_S16(in.left + 10), y = RulerdrawWin_S16(in.top + 10);
+  Styled_Line(x, in.top, x, RulerdrawWin_S16(in.bottom - 1), r.mGuidePat != 0);
+  Styled_Line(in.left, y, RulerdrawWin_S16(in.right - 1), y, r.mGuidePat != 0);
   Gr_Pen_Normal();
   Gr_Clip_To_Port();
 }
@@ -380,14 +380,14 @@ void LayGrid_Draw_Example(const cLayGrid &g, const Rect &aBox) {
   Gr_Set_Clip_Rect(in, false);
   Pt c = Rect_Center(in);
   if (g.mShowV) {
-    int16_t d = S16(std::min<int32_t>(std::max<int16_t>(g.mVInc, 0) / 8, (in.right - in.left) / 2));
+    int16_t d = RulerdrawWin_S16(std::min<int32_t>(std::max<int16_t>(g.mVInc, 0) / 8, (in.right - in.left) / 2));
     Gr_Set_Color_Index(static_cast<int32_t>(g.mVColor));
-    for (int16_t x : {S16(c.x - d), S16(c.x + d)}) Styled_Line(x, in.top, x, S16(in.bottom - 1), g.mVPat != 0);
+    for (int16_t x : {RulerdrawWin_S16(c.x - d), RulerdrawWin_S16(c.x + d)}) Styled_Line(x, in.top, x, RulerdrawWin_S16(in.bottom - 1), g.mVPat != 0);
   }
   if (g.mShowH) {
-    int16_t d = S16(std::min<int32_t>(std::max<int16_t>(g.mHInc, 0) / 8, (in.bottom - in.top) / 2));
+    int16_t d = RulerdrawWin_S16(std::min<int32_t>(std::max<int16_t>(g.mHInc, 0) / 8, (in.bottom - in.top) / 2));
     Gr_Set_Color_Index(static_cast<int32_t>(g.mHColor));
-    for (int16_t y : {S16(c.y - d), S16(c.y + d)}) Styled_Line(in.left, y, S16(in.right - 1), y, g.mHPat != 0);
+    for (int16_t y : {RulerdrawWin_S16(c.y - d), RulerdrawWin_S16(c.y + d)}) Styled_Line(in.left, y, RulerdrawWin_S16(in.right - 1), y, g.mHPat != 0);
   }
   Gr_Pen_Normal();
   Gr_Clip_To_Port();

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint32_t kBlue = 0x0000FF, kRed = 0xFF0000, kWhite = 0xFFFFFF, kBlack = 0;
+constexpr uint32_t kBlue = 0x0000FF, kRed = 0xFF0000, kWhite = 0xFFFFFF, kRulerdrawWinBlack = 0;
 
 // The pixels of column x (rows y0 to y1) or row y as '#' and '.'.
 std::string Column(const Canvas &c, int x, int y0, int y1) { return c.Picture(x, y0, 1, y1 - y0 + 1); }
@@ -173,7 +173,7 @@ TEST(RulerMarks, ALineAcrossEachRulerWithAnArrowHeadTowardsThePage) {
                                            "............#####...", "####################", "............#####...",
                                            "............###.....", "............#.......", "...................."}));
   EXPECT_EQ(c.Count_Ink(), 2 * (20 + 2 * (5 + 3 + 1)));   // nothing on the page or the corner
-  EXPECT_EQ(c.At(60, 0), kBlack);
+  EXPECT_EQ(c.At(60, 0), kRulerdrawWinBlack);
 }
 
 TEST(RulerMarks, DrawnTwiceTheyLeaveTheRulersExactly) {
@@ -244,7 +244,7 @@ TEST(GridDlgCells, SwatchesShowTheColourOrPattern) {
   Canvas c(40, 20);
   GridDlg_Draw_Color_Cell(Rect{0, 0, 15, 15}, 5);
   EXPECT_EQ(c.At(7, 7), kBlue);
-  EXPECT_EQ(c.At(2, 2), kBlack);   // the frame, the cell inset by 2
+  EXPECT_EQ(c.At(2, 2), kRulerdrawWinBlack);   // the frame, the cell inset by 2
   EXPECT_FALSE(c.Ink(1, 1));
   GridDlg_Draw_Pat_Cell(Rect{20, 0, 35, 15}, 1);   // pattern 0: solid
   EXPECT_EQ(c.Picture(23, 3, 9, 1), "#########\n");

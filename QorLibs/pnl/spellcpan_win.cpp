@@ -20,7 +20,7 @@ constexpr int16_t kSpellWnd = 2500;
 constexpr int16_t kOptWnd = 2505;
 constexpr int16_t kStrListKind = 6;
 
-cSpellCPan *gPanel = nullptr;
+cSpellCPan *gSpellcpanWinPanel = nullptr;
 void (*gAlert)(int16_t, int16_t) = nullptr;
 
 std::u16string U16(const cStr &s) {
@@ -82,7 +82,7 @@ bool Dlg_Open(cSpellChk *aChk) {
   pan->mSugg = sugg;
   sugg->mPanel = pan;
   aChk->mDlgPanel = pan;
-  gPanel = pan;
+  gSpellcpanWinPanel = pan;
   // Input that answered the last word (the character of its Return, the
   // rest of its click) must not answer the next one in this new window.
   MSG pending;
@@ -98,14 +98,14 @@ bool Dlg_Open(cSpellChk *aChk) {
 }
 
 int16_t Dlg_Run(cSpellChk *aChk, const char *aWord, const char *aSugg, char *aChangeTo) {
-  if (!gPanel || gPanel->mChk != aChk) return SpellBtn_Close;
-  return gPanel->SpellCPan_Run(aWord, aSugg, aChangeTo, aChk);
+  if (!gSpellcpanWinPanel || gSpellcpanWinPanel->mChk != aChk) return SpellBtn_Close;
+  return gSpellcpanWinPanel->SpellCPan_Run(aWord, aSugg, aChangeTo, aChk);
 }
 
 void Dlg_Close(cSpellChk *aChk) {
-  if (!gPanel || gPanel->mChk != aChk) return;
-  cWnd *w = gPanel->mWnd;
-  gPanel = nullptr;
+  if (!gSpellcpanWinPanel || gSpellcpanWinPanel->mChk != aChk) return;
+  cWnd *w = gSpellcpanWinPanel->mWnd;
+  gSpellcpanWinPanel = nullptr;
   Close_Wnd(w);
 }
 
@@ -174,7 +174,7 @@ void Spell_Win_Install() {
   Spell_Install_Dialog(Spell_Win_Hooks());
 }
 
-cSpellCPan *Spell_Win_Panel() { return gPanel; }
+cSpellCPan *Spell_Win_Panel() { return gSpellcpanWinPanel; }
 
 void Spell_Win_Set_Alert(void (*aAlert)(int16_t, int16_t)) { gAlert = aAlert ? aAlert : Alert_Box; }
 

@@ -18,7 +18,7 @@
 #include "wnd.h"
 
 namespace {
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t StrleditcpanWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 constexpr int16_t kTextBox = 2;
 }  // namespace
 
@@ -120,7 +120,7 @@ bool cStrLEditTabl::Util_Click(Pt aPt) {
   const bool done = cTablPnl::Util_Click(aPt);
   const int32_t moved = mMovedTo;
   mMovedTo = 0;
-  if (moved) Tabl_Activate_Cell(TablCell_Selected, 2, 1, S16(moved));
+  if (moved) Tabl_Activate_Cell(TablCell_Selected, 2, 1, StrleditcpanWin_S16(moved));
   return done;
 }
 
@@ -129,7 +129,7 @@ void cStrLEditTabl::StrLEditTabl_Sync(int32_t aSelect) {
   Tabl_Set_Lines(static_cast<uint16_t>(mStrs->mCount));
   if (aSelect > 0) {
     mLine = aSelect;
-    Tabl_Select_Cell(2, 1, S16(aSelect), false);
+    Tabl_Select_Cell(2, 1, StrleditcpanWin_S16(aSelect), false);
   }
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t Tabl_S16(int32_t v) { return static_cast<int16_t>(v); }
 
 TablSec Default_Sector() {
   TablSec s{};
@@ -214,14 +214,14 @@ TablSec cTabl::Tabl_New_Sector(int16_t *aNum, char *aName, int32_t aNameSize) co
   const TablSec *from = Tabl_Get_Sector(*aNum);
   TablSec s = from ? *from : Default_Sector();
   s.mTitle = 0;
-  *aNum = S16(*aNum + 1);
+  *aNum = Tabl_S16(*aNum + 1);
   if (aName && aNameSize > 0) snprintf(aName, static_cast<size_t>(aNameSize), "Sector #%d", *aNum);
   return s;
 }
 
 void cTabl::Tabl_Insert_Sector(int16_t aPos, const TablSec &aSec) {
   if (aPos < 1) aPos = 1;
-  if (aPos > Tabl_Num_Sectors() + 1) aPos = S16(Tabl_Num_Sectors() + 1);
+  if (aPos > Tabl_Num_Sectors() + 1) aPos = Tabl_S16(Tabl_Num_Sectors() + 1);
   mSectors.insert(mSectors.begin() + (aPos - 1), aSec);
 }
 
@@ -235,7 +235,7 @@ int16_t cTabl::Tabl_Get_TitlePos(int16_t n) const {
   int16_t k = 0;
   for (int16_t i = 1; i <= n && i <= Tabl_Num_Sectors(); ++i)
     if (mSectors[static_cast<size_t>(i - 1)].mTitle) ++k;
-  return S16(k + (n > Tabl_Num_Sectors() ? 1 : 0));
+  return Tabl_S16(k + (n > Tabl_Num_Sectors() ? 1 : 0));
 }
 
 void cTabl::Tabl_Shift_TitleStrIDs(int16_t k, bool aInserted) {
@@ -256,19 +256,19 @@ void cTabl::Tabl_Set_Rect(const Rect &aRect) {
 void cTabl::Tabl_Calc_Layout() {
   mInner = mRect;
   Rect_Inset(&mInner, 1, 1);
-  int16_t h = mTitleRect.bottom > mTitleRect.top ? S16(mTitleRect.bottom - mTitleRect.top) : 0;
-  mTitleRect = {mInner.left, mInner.top, mInner.right, S16(mInner.top + h)};
+  int16_t h = mTitleRect.bottom > mTitleRect.top ? Tabl_S16(mTitleRect.bottom - mTitleRect.top) : 0;
+  mTitleRect = {mInner.left, mInner.top, mInner.right, Tabl_S16(mInner.top + h)};
   mCells.left = mInner.left;
   mCells.bottom = mInner.bottom;
   if (h > 0) {
-    mCells.top = S16(mTitleRect.bottom - 1);
+    mCells.top = Tabl_S16(mTitleRect.bottom - 1);
   } else {
     mCells.top = mTitleRect.bottom;
     mTitleStyle = 0;
     mTitleWord = 0;
   }
-  mCells.right = Tabl_Has_SBar() ? S16(mInner.right - Tabl_SBar_Width() + 1) : mInner.right;
-  mVisLines = mPageLines = mLineHeight > 0 ? S16((mCells.bottom - mCells.top) / mLineHeight) : 0;
+  mCells.right = Tabl_Has_SBar() ? Tabl_S16(mInner.right - Tabl_SBar_Width() + 1) : mInner.right;
+  mVisLines = mPageLines = mLineHeight > 0 ? Tabl_S16((mCells.bottom - mCells.top) / mLineHeight) : 0;
   Tabl_Update_SBar();
   int32_t n = Tabl_Num_Sectors();
   int32_t x = mCells.left, limit = mCells.right + 4 - 4 * n;
@@ -278,16 +278,16 @@ void cTabl::Tabl_Calc_Layout() {
       int32_t right = x + (s.mRect.right - s.mRect.left);
       if (right > limit) right = limit;
       limit += 4;
-      s.mRect.left = S16(x);
-      s.mRect.right = S16(right);
+      s.mRect.left = Tabl_S16(x);
+      s.mRect.right = Tabl_S16(right);
       x = right - 1;
     } else {
-      s.mRect.left = S16(x);
+      s.mRect.left = Tabl_S16(x);
       s.mRect.right = mCells.right;
     }
     s.mRect.top = mCells.top;
     s.mRect.bottom = mCells.bottom;
-    s.mStep = S16(s.mRect.right - s.mRect.left - 1);
+    s.mStep = Tabl_S16(s.mRect.right - s.mRect.left - 1);
   }
 }
 
@@ -331,7 +331,7 @@ int16_t cTabl::Tabl_Fit_Bottom(int16_t aTop, int16_t aBottom, bool aFlagA) const
     n = (aBottom - aTop - 3) / mLineHeight;
   if (n < 3 || aBottom < aTop || aBottom == 0x7FFF) n = 3;
   if (n > 1000) n = 1000;
-  return S16(aTop + n * mLineHeight + 3);
+  return Tabl_S16(aTop + n * mLineHeight + 3);
 }
 
 // ---- geometry ---------------------------------------------------------------
@@ -342,16 +342,16 @@ Rect cTabl::Tabl_Get_Cell_Rect(int16_t aSector, int16_t aColumn, int32_t aLine, 
   if (!s) return Rect{0, 0, 0, 0};
   int32_t left = s->mColumns == 1 ? s->mRect.left : s->mRect.left + (aColumn - 1) * s->mStep;
   int32_t top = s->mRect.top + (aLine - mFirstLine) * mLineHeight;
-  Rect r{S16(left), S16(top), S16(left + s->mStep + 1), S16(top + mLineHeight + 1)};
+  Rect r{Tabl_S16(left), Tabl_S16(top), Tabl_S16(left + s->mStep + 1), Tabl_S16(top + mLineHeight + 1)};
   if (aInner && s->mKind == TablKind_Select)
-    Rect_Inset4(&r, S16(s->mInsets.left + 1), S16(s->mInsets.top + 1), S16(s->mInsets.right + 1),
-                S16(s->mInsets.bottom + 1));
+    Rect_Inset4(&r, Tabl_S16(s->mInsets.left + 1), Tabl_S16(s->mInsets.top + 1), Tabl_S16(s->mInsets.right + 1),
+                Tabl_S16(s->mInsets.bottom + 1));
   return r;
 }
 
 Rect cTabl::Tabl_Get_Line_Rect(int32_t aLine, bool aInset) const {
   int32_t top = mCells.top + (aLine - mFirstLine) * mLineHeight;
-  Rect r{mCells.left, S16(top), mCells.right, S16(top + mLineHeight + 1)};
+  Rect r{mCells.left, Tabl_S16(top), mCells.right, Tabl_S16(top + mLineHeight + 1)};
   if (aInset) Rect_Inset(&r, 1, 1);
   return r;
 }
@@ -362,13 +362,13 @@ Rect cTabl::Tabl_Get_Title_Rect(int16_t aSector) const {
   Rect r = s->mRect;
   int16_t t = mTitleRect.top, b = mTitleRect.bottom;
   if (mFrameStyle == 0) {
-    r.top = t, r.bottom = S16(b - 2);
+    r.top = t, r.bottom = Tabl_S16(b - 2);
   } else if (mTitleStyle == 1) {
-    r.top = t, r.bottom = S16(b - 2);
+    r.top = t, r.bottom = Tabl_S16(b - 2);
   } else if (mTitleStyle == 2) {
-    r.top = t, r.bottom = S16(b - 3);
+    r.top = t, r.bottom = Tabl_S16(b - 3);
   } else if (mTitleStyle == 3 || mTitleStyle == 4) {
-    r.top = S16(t + 1), r.bottom = S16(b - 1);
+    r.top = Tabl_S16(t + 1), r.bottom = Tabl_S16(b - 1);
   } else {
     return Rect{0, 0, 0, 0};
   }
@@ -383,10 +383,10 @@ bool cTabl::Tabl_Find_Cell(Pt p, bool aCheck, int16_t *aSector, int16_t *aColumn
     int32_t col, row;
     if (!Grid_Hit_Cell(p, s.mRect, s.mStep, mLineHeight, &col, &row)) continue;
     int32_t line = row + mFirstLine - 1;
-    if (aCheck && !Tabl_Is_Cell_Valid(i, S16(col), S16(line))) return false;
+    if (aCheck && !Tabl_Is_Cell_Valid(i, Tabl_S16(col), Tabl_S16(line))) return false;
     *aSector = i;
-    *aColumn = S16(col);
-    *aLine = S16(line);
+    *aColumn = Tabl_S16(col);
+    *aLine = Tabl_S16(line);
     return true;
   }
   return false;
@@ -458,7 +458,7 @@ int16_t cTabl::Tabl_Sector_Focus_Kind(int16_t aSector) const {
 
 bool cTabl::Tabl_Next_Sector(int16_t aDir, int16_t *aSector) const {
   int16_t step = aDir == TablDir_Up || aDir == TablDir_Back ? -1 : 1;
-  for (int16_t s = S16(*aSector + step); s >= 1 && s <= Tabl_Num_Sectors(); s = S16(s + step))
+  for (int16_t s = Tabl_S16(*aSector + step); s >= 1 && s <= Tabl_Num_Sectors(); s = Tabl_S16(s + step))
     if (Tabl_Sector_Focus_Kind(s)) {
       *aSector = s;
       return true;
@@ -519,7 +519,7 @@ bool cTabl::Tabl_Step_Cell(int16_t aDir, int16_t *aSector, int16_t *aColumn, int
   }
   *aSector = s;
   *aColumn = c;
-  *aLine = S16(l);
+  *aLine = Tabl_S16(l);
   return true;
 }
 
@@ -541,10 +541,10 @@ bool cTabl::Tabl_Move_Focus_Cell(int16_t aDir, int16_t aSector, int16_t aColumn,
 }
 
 bool cTabl::Tabl_Take_Focus(int16_t aDir) {
-  int16_t last = S16(Tabl_Last_Line());
+  int16_t last = Tabl_S16(Tabl_Last_Line());
   switch (aDir) {
-    case TablDir_Up: return Tabl_Move_Focus_Cell(aDir, S16(Tabl_Num_Sectors() + 1), 1, 1);
-    case TablDir_Back: return Tabl_Move_Focus_Cell(aDir, S16(Tabl_Num_Sectors() + 1), 1, last);
+    case TablDir_Up: return Tabl_Move_Focus_Cell(aDir, Tabl_S16(Tabl_Num_Sectors() + 1), 1, 1);
+    case TablDir_Back: return Tabl_Move_Focus_Cell(aDir, Tabl_S16(Tabl_Num_Sectors() + 1), 1, last);
     case TablDir_Down: return Tabl_Move_Focus_Cell(aDir, 0, 0, last);
     case TablDir_Forward: return Tabl_Move_Focus_Cell(aDir, 0, 0, 1);
     default: return false;
@@ -564,7 +564,7 @@ void cTabl::Tabl_Update_Extra_Line(bool aCellTextEmpty) {
 
 int32_t cTabl::Tabl_Insert_Line_At(Pt p, int16_t aSector, int16_t aColumn, int16_t aLine) {
   int32_t line = Tabl_Line_At_Point(p, aSector, aColumn, aLine);
-  if (!Tabl_Insert_Line(S16(line), aSector, aColumn, aLine)) return 0;
+  if (!Tabl_Insert_Line(Tabl_S16(line), aSector, aColumn, aLine)) return 0;
   Tabl_Set_NumLines(static_cast<uint16_t>(mNumLines + 1));
   return line;
 }
@@ -572,7 +572,7 @@ int32_t cTabl::Tabl_Insert_Line_At(Pt p, int16_t aSector, int16_t aColumn, int16
 int32_t cTabl::Tabl_Drop_Line(Pt p, int16_t aSector, int16_t aColumn, int16_t aLine) {
   Rect last = Tabl_Get_Cell_Rect(aSector == Tabl_Nil ? 1 : aSector, aColumn, mNumLines, false);
   if (p.y < mCells.top) p.y = mCells.top;
-  if (p.y > last.bottom - 1) p.y = S16(last.bottom - 1);
+  if (p.y > last.bottom - 1) p.y = Tabl_S16(last.bottom - 1);
   int16_t s, c, l;
   if (!Tabl_Find_Cell(p, false, &s, &c, &l)) {
     // The whole-line drag may be released beside the sectors.
@@ -583,7 +583,7 @@ int32_t cTabl::Tabl_Drop_Line(Pt p, int16_t aSector, int16_t aColumn, int16_t aL
   int32_t target = Tabl_Line_At_Point(p, s, c, l);
   if (target > aLine) --target;
   if (target == aLine || target < 1) return 0;
-  if (!Tabl_Move_Line(S16(target), aSector, aColumn, aLine)) return 0;
+  if (!Tabl_Move_Line(Tabl_S16(target), aSector, aColumn, aLine)) return 0;
   return target;
 }
 

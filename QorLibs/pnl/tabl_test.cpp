@@ -586,3 +586,5 @@ TEST(TablStream, ShippedDefinitionsReadIntoPanels) {
   EXPECT_GE(seen, 5);
 }
 #endif
+
+#undef EXPECT_RECT

@@ -5,7 +5,7 @@
 #include "tbxinput.h"
 
 namespace {
-constexpr int32_t kArrowCursor = 32512;
+constexpr int32_t kTablchoiclstWinArrowCursor = 32512;
 }
 
 void cTablChoicLst::Obj_Init() {
@@ -28,7 +28,7 @@ bool cTablChoicLst::ChoicLst_Show() {
 void cTablChoicLst::TablChoicLst_Track_Press() {
   if (!mPopWnd || !mTabl || !Mouse_Still_Down()) return;
   mPopWnd->Wnd_Draw_Update();   // the list shows before the mouse is followed
-  Cursor_Set_Temp(kArrowCursor);
+  Cursor_Set_Temp(kTablchoiclstWinArrowCursor);
   int32_t over = 0;
   // The place where the button came up counts: the last look is after it.
   for (bool down = true; down && mPopWnd && mTabl;) {

@@ -23,9 +23,9 @@
 
 namespace {
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t TablpnlWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 constexpr int16_t kAllText = 32000;
-constexpr int16_t kCopyCmd = 517;
+constexpr int16_t kTablpnlWinCopyCmd = 517;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void cTablSBar::LineSBar_Scroll_Contents(int32_t aLines, int32_t aPixels) {
 void cTablPnl::Tabl_Scroll_Lines(int32_t aLines, int32_t aPixels) {
   int32_t first = mFirstLine + aLines;
   mFirstLine = static_cast<uint16_t>(first < 1 ? 1 : first);
-  if (mCur.mKind == TablCell_Text && mTE) mTE->TE_Offset_Dest_Rect(0, S16(aPixels));
+  if (mCur.mKind == TablCell_Text && mTE) mTE->TE_Offset_Dest_Rect(0, TablpnlWin_S16(aPixels));
 }
 
 // ---- object and definition --------------------------------------------------
@@ -152,7 +152,7 @@ void cTablPnl::Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t, int16_t, TEInfo *a
   *aOut = TEInfo_Default();
   const TablSec *s = Tabl_Get_Sector(aSector);
   if (!s) return;
-  if (TEInfo_Get_Res(s->mCellList, s->mCellEntry, aOut)) aOut->mTInfo.TFont = S16(-aOut->mTInfo.TFont);
+  if (TEInfo_Get_Res(s->mCellList, s->mCellEntry, aOut)) aOut->mTInfo.TFont = TablpnlWin_S16(-aOut->mTInfo.TFont);
   aOut->mEInfo.EFilter = s->mFilter;
   aOut->mEInfo.EMaxLen = s->mMaxLen;
 }
@@ -177,8 +177,8 @@ void cTablPnl::Tabl_Set_Cur_Cell(int16_t aKind, int16_t aSector, int16_t aColumn
   // the text stays where the cell draws it.
   Rect dest = Tabl_Get_Cell_Rect(aSector, aColumn, aLine, false);
   Rect_Inset(&dest, 1, 1);
-  ti.mEInfo.EInset = S16(ti.mEInfo.EInset - 1);
-  ti.mEInfo.EBaseline = S16(ti.mEInfo.EBaseline - 1);
+  ti.mEInfo.EInset = TablpnlWin_S16(ti.mEInfo.EInset - 1);
+  ti.mEInfo.EBaseline = TablpnlWin_S16(ti.mEInfo.EBaseline - 1);
   mTE = TE_Setup(nullptr, ti.mTInfo, ti.mEInfo, dest, mCells, mWnd, &mOpenText, aStart, aEnd);
   if (mTE) Tabl_Editor_Made(aSector, aColumn, aLine);
 }
@@ -361,7 +361,7 @@ void cTablPnl::Util_Text_Changed() {
 }
 
 bool cTablPnl::Util_Do_EditCmd(int16_t aCmd) {
-  if (mCur.mKind == TablCell_Text && aCmd != kCopyCmd &&
+  if (mCur.mKind == TablCell_Text && aCmd != kTablpnlWinCopyCmd &&
       !Tabl_Can_Edit_Cell(mCur.mSector, mCur.mColumn, mCur.mLine, true))
     return false;
   return cUtil::Util_Do_EditCmd(aCmd);
@@ -492,9 +492,9 @@ bool cTablPnl::Insert_Line(Pt aPt, const TablCell &h) {
   Tabl_Inval_Cells();
   Click_Reset();
   const TablSec *s = Tabl_Get_Sector(h.mSector);
-  if (s && s->mKind == TablKind_Select) return Tabl_Select_Other_Cell(h.mSector, h.mColumn, S16(line));
-  Tabl_Will_Click_Cell(h.mSector, h.mColumn, S16(line));
-  Tabl_Cell_Clicked(h.mSector, h.mColumn, S16(line));
+  if (s && s->mKind == TablKind_Select) return Tabl_Select_Other_Cell(h.mSector, h.mColumn, TablpnlWin_S16(line));
+  Tabl_Will_Click_Cell(h.mSector, h.mColumn, TablpnlWin_S16(line));
+  Tabl_Cell_Clicked(h.mSector, h.mColumn, TablpnlWin_S16(line));
   return s && s->mKind == TablKind_Text;
 }
 
@@ -517,7 +517,7 @@ bool Drag_Scroll_Proc(const Rect *, Pt *, int16_t, int16_t *, int16_t *aDy, uint
   Pt mouse;
   Mouse_Get_Pos(&mouse);
   // Reported so that the loop keeps calling while the mouse rests outside.
-  *aDy = S16(gDragging->Tabl_Drag_AutoScroll(mouse));
+  *aDy = TablpnlWin_S16(gDragging->Tabl_Drag_AutoScroll(mouse));
   return false;
 }
 }  // namespace
@@ -533,7 +533,7 @@ bool cTablPnl::Drag_Line(Pt aPt, const TablCell &h) {
   const bool moved = Drag_Track_Rect(&r, aPt, 0, Drag_Vertical, mCells, 0, Drag_Scroll_Proc, 0);
   gDragging = nullptr;
   if (!moved) return false;
-  Pt end{aPt.x, S16(aPt.y + (r.top - start.top))};
+  Pt end{aPt.x, TablpnlWin_S16(aPt.y + (r.top - start.top))};
   int32_t target = Tabl_Drop_Line(end, sector, h.mColumn, h.mLine);
   if (!target) return false;
   Tabl_Inval_Cells();
@@ -541,11 +541,11 @@ bool cTablPnl::Drag_Line(Pt aPt, const TablCell &h) {
   const TablSec *sec = Tabl_Get_Sector(s);
   if (!sec) return true;
   int16_t col = sector == Tabl_Nil ? (was.mColumn ? was.mColumn : int16_t{1}) : h.mColumn;
-  if (sec->mKind == TablKind_Select) return Tabl_Select_Other_Cell(s, col, S16(target));
+  if (sec->mKind == TablKind_Select) return Tabl_Select_Other_Cell(s, col, TablpnlWin_S16(target));
   if (sec->mKind == TablKind_Text) {
-    Tabl_Will_Click_Cell(s, col, S16(target));
-    Tabl_Edit_Text_Cell(s, col, S16(target), 0, kAllText);
-    Tabl_Cell_Clicked(s, col, S16(target));
+    Tabl_Will_Click_Cell(s, col, TablpnlWin_S16(target));
+    Tabl_Edit_Text_Cell(s, col, TablpnlWin_S16(target), 0, kAllText);
+    Tabl_Cell_Clicked(s, col, TablpnlWin_S16(target));
     return true;
   }
   return false;
@@ -573,7 +573,7 @@ Rect *cTablPnl::Util_Fit_Rect(Rect *aOut, intptr_t aTopLeft, intptr_t aBottomRig
                               intptr_t) {
   const Pt tl = *reinterpret_cast<const Pt *>(aTopLeft), br = *reinterpret_cast<const Pt *>(aBottomRight);
   Rect r = cUtil::mRect;
-  Rect_Offset(&r, S16(tl.x - r.left), S16(tl.y - r.top));
+  Rect_Offset(&r, TablpnlWin_S16(tl.x - r.left), TablpnlWin_S16(tl.y - r.top));
   r.bottom = Tabl_Fit_Bottom(tl.y, br.y, aFlagA != 0);
   *aOut = r;
   return aOut;
@@ -590,7 +590,7 @@ void cTablPnl::Tabl_Set_Enabled(bool aOn) {
 
 void cTablPnl::Tabl_Edit_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) {
   int32_t last = Tabl_Last_Line();
-  if (aLine > last) aLine = S16(last);
+  if (aLine > last) aLine = TablpnlWin_S16(last);
   Tabl_Scroll_Win(aLine);
   Util_Leave();
   const TablSec *s = Tabl_Get_Sector(aSector);
@@ -686,8 +686,8 @@ void cTablPnl::Draw_Title_Row() {
   const Rect &t = mTitleRect;
   if (mFrameStyle == 0) {
     if (mTitleFrame) Gr_Frame_Rect(t);
-    Gr_Draw_Line(t.left, S16(t.bottom - 1), S16(t.right - 1), S16(t.bottom - 1));
-    Gr_Draw_Line(t.left, S16(t.bottom - 3), S16(t.right - 1), S16(t.bottom - 3));
+    Gr_Draw_Line(t.left, TablpnlWin_S16(t.bottom - 1), TablpnlWin_S16(t.right - 1), TablpnlWin_S16(t.bottom - 1));
+    Gr_Draw_Line(t.left, TablpnlWin_S16(t.bottom - 3), TablpnlWin_S16(t.right - 1), TablpnlWin_S16(t.bottom - 3));
     return;
   }
   auto button = [&](int16_t first, int16_t last) {
@@ -703,8 +703,8 @@ void cTablPnl::Draw_Title_Row() {
     Look3D_Set_Role(Look3D_Role(8));
     for (int16_t s = 1; s < Tabl_Num_Sectors(); ++s)
       if (Tabl_Get_Sector(s)->mTitleSep) {
-        int16_t x = S16(Tabl_Get_Sector(s)->mRect.right - 1);
-        Gr_Draw_Line(x, S16(r.top + 1), x, S16(r.bottom - 2));
+        int16_t x = TablpnlWin_S16(Tabl_Get_Sector(s)->mRect.right - 1);
+        Gr_Draw_Line(x, TablpnlWin_S16(r.top + 1), x, TablpnlWin_S16(r.bottom - 2));
       }
   } else if (mTitleStyle == 3) {
     button(1, Tabl_Num_Sectors());
@@ -713,7 +713,7 @@ void cTablPnl::Draw_Title_Row() {
     for (int16_t s = 1; s <= Tabl_Num_Sectors(); ++s)
       if (Tabl_Get_Sector(s)->mTitleSep || s == Tabl_Num_Sectors()) {
         button(first, s);
-        first = S16(s + 1);
+        first = TablpnlWin_S16(s + 1);
       }
   }
 }
@@ -730,15 +730,15 @@ void cTablPnl::Draw_Lines() {
     bool drag = s.mKind == TablKind_Select && s.mClickMode == TablMode_DragLine;
     if (!s.mRightLine || (mGridStyle != 1 && mGridStyle != 2 && !(mGridStyle == 0 && drag))) continue;
     pen(mGridStyle != 1);
-    int16_t x = S16(s.mRect.right - 1);
-    Gr_Draw_Line(x, S16(mCells.top + 1), x, S16(mCells.bottom - 2));
+    int16_t x = TablpnlWin_S16(s.mRect.right - 1);
+    Gr_Draw_Line(x, TablpnlWin_S16(mCells.top + 1), x, TablpnlWin_S16(mCells.bottom - 2));
   }
   if (mGridStyle != 1 && mGridStyle != 2) return;
   Gr_Set_Clip_Rect(mCells, true);
   pen(mGridStyle == 2);
   for (int16_t k = 1; k < mPageLines; ++k) {
-    int16_t y = S16(mCells.top + k * mLineHeight);
-    Gr_Draw_Line(S16(mCells.left + 1), y, S16(mCells.right - 2), y);
+    int16_t y = TablpnlWin_S16(mCells.top + k * mLineHeight);
+    Gr_Draw_Line(TablpnlWin_S16(mCells.left + 1), y, TablpnlWin_S16(mCells.right - 2), y);
   }
   Gr_Clip_To_Port();
   Gr_Set_Color_Index(0);
@@ -771,7 +771,7 @@ void cTablPnl::Tabl_Draw_Sector_Title(int16_t aSector, bool aSelected) {
   const TablSec *s = Tabl_Get_Sector(aSector);
   if (!s || !s->mTitle || mTitleRect.bottom <= mTitleRect.top) return;
   if (s->mTitle < 0) {
-    Tabl_Draw_Sector_Icon(aSector, S16(-s->mTitle), aSelected);
+    Tabl_Draw_Sector_Icon(aSector, TablpnlWin_S16(-s->mTitle), aSelected);
     return;
   }
   Rect r = Tabl_Get_Title_Rect(aSector);
@@ -784,9 +784,9 @@ void cTablPnl::Tabl_Draw_Sector_Title(int16_t aSector, bool aSelected) {
   if (mCaptListKind == 0) text.Str_Get_ResStr(mResID, s->mTitle);
   else text.Str_Get_StrList_Item(mCaptListKind, mResID, s->mTitle);
   TEInfo ti = TEInfo_Default();
-  if (TEInfo_Get_Res(s->mTitleList, s->mTitleEntry, &ti)) ti.mTInfo.TFont = S16(-ti.mTInfo.TFont);
+  if (TEInfo_Get_Res(s->mTitleList, s->mTitleEntry, &ti)) ti.mTInfo.TFont = TablpnlWin_S16(-ti.mTInfo.TFont);
   ti.mTInfo.TAlignment = mTitleStyle == 1 ? int16_t{-1} : int16_t{0};
-  TInfo_Draw_String(ti.mTInfo, ti.mEInfo.EInset, S16(Str_Calc_Baseline(1, r) - r.top), r, r, &text);
+  TInfo_Draw_String(ti.mTInfo, ti.mEInfo.EInset, TablpnlWin_S16(Str_Calc_Baseline(1, r) - r.top), r, r, &text);
 }
 
 void cTablPnl::Tabl_Draw_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine) {
@@ -816,8 +816,8 @@ void cTablPnl::Draw_Cells() {
         Rect clip;
         if (!Rect_Intersect(mCells, r, &clip)) continue;
         Gr_Set_Clip_Rect(clip, false);
-        if (Tabl_Is_Cur_Cell(TablCell_Text, s, c, S16(l)) && mTE) mTE->TE_Draw(false);
-        else Tabl_Draw_Cell_Text(s, c, S16(l));
+        if (Tabl_Is_Cur_Cell(TablCell_Text, s, c, TablpnlWin_S16(l)) && mTE) mTE->TE_Draw(false);
+        else Tabl_Draw_Cell_Text(s, c, TablpnlWin_S16(l));
         Gr_Clip_To_Port();
       }
 }

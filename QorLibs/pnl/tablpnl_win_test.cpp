@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr uint32_t kBlack = 0;
+constexpr uint32_t kTablpnlWinBlack = 0;
 
 uint32_t RGB_Of(COLORREF c) { return (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c); }
 
-cTablPnl *Panel() {
+cTablPnl *TablpnlWin_Panel() {
   auto *t = static_cast<cTablPnl *>(Obj_Finish_New(new cTablPnl));
   t->mSBarFlags = Tabl_Nil;
   int16_t n = 0;
@@ -31,7 +31,7 @@ cTablPnl *Panel() {
 }  // namespace
 
 TEST(TablPnlDraw, BitmapTitleCentredAndSelectedFill) {
-  cTablPnl *t = Panel();
+  cTablPnl *t = TablpnlWin_Panel();
   t->Tabl_Set_Sector_Title(2, static_cast<int16_t>(-(Gr_Pat_Res_Base + 4)));   // stored; no window to redraw
   ASSERT_EQ(t->Tabl_Get_Sector(2)->mTitle, -(Gr_Pat_Res_Base + 4));
   const Rect r = t->Tabl_Get_Title_Rect(2);
@@ -56,7 +56,7 @@ TEST(TablPnlDraw, BitmapTitleCentredAndSelectedFill) {
           continue;
         }
         if (p == behind) continue;
-        black[selected] += p == kBlack;
+        black[selected] += p == kTablpnlWinBlack;
         left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
       }
     ASSERT_GT(black[selected], 0) << "no bitmap drawn";
@@ -72,7 +72,7 @@ TEST(TablPnlDraw, BitmapTitleCentredAndSelectedFill) {
 }
 
 TEST(TablPnlDraw, NoTitleDrawsNothing) {
-  cTablPnl *t = Panel();
+  cTablPnl *t = TablpnlWin_Panel();
   t->Tabl_Set_Sector_Title(1, 0);
   Canvas c(220, 140);
   t->Tabl_Draw_Sector_Title(1, true);
@@ -82,7 +82,7 @@ TEST(TablPnlDraw, NoTitleDrawsNothing) {
 }
 
 TEST(TablPnlDraw, AHiddenBarLeavesItsPlaceShadedAndFramed) {
-  cTablPnl *t = Panel();
+  cTablPnl *t = TablpnlWin_Panel();
   t->mSBarFlags = TablSBar_W16;
   t->cTabl::Tabl_Set_Rect(Rect{0, 0, 200, 120});
   t->mSBar = static_cast<cTablSBar *>(
@@ -106,7 +106,7 @@ TEST(TablPnlDraw, AHiddenBarLeavesItsPlaceShadedAndFramed) {
   for (int y = b.top + 1; y < b.bottom - 1; ++y) {
     int n = 0, first = -1;
     for (int x = b.left + 1; x < b.right - 1; ++x)
-      if (c.At(x, y) == kBlack) {
+      if (c.At(x, y) == kTablpnlWinBlack) {
         ++n;
         if (first < 0) first = x;
       }

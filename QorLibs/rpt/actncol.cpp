@@ -13,7 +13,7 @@ namespace {
 constexpr Rect kNilRect = {0, 0, 0, 0};
 
 bool Is_Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
-bool In(Pt p, const Rect &r) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Actncol_In(Pt p, const Rect &r) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 void Dump_Rect(const char *aText, const Rect &r) { Bug_Str_Rect(aText, r.left, r.top, r.right, r.bottom); }
 
@@ -369,8 +369,8 @@ bool cActnCol::ActnCol_Get_Cursor(int16_t aType, int32_t *aCursor) {
 bool cActnCol::ActnCol_Hit_Test(Pt aPt, const ActnEvent &aEvent, ActnHitRec *aHit, int32_t *aCursor) {
   *aHit = {};
   *aCursor = Cur_Arrow;
-  if (Is_Empty(ActnColRect) || !In(aPt, ActnColRect)) return false;
-  if (In(aPt, TopHdgRect) && SRE && SRE->Rpt && SRE->Rpt->ShowTopScale) {
+  if (Is_Empty(ActnColRect) || !Actncol_In(aPt, ActnColRect)) return false;
+  if (Actncol_In(aPt, TopHdgRect) && SRE && SRE->Rpt && SRE->Rpt->ShowTopScale) {
     for (int32_t p = 1; p <= ActnCol_Num_Shown(); ++p) {
       int32_t l, r;
       ActnColRec rec;
@@ -392,8 +392,8 @@ bool cActnCol::ActnCol_Hit_Test(Pt aPt, const ActnEvent &aEvent, ActnHitRec *aHi
     }
     return false;
   }
-  if (In(aPt, BotHdgRect)) return true;
-  if (!In(aPt, ActnRect)) return false;
+  if (Actncol_In(aPt, BotHdgRect)) return true;
+  if (!Actncol_In(aPt, ActnRect)) return false;
   if (ActnCol_Hit_Other(aPt, aHit, aCursor)) return true;
   int32_t first, last;
   ActnCol_Get_Visible_Lines(&first, &last);

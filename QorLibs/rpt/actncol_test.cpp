@@ -73,7 +73,7 @@ TEST(ActnCol, TypeListGivesColumns) {
   Disp_Obj(r);
 }
 
-struct RecHost : cActnColHost {
+struct Actncol_RecHost : cActnColHost {
   std::vector<std::string> calls;
   void ActnHost_Set_Cursor(int32_t aCursor) override { calls.push_back("cursor " + std::to_string(aCursor)); }
   void ActnHost_Arm_Hint(int16_t aList, int16_t aItem, const Rect &aRect) override {
@@ -95,7 +95,7 @@ struct Scene {
   FakeView fake;
   cSREHit v;
   cActnCol *a = New_Strip({1, 2, 3});
-  RecHost host;
+  Actncol_RecHost host;
   int16_t L = 0;
   Scene() {
     LayoutShape s;
@@ -325,7 +325,7 @@ Bytes Flat(bool aBig, bool aWithDis) {
   return f.mB;
 }
 
-cActnCol *Read(const Bytes &aBytes, ErrCd *aErr = nullptr) {
+cActnCol *Actncol_Read(const Bytes &aBytes, ErrCd *aErr = nullptr) {
   cMemRWBf *buf = Reader_Of(aBytes);
   cActnCol *a = static_cast<cActnCol *>(buf->RWBf_Get_Obj(new cActnCol));
   if (aErr) *aErr = a ? 0 : (buf->mErr ? buf->mErr : -99);
@@ -333,7 +333,7 @@ cActnCol *Read(const Bytes &aBytes, ErrCd *aErr = nullptr) {
   return a;
 }
 
-Bytes Write(cActnCol *a) {
+Bytes Actncol_Write(cActnCol *a) {
   cMemRWBf *buf = MemRWBf_Make(64, true);
   EXPECT_EQ(Put_Obj(a, buf), 0);
   Bytes out(buf->mData, buf->mData + buf->mEnd);
@@ -346,22 +346,22 @@ TEST(ActnColStream, GoldenBytesInBothOrders) {
   a->ActnCol_Clear_Display();
   for (int16_t id : {3, 1, 2}) a->ActnCol_Insert_ColID(id, 0);
   a->ActnCol_Calc_Wth();
-  Bytes written = Write(a);
+  Bytes written = Actncol_Write(a);
   EXPECT_EQ(First_Diff(written, Golden(false)), "same");
   for (bool big : {false, true}) {
     RptDoc doc(big);
-    cActnCol *b = Read(Golden(big));
+    cActnCol *b = Actncol_Read(Golden(big));
     ASSERT_NE(b, nullptr) << big;
     EXPECT_EQ(Widths(b), (std::vector<int16_t>{14, 22, 14})) << big;
     EXPECT_EQ(b->ActnCol_Get_ColID(1), 3) << big;
     EXPECT_EQ(b->ColWth, 50) << big;
     EXPECT_EQ(b->Visible, 1) << big;
-    EXPECT_EQ(First_Diff(Write(b), written), "same") << big;
+    EXPECT_EQ(First_Diff(Actncol_Write(b), written), "same") << big;
     Disp_Obj(b);
   }
   // Without tables: both presence words 0.
   cActnCol *e = ActnCol_Finish_New(new cActnCol);
-  Bytes none = Write(e);
+  Bytes none = Actncol_Write(e);
   RptFix f(false);
   f.Tag(ActnCol_Type).U16(2).U32(0).U32(0).I16(0).U8(0);
   EXPECT_EQ(First_Diff(none, f.mB), "same");
@@ -374,7 +374,7 @@ TEST(ActnColStream, OldFlatImage) {
     for (bool dis : {true, false}) {
       RptDoc doc(big, 5);
       ErrCd err = 0;
-      cActnCol *a = Read(Flat(big, dis), &err);
+      cActnCol *a = Actncol_Read(Flat(big, dis), &err);
       ASSERT_NE(a, nullptr) << big << dis << " err " << err;
       EXPECT_EQ(a->ColTbl ? a->ColTbl->mNumLines : 0, 3);
       EXPECT_EQ(a->ActnCol_Num_Shown(), dis ? 3 : 0);
@@ -397,11 +397,11 @@ TEST(ActnColStream, EveryTruncationFails) {
       Bytes all = lib == 5 ? Flat(big, true) : Golden(big);
       for (size_t n = 0; n < all.size(); ++n) {
         Bytes part(all.begin(), all.begin() + long(n));
-        cActnCol *a = Read(part);
+        cActnCol *a = Actncol_Read(part);
         EXPECT_EQ(a, nullptr) << big << " lib " << lib << " at " << n;
         Disp_Obj(a);
       }
-      cActnCol *a = Read(all);
+      cActnCol *a = Actncol_Read(all);
       EXPECT_NE(a, nullptr);
       Disp_Obj(a);
     }
@@ -433,12 +433,12 @@ TEST(ActnColStream, StoredFaultsEndTheRead) {
   RptDoc doc(false);
   for (const Case &c : cases) {
     ErrCd err = 0;
-    cActnCol *a = Read(c.bytes, &err);
+    cActnCol *a = Actncol_Read(c.bytes, &err);
     EXPECT_EQ(a, nullptr) << c.name;
     EXPECT_EQ(err, -1) << c.name;
     Disp_Obj(a);
   }
-  cActnCol *ok = Read(make(6, 2, 1, 3));
+  cActnCol *ok = Actncol_Read(make(6, 2, 1, 3));
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->ColWth, 14);
   Disp_Obj(ok);
@@ -453,16 +453,16 @@ TEST(ActnColStream, FlippedBytesReadOrFailCleanly) {
         for (uint8_t mask : {0x01, 0x80, 0xFF}) {
           Bytes b = all;
           b[i] ^= mask;
-          cActnCol *a = Read(b);
+          cActnCol *a = Actncol_Read(b);
           if (!a) continue;
           // What reads keeps its invariants and writes what reads back.
           for (int32_t p = 1; p <= a->ActnCol_Num_Shown(); ++p)
             EXPECT_TRUE(a->ActnCol_Get_Col(a->ActnCol_Get_ColID(p), nullptr)) << i;
-          Bytes w = Write(a);
+          Bytes w = Actncol_Write(a);
           RptDoc own(false);
-          cActnCol *back = Read(w);
+          cActnCol *back = Actncol_Read(w);
           ASSERT_NE(back, nullptr) << i;
-          EXPECT_EQ(First_Diff(Write(back), w), "same") << i;
+          EXPECT_EQ(First_Diff(Actncol_Write(back), w), "same") << i;
           Disp_Obj(back);
           Disp_Obj(a);
         }

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
+bool Colsumgeom_Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
 
 }  // namespace
 
@@ -20,7 +20,7 @@ bool cColSum::ColSum_Get_Cell_Rect(cSREHit &aView, uint16_t aColID, bool aInset,
   const Rect &band = aView.HdgRect[1];
   *aOut = {SRE_Clamp16(left), band.top, SRE_Clamp16(right), band.bottom};
   if (aInset) *aOut = {int16_t(aOut->left + 1), int16_t(aOut->top + 1), int16_t(aOut->right - 1), int16_t(aOut->bottom - 1)};
-  return !Empty(*aOut);
+  return !Colsumgeom_Empty(*aOut);
 }
 
 bool cColSum::ColSum_Hit_Test(cSREHit &aView, Pt aPt, bool aRightBtn, uint16_t *aColID, int16_t *aPart,

@@ -55,7 +55,7 @@ struct HF {
 
 cHdrFtr *New_HF(cSRpt *aOwner = nullptr) { return HdrFtr_Finish_New(new cHdrFtr(aOwner)); }
 
-std::string S(const cStr &s) {
+std::string Hdrftr_S(const cStr &s) {
   std::string o;
   for (int32_t i = 0; i < s.mLen; ++i) o += char(s.Str_Get_Char(i));
   return o;
@@ -64,10 +64,10 @@ std::string S(const cStr &s) {
 std::string Cell(cHdrFtr *h, int32_t aRow, int16_t aCol, bool aFooter) {
   cStr t;
   h->HdrFtr_Get_Item_Text(aRow, aCol, aFooter, &t);
-  return S(t);
+  return Hdrftr_S(t);
 }
 
-ErrCd Read(cHdrFtr *h, const Bytes &aBytes, bool aBig) {
+ErrCd Hdrftr_Read(cHdrFtr *h, const Bytes &aBytes, bool aBig) {
   cMemRWBf *buf = MemRWBf_Make_Reader(aBytes.data(), int32_t(aBytes.size()));
   StrmFmt f = StrmFmt_Own();
   f.mSwap = aBig ? 1 : 0;
@@ -79,7 +79,7 @@ ErrCd Read(cHdrFtr *h, const Bytes &aBytes, bool aBig) {
   return err;
 }
 
-Bytes Write(cHdrFtr *h) {
+Bytes Hdrftr_Write(cHdrFtr *h) {
   cMemRWBf *buf = MemRWBf_Make(64, true);
   EXPECT_EQ(h->Obj_PutFlds_RWBf(buf), 0);
   Bytes out(buf->mData, buf->mData + buf->mPos);
@@ -92,12 +92,12 @@ TEST(HdrFtrStream, NewWritesVersion5WithEmptyColumns) {
   HF f(false);
   f.Tag().I16(5).U8(1).U8(1).I16(50).I16(50);
   for (int i = 0; i < 6; ++i) f.I32(0);
-  EXPECT_EQ(Write(h), f.b);
+  EXPECT_EQ(Hdrftr_Write(h), f.b);
   Disp_Obj(h);
 }
 
 // The same content stored by each version, in both byte orders.
-Bytes Sample(int aVersion, bool aBig) {
+Bytes Hdrftr_Sample(int aVersion, bool aBig) {
   HF f(aBig);
   f.Tag().I16(aVersion);
   if (aVersion < 2) return f.b;
@@ -114,7 +114,7 @@ TEST(HdrFtrStream, EveryVersionInBothByteOrders) {
     for (bool big : {false, true}) {
       SCOPED_TRACE("version " + std::to_string(v) + (big ? " big" : " little"));
       cHdrFtr *h = New_HF();
-      ASSERT_EQ(Read(h, Sample(v, big), big), 0);
+      ASSERT_EQ(Hdrftr_Read(h, Hdrftr_Sample(v, big), big), 0);
       if (v < 2) {
         EXPECT_TRUE(h->HdrFtr_Is_Empty());
         EXPECT_EQ(h->mHeaderDist, 50);
@@ -138,9 +138,9 @@ TEST(HdrFtrStream, EveryVersionInBothByteOrders) {
       EXPECT_EQ(Cell(h, 1, 1, true), "= [Report Name]");
       // Written back as version 5, it reads the same.
       cHdrFtr *again = New_HF();
-      Bytes w = Write(h);
-      ASSERT_EQ(Read(again, w, false), 0);
-      EXPECT_EQ(Write(again), w);
+      Bytes w = Hdrftr_Write(h);
+      ASSERT_EQ(Hdrftr_Read(again, w, false), 0);
+      EXPECT_EQ(Hdrftr_Write(again), w);
       Disp_Obj(again);
       Disp_Obj(h);
     }
@@ -152,7 +152,7 @@ TEST(HdrFtrStream, Version4TextKeepsItsFiveLetters) {
   f.Tag().I16(4).U8(1).U8(1).I16(50).I16(50).I32(1).Item(4, 0, HFItem_Static, 0, "Hello");
   for (int i = 0; i < 5; ++i) f.I32(0);
   cHdrFtr *h = New_HF();
-  ASSERT_EQ(Read(h, f.b, false), 0);
+  ASSERT_EQ(Hdrftr_Read(h, f.b, false), 0);
   HdrFtrItem it{};
   const cStr *text = nullptr;
   ASSERT_TRUE(h->HdrFtr_Get_Item(1, 0, false, &it, &text));
@@ -165,13 +165,13 @@ TEST(HdrFtrStream, Version4TextKeepsItsFiveLetters) {
 TEST(HdrFtrStream, TruncationAtEveryOffsetLeavesTheObject) {
   for (int v = 2; v <= 5; ++v) {
     for (bool big : {false, true}) {
-      Bytes full = Sample(v, big);
+      Bytes full = Hdrftr_Sample(v, big);
       for (size_t n = 6; n < full.size(); ++n) {
         cHdrFtr *h = New_HF();
         HdrFtrItem keep = HdrFtr_Make_Item(1, HFItem_Static, nullptr);
         h->HdrFtr_Set_Item_At(keep, 1, true, new cStr("kept"));
         Bytes cut(full.begin(), full.begin() + long(n));
-        EXPECT_NE(Read(h, cut, big), 0) << "version " << v << " cut at " << n;
+        EXPECT_NE(Hdrftr_Read(h, cut, big), 0) << "version " << v << " cut at " << n;
         EXPECT_EQ(Cell(h, 1, 1, true), "kept");
         EXPECT_EQ(h->mHeaderDist, 50);
         Disp_Obj(h);
@@ -196,7 +196,7 @@ TEST(HdrFtrStream, HostileColumnsAndCountsAreRefused) {
     f.Tag().I16(5).U8(1).U8(1).I16(50).I16(50).I32(c.count).Item(5, c.col, c.type, 0, "x");
     for (int i = 0; i < 5; ++i) f.I32(0);
     cHdrFtr *h = New_HF();
-    EXPECT_EQ(Read(h, f.b, false), ErrStream) << c.name;
+    EXPECT_EQ(Hdrftr_Read(h, f.b, false), ErrStream) << c.name;
     EXPECT_TRUE(h->HdrFtr_Is_Empty()) << c.name;
     Disp_Obj(h);
   }
@@ -230,13 +230,13 @@ TEST(HdrFtrStream, ItemsReadOutOfOrderWriteWhatReadsBack) {
       f.I32(1).Item(5, c.secondCol, HFItem_Static, 0, "B");
       for (int i = 0; i < 4; ++i) f.I32(0);
       cHdrFtr *h = New_HF();
-      ASSERT_EQ(Read(h, f.b, big), 0);
+      ASSERT_EQ(Hdrftr_Read(h, f.b, big), 0);
       EXPECT_EQ(Cell(h, 1, 0, false), c.left);
       EXPECT_EQ(Cell(h, 1, 2, false), c.right);
-      Bytes w = Write(h);
+      Bytes w = Hdrftr_Write(h);
       cHdrFtr *again = New_HF();
-      ASSERT_EQ(Read(again, w, false), 0);
-      EXPECT_EQ(Write(again), w);
+      ASSERT_EQ(Hdrftr_Read(again, w, false), 0);
+      EXPECT_EQ(Hdrftr_Write(again), w);
       EXPECT_EQ(Cell(again, 1, 0, false), c.left);
       EXPECT_EQ(Cell(again, 1, 2, false), c.right);
       Disp_Obj(again);
@@ -247,10 +247,10 @@ TEST(HdrFtrStream, ItemsReadOutOfOrderWriteWhatReadsBack) {
 
 TEST(HdrFtrStream, CloneIsAnEqualCopy) {
   cHdrFtr *h = New_HF();
-  ASSERT_EQ(Read(h, Sample(5, true), true), 0);
+  ASSERT_EQ(Hdrftr_Read(h, Hdrftr_Sample(5, true), true), 0);
   cHdrFtr *c = h->HdrFtr_Clone();
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(Write(c), Write(h));
+  EXPECT_EQ(Hdrftr_Write(c), Hdrftr_Write(h));
   Disp_Obj(c);
   Disp_Obj(h);
 }
@@ -312,13 +312,13 @@ TEST(HdrFtrCalc, PageFormulas) {
   for (const Case &c : cases) {
     cStr f(c.formula), out;
     EXPECT_TRUE(h->HdrFtr_Eval_Item(&out, &f));
-    EXPECT_EQ(S(out), c.shown) << c.formula;
+    EXPECT_EQ(Hdrftr_S(out), c.shown) << c.formula;
   }
   rpt->SRpt_Remove_SRE(&view);
   // Without a view the page and the count are 0.
   cStr f("\"Page \" + [Page Number] + \" of \" + [Total Pages]"), out;
   h->HdrFtr_Eval_Item(&out, &f);
-  EXPECT_EQ(S(out), "Page 0 of 0");
+  EXPECT_EQ(Hdrftr_S(out), "Page 0 of 0");
   Disp_Obj(h);
   Disp_Obj(rpt);
 }
@@ -344,10 +344,10 @@ TEST(HdrFtrCalc, ReadAndClonedOnesKnowTheirReport) {
       ASSERT_TRUE(h->HdrFtr_Get_Item(2, 1, true, nullptr, &text));
       cStr out;
       h->HdrFtr_Eval_Item(&out, text);
-      EXPECT_EQ(S(out), "Page 3 of 7") << big;
+      EXPECT_EQ(Hdrftr_S(out), "Page 3 of 7") << big;
       cStr name("[Report Name]");
       h->HdrFtr_Eval_Item(&out, &name);
-      EXPECT_EQ(S(out), "Plan") << big;
+      EXPECT_EQ(Hdrftr_S(out), "Plan") << big;
       // "All Pages But First" and "Last Page Only" of a 7-page report.
       EXPECT_FALSE(h->HdrFtr_Show_On_Page(2, 1, true, 1));
       EXPECT_TRUE(h->HdrFtr_Show_On_Page(2, 1, true, 2));
@@ -489,7 +489,7 @@ TEST(HdrFtrDialog, ApplyAndPasteAll) {
   ASSERT_NE(scrap, nullptr);
   cHdrFtr *pasted = HdrFtrDlg_Paste_All(work, scrap, n);
   ASSERT_NE(pasted, nullptr);
-  EXPECT_EQ(Write(pasted), Write(now));
+  EXPECT_EQ(Hdrftr_Write(pasted), Hdrftr_Write(now));
   EXPECT_EQ(HdrFtrDlg_Paste_All(work, scrap, n - 1), nullptr) << "cut data is refused";
   scrap[4] ^= 0xFF;   // the tag
   EXPECT_EQ(HdrFtrDlg_Paste_All(work, scrap, n), nullptr) << "another object's data is refused";

@@ -21,7 +21,7 @@
 
 namespace {
 
-std::string Ascii(const cStr &s) {
+std::string Htmltbl_Ascii(const cStr &s) {
   std::string out;
   for (int32_t i = 0; i < s.mLen; ++i) {
     UniChar c = s.Str_Get_Char(i);
@@ -43,7 +43,7 @@ std::string Page(const char16_t *aText, void (*aSet)(cTablPrefs *) = nullptr) {
   WStr(&text, aText);
   cHtmlTblWriter w;
   EXPECT_EQ(HtmlTblWriter_Write(&w, &text, &out, &p), 0);
-  return Ascii(out);
+  return Htmltbl_Ascii(out);
 }
 
 // The rows between the table's tags, one string per row: cells joined by |
@@ -108,7 +108,7 @@ TEST(HtmlTbl, PageInPiecesAsBytesAndAsAString) {
   ASSERT_NE(bytes, nullptr);
   const std::string whole(reinterpret_cast<const char *>(bytes), size_t(len));
   Disp_Hdl(bytes);
-  EXPECT_EQ(Ascii(asString), whole);
+  EXPECT_EQ(Htmltbl_Ascii(asString), whole);
   EXPECT_NE(whole.find("<td align = \"left\">a\"b</td>"), std::string::npos);
   struct Sink {
     std::string mPage;
@@ -510,7 +510,7 @@ TEST(HtmlTbl, FixtureReportWithHostileTexts) {
     json += "]";
   }
   json += "]}\n";
-  std::string page = Ascii(html);
+  std::string page = Htmltbl_Ascii(html);
   EXPECT_EQ(page.find("<script>"), std::string::npos);
   EXPECT_EQ(Rows(page).size(), 5u);
   const char *dir = getenv("VARNEL_TEST_OUT");

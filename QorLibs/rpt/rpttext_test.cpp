@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Ascii(const cStr &s) {
+std::string Rpttext_Ascii(const cStr &s) {
   std::string out;
   for (int32_t i = 0; i < s.mLen; ++i) out += char(s.Str_Get_Char(i));
   return out;
@@ -30,7 +30,7 @@ TEST(RptTextBuf, TextsOfEveryKindPutAtOnce) {
   EXPECT_EQ(b.Len(), int32_t(want.size()));
   cStr out;
   ASSERT_TRUE(b.To_Str(&out));
-  EXPECT_EQ(Ascii(out), want);
+  EXPECT_EQ(Rpttext_Ascii(out), want);
 }
 
 // A text handed over whole: the string owns it, edits it like any other,
@@ -48,11 +48,11 @@ TEST(RptTextBuf, TextMovedToAStringWithoutACopy) {
   EXPECT_EQ(out.mLen, 300);
   EXPECT_EQ(b.Len(), 0);
   out.Str_Append_CStr("!");
-  EXPECT_EQ(Ascii(out), want + "!");
+  EXPECT_EQ(Rpttext_Ascii(out), want + "!");
   b.Put_CStr("next");
   cStr again;
   ASSERT_TRUE(b.Move_To_Str(&again));
-  EXPECT_EQ(Ascii(again), "next");
+  EXPECT_EQ(Rpttext_Ascii(again), "next");
   RptTextBuf none;
   cStr empty("x");
   EXPECT_TRUE(none.Move_To_Str(&empty));

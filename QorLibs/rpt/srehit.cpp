@@ -13,7 +13,7 @@
 
 namespace {
 
-bool In_Band(int32_t p, int32_t aEdge) { return p >= aEdge - 2 && p < aEdge + 3; }
+bool Srehit_In_Band(int32_t p, int32_t aEdge) { return p >= aEdge - 2 && p < aEdge + 3; }
 
 bool In_X(Pt p, const Rect &r) { return p.x >= r.left && p.x < r.right; }
 
@@ -138,7 +138,7 @@ bool cSREHit::SRE_Hit_TopHdg_Edge(Pt aPt, HitRec *aRec, int32_t *aCursor) {
 bool cSREHit::SRE_Hit_BotHdg_Edge(Pt aPt, HitRec *aRec, int32_t *aCursor) {
   const Rect &h = HdgRect[1];
   if (!Rpt->ShowColSums || !SRE_Hit_Edit_On(Hit_BotHdg_Edge) || !In_X(aPt, h)) return false;
-  if (!In_Band(aPt.y, h.top)) return false;
+  if (!Srehit_In_Band(aPt.y, h.top)) return false;
   return Found(aRec, aCursor, Hit_BotHdg_Edge, Cur_LineHth);
 }
 
@@ -160,7 +160,7 @@ bool cSREHit::SRE_Hit_Col_Edge(Pt aPt, HitRec *aRec, int32_t *aCursor) {
       }
       if (kind != 1) break;
       x += SRE_Col_Wth(c);
-      if (In_Band(aPt.x, static_cast<int32_t>(x > 0x7FFF ? 0x7FFF : x)))
+      if (Srehit_In_Band(aPt.x, static_cast<int32_t>(x > 0x7FFF ? 0x7FFF : x)))
         return Found(aRec, aCursor, Hit_Col_Edge, Cur_ColWth, 0, c, num);
       ++c;
     }
@@ -189,7 +189,7 @@ bool cSREHit::SRE_Hit_SchdlCol_Edge(Pt aPt, int16_t aHdg, HitRec *aRec, int32_t 
   int64_t d = aPt.x - 3 - x0, j = (d >= 0 ? d / u : -((-d + u - 1) / u)) + 1;
   if (j < 1) j = 1;
   int64_t edge = x0 + j * u, idx = SchdlCol[g - 1] + j - 1;
-  if (!In_Band(aPt.x, static_cast<int32_t>(edge)) || edge > s.right || idx > Rpt->NumSchdlCols) return false;
+  if (!Srehit_In_Band(aPt.x, static_cast<int32_t>(edge)) || edge > s.right || idx > Rpt->NumSchdlCols) return false;
   return Found(aRec, aCursor, Hit_SchdlCol_Edge, Cur_ColWth, 0,
                Rpt->SRpt_Get_SchdlViewCol(static_cast<int32_t>(idx)), static_cast<int32_t>(idx));
 }
@@ -203,7 +203,7 @@ bool cSREHit::SRE_Hit_TopScaleLine_Edge(Pt aPt, HitRec *aRec, int32_t *aCursor) 
   Rect band = {s.left, HdgRect[0].top, s.right, HdgRect[0].bottom};
   for (int32_t i = 1; i <= t->ScaleLineTbl_Get_NumLines(); ++i) {
     Rect r = Rpt->SRpt_Get_TopScaleLine_Rect(band, vView.Top.HdgOffset, i);
-    if (In_Band(aPt.y, r.bottom - 1)) return Found(aRec, aCursor, Hit_TopScaleLine_Edge, Cur_LineHth, i);
+    if (Srehit_In_Band(aPt.y, r.bottom - 1)) return Found(aRec, aCursor, Hit_TopScaleLine_Edge, Cur_LineHth, i);
   }
   return false;
 }
@@ -217,7 +217,7 @@ bool cSREHit::SRE_Hit_BotScaleLine_Edge(Pt aPt, HitRec *aRec, int32_t *aCursor) 
   Rect band = {s.left, HdgRect[1].top, s.right, HdgRect[1].bottom};
   for (int32_t i = 1; i <= t->ScaleLineTbl_Get_NumLines(); ++i) {
     Rect r = Rpt->SRpt_Get_BotScaleLine_Rect(band, vView.Bot.HdgOffset, i);
-    if (In_Band(aPt.y, r.top)) return Found(aRec, aCursor, Hit_BotScaleLine_Edge, Cur_LineHth, i);
+    if (Srehit_In_Band(aPt.y, r.top)) return Found(aRec, aCursor, Hit_BotScaleLine_Edge, Cur_LineHth, i);
   }
   return false;
 }
@@ -282,7 +282,7 @@ bool cSREHit::SRE_Hit_Line_Edge(Pt aPt, int16_t *aKind, int32_t *aLine, int32_t 
   for (int32_t i = 2; i <= LinesTbl->mNumLines; ++i) {
     int16_t y;
     LinesTbl->VLT_Get_Line(i, &y);
-    if (In_Band(aPt.y, y)) {
+    if (Srehit_In_Band(aPt.y, y)) {
       *aKind = Hit_Line_Edge;
       *aLine = vView.Lines.TopLine + i - 2;
       *aCursor = Cur_LineHth;

@@ -13,11 +13,11 @@
 
 namespace {
 
-struct Shape : LayoutShape {
+struct Srehit_Shape : LayoutShape {
   bool top = false, bot = false;
 };
 
-cTestRpt *Make_Rpt(const Shape &s) {
+cTestRpt *Srehit_Make_Rpt(const Srehit_Shape &s) {
   cTestRpt *r = New_Rpt();
   Fix_Layout(r, s);
   r->ShowTopScale = s.top;
@@ -27,7 +27,7 @@ cTestRpt *Make_Rpt(const Shape &s) {
   return r;
 }
 
-std::string R(const Rect &r) {
+std::string Srehit_R(const Rect &r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
          std::to_string(r.bottom);
 }
@@ -73,7 +73,7 @@ TEST(SREScroll, RandomWalksAgreeWithPixelWalk) {
   std::mt19937 rng(141);
   auto pick = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
   for (int iter = 0; iter < 200; ++iter) {
-    Shape s;
+    Srehit_Shape s;
     for (int i = pick(1, 6); i > 0; --i) s.cols.push_back(int16_t(pick(0, 4) ? pick(1, 200) : 0));
     for (int i = pick(0, 40); i > 0; --i) s.lines.push_back(int16_t(pick(0, 4) ? pick(1, 300) : 0));
     if (pick(0, 1)) {
@@ -86,7 +86,7 @@ TEST(SREScroll, RandomWalksAgreeWithPixelWalk) {
     s.rlck = int16_t(pick(0, std::min(2, nv - 1 - s.llck)));
     s.top = pick(0, 1);
     s.bot = pick(0, 1);
-    cTestRpt *r = Make_Rpt(s);
+    cTestRpt *r = Srehit_Make_Rpt(s);
     r->GridWth = int16_t(pick(0, 3));
     cSREHit v;
     v.Rpt = r;
@@ -96,7 +96,7 @@ TEST(SREScroll, RandomWalksAgreeWithPixelWalk) {
     view.bottom = int16_t(view.top + (pick(0, 3) ? pick(1, 900) : pick(1, 3)));
     v.SRE_Layout_View(view);
     PixelWalk lines = Line_Walk(v), cols = Col_Walk(r);
-    SCOPED_TRACE("case " + std::to_string(iter) + " view " + R(view));
+    SCOPED_TRACE("case " + std::to_string(iter) + " view " + Srehit_R(view));
     // Arrows, pages, the wheel and the thumb anywhere, through the bars.
     for (int step = 0; step < 60; ++step) {
       int16_t orient = int16_t(pick(1, 2));
@@ -169,8 +169,8 @@ class cBarView : public cSREHit {
   }
 };
 
-Shape Hit_Shape() {
-  Shape s;
+Srehit_Shape Hit_Shape() {
+  Srehit_Shape s;
   s.cols = {50, 40, 60, 70};
   s.lines = std::vector<int16_t>(30, 0);
   s.schdlBefore = 3;
@@ -181,12 +181,12 @@ Shape Hit_Shape() {
 }
 
 TEST(SREHit, KindsByPointKeysAndButton) {
-  cTestRpt *r = Make_Rpt(Hit_Shape());
+  cTestRpt *r = Srehit_Make_Rpt(Hit_Shape());
   cBarView v;
   v.Rpt = r;
   v.SRE_Layout_View({0, 0, 300, 200});
-  ASSERT_EQ(R(v.LinesRect), "0,34,300,182");
-  ASSERT_EQ(R(v.SchdlRect[1]), "90,0,191,200");
+  ASSERT_EQ(Srehit_R(v.LinesRect), "0,34,300,182");
+  ASSERT_EQ(Srehit_R(v.SchdlRect[1]), "90,0,191,200");
   const uint16_t A = HitMod_Alt, C = HitMod_Ctrl;
   struct Case {
     int16_t x, y;
@@ -293,7 +293,7 @@ TEST(SREHit, KindsByPointKeysAndButton) {
 }
 
 TEST(SREHit, MaskedKindsPassThePointOn) {
-  cTestRpt *r = Make_Rpt(Hit_Shape());
+  cTestRpt *r = Srehit_Make_Rpt(Hit_Shape());
   cBarView v;
   v.Rpt = r;
   v.SRE_Layout_View({0, 0, 300, 200});
@@ -338,7 +338,7 @@ class cHotView : public cSREHit {
 };
 
 TEST(SREHit, HotCellsComeBeforeLinesAndCells) {
-  cTestRpt *r = Make_Rpt(Hit_Shape());
+  cTestRpt *r = Srehit_Make_Rpt(Hit_Shape());
   cHotView v;
   v.Rpt = r;
   v.SRE_Layout_View({0, 0, 300, 200});
@@ -365,7 +365,7 @@ TEST(SREHit, HotCellsComeBeforeLinesAndCells) {
 }
 
 TEST(SREHit, BottomScaleSameAsTopSelectsTopLines) {
-  cTestRpt *r = Make_Rpt(Hit_Shape());
+  cTestRpt *r = Srehit_Make_Rpt(Hit_Shape());
   r->BotScaleSameAsTop = 1;
   cBarView v;
   v.Rpt = r;
@@ -385,12 +385,12 @@ TEST(SREHit, BottomScaleSameAsTopSelectsTopLines) {
 }
 
 TEST(SREScroll, ScrollToCell) {
-  Shape s = Hit_Shape();
+  Srehit_Shape s = Hit_Shape();
   s.cols.push_back(80);
   s.cols.push_back(90);
   s.lines = std::vector<int16_t>(100, 0);
   s.lines[59] = 37;   // an odd height makes odd distances
-  cTestRpt *r = Make_Rpt(s);
+  cTestRpt *r = Srehit_Make_Rpt(s);
   cSREHit v;
   v.Rpt = r;
   v.ViewRect = {0, 0, 300, 200};
@@ -448,7 +448,7 @@ TEST(SREScroll, ScrollToCell) {
 }
 
 TEST(SREScroll, RangesFromTablesMatchTheSums) {
-  cTestRpt *r = Make_Rpt(Hit_Shape());
+  cTestRpt *r = Srehit_Make_Rpt(Hit_Shape());
   cSREHit v;
   v.Rpt = r;
   v.LineOrigin = 3;
@@ -495,10 +495,10 @@ class cLinkView : public cSREHit {
 };
 
 TEST(SREHit, CellLinesOfLinkedValues) {
-  Shape s;
+  Srehit_Shape s;
   s.cols = {50, 80};
   s.lines = std::vector<int16_t>(40, 60);
-  cTestRpt *r = Make_Rpt(s);
+  cTestRpt *r = Srehit_Make_Rpt(s);
   r->SRpt_Get_Col(2)->FileID = 2;
   r->SRpt_Get_Col(2)->FldID = 3;
   cLinkView v;
@@ -541,10 +541,10 @@ TEST(SREHit, CellLinesOfLinkedValues) {
 // bottom-aligned block moves up by half a line or a line, and the new
 // value's line ends where the last value ended.
 TEST(SREHit, ANewLinkedValueMovesTheBlockOfValues) {
-  Shape s;
+  Srehit_Shape s;
   s.cols = {50, 80};
   s.lines = std::vector<int16_t>(4, 80);
-  cTestRpt *r = Make_Rpt(s);
+  cTestRpt *r = Srehit_Make_Rpt(s);
   r->SRpt_Get_Col(2)->FileID = 2;
   r->SRpt_Get_Col(2)->FldID = 3;
   cLinkView v;
@@ -578,9 +578,9 @@ TEST(SREHit, ANewLinkedValueMovesTheBlockOfValues) {
 }
 
 TEST(SREScroll, DragScrollAndLowDefaultHeights) {
-  Shape s = Hit_Shape();
+  Srehit_Shape s = Hit_Shape();
   s.cols.push_back(300);
-  cTestRpt *r = Make_Rpt(s);
+  cTestRpt *r = Srehit_Make_Rpt(s);
   cSREHit v;
   v.Rpt = r;
   v.ViewRect = {0, 0, 300, 200};
@@ -614,7 +614,7 @@ TEST(SREScroll, DragScrollAndLowDefaultHeights) {
 }
 
 TEST(SREScroll, SelectionRects) {
-  cTestRpt *r = Make_Rpt(Hit_Shape());
+  cTestRpt *r = Srehit_Make_Rpt(Hit_Shape());
   cSREHit v;
   v.Rpt = r;
   v.SRE_Layout_View({0, 0, 300, 200});
@@ -636,17 +636,17 @@ TEST(SREScroll, SelectionRects) {
       {6, 1, 2, 2, none, false, "0,0,0,0"},         {5, 0, 1, 0, {0, 100, 300, 182}, false, "0,0,0,0"},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(R(v.SRE_Get_Sel_Rect(c.type, c.group, c.line, c.col, 0, c.clip, true, true, c.inset)), c.rect)
+    EXPECT_EQ(Srehit_R(v.SRE_Get_Sel_Rect(c.type, c.group, c.line, c.col, 0, c.clip, true, true, c.inset)), c.rect)
         << "type " << c.type << " line " << c.line << " col " << c.col;
-  EXPECT_EQ(R(v.SRE_Get_CellTE_Clip(1, 13)), "190,34,251,55");
+  EXPECT_EQ(Srehit_R(v.SRE_Get_CellTE_Clip(1, 13)), "190,34,251,55");
   v.Rpt = nullptr;
   Disp_Obj(r);
 }
 
 TEST(SREScroll, StepsOfTheBarsAndTheLineAbove) {
-  Shape s = Hit_Shape();
+  Srehit_Shape s = Hit_Shape();
   s.cols.push_back(300);
-  cTestRpt *r = Make_Rpt(s);
+  cTestRpt *r = Srehit_Make_Rpt(s);
   cSREHit v;
   v.Rpt = r;
   v.ViewRect = {0, 0, 300, 200};

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kMaxCoord = 32000;
+constexpr int32_t kSrelayoutMaxCoord = 32000;
 
 int32_t Max0(int32_t v) { return v < 0 ? 0 : v; }
 
@@ -654,13 +654,13 @@ void cSRELayout::SRE_Layout_Full() {
   if (Rpt->ShowTopScale && Rpt->TopScaleHth > 0) hgt += Rpt->TopScaleHth + 2;
   if (SRE_Bot_HdgHth() > 0) hgt += SRE_Bot_HdgHth() + 2;
   if (SRE_Sums_Hth() > 0) hgt += SRE_Sums_Hth() + 2;
-  if (w > kMaxCoord) {
+  if (w > kSrelayoutMaxCoord) {
     _Alert_Invalid_Layout(Lay_TooWide);
-    w = kMaxCoord;
+    w = kSrelayoutMaxCoord;
   }
-  if (hgt > kMaxCoord) {
+  if (hgt > kSrelayoutMaxCoord) {
     _Alert_Invalid_Layout(Lay_TooTall);
-    hgt = kMaxCoord;
+    hgt = kSrelayoutMaxCoord;
   }
   ViewRect = {0, 0, static_cast<int16_t>(w + 1), static_cast<int16_t>(hgt + 1)};
   DrawFlags = 0x100 | 0x200 | 0x400;

@@ -23,12 +23,12 @@ class cBreakRpt : public cTestRpt {
   bool SRpt_Line_Query(int32_t aLine) override { return mBreaks.count(aLine) > 0; }
 };
 
-struct Shape : LayoutShape {
+struct Srelayout_Shape : LayoutShape {
   int16_t topHth = 0, botHth = 0;
   int sumRows = 0;   // time-period sum rows (with a schedule)
 };
 
-cBreakRpt *Make_Rpt(const Shape &s) {
+cBreakRpt *Srelayout_Make_Rpt(const Srelayout_Shape &s) {
   cStr name("Plan");
   auto *r = static_cast<cBreakRpt *>(SRpt_Finish_New(new cBreakRpt, &name, nullptr, 1));
   Fix_Layout(r, s);
@@ -62,7 +62,7 @@ std::vector<int16_t> Shorts16(cVLT *t) {
   return out;
 }
 
-std::string R(const Rect &r) {
+std::string Srelayout_R(const Rect &r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
          std::to_string(r.bottom);
 }
@@ -70,8 +70,8 @@ std::string R(const Rect &r) {
 // Three report columns of 50, 60 and 70 with four schedule columns of 10
 // before the second; the first column locked; five lines of 20; a top
 // heading of 30 and a bottom heading of 16.
-Shape Sample() {
-  Shape s;
+Srelayout_Shape Srelayout_Sample() {
+  Srelayout_Shape s;
   s.cols = {50, 60, 70};
   s.lines = {0, 0, 0, 0, 0};
   s.schdlBefore = 2;
@@ -83,7 +83,7 @@ Shape Sample() {
 }
 
 TEST(SRELayout, WindowLayoutByHand) {
-  cBreakRpt *r = Make_Rpt(Sample());
+  cBreakRpt *r = Srelayout_Make_Rpt(Srelayout_Sample());
   struct Case {
     int32_t colOrigin;
     int16_t colOffset;
@@ -111,14 +111,14 @@ TEST(SRELayout, WindowLayoutByHand) {
     SCOPED_TRACE(c.rpt);
     EXPECT_EQ(v.NumViewCols, 7);
     EXPECT_EQ(v.NumViewLines, 15);
-    EXPECT_EQ(R(v.RptRect), c.rpt);
-    EXPECT_EQ(R(v.ColRect[1]), c.scrl);
-    EXPECT_EQ(R(v.SchdlRect[1]), c.schdl);
+    EXPECT_EQ(Srelayout_R(v.RptRect), c.rpt);
+    EXPECT_EQ(Srelayout_R(v.ColRect[1]), c.scrl);
+    EXPECT_EQ(Srelayout_R(v.SchdlRect[1]), c.schdl);
     EXPECT_EQ(v.SchdlCol[1], c.schdlCol);
     EXPECT_EQ(v.SchdlOffset[1], c.schdlOff);
     EXPECT_EQ(v.hView.Align, 0);
-    EXPECT_EQ(R(v.HdgRect[0]), std::to_string(v.RptRect.left) + ",0," + std::to_string(v.RptRect.right) + ",31");
-    EXPECT_EQ(R(v.HdgRect[1]), std::to_string(v.RptRect.left) + ",283," + std::to_string(v.RptRect.right) + ",300");
+    EXPECT_EQ(Srelayout_R(v.HdgRect[0]), std::to_string(v.RptRect.left) + ",0," + std::to_string(v.RptRect.right) + ",31");
+    EXPECT_EQ(Srelayout_R(v.HdgRect[1]), std::to_string(v.RptRect.left) + ",283," + std::to_string(v.RptRect.right) + ",300");
     // The lines end one pixel above the bottom heading's separator.
     EXPECT_EQ(v.LinesRect.top, 32);
     EXPECT_EQ(v.LinesRect.bottom, 282);
@@ -157,7 +157,7 @@ TEST(SRELayout, WindowLayoutByHand) {
 }
 
 TEST(SRELayout, GroupColumnsAndScheduleX) {
-  cBreakRpt *r = Make_Rpt(Sample());
+  cBreakRpt *r = Srelayout_Make_Rpt(Srelayout_Sample());
   r->SRpt_Schdl_Changed();
   r->NumSchdlCols = 4;
   cSRELayout v;
@@ -187,9 +187,9 @@ TEST(SRELayout, GroupColumnsAndScheduleX) {
 // The time-period sums sit between the lines and the bottom heading, each
 // band with its separator above.
 TEST(SRELayout, SumsBetweenLinesAndBottomHeading) {
-  Shape s = Sample();
+  Srelayout_Shape s = Srelayout_Sample();
   s.sumRows = 2;
-  cBreakRpt *r = Make_Rpt(s);
+  cBreakRpt *r = Srelayout_Make_Rpt(s);
   int32_t sums = r->TimePerSum->TimePerSum_Get_TotHth();
   ASSERT_GT(sums, 0);
   cSRELayout v;
@@ -206,7 +206,7 @@ TEST(SRELayout, SumsBetweenLinesAndBottomHeading) {
 }
 
 TEST(SRELayout, WindowEdgeCases) {
-  cBreakRpt *r = Make_Rpt(Sample());
+  cBreakRpt *r = Srelayout_Make_Rpt(Srelayout_Sample());
   r->RecDisTbl->VLT_Set_NumLines(2);
   r->TotHthLines = 40;
   cSRELayout v;
@@ -272,7 +272,7 @@ TEST(SRELayout, ScheduleGridlines) {
   Disp_Obj(t);
   // The sample's weeks of 10 pixels from x = 140: a gridline on each
   // week's right border short of the schedule's last pixel, sorted.
-  cBreakRpt *r = Make_Rpt(Sample());
+  cBreakRpt *r = Srelayout_Make_Rpt(Srelayout_Sample());
   cSRELayout v;
   v.Rpt = r;
   v.SRE_Layout_View({0, 0, 400, 300});
@@ -382,7 +382,7 @@ TEST(SRELayout, CellHeights) {
   Disp_Obj(db);
 }
 
-class cCalDB : public cDB {
+class cSrelayoutCalDB : public cDB {
  public:
   cWrkCal *mCal = nullptr;
   cWrkCal *DB_Get_WrkCal() override { return mCal; }
@@ -392,10 +392,10 @@ class cCalDB : public cDB {
 // on the days the calendar gives no working time, and only in the
 // scrolling schedule.
 TEST(SRELayout, NonWorkingSpans) {
-  cCalDB *db = static_cast<cCalDB *>(DB_Init_New(new cCalDB, nullptr, nullptr));
-  Shape s = Sample();
+  cSrelayoutCalDB *db = static_cast<cSrelayoutCalDB *>(DB_Init_New(new cSrelayoutCalDB, nullptr, nullptr));
+  Srelayout_Shape s = Srelayout_Sample();
   s.numSchdl = 30;
-  cBreakRpt *r = Make_Rpt(s);
+  cBreakRpt *r = Srelayout_Make_Rpt(s);
   r->SRpt_Set_DB(db);
   r->BaseUnits = 2;
   r->UnitWth[2] = 10;
@@ -435,9 +435,9 @@ TEST(SRELayout, NonWorkingSpans) {
 }
 
 TEST(SRELayout, FullSizeIsCappedAtSixteenBits) {
-  Shape s = Sample();
+  Srelayout_Shape s = Srelayout_Sample();
   s.lines.assign(2000, 0);   // 40000 pixels of lines
-  cBreakRpt *r = Make_Rpt(s);
+  cBreakRpt *r = Srelayout_Make_Rpt(s);
   cSRELayout v;
   v.Rpt = r;
   v.SRE_Layout_Full();
@@ -452,7 +452,7 @@ TEST(SRELayout, FullSizeIsCappedAtSixteenBits) {
   v.AlertCount = 0;
   v.SRE_Layout_Full();
   EXPECT_EQ(v.AlertCount, 0);
-  EXPECT_EQ(R(v.ViewRect), "0,0,221," + std::to_string(100 + 32 + 18 + 1));
+  EXPECT_EQ(Srelayout_R(v.ViewRect), "0,0,221," + std::to_string(100 + 32 + 18 + 1));
   EXPECT_EQ(v.vView.Lines.BotLine, 5);
   Disp_Obj(r);
 }
@@ -463,7 +463,7 @@ struct Paged {
   cSRELayout v;
   Rect paper, page, usable;
   bool ok = false;
-  Paged(const Shape &s, const PrtFmt &f, Rect aPaper, Rect aUsable, uint32_t aFlags = 0) : r(Make_Rpt(s)) {
+  Paged(const Srelayout_Shape &s, const PrtFmt &f, Rect aPaper, Rect aUsable, uint32_t aFlags = 0) : r(Srelayout_Make_Rpt(s)) {
     r->CurPrtFmt = f.PrtFmtType;
     r->PrtFmts[f.PrtFmtType] = f;
     v.Rpt = r;
@@ -490,7 +490,7 @@ struct Paged {
 };
 
 TEST(SREPages, StandardThreeByTwoAcrossFirst) {
-  Shape s;
+  Srelayout_Shape s;
   s.cols = {60, 60, 60, 60, 60};
   s.lines.assign(20, 0);
   Paged p(s, Plain_Fmt(0, 0x3), {0, 0, 200, 150}, {0, 0, 200, 150});
@@ -514,7 +514,7 @@ TEST(SREPages, StandardThreeByTwoAcrossFirst) {
     EXPECT_EQ(p.v.PrtPageCol, o.col) << o.page;
     EXPECT_EQ(p.v.PrtPageRow, o.row) << o.page;
     EXPECT_EQ(p.v.DrawFlags, 0xE00u);
-    EXPECT_EQ(R(vr), R(p.v.ViewRect));
+    EXPECT_EQ(Srelayout_R(vr), Srelayout_R(p.v.ViewRect));
   }
   Rect vr = {};
   p.v.SRE_Setup_Print_Page(p.paper, &vr, 0, 3);
@@ -530,7 +530,7 @@ TEST(SREPages, StandardThreeByTwoAcrossFirst) {
 }
 
 TEST(SREPages, LineTallerThanSheetAndBreaks) {
-  Shape s;
+  Srelayout_Shape s;
   s.cols = {60};
   s.lines = {0, 0, 400, 0, 0, 0};
   {
@@ -564,7 +564,7 @@ TEST(SREPages, FitToPagesUnitWidth) {
   // 2 across, a 700-pixel page, 100 pixels of repeated locked columns, 300
   // of scrolling report columns and 26 schedule columns: 699 x 2 - 200 - 300
   // = 898, 898 / 26 = 34.
-  Shape s;
+  Srelayout_Shape s;
   s.cols = {100, 150, 150};
   s.lines = {0, 0};
   s.schdlBefore = 2;
@@ -637,7 +637,7 @@ TEST(SREPages, FitToPagesInTheWindow) {
   v.SRE_Layout_View({0, 0, 400, 300});
   SRpt_Install_PageRects(nullptr);
   EXPECT_EQ(r->SRpt_Get_UnitWth(), 32);   // (675 x 2 - 200 - 300) / 26
-  EXPECT_EQ(R(v.PrtPageRect), "0,0,676,1008");
+  EXPECT_EQ(Srelayout_R(v.PrtPageRect), "0,0,676,1008");
   v.Rpt = nullptr;
   Disp_Obj(r);
 }
@@ -682,11 +682,11 @@ TEST(SREPages, FitToPagesWindowAndSheetsShareOneUnit) {
     for (int16_t pg = 1; pg <= v.SRE_Get_NumPrintPages(); ++pg) {
       Rect vr{};
       v.SRE_Setup_Print_Page(paper, &vr, 0x900, pg);
-      const std::string schdl = R(v.SchdlRect[1]);
+      const std::string schdl = Srelayout_R(v.SchdlRect[1]);
       const std::vector<int16_t> edges = Col_Edges(v.ColsTbl);
       v.SRE_Layout_View(window);
       v.SRE_Setup_Print_Page(paper, &vr, 0x900, pg);
-      EXPECT_EQ(R(v.SchdlRect[1]), schdl) << "page " << pg << " of " << c.across << " across";
+      EXPECT_EQ(Srelayout_R(v.SchdlRect[1]), schdl) << "page " << pg << " of " << c.across << " across";
       EXPECT_EQ(Col_Edges(v.ColsTbl), edges) << "page " << pg << " of " << c.across << " across";
     }
     v.SRE_Dispose_PgBrkTbls();
@@ -697,7 +697,7 @@ TEST(SREPages, FitToPagesWindowAndSheetsShareOneUnit) {
 }
 
 TEST(SREPages, WallChartCentredAcrossTwoSheets) {
-  Shape s;
+  Srelayout_Shape s;
   s.cols = {100, 100, 100};
   s.lines = {0, 0, 0};
   Paged p(s, Plain_Fmt(1, 0), {0, 0, 200, 300}, {10, 10, 190, 290});
@@ -718,12 +718,12 @@ TEST(SREPages, WallChartCentredAcrossTwoSheets) {
   EXPECT_EQ(b.EndEdge, 1);
   // On one enlarged sheet the paper grows to hold both.
   Paged one(s, Plain_Fmt(1, 0), {0, 0, 200, 300}, {10, 10, 190, 290}, 1);
-  EXPECT_EQ(R(one.paper), "0,0,378,299");
+  EXPECT_EQ(Srelayout_R(one.paper), "0,0,378,299");
   EXPECT_EQ(one.v.SRE_Get_NumPrintPages(), 1);
 }
 
 TEST(SREPages, RowNumbersAndWallChartBeyondSixteenBits) {
-  Shape s;
+  Srelayout_Shape s;
   s.cols = {100};
   s.lines.assign(95, 0);
   PrtFmt f = Plain_Fmt(0, 1 << 13);
@@ -813,7 +813,7 @@ TEST(SRELayout, RandomWindowsHoldTheirLayout) {
            (in.left >= out.left && in.right <= out.right && in.top >= out.top && in.bottom <= out.bottom);
   };
   for (int iter = 0; iter < 300; ++iter) {
-    Shape s;
+    Srelayout_Shape s;
     for (int i = pick(1, 6); i > 0; --i) s.cols.push_back(int16_t(pick(0, 200)));
     for (int i = pick(0, 40); i > 0; --i) s.lines.push_back(int16_t(pick(0, 4) ? pick(1, 300) : 0));
     if (pick(0, 1)) {
@@ -826,7 +826,7 @@ TEST(SRELayout, RandomWindowsHoldTheirLayout) {
     s.rlck = int16_t(pick(0, std::min(2, nv - s.llck)));
     s.topHth = int16_t(pick(0, 80));
     s.botHth = int16_t(pick(0, 60));
-    cBreakRpt *r = Make_Rpt(s);
+    cBreakRpt *r = Srelayout_Make_Rpt(s);
     r->GridWth = int16_t(pick(0, 3));
     cSRELayout v;
     v.Rpt = r;
@@ -838,14 +838,14 @@ TEST(SRELayout, RandomWindowsHoldTheirLayout) {
     view.right = int16_t(view.left + (pick(0, 3) ? pick(1, 900) : pick(1, 3)));
     view.bottom = int16_t(view.top + (pick(0, 3) ? pick(1, 900) : pick(1, 3)));
     v.SRE_Layout_View(view);
-    SCOPED_TRACE("case " + std::to_string(iter) + " view " + R(view));
-    EXPECT_TRUE(inside(v.RptRect, view)) << R(v.RptRect);
+    SCOPED_TRACE("case " + std::to_string(iter) + " view " + Srelayout_R(view));
+    EXPECT_TRUE(inside(v.RptRect, view)) << Srelayout_R(v.RptRect);
     for (int g = 0; g < 3; ++g) {
-      EXPECT_TRUE(inside(v.ColRect[g], v.RptRect)) << g << " " << R(v.ColRect[g]);
-      EXPECT_TRUE(inside(v.SchdlRect[g], v.ColRect[g])) << g << " " << R(v.SchdlRect[g]);
+      EXPECT_TRUE(inside(v.ColRect[g], v.RptRect)) << g << " " << Srelayout_R(v.ColRect[g]);
+      EXPECT_TRUE(inside(v.SchdlRect[g], v.ColRect[g])) << g << " " << Srelayout_R(v.SchdlRect[g]);
       EXPECT_TRUE(inside(v.HdgRect[g], v.RptRect)) << g;
     }
-    EXPECT_TRUE(inside(v.LinesRect, v.RptRect)) << R(v.LinesRect);
+    EXPECT_TRUE(inside(v.LinesRect, v.RptRect)) << Srelayout_R(v.LinesRect);
     int32_t wide = (v.hView.LLck.Shown ? v.hView.LLck.WthCols : 0) + (v.hView.Scrl.Shown ? v.hView.Scrl.WthCols : 0) +
                    (v.hView.RLck.Shown ? v.hView.RLck.WthCols : 0);
     EXPECT_LE(wide, std::max(0, view.right - view.left - 1));
@@ -869,7 +869,7 @@ TEST(SRELayout, RandomWindowsHoldTheirLayout) {
 // and never wrap the 16-bit page numbers; bands repeated on every sheet that
 // a first sheet cuts short lose nothing.
 TEST(SREPages, SheetsThatCannotMoveOnOrRepeat) {
-  Shape s;
+  Srelayout_Shape s;
   s.cols = {60, 60, 60};
   s.lines.assign(100, 0);
   struct Case {
@@ -905,7 +905,7 @@ TEST(SREPages, SheetsThatCannotMoveOnOrRepeat) {
   }
   // Fit to Pages widening a right-locked schedule column past the sheet:
   // it is no longer repeated and the scrolling columns all print.
-  Shape w;
+  Srelayout_Shape w;
   w.cols = {0, 141};
   w.lines = {0, 0};
   w.schdlBefore = 3;
@@ -927,7 +927,7 @@ TEST(SREPages, SheetsThatCannotMoveOnOrRepeat) {
 // are passed at once: a sheet's fit does not walk them, so pagination of a
 // schedule two thousand million units wide ends at the page limit.
 TEST(SREPages, NumbersWithoutColumnsArePassedAtOnce) {
-  Shape s;
+  Srelayout_Shape s;
   s.cols = {60, 60};
   s.lines = {0, 0};
   s.schdlBefore = 30000;
@@ -978,7 +978,7 @@ TEST(SREPages, RandomReportsTileTheirSheets) {
   auto pick = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
   int tiled = 0, alerts = 0;
   for (int iter = 0; iter < (getenv("SRE_ITERS") ? atoi(getenv("SRE_ITERS")) : 400); ++iter) {
-    Shape s;
+    Srelayout_Shape s;
     for (int i = pick(1, 6); i > 0; --i) s.cols.push_back(int16_t(pick(0, 3) ? pick(1, 200) : 0));
     for (int i = pick(0, 30); i > 0; --i) s.lines.push_back(int16_t(pick(0, 4) ? pick(1, 300) : 0));
     if (pick(0, 1)) {

@@ -77,7 +77,7 @@ TEST(SRENav, NextPosByDirection) {
 }
 
 // A host that takes every cell, or skips every cell.
-struct RecHost : cSRENavHost {
+struct Srenav_RecHost : cSRENavHost {
   bool skipAll = false;
   int32_t asked = 0;
   std::vector<Pos> moved;
@@ -97,7 +97,7 @@ struct Walk {
   cTestRpt *r = New_Rpt();
   cSREHit v;
   TestSel sel;
-  RecHost host;
+  Srenav_RecHost host;
   Walk() {
     LayoutShape s;
     s.cols = {40, 40, 40, 40};

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t kMaxCoord = 32000;
+constexpr int32_t kSrepgbrkMaxCoord = 32000;
 constexpr int32_t kMaxPages = 0x7FFF;
 
 constexpr uint16_t PrtFlag_WholeCols = 1 << 0;
@@ -108,7 +108,7 @@ void cSRELayout::SRE_Fit_Pages_UnitWth(PrtFmt *aFmt) {
   int64_t unit = room / Rpt->NumSchdlCols;
   if (unit & 1) --unit;
   if (unit < 4) unit = 4;
-  if (unit > kMaxCoord) unit = kMaxCoord;
+  if (unit > kSrepgbrkMaxCoord) unit = kSrepgbrkMaxCoord;
   Rpt->SRpt_Set_UnitWth(static_cast<int16_t>(unit), false);
 }
 
@@ -146,13 +146,13 @@ void cSRELayout::SRE_Setup_WallChart(const PrtFmt &aFmt, int16_t aM[4]) {
   int64_t h = int64_t(Rpt->SRpt_Get_TotHth()) - Rpt->TotHthLines + lines +
               int64_t(aFmt.BlankRecsMin > 0 ? aFmt.BlankRecsMin : 0) * SRE_Dflt_LineHth() + BordOffsets.top +
               BordOffsets.bottom + aM[1] + aM[3];
-  if (w > kMaxCoord) {
+  if (w > kSrepgbrkMaxCoord) {
     _Alert_Invalid_Layout(Lay_TooWide);
-    w = kMaxCoord;
+    w = kSrepgbrkMaxCoord;
   }
-  if (h > kMaxCoord) {
+  if (h > kSrepgbrkMaxCoord) {
     _Alert_Invalid_Layout(Lay_TooTall);
-    h = kMaxCoord;
+    h = kSrepgbrkMaxCoord;
   }
   int32_t uh = UseableRect.bottom - UseableRect.top - 1, uw = UseableRect.right - UseableRect.left - 1;
   if (uh < 1) uh = 1;

@@ -29,7 +29,7 @@ class cSpanRpt : public cTestRpt {
   }
 };
 
-DateTime D(int16_t m, int16_t d, int32_t y, int16_t aMins = 0) { return DateTime{Date_MDY_To_DayNum(m, d, y), aMins}; }
+DateTime Timepersumcalc_D(int16_t m, int16_t d, int32_t y, int16_t aMins = 0) { return DateTime{Date_MDY_To_DayNum(m, d, y), aMins}; }
 const DateTime kNone = {NilLong, NilShort};
 
 struct Rec {
@@ -56,7 +56,7 @@ struct Jobs {
     cStr title("Schedule");
     rpt = static_cast<cSpanRpt *>(SRpt_Finish_New(new cSpanRpt, &title, db, 1));
     rpt->BaseUnits = 4;
-    rpt->SchdlStart = D(1, 1, 2024);
+    rpt->SchdlStart = Timepersumcalc_D(1, 1, 2024);
     rpt->SRpt_Schdl_Changed();
     rpt->TimePerSum = TimePerSum_New(new cTimePerSum, rpt);
     rpt->ShowTimePerSums = 1;
@@ -106,17 +106,17 @@ TEST(TimePerSumCalc, EachRecordCountsInEveryPeriodItsSpanTouches) {
     const char *months;   // the Hours item by month (first 8 of 26)
     const char *years;
   } cases[] = {
-      {"three months", {10, "a", D(1, 15, 2024), D(3, 10, 2024), true}, "10 10 10 - - - - -", "10 - -"},
+      {"three months", {10, "a", Timepersumcalc_D(1, 15, 2024), Timepersumcalc_D(3, 10, 2024), true}, "10 10 10 - - - - -", "10 - -"},
       {"a finish on a month's first minute ends the month before",
-       {5, "a", D(3, 1, 2024), D(4, 1, 2024), true}, "- - 5 - - - - -", "5 - -"},
-      {"one minute into April reaches it", {5, "a", D(3, 1, 2024), D(4, 1, 2024, 1), true}, "- - 5 5 - - - -", "5 - -"},
-      {"a milestone", {2, "a", D(6, 5, 2024, 600), D(6, 5, 2024, 600), true}, "- - - - - 2 - -", "2 - -"},
-      {"no finish", {2, "a", D(2, 29, 2024), kNone, true}, "- 2 - - - - - -", "2 - -"},
-      {"no start", {2, "a", kNone, D(7, 31, 2024), true}, "- - - - - - 2 -", "2 - -"},
-      {"reversed", {4, "a", D(3, 20, 2024), D(1, 20, 2024), true}, "4 4 4 - - - - -", "4 - -"},
-      {"from before the schedule", {7, "a", D(11, 1, 2023), D(2, 2, 2024), true}, "7 7 - - - - - -", "7 - -"},
-      {"across years", {3, "a", D(12, 1, 2024), D(1, 15, 2025), true}, "- - - - - - - -", "3 3 -"},
-      {"wholly before", {3, "a", D(1, 1, 2020), D(3, 1, 2020), true}, "- - - - - - - -", "- - -"},
+       {5, "a", Timepersumcalc_D(3, 1, 2024), Timepersumcalc_D(4, 1, 2024), true}, "- - 5 - - - - -", "5 - -"},
+      {"one minute into April reaches it", {5, "a", Timepersumcalc_D(3, 1, 2024), Timepersumcalc_D(4, 1, 2024, 1), true}, "- - 5 5 - - - -", "5 - -"},
+      {"a milestone", {2, "a", Timepersumcalc_D(6, 5, 2024, 600), Timepersumcalc_D(6, 5, 2024, 600), true}, "- - - - - 2 - -", "2 - -"},
+      {"no finish", {2, "a", Timepersumcalc_D(2, 29, 2024), kNone, true}, "- 2 - - - - - -", "2 - -"},
+      {"no start", {2, "a", kNone, Timepersumcalc_D(7, 31, 2024), true}, "- - - - - - 2 -", "2 - -"},
+      {"reversed", {4, "a", Timepersumcalc_D(3, 20, 2024), Timepersumcalc_D(1, 20, 2024), true}, "4 4 4 - - - - -", "4 - -"},
+      {"from before the schedule", {7, "a", Timepersumcalc_D(11, 1, 2023), Timepersumcalc_D(2, 2, 2024), true}, "7 7 - - - - - -", "7 - -"},
+      {"across years", {3, "a", Timepersumcalc_D(12, 1, 2024), Timepersumcalc_D(1, 15, 2025), true}, "- - - - - - - -", "3 3 -"},
+      {"wholly before", {3, "a", Timepersumcalc_D(1, 1, 2020), Timepersumcalc_D(3, 1, 2020), true}, "- - - - - - - -", "- - -"},
       {"no span", {3, "a", kNone, kNone, false}, "- - - - - - - -", "- - -"},
       {"both ends nil", {3, "a", kNone, kNone, true}, "- - - - - - - -", "- - -"},
   };
@@ -130,12 +130,12 @@ TEST(TimePerSumCalc, EachRecordCountsInEveryPeriodItsSpanTouches) {
 
 TEST(TimePerSumCalc, RecordsAddUpNumbersSumAndOtherFieldsCount) {
   Jobs j({
-      {10, "a", D(1, 15, 2024), D(3, 10, 2024), true},
-      {2.5, "b", D(2, 1, 2024), D(2, 20, 2024), true},
-      {NAN, "c", D(3, 5, 2024), D(3, 6, 2024), true},       // no hours: counted by Name only
-      {-4, nullptr, D(3, 1, 2024), D(3, 2, 2024), true},   // no name
+      {10, "a", Timepersumcalc_D(1, 15, 2024), Timepersumcalc_D(3, 10, 2024), true},
+      {2.5, "b", Timepersumcalc_D(2, 1, 2024), Timepersumcalc_D(2, 20, 2024), true},
+      {NAN, "c", Timepersumcalc_D(3, 5, 2024), Timepersumcalc_D(3, 6, 2024), true},       // no hours: counted by Name only
+      {-4, nullptr, Timepersumcalc_D(3, 1, 2024), Timepersumcalc_D(3, 2, 2024), true},   // no name
       {100, "e", kNone, kNone, false},                     // not scheduled
-      {1, "f", D(12, 31, 2026), D(6, 1, 2027), true},      // past the last column (February 2026)
+      {1, "f", Timepersumcalc_D(12, 31, 2026), Timepersumcalc_D(6, 1, 2027), true},      // past the last column (February 2026)
   });
   j.rpt->SRpt_Regenerate_Sums(false);
   std::string empty23;   // the 23 months after March: nothing, not even the unscheduled 100
@@ -145,7 +145,7 @@ TEST(TimePerSumCalc, RecordsAddUpNumbersSumAndOtherFieldsCount) {
   EXPECT_EQ(j.Months()->TimePerSumRow_Get_NumPeriods(), 26);
   EXPECT_EQ(Jobs::Values(j.Years(), 1), "8.5 - 1");
   // The month row's value lines are the schedule's columns.
-  EXPECT_EQ(j.rpt->SRpt_DateTime_To_SchdlCol(D(3, 1, 2024), nullptr), 3);
+  EXPECT_EQ(j.rpt->SRpt_DateTime_To_SchdlCol(Timepersumcalc_D(3, 1, 2024), nullptr), 3);
 
   // An item without a field, one of a gone field and one of another file
   // with no column of it give none; regeneration forgets MaxVal.
@@ -161,7 +161,7 @@ TEST(TimePerSumCalc, RecordsAddUpNumbersSumAndOtherFieldsCount) {
 }
 
 TEST(TimePerSumCalc, ChangedRecordsRecomputeUnlessHeldOrHidden) {
-  Jobs j({{10, "a", D(1, 15, 2024), D(1, 20, 2024), true}});
+  Jobs j({{10, "a", Timepersumcalc_D(1, 15, 2024), Timepersumcalc_D(1, 20, 2024), true}});
   FakeView view;
   j.rpt->SRpt_Add_SRE(&view);
   j.rpt->SRpt_Regenerate_Sums(false);

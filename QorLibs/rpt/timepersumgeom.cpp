@@ -10,13 +10,13 @@ namespace {
 
 constexpr Rect kNil = {0, 0, 0, 0};
 
-bool Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
-bool In(Pt p, const Rect &r) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-bool In_Band(int32_t p, int32_t aEdge) { return p >= aEdge - 2 && p < aEdge + 3; }
+bool Timepersumgeom_Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
+bool Timepersumgeom_In(Pt p, const Rect &r) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Timepersumgeom_In_Band(int32_t p, int32_t aEdge) { return p >= aEdge - 2 && p < aEdge + 3; }
 
 // The band's vertical extent over a horizontal one; nil when either is empty.
 Rect Under(const Rect &aHorz, const Rect &aBand) {
-  if (Empty(aHorz) || Empty(aBand)) return kNil;
+  if (Timepersumgeom_Empty(aHorz) || Timepersumgeom_Empty(aBand)) return kNil;
   return {aHorz.left, aBand.top, aHorz.right, aBand.bottom};
 }
 
@@ -33,7 +33,7 @@ int64_t Period_Edge_At(int32_t aX, int64_t aX0, int16_t aUnit) {
   if (aUnit <= 0) return 0;
   int64_t k = (int64_t(aX) + 2 - aX0) / aUnit;
   for (int64_t j = k; j <= k + 1; ++j)
-    if (j >= 1 && In_Band(aX, static_cast<int32_t>(aX0 + j * aUnit))) return j;
+    if (j >= 1 && Timepersumgeom_In_Band(aX, static_cast<int32_t>(aX0 + j * aUnit))) return j;
   return 0;
 }
 
@@ -50,7 +50,7 @@ void cTimePerSum::TimePerSum_Set_Rects(const cSRELayout &aView) {
 
 bool cTimePerSum::TimePerSum_Get_Row_Span(int32_t aPos, int32_t *aTop, int32_t *aBottom) {
   *aTop = *aBottom = 0;
-  if (Empty(EnclR) || aPos < 1 || aPos > TimePerSum_Get_NumRows()) return false;
+  if (Timepersumgeom_Empty(EnclR) || aPos < 1 || aPos > TimePerSum_Get_NumRows()) return false;
   int32_t y = EnclR.top;
   for (int32_t r = 1; r < aPos; ++r) y += TimePerSum_Get_Row_Hth(r);
   *aTop = y;
@@ -62,7 +62,7 @@ bool cTimePerSum::TimePerSum_Get_Part_Rect(int16_t aPart, int32_t aPos, int16_t 
   *aOut = kNil;
   int32_t top, bot;
   const Rect *h = aPart == 11 ? &SumEnclR : aPart == 12 && aCol >= 1 && aCol <= 3 ? &ColR[aCol - 1] : nullptr;
-  if (!h || Empty(*h) || !TimePerSum_Get_Row_Span(aPos, &top, &bot)) return false;
+  if (!h || Timepersumgeom_Empty(*h) || !TimePerSum_Get_Row_Span(aPos, &top, &bot)) return false;
   *aOut = {h->left, SRE_Clamp16(top), h->right, SRE_Clamp16(bot)};
   if (aInset) *aOut = {int16_t(aOut->left + 1), int16_t(aOut->top + 1), int16_t(aOut->right - 1), int16_t(aOut->bottom - 1)};
   return true;
@@ -70,7 +70,7 @@ bool cTimePerSum::TimePerSum_Get_Part_Rect(int16_t aPart, int32_t aPos, int16_t 
 
 bool cTimePerSum::TimePerSum_Get_Row_At(Pt aPt, int32_t *aPos) {
   *aPos = 0;
-  if (!In(aPt, EnclR)) return false;
+  if (!Timepersumgeom_In(aPt, EnclR)) return false;
   for (int32_t r = 1; r <= TimePerSum_Get_NumRows(); ++r) {
     int32_t top, bot;
     if (TimePerSum_Get_Row_Span(r, &top, &bot) && aPt.y >= top && aPt.y < bot) {
@@ -85,7 +85,7 @@ bool cTimePerSum::TimePerSum_Hit_Test(Pt aPt, int16_t aStage, uint16_t aMods, bo
   *aHit = {};
   aHit->Stage = aStage;
   aHit->Mods = aMods;
-  if (!In(aPt, EnclR)) return false;
+  if (!Timepersumgeom_In(aPt, EnclR)) return false;
   auto found = [&](int16_t aKind, int16_t aCursor, int32_t aRow, int32_t aCol = 0) {
     aHit->Kind = aKind;
     aHit->Cursor = aCursor;
@@ -102,20 +102,20 @@ bool cTimePerSum::TimePerSum_Hit_Test(Pt aPt, int16_t aStage, uint16_t aMods, bo
   } else {
     for (int32_t r = 1; r <= TimePerSum_Get_NumRows(); ++r) {
       int32_t t, b;
-      if (TimePerSum_Get_Row_Span(r, &t, &b) && In_Band(aPt.y, t)) return found(SumHit_Border, 502, r);
+      if (TimePerSum_Get_Row_Span(r, &t, &b) && Timepersumgeom_In_Band(aPt.y, t)) return found(SumHit_Border, 502, r);
     }
     TimePerSumRow *rw = onRow ? TimePerSum_Get_Row(row) : nullptr;
     int16_t unit = Rpt ? Rpt->SRpt_Get_UnitWth() : 0;
-    if (rw && Rpt && rw->Units == Rpt->BaseUnits && unit > 0 && In(aPt, SumEnclR)) {
+    if (rw && Rpt && rw->Units == Rpt->BaseUnits && unit > 0 && Timepersumgeom_In(aPt, SumEnclR)) {
       // Period borders every unit width from the first visible column.
       int64_t j = Period_Edge_At(aPt.x, int64_t(SumEnclR.left) - SchdlOffset, unit);
       if (j) return found(SumHit_Period, 501, row, Rpt->SRpt_Get_SchdlViewCol(Schdl_Add(SchdlCol, int32_t(j) - 1)));
     }
   }
-  if (onRow && In(aPt, SumEnclR)) return found(SumHit_Strip, 509, row);
-  if (onRow && (In(aPt, ColR[0]) || In(aPt, ColR[2]))) {
+  if (onRow && Timepersumgeom_In(aPt, SumEnclR)) return found(SumHit_Strip, 509, row);
+  if (onRow && (Timepersumgeom_In(aPt, ColR[0]) || Timepersumgeom_In(aPt, ColR[2]))) {
     cStr title;
-    TimePerSum_Get_Title(row, In(aPt, ColR[0]) ? 1 : 3, &title);
+    TimePerSum_Get_Title(row, Timepersumgeom_In(aPt, ColR[0]) ? 1 : 3, &title);
     if (title.mLen) return found(SumHit_Title, int16_t(32513), row);
   }
   return false;
@@ -201,7 +201,7 @@ bool cTimePerSum::TimePerSum_Click(Pt aPt, int16_t aStage, uint16_t aMods, bool 
     case SumHit_Strip: Host->Sums_Track_Sel(aPt, 11, hit.Row); break;
     case SumHit_Insert: TimePerSum_Insert_New_Row(hit.Row); break;
     case SumHit_Title: {
-      int16_t n = In(aPt, ColR[0]) ? 1 : 3;
+      int16_t n = Timepersumgeom_In(aPt, ColR[0]) ? 1 : 3;
       Rect r;
       if (!Host->Sums_Editing_Title(hit.Row, n) && TimePerSum_Get_Part_Rect(12, hit.Row, n, true, &r))
         Host->Sums_Edit_Title(hit.Row, n, r, aPt, aRightBtn);

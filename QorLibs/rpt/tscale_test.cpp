@@ -10,8 +10,8 @@
 
 namespace {
 
-int32_t D(int16_t m, int16_t d, int32_t y) { return Date_MDY_To_DayNum(m, d, y); }
-DateTime DT(int16_t m, int16_t d, int32_t y, int16_t mins = 0) { return DateTime{D(m, d, y), mins}; }
+int32_t Tscale_D(int16_t m, int16_t d, int32_t y) { return Date_MDY_To_DayNum(m, d, y); }
+DateTime DT(int16_t m, int16_t d, int32_t y, int16_t mins = 0) { return DateTime{Tscale_D(m, d, y), mins}; }
 
 // A report whose schedule starts at aStart on scale aUnits.
 cTestRpt *Sched(int16_t aUnits, DateTime aStart, bool aWork = false) {
@@ -23,7 +23,7 @@ cTestRpt *Sched(int16_t aUnits, DateTime aStart, bool aWork = false) {
   return r;
 }
 
-std::string S(const DateTime &d) {
+std::string Tscale_S(const DateTime &d) {
   int16_t m = 0, dd = 0;
   int32_t y = 0;
   if (d.mDay == NilLong) return "nil";
@@ -65,9 +65,9 @@ TEST(TimeScale, Rounding) {
     DateTime d = c.in;
     int32_t per = 0;
     r->SRpt_Round_DateTime(c.units, &d, c.nearest, c.startMonth, &per);
-    EXPECT_EQ(S(d), c.out) << c.units << " " << S(c.in);
+    EXPECT_EQ(Tscale_S(d), c.out) << c.units << " " << Tscale_S(c.in);
     if (c.perNum) {
-      EXPECT_EQ(per, c.perNum) << c.units << " " << S(c.in);
+      EXPECT_EQ(per, c.perNum) << c.units << " " << Tscale_S(c.in);
     }
   }
   Disp_Obj(r);
@@ -96,7 +96,7 @@ TEST(TimeScale, ColumnsCountFromTheOriginWithNoColumnZero) {
   for (const Case &c : cases) {
     cTestRpt *r = Sched(c.scale, c.start);
     DateTime d = r->SRpt_SchdlCol_To_DateTime(c.col);
-    EXPECT_EQ(S(d), c.colStart) << c.scale << " col " << c.col;
+    EXPECT_EQ(Tscale_S(d), c.colStart) << c.scale << " col " << c.col;
     int32_t rem = -1;
     EXPECT_EQ(r->SRpt_DateTime_To_SchdlCol(d, &rem), c.col) << c.scale << " col " << c.col;
     EXPECT_EQ(rem, 0);
@@ -124,7 +124,7 @@ TEST(TimeScale, PeriodsOfOtherUnits) {
   };
   for (const Case &c : cases) {
     DateTime d = r->SRpt_Period_To_DateTime(c.units, c.n, c.startMonth);
-    EXPECT_EQ(S(d), c.start) << c.units << " " << c.n;
+    EXPECT_EQ(Tscale_S(d), c.start) << c.units << " " << c.n;
     EXPECT_EQ(r->SRpt_DateTime_To_Period(c.units, d, false, c.startMonth), c.n) << c.units << " " << c.n;
   }
   EXPECT_EQ(r->SRpt_Get_Units_Minutes(DT(2, 5, 2024), 4, 1), 29 * 1440);
@@ -153,8 +153,8 @@ TEST(TimeScale, PixelsAndSnapping) {
   } toCol[] = {{1, 0, 1}, {1, 27, 1}, {1, 28, 2}, {1, -1, -1}, {1, -28, -1}, {1, -29, -2},
                {3, -28, 2}, {3, -56, 1}, {3, -57, -1}, {1, NilShort, NilLong}};
   for (const auto &c : toCol) EXPECT_EQ(r->SRpt_X_To_SchdlCol(c.first, c.x), c.col) << c.first << " " << c.x;
-  EXPECT_EQ(S(r->SRpt_X_To_DateTime(1, 14)), "2024-01-03 12:00");
-  EXPECT_EQ(S(r->SRpt_X_To_DateTime(2, -28)), "2023-12-31 00:00");
+  EXPECT_EQ(Tscale_S(r->SRpt_X_To_DateTime(1, 14)), "2024-01-03 12:00");
+  EXPECT_EQ(Tscale_S(r->SRpt_X_To_DateTime(2, -28)), "2023-12-31 00:00");
   Disp_Obj(r);
 
   cTestRpt *h = Sched(1, DT(1, 3, 2024, 480));   // hours from 8:00, snapping to 15 minutes
@@ -163,9 +163,9 @@ TEST(TimeScale, PixelsAndSnapping) {
     const char *out;
   } snaps[] = {{607, "2024-01-03 10:00"}, {608, "2024-01-03 10:15"}, {622, "2024-01-03 10:15"},
                {623, "2024-01-03 10:30"}, {470, "2024-01-03 07:45"}};
-  for (const auto &c : snaps) EXPECT_EQ(S(h->SRpt_Snap_DateTime(DT(1, 3, 2024, c.mins))), c.out) << c.mins;
+  for (const auto &c : snaps) EXPECT_EQ(Tscale_S(h->SRpt_Snap_DateTime(DT(1, 3, 2024, c.mins))), c.out) << c.mins;
   h->SnapOn = 0;
-  EXPECT_EQ(S(h->SRpt_Snap_DateTime(DT(1, 3, 2024, 607))), "2024-01-03 10:07");
+  EXPECT_EQ(Tscale_S(h->SRpt_Snap_DateTime(DT(1, 3, 2024, 607))), "2024-01-03 10:07");
   h->SchdlBeforeRptCol = 0;   // no schedule: every conversion is nil
   EXPECT_EQ(h->SRpt_DateTime_To_SchdlCol(DT(1, 3, 2024), nullptr), NilLong);
   EXPECT_EQ(h->SRpt_DateTime_To_X(1, DT(1, 3, 2024)), NilShort);
@@ -176,8 +176,8 @@ TEST(TimeScale, PixelsAndSnapping) {
 TEST(TimeScale, WorkingTimeSkipsWeekendsAndNightHours) {
   cTestRpt *d = Sched(2, DT(1, 1, 2024), true);   // Monday
   const char *days[] = {"2024-01-01", "2024-01-02", "2024-01-03", "2024-01-04", "2024-01-05", "2024-01-08"};
-  for (int c = 1; c <= 6; ++c) EXPECT_EQ(S(d->SRpt_SchdlCol_To_DateTime(c)).substr(0, 10), days[c - 1]) << c;
-  EXPECT_EQ(S(d->SRpt_SchdlCol_To_DateTime(-1)).substr(0, 10), "2023-12-29");
+  for (int c = 1; c <= 6; ++c) EXPECT_EQ(Tscale_S(d->SRpt_SchdlCol_To_DateTime(c)).substr(0, 10), days[c - 1]) << c;
+  EXPECT_EQ(Tscale_S(d->SRpt_SchdlCol_To_DateTime(-1)).substr(0, 10), "2023-12-29");
   EXPECT_EQ(d->SRpt_DateTime_To_SchdlCol(DT(1, 6, 2024, 600), nullptr), 6);   // Saturday: next Monday
   EXPECT_EQ(d->SRpt_DateTime_To_SchdlCol(DT(12, 29, 2023), nullptr), -1);
   Disp_Obj(d);
@@ -190,19 +190,19 @@ TEST(TimeScale, WorkingTimeSkipsWeekendsAndNightHours) {
   } cases[] = {{1, "2024-01-01 09:00"}, {8, "2024-01-01 16:00"}, {9, "2024-01-02 09:00"},
                {41, "2024-01-08 09:00"}, {-1, "2023-12-29 16:00"}};
   for (const auto &c : cases) {
-    EXPECT_EQ(S(h->SRpt_SchdlCol_To_DateTime(c.col)), c.at) << c.col;
+    EXPECT_EQ(Tscale_S(h->SRpt_SchdlCol_To_DateTime(c.col)), c.at) << c.col;
     EXPECT_EQ(h->SRpt_DateTime_To_SchdlCol(h->SRpt_SchdlCol_To_DateTime(c.col), nullptr), c.col);
   }
   EXPECT_EQ(h->SRpt_DateTime_To_SchdlCol(DT(1, 1, 2024, 1100), nullptr), 9);   // after hours: next morning
   EXPECT_EQ(h->SRpt_Count_WorkTime(DT(1, 1, 2024, 540), DT(1, 8, 2024, 600), 1), 41);
   DateTime sat = DT(1, 6, 2024, 600);
   h->SRpt_Move_Into_WorkTime(&sat);
-  EXPECT_EQ(S(sat), "2024-01-08 09:00");
+  EXPECT_EQ(Tscale_S(sat), "2024-01-08 09:00");
   Disp_Obj(h);
 }
 
 // A database with a work calendar: Monday to Friday 8-12 and 13-17.
-class cCalDB : public cDB {
+class cTscaleCalDB : public cDB {
  public:
   cWrkCal *mCal = nullptr;
   cWrkCal *DB_Get_WrkCal() override { return mCal; }
@@ -213,7 +213,7 @@ class cCalDB : public cDB {
 };
 
 TEST(TimeScale, WorkingTimeCountsThroughTheWorkCalendar) {
-  cCalDB *db = static_cast<cCalDB *>(DB_Init_New(new cCalDB, nullptr, nullptr));
+  cTscaleCalDB *db = static_cast<cTscaleCalDB *>(DB_Init_New(new cTscaleCalDB, nullptr, nullptr));
   ASSERT_NE(db, nullptr);
   cTestRpt *r = New_Rpt(db, 1);
   r->BaseUnits = 1;
@@ -225,7 +225,7 @@ TEST(TimeScale, WorkingTimeCountsThroughTheWorkCalendar) {
   EXPECT_EQ(r->SRpt_Count_WorkTime(from, to, 1), 7 + 8 * 4 + 2);
   WrkDay holiday = {};
   for (WrkIntv &i : holiday.mIntv) i = WrkIntv{NilShort, NilShort};
-  ASSERT_TRUE(db->mCal->WrkCal_Set_Day(D(1, 3, 2024), holiday));
+  ASSERT_TRUE(db->mCal->WrkCal_Set_Day(Tscale_D(1, 3, 2024), holiday));
   EXPECT_EQ(r->SRpt_Count_WorkTime(from, to, 1), 7 + 8 * 3 + 2);
   EXPECT_EQ(r->SRpt_Count_WorkTime(from, to, 2), 5);
   Disp_Obj(r);
@@ -253,7 +253,7 @@ TEST(TimeScale, OriginAndColumnCountFollowTheEnd) {
     r->SchdlEnd = c.end;
     r->NumSchdlCols = NilLong;
     r->SRpt_Schdl_Changed();
-    EXPECT_EQ(S(r->SchdlOrigin), c.origin) << c.scale;
+    EXPECT_EQ(Tscale_S(r->SchdlOrigin), c.origin) << c.scale;
     EXPECT_EQ(r->NumSchdlCols, c.cols) << c.scale;
     Disp_Obj(r);
   }
@@ -329,7 +329,7 @@ struct Walked {
 bool Collect(cScaleLineTbl *, int32_t, const Rect &aPer, const Rect &, const DateTime &aStart, void *aArg) {
   Walked *w = static_cast<Walked *>(aArg);
   w->edges.push_back({aPer.left, aPer.right});
-  w->starts.push_back(S(aStart).substr(0, 10));
+  w->starts.push_back(Tscale_S(aStart).substr(0, 10));
   return true;
 }
 

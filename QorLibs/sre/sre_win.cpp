@@ -23,7 +23,7 @@
 
 namespace {
 
-bool Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
+bool SreWin_Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
 
 }  // namespace
 
@@ -329,7 +329,7 @@ bool cSRE::Util_Get_ZoomRect(Rect *aOut) {
       !mWnd)
     return false;
   Rect r = SRE_Get_Sel_Rect(SelType, 0, line, SelType == 5 ? 0 : col, 0, Rect{}, true, true, false);
-  if (Empty(r)) return false;
+  if (SreWin_Empty(r)) return false;
   *aOut = mWnd->Wnd_Local_To_Screen_Rect(r);
   return true;
 }

@@ -33,8 +33,8 @@
 
 namespace {
 
-class TestApp : public UApp {};
-TestApp gTestApp;
+class SreWin_TestApp : public UApp {};
+SreWin_TestApp gSreWinTestApp;
 
 void Pump() {
   while (UApp_Do_Msg(false)) {
@@ -68,7 +68,7 @@ struct Shown {
 class SRE : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    UApp_Install(&gTestApp);
+    UApp_Install(&gSreWinTestApp);
     UApp_Detect_OS();
     UApp_Register_Classes();
     Gr_Init_Screen_Res();
@@ -77,7 +77,7 @@ class SRE : public ::testing::Test {
     if (!wMainWnd) UApp_Create_Frame(SW_SHOWNOACTIVATE);
   }
   void SetUp() override {
-    UApp_Install(&gTestApp);
+    UApp_Install(&gSreWinTestApp);
     Wnd_Install_Objects();
     Util_Install_KeyRoute();
     CurUtil = nullptr;

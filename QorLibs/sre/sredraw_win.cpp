@@ -28,24 +28,24 @@ namespace {
 
 ColSumDrawnProc gColSumDrawn = nullptr;
 
-int16_t S16(int64_t v) { return SRE_Clamp16(v); }
+int16_t SredrawWin_S16(int64_t v) { return SRE_Clamp16(v); }
 
-bool Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
+bool SredrawWin_Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
 
-Rect Inset(const Rect &r, int16_t dx, int16_t dy) {
-  return {S16(r.left + dx), S16(r.top + dy), S16(r.right - dx), S16(r.bottom - dy)};
+Rect SredrawWin_Inset(const Rect &r, int16_t dx, int16_t dy) {
+  return {SredrawWin_S16(r.left + dx), SredrawWin_S16(r.top + dy), SredrawWin_S16(r.right - dx), SredrawWin_S16(r.bottom - dy)};
 }
 
-Rect Sect(const Rect &a, const Rect &b) {
+Rect SredrawWin_Sect(const Rect &a, const Rect &b) {
   Rect r = {a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
             a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
-  if (Empty(r)) r = {0, 0, 0, 0};
+  if (SredrawWin_Empty(r)) r = {0, 0, 0, 0};
   return r;
 }
 
 void Clip(const Rect &r) { Gr_Set_Clip_Rect(r, false); }
 
-void Line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) { Gr_Draw_Pat_Line(S16(x1), S16(y1), S16(x2), S16(y2)); }
+void Line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) { Gr_Draw_Pat_Line(SredrawWin_S16(x1), SredrawWin_S16(y1), SredrawWin_S16(x2), SredrawWin_S16(y2)); }
 
 // A schedule column run of view column aCol: how many view columns it spans.
 int32_t Run_Length(cSRpt *aRpt, int32_t aCol, int32_t aNum, int32_t aLast) {
@@ -121,9 +121,9 @@ bool Draw_Label(cScaleLineTbl *, int32_t, const Rect &aPer, const Rect &aLim, co
   if (!fits) {
     Rect lim = per;
     if (lim.right > aLim.right) lim.right = aLim.right;
-    Clip(Sect(Inset(lim, 1, 1), a->Scale->Band));
+    Clip(SredrawWin_Sect(SredrawWin_Inset(lim, 1, 1), a->Scale->Band));
   }
-  Str_Draw(&text, S16(x), Str_Calc_Baseline(a->VAlign, per));
+  Str_Draw(&text, SredrawWin_S16(x), Str_Calc_Baseline(a->VAlign, per));
   if (!fits) Clip(a->Scale->Band);
   return true;
 }
@@ -254,11 +254,11 @@ void cSREDraw::SRE_Draw_Border() {
 void cSREDraw::SRE_Draw_LineBacks() {
   const LinesBand &ln = vView.Lines;
   if (!ln.Shown || ln.TopLine < 1) return;
-  Clip(Inset(LinesRect, 1, 1));
+  Clip(SredrawWin_Inset(LinesRect, 1, 1));
   int64_t y = LinesRect.top - ln.LineOffset;
   for (int32_t line = ln.TopLine; line <= ln.LastLine && y < LinesRect.bottom; ++line) {
     int64_t bottom = y + SRE_Get_LineHth(line) + 1;
-    SRE_Draw_LineBack(line, {LinesRect.left, S16(y), LinesRect.right, S16(bottom)});
+    SRE_Draw_LineBack(line, {LinesRect.left, SredrawWin_S16(y), LinesRect.right, SredrawWin_S16(bottom)});
     y = bottom - 1;
   }
 }
@@ -268,9 +268,9 @@ void cSREDraw::SRE_Draw_SnapGuides() {
   if (!ln.Shown || ln.TopLine < 1 || !Rpt || !Rpt->AuxFlagB || (DrawFlags & SREDraw_NotScreen) || !Rpt->SnapPixels)
     return;
   const Rect &s = SchdlRect[1];
-  if (Empty(s)) return;
+  if (SredrawWin_Empty(s)) return;
   Gr_Pen_Normal();
-  Clip(Inset(Sect(LinesRect, s), 1, 1));
+  Clip(SredrawWin_Inset(SredrawWin_Sect(LinesRect, s), 1, 1));
   Gr_Set_Pat(901);
   Gr_Set_Color_Index(2);
   int16_t step = Rpt->SnapPixels;
@@ -288,7 +288,7 @@ void cSREDraw::SRE_Draw_SnapGuides() {
 
 void cSREDraw::SRE_Draw_Shading() {
   if (!NonWorkTbl || !Rpt || !Rpt->ShadePat) return;
-  Clip(Inset(SchdlRect[1], 1, 1));
+  Clip(SredrawWin_Inset(SchdlRect[1], 1, 1));
   Gr_Pen_Normal();
   Gr_Set_Color_Index(static_cast<int32_t>(Rpt->ShadeColor & 0x0F));
   Gr_Set_Pat(Rpt->ShadePat);
@@ -304,10 +304,10 @@ void cSREDraw::SRE_Draw_vGridLines() {
   for (int16_t g = 1; g <= 3; ++g) {
     const ColBand &b = SRE_Band(g);
     const Rect &cr = ColRect[g - 1];
-    if (!b.Shown || Empty(cr)) continue;
+    if (!b.Shown || SredrawWin_Empty(cr)) continue;
     auto setPen = [&] {
       Gr_Pen_Normal();
-      Clip(Inset(RptRect, GridInset, 0));
+      Clip(SredrawWin_Inset(RptRect, GridInset, 0));
       SRE_Set_LineStyle(SRE_Rpt_Pen(), cr.top, 2);
     };
     setPen();
@@ -318,20 +318,20 @@ void cSREDraw::SRE_Draw_vGridLines() {
       if (kind == 1) {
         x += SRE_Col_Wth(c);
         if (x > cr.right - 1) x = cr.right - 1;
-        if (Rpt->ShowVertGrid) SRE_Draw_vGridLine(S16(x), true);
+        if (Rpt->ShowVertGrid) SRE_Draw_vGridLine(SredrawWin_S16(x), true);
         ++c;
         continue;
       }
       if (kind != 2) break;
       if (Rpt->ShowSchdlVertGrid) {
-        if (!Rpt->ShowVertGrid) SRE_Draw_vGridLine(S16(x), true);
+        if (!Rpt->ShowVertGrid) SRE_Draw_vGridLine(SredrawWin_S16(x), true);
         SRE_Draw_Scale_vGridLines(g);
         setPen();
       }
       x = SchdlRect[g - 1].right - 1;
       if (x >= RptRect.right - 1) break;
       c += Run_Length(Rpt, c, num, b.LastCol);
-      if (Rpt->ShowVertGrid || Rpt->ShowSchdlVertGrid) SRE_Draw_vGridLine(S16(x), true);
+      if (Rpt->ShowVertGrid || Rpt->ShowSchdlVertGrid) SRE_Draw_vGridLine(SredrawWin_S16(x), true);
     }
   }
 }
@@ -341,7 +341,7 @@ void cSREDraw::SRE_Draw_vGridLines() {
 void cSREDraw::SRE_Draw_Scale_vGridLines(int16_t aGroup) {
   cVLT *t = ScalevGridlineTbl[aGroup - 1];
   if (!t) return;
-  Clip(Inset(SchdlRect[aGroup - 1], 1, 1));
+  Clip(SredrawWin_Inset(SchdlRect[aGroup - 1], 1, 1));
   cScaleLineTbl *scale = nullptr;
   int16_t slNum = NilShort;
   for (int32_t i = 1; i <= t->mNumLines; ++i) {
@@ -364,38 +364,38 @@ Rect cSREDraw::SRE_Get_CurDate_Rect() {
   int16_t x = SRE_DateTime_To_X(2, Rpt->CurDate);
   if (x <= NilShort || x >= 0x7FFF) return r;
   int64_t left = x - Rpt->CurDateWth / 2;
-  return {S16(left), S16(LinesRect.top + 1), S16(left + Rpt->CurDateWth), S16(LinesRect.bottom - 1)};
+  return {SredrawWin_S16(left), SredrawWin_S16(LinesRect.top + 1), SredrawWin_S16(left + Rpt->CurDateWth), SredrawWin_S16(LinesRect.bottom - 1)};
 }
 
 void cSREDraw::SRE_Draw_CurDate() {
   if (!Rpt || !Rpt->ShowCurDate) return;
-  Clip(Inset(SchdlRect[1], 1, 1));
+  Clip(SredrawWin_Inset(SchdlRect[1], 1, 1));
   Gr_Pen_Normal();
   Gr_Set_Color_Index(static_cast<int32_t>(Rpt->CurDateColor & 0x0F));
   Gr_Set_Pat(Rpt->CurDatePat);
   Rect r = SRE_Get_CurDate_Rect();
-  if (!Empty(r)) Gr_Paint_Rect(r);
+  if (!SredrawWin_Empty(r)) Gr_Paint_Rect(r);
 }
 
 void cSREDraw::SRE_Draw_hGridLines() {
   const LinesBand &ln = vView.Lines;
   if (!Rpt || !ln.Shown || ln.TopLine < 1 || !SRE_In_UpdateRgn(LinesRect)) return;
   Gr_Pen_Normal();
-  Clip(Inset(LinesRect, 0, GridInset));
+  Clip(SredrawWin_Inset(LinesRect, 0, GridInset));
   SRE_Set_LineStyle(SRE_Rpt_Pen(), LinesRect.left, 1);
   const Rect &s = SchdlRect[1];
   int16_t x[4];
   bool draw[3];
-  if (Empty(s)) {
+  if (SredrawWin_Empty(s)) {
     x[0] = LinesRect.left;
-    x[1] = x[2] = x[3] = S16(LinesRect.right - 1);
+    x[1] = x[2] = x[3] = SredrawWin_S16(LinesRect.right - 1);
     draw[0] = Rpt->ShowHorzGrid;
     draw[1] = draw[2] = false;
   } else {
     x[0] = LinesRect.left;
     x[1] = s.left;
-    x[2] = S16(s.right - 1);
-    x[3] = S16(LinesRect.right - 1);
+    x[2] = SredrawWin_S16(s.right - 1);
+    x[3] = SredrawWin_S16(LinesRect.right - 1);
     draw[0] = Rpt->ShowHorzGrid && x[0] < x[1];
     draw[1] = Rpt->ShowSchdlHorzGrid;
     draw[2] = Rpt->ShowHorzGrid && x[2] < x[3];
@@ -403,8 +403,8 @@ void cSREDraw::SRE_Draw_hGridLines() {
   int64_t y = LinesRect.top - ln.LineOffset;
   auto segments = [&](int32_t aLine) {
     for (int16_t k = 0; k < 3; ++k) {
-      int16_t x2 = k == 0 && Empty(s) ? x[3] : x[k + 1];
-      SRE_Draw_HLine(aLine, x[k], S16(y), x2, S16(y), static_cast<int16_t>(k + 1), draw[k]);
+      int16_t x2 = k == 0 && SredrawWin_Empty(s) ? x[3] : x[k + 1];
+      SRE_Draw_HLine(aLine, x[k], SredrawWin_S16(y), x2, SredrawWin_S16(y), static_cast<int16_t>(k + 1), draw[k]);
     }
   };
   if (GridInset) segments(ln.TopLine);
@@ -425,7 +425,7 @@ void cSREDraw::SRE_Draw_Headings(bool aTop) {
     const ColBand &b = SRE_Band(g);
     const Rect &cr = ColRect[g - 1];
     Rect hdg = {cr.left, hr.top, cr.right, hr.bottom};
-    if (!b.Shown || Empty(hdg) || !SRE_In_UpdateRgn(hdg)) continue;
+    if (!b.Shown || SredrawWin_Empty(hdg) || !SRE_In_UpdateRgn(hdg)) continue;
     Gr_Pen_Normal();
     Clip(aTop ? hdg : cr);
     int64_t left = cr.left - b.ColOffset, top = hr.top - band.HdgOffset;
@@ -436,7 +436,7 @@ void cSREDraw::SRE_Draw_Headings(bool aTop) {
       if (kind == 1) {
         right = static_cast<int32_t>(left + SRE_Col_Wth(c) + 1);
         if (!aTop) {
-          SRE_Draw_ColSum(num, {S16(left), S16(top), S16(right), S16(bottom)}, hdg);
+          SRE_Draw_ColSum(num, {SredrawWin_S16(left), SredrawWin_S16(top), SredrawWin_S16(right), SredrawWin_S16(bottom)}, hdg);
           Clip(cr);
         } else {
           cStr title;
@@ -444,7 +444,7 @@ void cSREDraw::SRE_Draw_Headings(bool aTop) {
           TInfo ti = TInfo_From_Stored(Rpt->SRpt_Get_Col_TInfo(num));
           EInfo ei = EInfo_Make(ti, 0, 2, 1, 0, true, true, TE_Screen_Measure());
           ei.EMaxLen = TE_Max_Len;
-          Rect cell = {S16(left), S16(top), S16(right), S16(bottom)};
+          Rect cell = {SredrawWin_S16(left), SredrawWin_S16(top), SredrawWin_S16(right), SredrawWin_S16(bottom)};
           TE_Draw_Text(ti, ei, cell, hdg, &title, false);
         }
         ++c;
@@ -465,7 +465,7 @@ void cSREDraw::SRE_Draw_Headings(bool aTop) {
 void cSREDraw::SRE_Draw_Scale(int16_t aGroup, bool aTop) {
   const Rect &s = SchdlRect[aGroup - 1];
   Rect band = aTop ? Rect{s.left, s.top, s.right, HdgRect[0].bottom} : Rect{s.left, HdgRect[1].top, s.right, s.bottom};
-  if (Empty(band) || !SRE_In_UpdateRgn(band)) return;
+  if (SredrawWin_Empty(band) || !SRE_In_UpdateRgn(band)) return;
   Clip(band);
   cScaleLineTbl *tbl = aTop ? Rpt->SRpt_Get_TopLineTbl() : Rpt->SRpt_Get_BotLineTbl();
   if (!tbl) return;
@@ -502,7 +502,7 @@ void cSREDraw::SRE_Draw_ColSum(int32_t aPos, const Rect &aCell, const Rect &aCli
   cColSum *cs = Rpt->ColSum;
   uint16_t id = Rpt->SRpt_Get_ColID(aPos);
   if (!cs || !id || !cs->ColSum_Has_Entry(id)) return;
-  Rect cell = Sect(Inset(aCell, 1, 1), aClip);
+  Rect cell = SredrawWin_Sect(SredrawWin_Inset(aCell, 1, 1), aClip);
   if (cell.right - cell.left < 2) return;
   Clip(cell);
   TStyle stl = cs->ColSum_Get_TInfo(id);
@@ -525,11 +525,11 @@ void cSREDraw::SRE_Draw_ColSum(int32_t aPos, const Rect &aCell, const Rect &aCli
       labels[lv].Str_Get_ResStr(155, static_cast<int16_t>(lv * 6 + stat));
       lw[lv] = labels[lv].mLen ? Str_Get_Width(&labels[lv]) : 0x3FFFFFFF;
     }
-    int16_t base = S16(y + 1 + fi.mAscent);
+    int16_t base = SredrawWin_S16(y + 1 + fi.mAscent);
     if (mode >= 1 && mode <= 3) {
       int16_t lv = ColSum_Label_Level(mode, aCell.right - aCell.left - 2, vw, lw);
-      if (lv) Str_Draw(&labels[lv - 1], S16(aCell.left + 1), base);
-      Str_Draw(&value, S16(aCell.right - 1 - vw), base);
+      if (lv) Str_Draw(&labels[lv - 1], SredrawWin_S16(aCell.left + 1), base);
+      Str_Draw(&value, SredrawWin_S16(aCell.right - 1 - vw), base);
     } else {
       Str_Draw(&value, Str_Calc_Align_X(&value, RptStl_Align(stl), aCell.left, aCell.right), base);
     }
@@ -551,7 +551,7 @@ void cSREDraw::SRE_Draw_RowNum_Frame(const Rect &aCol) {
 void cSREDraw::SRE_Draw_RowNums() {
   if (!hView.RowNums || !Rpt) return;
   int16_t w = SRE_Get_RowNumWth();
-  Rect col = {S16(RptRect.left - w), RptRect.top, RptRect.left, RptRect.bottom};
+  Rect col = {SredrawWin_S16(RptRect.left - w), RptRect.top, RptRect.left, RptRect.bottom};
   SRE_Draw_RowNum_Frame(col);
   const LinesBand &ln = vView.Lines;
   if (!ln.Shown || ln.TopLine < 1) return;
@@ -560,8 +560,8 @@ void cSREDraw::SRE_Draw_RowNums() {
   Rect lim = {col.left, LinesRect.top, col.right, LinesRect.bottom};
   int64_t y = LinesRect.top - ln.LineOffset;
   for (int32_t line = ln.TopLine; line <= ln.LastLine && y < LinesRect.bottom; ++line) {
-    Rect cell = {col.left, S16(y), col.right, S16(y + SRE_Get_LineHth(line) + 1)};
-    Clip(Inset(Sect(cell, lim), 1, 1));
+    Rect cell = {col.left, SredrawWin_S16(y), col.right, SredrawWin_S16(y + SRE_Get_LineHth(line) + 1)};
+    Clip(SredrawWin_Inset(SredrawWin_Sect(cell, lim), 1, 1));
     char digits[16];
     snprintf(digits, sizeof digits, "%ld", static_cast<long>(line));
     cStr num(digits);
@@ -569,7 +569,7 @@ void cSREDraw::SRE_Draw_RowNums() {
     Str_Calc_Center_Point(&num, cell, &tx, &ty);
     Str_Draw(&num, tx, ty);
     if (cell.bottom - 1 < LinesRect.bottom - 1) {
-      Clip(Sect(cell, lim));
+      Clip(SredrawWin_Sect(cell, lim));
       SRE_Set_LineStyle(SRE_Rpt_Pen(), col.left, 1);
       Line(col.left, cell.bottom - 1, col.right - 1, cell.bottom - 1);
       Gr_Pen_Normal();
@@ -592,7 +592,7 @@ void cSREDraw::SRE_Draw_Cells() {
     for (int16_t g = 1; g <= 3; ++g) {
       const ColBand &b = SRE_Band(g);
       const Rect &cr = ColRect[g - 1];
-      if (!b.Shown || Empty(cr)) continue;
+      if (!b.Shown || SredrawWin_Empty(cr)) continue;
       Rect clip = {cr.left, LinesRect.top, cr.right, LinesRect.bottom};
       int64_t x = cr.left - b.ColOffset;
       for (int32_t c = b.FirstCol; c <= b.LastCol && x < cr.right;) {
@@ -602,12 +602,12 @@ void cSREDraw::SRE_Draw_Cells() {
         if (kind == 1) {
           right = x + SRE_Col_Wth(c) + 1;
           if (line >= ln.TopLine)
-            SRE_Draw_Cell(g, c, num, line, {S16(x + GridInset), S16(top), S16(right), S16(bottom)}, clip);
+            SRE_Draw_Cell(g, c, num, line, {SredrawWin_S16(x + GridInset), SredrawWin_S16(top), SredrawWin_S16(right), SredrawWin_S16(bottom)}, clip);
           ++c;
         } else if (kind == 2) {
           const Rect &s = SchdlRect[g - 1];
           Clip(clip);
-          SRE_Draw_SchdlLine(g, line, {S16(s.left + GridInset), S16(top), s.right, S16(bottom)});
+          SRE_Draw_SchdlLine(g, line, {SredrawWin_S16(s.left + GridInset), SredrawWin_S16(top), s.right, SredrawWin_S16(bottom)});
           right = s.right;
           c += Run_Length(Rpt, c, num, b.LastCol);
         } else {
@@ -626,7 +626,7 @@ void cSREDraw::SRE_Draw_Cell(int16_t, int32_t aViewCol, int32_t aPos, int32_t aL
   ColRec *c = rec && Rpt ? Rpt->SRpt_Get_Col(aPos) : nullptr;
   cDB *db = Rpt ? Rpt->mDB : nullptr;
   if (!c || !db || !db->DB_Get_Fld(c->FileID, c->FldID)) return;
-  Rect clip = Sect(aClip, aCell);
+  Rect clip = SredrawWin_Sect(aClip, aCell);
   Clip(clip);
   Gr_Pen_Normal();
   TStyle stl = Rpt->SRpt_Get_Col_DataTInfo(aPos);
@@ -641,14 +641,14 @@ void cSREDraw::SRE_Draw_Cell(int16_t, int32_t aViewCol, int32_t aPos, int32_t aL
   int16_t spacing = RptMsr_Get()->Msr_Line_Hth(stl);
   int32_t edited = SRE_Edited_CellLine(aLine, aViewCol);
   Rect r = aCell;
-  r.top = S16(SRE_Align_CellLines(aLine, aViewCol, aCell.top, aCell.bottom));
+  r.top = SredrawWin_S16(SRE_Align_CellLines(aLine, aViewCol, aCell.top, aCell.bottom));
   for (int32_t i = 1; i <= list->mNumLines && r.top < aCell.bottom; ++i) {
     uint32_t id = 0;
     list->VLT_Get_Line(i, &id);
-    r.bottom = S16(r.top + spacing + 2);
-    if (i != edited) SRE_Draw_Cell_Text(stl, r, Sect(clip, r), c->FileID, c->FldID, static_cast<uint16_t>(id), 0, aPos);
+    r.bottom = SredrawWin_S16(r.top + spacing + 2);
+    if (i != edited) SRE_Draw_Cell_Text(stl, r, SredrawWin_Sect(clip, r), c->FileID, c->FldID, static_cast<uint16_t>(id), 0, aPos);
     Clip(clip);
-    r.top = S16(r.bottom - 2);
+    r.top = SredrawWin_S16(r.bottom - 2);
   }
   Disp_Obj(list);
 }
@@ -705,7 +705,7 @@ void cSREDraw::SRE_Draw_Rpt_Frame() {
   Gr_Pen_Normal();
   Clip(ViewRect);
   const Rect &r = RptRect;
-  if (Empty(r)) return;
+  if (SredrawWin_Empty(r)) return;
   if (vView.StartEdge && vView.EndEdge && hView.StartEdge && hView.EndEdge) {
     Gr_Frame_Rect(r);
   } else {
@@ -741,17 +741,17 @@ Rect cSREDraw::SRE_Get_Cell_Rect(int32_t aLine, int32_t aViewCol) {
   ColEdges e;
   ColsTbl->VLT_Get_Line(pos, &e);
   if (top == NilShort || next == NilShort || e.Left == NilShort) return none;
-  Rect cell = {e.Left, top, e.Right, S16(next + 1)};
+  Rect cell = {e.Left, top, e.Right, SredrawWin_S16(next + 1)};
   for (int16_t g = 1; g <= 3; ++g) {
     const ColBand &b = SRE_Band(g);
-    if (b.Shown && aViewCol >= b.FirstCol && aViewCol <= b.LastCol) return Sect(cell, Sect(ColRect[g - 1], LinesRect));
+    if (b.Shown && aViewCol >= b.FirstCol && aViewCol <= b.LastCol) return SredrawWin_Sect(cell, SredrawWin_Sect(ColRect[g - 1], LinesRect));
   }
   return none;
 }
 
 void cSREDraw::SRE_Hilite_Sel_Rect(int16_t aSelType, int16_t aGroup, const SelEntry &aEntry) {
   Rect r = SRE_Get_Sel_Rect(aSelType, aGroup, aEntry.LineNum, aEntry.ColNum, SelCellLNum, Rect{}, true, true, true);
-  if (!Empty(r)) Gr_Invert_Rect(r);
+  if (!SredrawWin_Empty(r)) Gr_Invert_Rect(r);
 }
 
 void cSREDraw::SRE_Invert_Sel_Tbl_Line(const SelEntry &aEntry) {
@@ -767,7 +767,7 @@ void cSREDraw::SRE_Invert_Sel_Tbl_Line(const SelEntry &aEntry) {
       Clip(ViewRect);
       bool alsoBot = SelType == 3 && Rpt->ShowColSums && Rpt->BotScaleSameAsTop;
       for (int16_t g = 1; g <= 3; ++g) {
-        if (Empty(SchdlRect[g - 1])) continue;
+        if (SredrawWin_Empty(SchdlRect[g - 1])) continue;
         SRE_Hilite_Sel_Rect(SelType, g, aEntry);
         if (alsoBot) SRE_Hilite_Sel_Rect(4, g, aEntry);
       }
@@ -775,10 +775,10 @@ void cSREDraw::SRE_Invert_Sel_Tbl_Line(const SelEntry &aEntry) {
     }
     case 5:
     case 6: {
-      Clip(Inset(LinesRect, 1, 1));
+      Clip(SredrawWin_Inset(LinesRect, 1, 1));
       Rect r = SRE_Get_Sel_Rect(SelType, 0, aEntry.LineNum, SelType == 6 ? aEntry.ColNum : 0, 0, Rect{}, true,
                                 true, false);
-      if (!Empty(r)) Gr_XOR_Frame_Rect(r, 1);
+      if (!SredrawWin_Empty(r)) Gr_XOR_Frame_Rect(r, 1);
       break;
     }
     case 8: Bug_Str("SRE_Invert_Sel_Tbl_Line"); break;
@@ -786,7 +786,7 @@ void cSREDraw::SRE_Invert_Sel_Tbl_Line(const SelEntry &aEntry) {
     case 13: {
       Clip(ViewRect);
       Rect r = SRE_Sums_Sel_Rect(SelType, aEntry);
-      if (!Empty(r)) Gr_Invert_Rect(r);
+      if (!SredrawWin_Empty(r)) Gr_Invert_Rect(r);
       break;
     }
     default: break;   // the open editor shows the edited element
@@ -805,10 +805,10 @@ Rect cSREDraw::SRE_Sums_Sel_Rect(int16_t aSelType, const SelEntry &aEntry) {
   }
   if (aSelType != 13 || !vView.Bot.Shown) return r;
   r = SRE_Get_Sel_Rect(1, 0, 0, aEntry.ColNum, 0, Rect{}, true, true, true);
-  if (Empty(r)) return r;
-  r.top = S16(HdgRect[1].top + 1);
-  r.bottom = S16(HdgRect[1].bottom - 1);
-  return Empty(r) ? Rect{0, 0, 0, 0} : r;
+  if (SredrawWin_Empty(r)) return r;
+  r.top = SredrawWin_S16(HdgRect[1].top + 1);
+  r.bottom = SredrawWin_S16(HdgRect[1].bottom - 1);
+  return SredrawWin_Empty(r) ? Rect{0, 0, 0, 0} : r;
 }
 
 void cSREDraw::SRE_Draw_Sel() {

@@ -599,7 +599,7 @@ TEST_F(SREDraw, WindowShowsWhatTheBitmapShows) {
 
 // ---- the fixture as a picture and a metafile --------------------------------------------
 
-int32_t Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
+int32_t SredrawWin_Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
   auto *c = static_cast<Canvas *>(aCtx);
   for (int x = 0; x < c->mW && 3 * x + 2 < aBytes; ++x) {
     uint32_t p = c->At(x, aRow);
@@ -610,14 +610,14 @@ int32_t Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
   return 0;
 }
 
-void Save_Png(Canvas &aCanvas, const char *aName) {
+void SredrawWin_Save_Png(Canvas &aCanvas, const char *aName) {
   ImgHeader hdr;
   hdr.mWidth = aCanvas.mW;
   hdr.mHeight = aCanvas.mH;
   hdr.mBits = 24;
   hdr.mXRes = hdr.mYRes = 96;
   ImgSink out;
-  ASSERT_EQ(Png_Write_Mem(&hdr, Row_Of, &aCanvas, &out), 0);
+  ASSERT_EQ(Png_Write_Mem(&hdr, SredrawWin_Row_Of, &aCanvas, &out), 0);
   const char *dir = getenv("VARNEL_TEST_OUT");
   std::string path = (dir && *dir ? std::string(dir) + "/" : std::string()) + aName;
   FILE *f = fopen(path.c_str(), "wb");
@@ -686,7 +686,7 @@ TEST_F(SREDraw, PrintedPagesWithRowNumbersAndFooter) {
     for (uint32_t p : foot) ink += p != 0xFFFFFF;
     EXPECT_GT(ink, 20) << what;
     footers.push_back(foot);
-    if (pg == 1) Save_Png(c, "sre_page1.png");
+    if (pg == 1) SredrawWin_Save_Png(c, "sre_page1.png");
   }
   EXPECT_NE(footers[0], footers[1]) << "the page number changes";
   v.SRE_Dispose_PgBrkTbls();
@@ -698,7 +698,7 @@ TEST_F(SREDraw, FixtureReportKeptAsPicture) {
   d.rpt->ShadePat = 22;
   d.rpt->ShadeAllNonWork = 1;
   d.Draw({0, 0, 560, 260});
-  Save_Png(d.canvas, "sre_window.png");
+  SredrawWin_Save_Png(d.canvas, "sre_window.png");
 }
 
 // The whole report laid out at full size and drawn into a metafile plays

@@ -11,12 +11,12 @@
 
 namespace {
 
-Rect Inset1(Rect r) {
+Rect SreinvalWin_Inset1(Rect r) {
   Rect_Inset(&r, 1, 1);
   return r;
 }
 
-bool Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
+bool SreinvalWin_Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
 
 // A line's range, false when no part of it can be inside the lines band.
 // Only the heights between the band and the line are added up, and none
@@ -41,7 +41,7 @@ bool Band_YRange(cSRE &v, int32_t aLine, int32_t *aTop, int32_t *aBottom) {
 }  // namespace
 
 void cSRE::SRE_Inval_Rect(const Rect &aRect) {
-  if (!Empty(aRect) && SRE_Port()) Wnd_Inval_Rect(aRect);
+  if (!SreinvalWin_Empty(aRect) && SRE_Port()) Wnd_Inval_Rect(aRect);
 }
 
 void cSRE::SRE_Inval_View() {
@@ -51,7 +51,7 @@ void cSRE::SRE_Inval_View() {
 }
 
 void cSRE::SRE_Inval_Lines() {
-  SRE_Inval_Rect(Inset1(Rect{ContRect.left, LinesRect.top, ContRect.right, LinesRect.bottom}));
+  SRE_Inval_Rect(SreinvalWin_Inset1(Rect{ContRect.left, LinesRect.top, ContRect.right, LinesRect.bottom}));
 }
 
 void cSRE::SRE_Inval_Fld_Cells(uint16_t aFileID, uint16_t aFldID) {
@@ -80,7 +80,7 @@ void cSRE::SRE_Inval_FileDate_Cells() {
 
 void cSRE::SRE_Inval_Lines_From(int32_t aLine) {
   if (aLine == 0) return SRE_Inval_Lines();
-  Rect r = Inset1(Rect{ContRect.left, LinesRect.top, ContRect.right, LinesRect.bottom});
+  Rect r = SreinvalWin_Inset1(Rect{ContRect.left, LinesRect.top, ContRect.right, LinesRect.bottom});
   if (aLine != 0x7FFFFFFF) {
     int32_t top, bottom;
     if (!SRE_Get_Line_YRange(aLine, &top, &bottom)) return;
@@ -92,7 +92,7 @@ void cSRE::SRE_Inval_Lines_From(int32_t aLine) {
 void cSRE::SRptView_Redraw_Cells(int32_t aLine, int32_t, uint16_t, uint16_t) {
   int32_t top, bottom;
   if (!SRE_Port() || !Band_YRange(*this, aLine, &top, &bottom)) return;
-  Rect r = Inset1(Rect{ContRect.left, LinesRect.top, ContRect.right, LinesRect.bottom});
+  Rect r = SreinvalWin_Inset1(Rect{ContRect.left, LinesRect.top, ContRect.right, LinesRect.bottom});
   if (top > r.top) r.top = SRE_Clamp16(top);
   if (bottom < r.bottom) r.bottom = SRE_Clamp16(bottom);
   if (r.bottom > r.top) SRE_Inval_Rect(r);
@@ -100,8 +100,8 @@ void cSRE::SRptView_Redraw_Cells(int32_t aLine, int32_t, uint16_t, uint16_t) {
 
 void cSRE::SRE_Inval_TopScale() {
   for (int16_t g = 0; g < 3; ++g)
-    if (!Empty(SchdlRect[g]))
-      SRE_Inval_Rect(Inset1(Rect{SchdlRect[g].left, HdgRect[0].top, SchdlRect[g].right, HdgRect[0].bottom}));
+    if (!SreinvalWin_Empty(SchdlRect[g]))
+      SRE_Inval_Rect(SreinvalWin_Inset1(Rect{SchdlRect[g].left, HdgRect[0].top, SchdlRect[g].right, HdgRect[0].bottom}));
 }
 
 // Every column summary cell, whatever the schedule's place.
@@ -117,13 +117,13 @@ void cSRE::SRE_Inval_ColSums() {
 }
 
 void cSRE::SRE_Inval_TimePerSums() {
-  if (!Empty(HdgRect[2])) SRE_Inval_Rect(HdgRect[2]);
+  if (!SreinvalWin_Empty(HdgRect[2])) SRE_Inval_Rect(HdgRect[2]);
 }
 
 void cSRE::SRE_Inval_BotScale() {
   for (int16_t g = 0; g < 3; ++g)
-    if (!Empty(SchdlRect[g]))
-      SRE_Inval_Rect(Inset1(Rect{SchdlRect[g].left, HdgRect[1].top, SchdlRect[g].right, HdgRect[1].bottom}));
+    if (!SreinvalWin_Empty(SchdlRect[g]))
+      SRE_Inval_Rect(SreinvalWin_Inset1(Rect{SchdlRect[g].left, HdgRect[1].top, SchdlRect[g].right, HdgRect[1].bottom}));
 }
 
 void cSRE::SRE_Inval_Sel_Rect(int16_t aSelType, int16_t aGroup, const SelEntry &aEntry) {
@@ -142,7 +142,7 @@ void cSRE::SRE_Inval_Sel_Entry(const SelEntry &aEntry) {
     case 4: {
       bool alsoBot = Rpt && Rpt->ShowColSums && Rpt->BotScaleSameAsTop;
       for (int16_t g = 1; g <= 3; ++g) {
-        if (Empty(SchdlRect[g - 1])) continue;
+        if (SreinvalWin_Empty(SchdlRect[g - 1])) continue;
         SRE_Inval_Sel_Rect(SelType, g, aEntry);
         if (alsoBot) SRE_Inval_Sel_Rect(4, g, aEntry);
       }
@@ -168,16 +168,16 @@ void cSRE::SRE_Inval_Cell(int16_t, int32_t aLine, int32_t aViewCol, int32_t aCel
 }
 
 void cSRE::SRpt_Inval_Upper_ScaleLines() {
-  if (!Rpt || Empty(SchdlRect[1])) return;
+  if (!Rpt || SreinvalWin_Empty(SchdlRect[1])) return;
   const Rect &s = SchdlRect[1];
   auto band = [&](cScaleLineTbl *aTbl, const Rect &aHdg, int16_t aOffset, bool aTop) {
-    if (!aTbl || Empty(aHdg)) return;
+    if (!aTbl || SreinvalWin_Empty(aHdg)) return;
     Rect b = {s.left, aHdg.top, s.right, aHdg.bottom};
     for (int32_t i = 1; i <= aTbl->ScaleLineTbl_Get_NumLines(); ++i) {
       ScaleLine *l = aTbl->ScaleLineTbl_Get_Line(i);
       if (!l || l->Units == aTbl->BaseUnits) continue;
       Rect r = aTop ? Rpt->SRpt_Get_TopScaleLine_Rect(b, aOffset, i) : Rpt->SRpt_Get_BotScaleLine_Rect(b, aOffset, i);
-      SRE_Inval_Rect(Inset1(r));
+      SRE_Inval_Rect(SreinvalWin_Inset1(r));
     }
   };
   if (vView.Top.Shown) band(Rpt->SRpt_Get_TopLineTbl(), HdgRect[0], vView.Top.HdgOffset, true);

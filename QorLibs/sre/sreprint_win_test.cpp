@@ -109,7 +109,7 @@ void Play(HENHMETAFILE aPage, Canvas &aC, const Rect &aPaper = kPaper) {
   PlayEnhMetaFile(aC.mDC, aPage, &r);
 }
 
-int32_t Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
+int32_t SreprintWin_Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
   auto *c = static_cast<Canvas *>(aCtx);
   for (int x = 0; x < c->mW && 3 * x + 2 < aBytes; ++x) {
     uint32_t p = c->At(x, aRow);
@@ -120,14 +120,14 @@ int32_t Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
   return 0;
 }
 
-void Save_Png(Canvas &aCanvas, const char *aName) {
+void SreprintWin_Save_Png(Canvas &aCanvas, const char *aName) {
   ImgHeader hdr;
   hdr.mWidth = aCanvas.mW;
   hdr.mHeight = aCanvas.mH;
   hdr.mBits = 24;
   hdr.mXRes = hdr.mYRes = 96;
   ImgSink out;
-  ASSERT_EQ(Png_Write_Mem(&hdr, Row_Of, &aCanvas, &out), 0);
+  ASSERT_EQ(Png_Write_Mem(&hdr, SreprintWin_Row_Of, &aCanvas, &out), 0);
   const char *dir = getenv("VARNEL_TEST_OUT");
   std::string path = (dir && *dir ? std::string(dir) + "/" : std::string()) + aName;
   FILE *f = fopen(path.c_str(), "wb");
@@ -185,20 +185,20 @@ struct Printed {
   }
 };
 
-class TestApp : public UApp {};
-TestApp gTestApp;
+class SreprintWin_TestApp : public UApp {};
+SreprintWin_TestApp gSreprintWinTestApp;
 
 class SREPrint : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    UApp_Install(&gTestApp);
+    UApp_Install(&gSreprintWinTestApp);
     UApp_Detect_OS();
     UApp_Register_Classes();
     Toolbox_Init();
     if (!wMainWnd) UApp_Create_Frame(SW_SHOWNOACTIVATE);
   }
   void SetUp() override {
-    UApp_Install(&gTestApp);
+    UApp_Install(&gSreprintWinTestApp);
     Wnd_Install_Objects();
     Gr_Init_Screen_Res();
     TE_Win_Init();
@@ -267,7 +267,7 @@ TEST_F(SREPrint, SixPagesThroughTheJobAcrossFirst) {
       for (int x = 0; x < c.mW; ++x) (x >= m.left - kPaper.left && x < m.right - kPaper.left ? inkInFooter : inkBelow) += c.Ink(x, y);
     EXPECT_GT(inkInFooter, 20) << what << ": the footer";
     EXPECT_EQ(inkBelow, 0) << what;
-    if (pg == 2) Save_Png(c, "sre_printed_page2.png");
+    if (pg == 2) SreprintWin_Save_Png(c, "sre_printed_page2.png");
   }
 }
 
@@ -296,7 +296,7 @@ TEST_F(SREPrint, WallChartSheet) {
   Canvas c(paper.right - paper.left + 1, paper.bottom - paper.top + 1);
   Play(dev.pages[0], c, paper);
   EXPECT_GT(c.Count_Ink(), 5000);
-  Save_Png(c, "sre_wallchart.png");
+  SreprintWin_Save_Png(c, "sre_wallchart.png");
 }
 
 // The current format's flag word decides the job: its one-sheet bit lays a
@@ -372,7 +372,7 @@ TEST_F(SREPrint, PagesInThePageView) {
   BitBlt(shot.mDC, 0, 0, cr.right, cr.bottom, dc, 0, 0, SRCCOPY);
   ReleaseDC(w->mHWnd, dc);
   EXPECT_GT(shot.Count_Ink(), 1000);
-  Save_Png(shot, "sre_pageview.png");
+  SreprintWin_Save_Png(shot, "sre_pageview.png");
   Gr_Release_Port();
   Wnd_Close(w);
   Disp_Obj(w);

@@ -6,7 +6,7 @@
 
 namespace {
 
-Rect Inset1(Rect r) {
+Rect SresbarWin_Inset1(Rect r) {
   Rect_Inset(&r, 1, 1);
   return r;
 }
@@ -16,11 +16,11 @@ Rect Inset1(Rect r) {
 Rect cSRE_SBar::SBar_Get_ContRect() {
   if (!View) return cBSBar::SBar_Get_ContRect();
   if (mOrient == SBar_Horz) {
-    Rect r = Inset1(View->ColRect[1]);
+    Rect r = SresbarWin_Inset1(View->ColRect[1]);
     r.left = int16_t(r.left + View->GridInset);
     return r;
   }
-  return Inset1(Rect{View->ContRect.left, View->LinesRect.top, View->ContRect.right, View->LinesRect.bottom});
+  return SresbarWin_Inset1(Rect{View->ContRect.left, View->LinesRect.top, View->ContRect.right, View->LinesRect.bottom});
 }
 
 // A framed highlight (lines, cells, sum cells) crosses the scrolled area:

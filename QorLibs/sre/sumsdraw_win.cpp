@@ -12,19 +12,19 @@
 
 namespace {
 
-bool Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
+bool SumsdrawWin_Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
 
-Rect Sect(const Rect &a, const Rect &b) {
+Rect SumsdrawWin_Sect(const Rect &a, const Rect &b) {
   Rect r = {a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top, a.right < b.right ? a.right : b.right,
             a.bottom < b.bottom ? a.bottom : b.bottom};
-  return Empty(r) ? Rect{0, 0, 0, 0} : r;
+  return SumsdrawWin_Empty(r) ? Rect{0, 0, 0, 0} : r;
 }
 
-Rect Inset(const Rect &r, int16_t d) {
+Rect SumsdrawWin_Inset(const Rect &r, int16_t d) {
   return {int16_t(r.left + d), int16_t(r.top + d), int16_t(r.right - d), int16_t(r.bottom - d)};
 }
 
-int16_t S16(int64_t v) { return SRE_Clamp16(v); }
+int16_t SumsdrawWin_S16(int64_t v) { return SRE_Clamp16(v); }
 
 // The font of a stored style made current; its line height.
 int16_t Use_Font(const TStyle &aStl) {
@@ -46,7 +46,7 @@ class cSumPeriodDraw : public c_TimePerSumItr {
   int32_t PrevX = 0, PrevY = 0;
 
   bool Iterator_Do() override {
-    Rect per = Sect(Inset(PerRect, 1), Strip);
+    Rect per = SumsdrawWin_Sect(SumsdrawWin_Inset(PerRect, 1), Strip);
     for (int32_t i = 1; i <= NumItems; ++i) Draw_Item(i, per);
     Started = true;
     return true;
@@ -59,9 +59,9 @@ class cSumPeriodDraw : public c_TimePerSumItr {
     if (aItem == 1) {
       Gr_Set_Clip_Rect(Strip, false);
       View->SRE_Set_LineStyle(View->SRE_Rpt_Pen(), Strip.top, 1);
-      Gr_Draw_Pat_Line(S16(PerRect.right - 1), Strip.top, S16(PerRect.right - 1), S16(Strip.bottom - 1));
+      Gr_Draw_Pat_Line(SumsdrawWin_S16(PerRect.right - 1), Strip.top, SumsdrawWin_S16(PerRect.right - 1), SumsdrawWin_S16(Strip.bottom - 1));
     }
-    if (Empty(aPer)) return;
+    if (SumsdrawWin_Empty(aPer)) return;
     double v = Row->TimePerSumRow_Get_Value(aItem, Period);
     int16_t kind = it->DisplayKind;
     if (kind == 0) {
@@ -74,7 +74,7 @@ class cSumPeriodDraw : public c_TimePerSumItr {
     Gr_Set_Clip_Rect(aPer, false);
     if (kind == 1 || kind == 3) {
       Rect bar = TimePerSum_Bar_Rect(f, hth, aPer.left, aPer.right);
-      if (!Empty(bar)) {
+      if (!SumsdrawWin_Empty(bar)) {
         Gr_Pen_Normal();
         Gr_Set_Pat(it->FillPat);
         Gr_Set_Color_Index(static_cast<int32_t>(it->FillColor));
@@ -97,7 +97,7 @@ class cSumPeriodDraw : public c_TimePerSumItr {
         Gr_Pen_Normal();
         Gr_Set_Pen_Size(static_cast<int16_t>(pen > 0 ? pen : 1));
         Gr_Set_Color_Index(static_cast<int32_t>(it->FillColor));
-        Gr_Draw_Line(S16(PrevX), S16(PrevY), S16(x), S16(y));
+        Gr_Draw_Line(SumsdrawWin_S16(PrevX), SumsdrawWin_S16(PrevY), SumsdrawWin_S16(x), SumsdrawWin_S16(y));
         Gr_Set_Clip_Rect(aPer, false);
       }
       if (aItem == 1) PrevX = x, PrevY = y;
@@ -105,7 +105,7 @@ class cSumPeriodDraw : public c_TimePerSumItr {
     }
     if (Centred) {
       Gr_Pen_Normal();
-      Gr_Draw_Line(aPer.left, S16(f.Base), S16(aPer.right - 1), S16(f.Base));
+      Gr_Draw_Line(aPer.left, SumsdrawWin_S16(f.Base), SumsdrawWin_S16(aPer.right - 1), SumsdrawWin_S16(f.Base));
     }
   }
 
@@ -114,7 +114,7 @@ class cSumPeriodDraw : public c_TimePerSumItr {
     Row->TimePerSumRow_Get_Value_Text(aItem, Period, &text);
     if (!text.mLen) return;
     Use_Font(Row->ValTInfo);
-    Str_Draw(&text, Str_Calc_Align_X(&text, aAlign, aPer.left, aPer.right), S16(aBaseline));
+    Str_Draw(&text, Str_Calc_Align_X(&text, aAlign, aPer.left, aPer.right), SumsdrawWin_S16(aBaseline));
   }
 
   // The i-th text item of n, stacked around the alignment's baseline.
@@ -168,26 +168,26 @@ SumBarFrame TimePerSum_Bar_Frame(const Rect &aInner, bool aCentred, int32_t aLab
 
 Rect TimePerSum_Bar_Rect(const SumBarFrame &aFrame, int32_t aHth, int16_t aLeft, int16_t aRight) {
   if (aHth == 0 || aRight <= aLeft) return {0, 0, 0, 0};
-  if (aHth > 0) return {aLeft, S16(int64_t(aFrame.Base) - aHth), aRight, S16(int64_t(aFrame.Base) + 1)};
-  return {aLeft, S16(int64_t(aFrame.Base) + 1), aRight, S16(int64_t(aFrame.Base) + 1 - aHth)};
+  if (aHth > 0) return {aLeft, SumsdrawWin_S16(int64_t(aFrame.Base) - aHth), aRight, SumsdrawWin_S16(int64_t(aFrame.Base) + 1)};
+  return {aLeft, SumsdrawWin_S16(int64_t(aFrame.Base) + 1), aRight, SumsdrawWin_S16(int64_t(aFrame.Base) + 1 - aHth)};
 }
 
 void TimePerSum_Draw(cSREDraw &aView, cTimePerSum *s) {
   if (!s || !aView.Rpt || !aView.Rpt->SRpt_Has_TimePerSums()) return;
   s->TimePerSum_Set_Rects(aView);
   s->Dirty = 0;
-  if (Empty(s->EnclR) || !aView.SRE_In_UpdateRgn(s->EnclR)) return;
+  if (SumsdrawWin_Empty(s->EnclR) || !aView.SRE_In_UpdateRgn(s->EnclR)) return;
   Gr_Pen_Normal();
   Gr_Set_Clip_Rect(s->EnclR, false);
   const Rect &e = s->EnclR;
-  if (!Empty(s->ColR[0])) Gr_Draw_Line(S16(s->ColR[0].right - 1), e.top, S16(s->ColR[0].right - 1), S16(e.bottom - 1));
-  if (!Empty(s->ColR[2])) Gr_Draw_Line(s->ColR[2].left, e.top, s->ColR[2].left, S16(e.bottom - 1));
+  if (!SumsdrawWin_Empty(s->ColR[0])) Gr_Draw_Line(SumsdrawWin_S16(s->ColR[0].right - 1), e.top, SumsdrawWin_S16(s->ColR[0].right - 1), SumsdrawWin_S16(e.bottom - 1));
+  if (!SumsdrawWin_Empty(s->ColR[2])) Gr_Draw_Line(s->ColR[2].left, e.top, s->ColR[2].left, SumsdrawWin_S16(e.bottom - 1));
   for (int32_t r = 1; r <= s->TimePerSum_Get_NumRows(); ++r) {
     int32_t top, bot;
     if (!s->TimePerSum_Get_Row_Span(r, &top, &bot)) continue;
     Gr_Set_Clip_Rect(e, false);
     aView.SRE_Set_LineStyle(aView.SRE_Rpt_Pen(), e.left, 2);
-    if (r < s->TimePerSum_Get_NumRows()) Gr_Draw_Pat_Line(e.left, S16(bot - 1), S16(e.right - 1), S16(bot - 1));
+    if (r < s->TimePerSum_Get_NumRows()) Gr_Draw_Pat_Line(e.left, SumsdrawWin_S16(bot - 1), SumsdrawWin_S16(e.right - 1), SumsdrawWin_S16(bot - 1));
     Draw_Title(s, r, 1);
     Draw_Title(s, r, 3);
   }

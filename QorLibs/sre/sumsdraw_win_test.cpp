@@ -376,7 +376,7 @@ TEST_F(SumsDraw, SummariesWithLabelsThatFit) {
   v.Rpt = nullptr;
 }
 
-int32_t Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
+int32_t SumsdrawWin_Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
   auto *c = static_cast<Canvas *>(aCtx);
   for (int x = 0; x < c->mW && 3 * x + 2 < aBytes; ++x) {
     uint32_t p = c->At(x, aRow);
@@ -424,7 +424,7 @@ TEST_F(SumsDraw, ReportWithSumsAsPicture) {
   hdr.mBits = 24;
   hdr.mXRes = hdr.mYRes = 96;
   ImgSink out;
-  ASSERT_EQ(Png_Write_Mem(&hdr, Row_Of, &c, &out), 0);
+  ASSERT_EQ(Png_Write_Mem(&hdr, SumsdrawWin_Row_Of, &c, &out), 0);
   const char *dir = getenv("VARNEL_TEST_OUT");
   std::string path = (dir && *dir ? std::string(dir) + "/" : std::string()) + "sre_sums.png";
   FILE *fp = fopen(path.c_str(), "wb");

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace {
-std::u16string U(const cStr &s) {
+std::u16string Choiccmd_U(const cStr &s) {
   std::u16string t;
   for (int32_t i = 0; i < s.mLen; ++i) t += char16_t(s.Str_Get_Char(i));
   return t;
@@ -54,13 +54,13 @@ TEST(ChoicCmd, TypeAheadRestartsAfterAPause) {
   };
   for (const auto &s : steps) {
     EXPECT_EQ(ChoicLst_Type_Ahead(&t, s.ch, s.time), s.taken) << int(s.ch);
-    EXPECT_EQ(U(t.mTyped), s.typed) << int(s.ch);
+    EXPECT_EQ(Choiccmd_U(t.mTyped), s.typed) << int(s.ch);
   }
   // The message clock wraps: 0xFFFFFF00 then 0x00000010 is 272 ms later.
   ChoicTypeAhead w;
   ChoicLst_Type_Ahead(&w, 'a', 0xFFFFFF00u);
   ChoicLst_Type_Ahead(&w, 'b', 0x10u);
-  EXPECT_EQ(U(w.mTyped), u"ab");
+  EXPECT_EQ(Choiccmd_U(w.mTyped), u"ab");
   EXPECT_FALSE(ChoicLst_Type_Ahead(nullptr, 'a', 0));
 }
 

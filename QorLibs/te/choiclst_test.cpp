@@ -13,7 +13,7 @@
 
 namespace {
 
-cStrList *Items(std::initializer_list<const char16_t *> aTexts) {
+cStrList *Choiclst_Items(std::initializer_list<const char16_t *> aTexts) {
   cStrList *l = StrList_New();
   for (const char16_t *t : aTexts) {
     std::u16string s(t);
@@ -65,7 +65,7 @@ TEST(ChoicLst, ItemsAreACopyAndEnterAtTheSelection) {
   EXPECT_FALSE(l->ChoicLst_Has_List());
   EXPECT_EQ(l->ChoicLst_Count(), 0);
 
-  cStrList *given = Items({u"Slab", u"", u"Column"});
+  cStrList *given = Choiclst_Items({u"Slab", u"", u"Column"});
   l->ChoicLst_Set_Items(given);
   Disp_Obj(given);   // the list kept its own copy
   ASSERT_EQ(l->ChoicLst_Count(), 3);
@@ -100,7 +100,7 @@ TEST(ChoicLst, ItemsAreACopyAndEnterAtTheSelection) {
 TEST(ChoicLst, AnItemTheFieldRefusesChangesNothing) {
   cTE *te = Field(u"ab", 4);
   cChoicLst *l = ChoicLst_New(new cChoicLst, te);
-  cStrList *given = Items({u"Beam B12"});
+  cStrList *given = Choiclst_Items({u"Beam B12"});
   l->ChoicLst_Set_Items(given);
   Disp_Obj(given);
   ChoicLst_Install_Changed(Record_Changed);
@@ -145,7 +145,7 @@ TEST(ChoicLst, ButtonSquareOnlyWhenSetAndAttached) {
 TEST(ChoicLst, BaseShowTracesItsItemsAndSwallowsKeysOnlyWhileShowing) {
   cTE *te = Field(u"");
   cChoicLst *l = ChoicLst_New(new cChoicLst, te);
-  cStrList *given = Items({u"Slab", std::u16string(300, u'x').c_str()});
+  cStrList *given = Choiclst_Items({u"Slab", std::u16string(300, u'x').c_str()});
   l->ChoicLst_Set_Items(given);
   Disp_Obj(given);
   const uint8_t mode = wBugMode;
@@ -275,7 +275,7 @@ TEST(ChoicLst, OpeningRulesOfWindowAndMenuLists) {
   for (const auto &c : cases) {
     cTE *te = Field(u"Level 2");
     cPressList *l = static_cast<cPressList *>(ChoicLst_New(new cPressList, te));
-    cStrList *given = Items({u"Level 1"});
+    cStrList *given = Choiclst_Items({u"Level 1"});
     l->ChoicLst_Set_Items(given);
     Disp_Obj(given);
     te->TE_Set_Sel(3, 3);
@@ -355,7 +355,7 @@ TEST(ChoicLst, ShownOnArrivalOnlyWithItems) {
   EXPECT_FALSE(TE_Show_ChoicLst(bare)) << "an editor without a list";
   EXPECT_FALSE(TE_Show_ChoicLst(te)) << "a list without items";
   EXPECT_EQ(l->mShown, 0);
-  cStrList *given = Items({u"Open", u"Closed"});
+  cStrList *given = Choiclst_Items({u"Open", u"Closed"});
   l->ChoicLst_Set_Items(given);
   Disp_Obj(given);
   EXPECT_TRUE(TE_Show_ChoicLst(te));

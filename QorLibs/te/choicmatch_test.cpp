@@ -7,7 +7,7 @@
 
 namespace {
 
-cStrList *Items(std::initializer_list<const char16_t *> aTexts) {
+cStrList *Choicmatch_Items(std::initializer_list<const char16_t *> aTexts) {
   cStrList *l = StrList_New();
   for (const char16_t *t : aTexts) {
     std::u16string s(t);
@@ -19,7 +19,7 @@ cStrList *Items(std::initializer_list<const char16_t *> aTexts) {
 }  // namespace
 
 TEST(ChoicMatch, PrefixSearchWrapsOnceIgnoringCase) {
-  cStrList *l = Items({u"Concrete", u"Steel", u"concrete block", u"Timber", u"Stone"});
+  cStrList *l = Choicmatch_Items({u"Concrete", u"Steel", u"concrete block", u"Timber", u"Stone"});
   ASSERT_EQ(l->mCount, 5);
   const struct {
     const char16_t *text;
@@ -41,7 +41,7 @@ TEST(ChoicMatch, PrefixSearchWrapsOnceIgnoringCase) {
 }
 
 TEST(ChoicMatch, TypingCompletesAndSelectsTheTail) {
-  cStrList *l = Items({u"Formwork", u"Rebar"});
+  cStrList *l = Choicmatch_Items({u"Formwork", u"Rebar"});
   cStr empty;
   cTE *te = TE_Setup(nullptr, TInfo_Default(), EInfo_Default(), Rect{0, 0, 300, 20}, Rect{0, 0, 300, 20}, nullptr,
                      &empty, 0, 0);

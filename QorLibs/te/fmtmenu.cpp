@@ -7,7 +7,7 @@
 
 namespace {
 
-FmtMenuHooks gHooks = {};
+FmtMenuHooks gFmtmenuHooks = {};
 
 const int16_t kSizes[] = {6, 8, 9, 10, 12, 14, 18, 24, 36};
 constexpr int16_t kStyleItems = 4;
@@ -16,7 +16,7 @@ constexpr int16_t kColorItems = 16;
 
 }  // namespace
 
-void FmtMenu_Install_Hooks(const FmtMenuHooks &aHooks) { gHooks = aHooks; }
+void FmtMenu_Install_Hooks(const FmtMenuHooks &aHooks) { gFmtmenuHooks = aHooks; }
 
 // ---- maps -------------------------------------------------------------------
 
@@ -119,7 +119,7 @@ void cFmtMenu::FmtMenu_Mark(int16_t aList, int16_t aItem, bool aMarked) {
   if (aList < 0 || aList >= FmtList_Count || aItem <= 0 || aItem > FmtMenu_Max_Items) return;
   mMarks[aList][aItem] = aMarked;
   int16_t cmd = FmtMenu_Item_To_Cmd(aList, aItem, nullptr);
-  if (cmd > 0 && gHooks.mMark_Cmd) gHooks.mMark_Cmd(cmd, aMarked);
+  if (cmd > 0 && gFmtmenuHooks.mMark_Cmd) gFmtmenuHooks.mMark_Cmd(cmd, aMarked);
 }
 
 void cFmtMenu::SendTInfo(const TInfo &) { Bug_Str("SendTInfo"); }
@@ -163,7 +163,7 @@ void cFmtMenu::FmtMenu_Font(int16_t aItem, bool aSend, bool aAsk) {
     if (id > 0) mStyle.TFont = id;
   } else if (aItem == mFontItemCount && aItem > 0 && aAsk) {
     int16_t id = mStyle.TFont;
-    if (gHooks.mAsk_Font && gHooks.mAsk_Font(&id) && id != TIKeep_Font) {
+    if (gFmtmenuHooks.mAsk_Font && gFmtmenuHooks.mAsk_Font(&id) && id != TIKeep_Font) {
       mStyle.TFont = id;
       int16_t own = FontMenu_Font_To_Item(id, mFontItemCount, true);
       if (own > 0 && own < mFontItemCount) mCurFontItem = own;
@@ -178,7 +178,7 @@ void cFmtMenu::FmtMenu_Size(int16_t aItem, bool aSend, bool aAsk) {
     mStyle.TSize = FmtMenu_Item_To_Size(aItem);
   } else if (aItem == FmtMenu_Size_Other && aAsk) {
     int16_t v = mStyle.TSize;
-    if (gHooks.mAsk_Number && gHooks.mAsk_Number(1, &v) && v >= 1) mStyle.TSize = v;
+    if (gFmtmenuHooks.mAsk_Number && gFmtmenuHooks.mAsk_Number(1, &v) && v >= 1) mStyle.TSize = v;
   }
   Clear_List(FmtList_Size);
   FmtMenu_Select_Value(FmtList_Size, mStyle.TSize);
@@ -223,7 +223,7 @@ void cFmtMenu::FmtMenu_Leading(int16_t aItem, bool aSend, bool aAsk) {
     mStyle.TLeading = FmtMenu_Item_To_Leading(aItem);
   } else if (aItem == FmtMenu_Leading_Other && aAsk) {
     int16_t v = mStyle.TLeading < 0 ? NilShort : mStyle.TLeading;
-    if (gHooks.mAsk_Number && gHooks.mAsk_Number(2, &v) && v >= 0 && v != NilShort) mStyle.TLeading = v;
+    if (gFmtmenuHooks.mAsk_Number && gFmtmenuHooks.mAsk_Number(2, &v) && v >= 0 && v != NilShort) mStyle.TLeading = v;
   }
   Clear_List(FmtList_Leading);
   FmtMenu_Select_Value(FmtList_Leading, mStyle.TLeading);

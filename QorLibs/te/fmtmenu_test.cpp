@@ -10,11 +10,11 @@
 
 namespace {
 
-struct Asked {
+struct Fmtmenu_Asked {
   int16_t mMode;
   int16_t mBasis;
 };
-std::vector<Asked> gAsked;
+std::vector<Fmtmenu_Asked> gAsked;
 bool gAnswer = false;
 int16_t gValue = 0;
 std::vector<int16_t> gMarkedCmds;

@@ -19,14 +19,14 @@
 
 namespace {
 
-struct Asked {
+struct Spellchk_Asked {
   std::string mWord, mFirstSugg;
 };
 
 struct Script {
   std::vector<std::pair<int16_t, std::string>> mAnswers;   // button, "Change To" ("" keeps)
   size_t mNext = 0;
-  std::vector<Asked> mAsked;
+  std::vector<Spellchk_Asked> mAsked;
   std::vector<int16_t> mAlerts;
   int mOpens = 0, mCloses = 0;
   bool mRefuseOpen = false;
@@ -111,7 +111,7 @@ class SpellChk : public ::testing::Test {
     chk->Obj_Dispose();
     return Of(out);
   }
-  std::vector<std::string> Asked() {
+  std::vector<std::string> Spellchk_Asked() {
     std::vector<std::string> r;
     for (auto &a : mScript.mAsked) r.push_back(a.mWord);
     return r;
@@ -131,7 +131,7 @@ TEST_F(SpellChk, StepsThroughMisspellingsAndKeepsForeignCharacters) {
   bool reported = false;
   std::u16string got = Check(text, &reported);
   EXPECT_TRUE(reported);
-  EXPECT_EQ(Asked(), (std::vector<std::string>{"qick", "brwn"}));
+  EXPECT_EQ(Spellchk_Asked(), (std::vector<std::string>{"qick", "brwn"}));
   EXPECT_EQ(mScript.mAsked[0].mFirstSugg, "quick") << "always suggest is on by default";
   EXPECT_EQ(got, U8("The quick brown fox jumps over the lazy dog in \xc5\x81\xc3\xb3\x64\xc5\xba \xe2\x98\x83 \xf0\x9f\x98\x80."));
   EXPECT_EQ(mScript.mAlerts, (std::vector<int16_t>{2})) << "spell check complete";
@@ -142,18 +142,18 @@ TEST_F(SpellChk, ChangeRechecksTheReplacementAndChangeAllDoesNot) {
   mScript.mAnswers = {{SpellBtn_Change, "zzq"}, {SpellBtn_ChangeAll, "cat"}, {SpellBtn_Ignore, ""},
                       {SpellBtn_ChangeAll, "mat"}};
   EXPECT_EQ(Check(u"kat sat on kat zzb on zzb zzq"), u"cat sat on kat mat on mat cat");
-  EXPECT_EQ(Asked(), (std::vector<std::string>{"kat", "zzq", "kat", "zzb"}));
+  EXPECT_EQ(Spellchk_Asked(), (std::vector<std::string>{"kat", "zzq", "kat", "zzb"}));
 }
 
 TEST_F(SpellChk, IgnoreAllLastsForOneCheckAndLearnPersists) {
   mScript.mAnswers = {{SpellBtn_IgnoreAll, ""}, {SpellBtn_Learn, ""}};
   EXPECT_EQ(Check(u"Varnel cat Qorly Varnel Qorly"), u"Varnel cat Qorly Varnel Qorly");
-  EXPECT_EQ(Asked(), (std::vector<std::string>{"Varnel", "Qorly"}));
+  EXPECT_EQ(Spellchk_Asked(), (std::vector<std::string>{"Varnel", "Qorly"}));
   // A new checker forgets the ignored word but reads the learned one back.
   mScript = Script();
   mScript.mAnswers = {{SpellBtn_Ignore, ""}, {SpellBtn_Ignore, ""}};
   Check(u"Varnel Qorly Varnel");
-  EXPECT_EQ(Asked(), (std::vector<std::string>{"Varnel", "Varnel"}));
+  EXPECT_EQ(Spellchk_Asked(), (std::vector<std::string>{"Varnel", "Varnel"}));
 }
 
 TEST_F(SpellChk, CloseKeepsWhatChangedAndTheRest) {
@@ -166,7 +166,7 @@ TEST_F(SpellChk, CloseKeepsWhatChangedAndTheRest) {
 TEST_F(SpellChk, SuggestAsksDeeperAndFailedDialogEndsTheCheck) {
   mScript.mAnswers = {{SpellBtn_Suggest, ""}, {SpellBtn_Suggest, ""}, {SpellBtn_Ignore, ""}};
   Check(u"qick");
-  EXPECT_EQ(Asked(), (std::vector<std::string>{"qick", "qick", "qick"}));
+  EXPECT_EQ(Spellchk_Asked(), (std::vector<std::string>{"qick", "qick", "qick"}));
   EXPECT_EQ(mScript.mOpens, 1) << "the dialog stays open while suggesting";
 
   mScript = Script();
@@ -224,23 +224,23 @@ TEST_F(SpellChk, OptionsAndWordsSurviveAsTheSettingsFile) {
 }
 
 namespace {
-TEFixedMeasure gMeasure;
+TEFixedMeasure gSpellchkMeasure;
 DrawLog gDraw;
 struct NoMouse : TEMouse {
   bool TEMouse_Down() override { return false; }
   Pt TEMouse_Pos() override { return Pt{0, 0}; }
   void TEMouse_Idle() override {}
 } gNoMouse;
-const TESystem kSystem{&gMeasure, [](cTE *) -> TEDraw * { return &gDraw; }, nullptr, nullptr, [] {}, nullptr,
+const TESystem kSpellchkSystem{&gSpellchkMeasure, [](cTE *) -> TEDraw * { return &gDraw; }, nullptr, nullptr, [] {}, nullptr,
                        [] { return false; }, [] { return false; }, [] { return false; },
                        [](const cStr *) { return false; }, [](cStr *) { return false; }, [] { return true; },
                        nullptr, nullptr, nullptr, [](cTE *) -> TEMouse * { return &gNoMouse; }, nullptr};
-struct Owner : cObj {};
+struct Spellchk_Owner : cObj {};
 }  // namespace
 
 TEST_F(SpellChk, TheCurrentEditorsSelectionIsReplacedAndSelected) {
-  TE_Install_System(&kSystem);
-  Owner owner;
+  TE_Install_System(&kSpellchkSystem);
+  Spellchk_Owner owner;
   struct Case {
     int32_t mStart, mEnd;
     const char16_t *mWant;

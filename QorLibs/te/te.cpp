@@ -16,9 +16,9 @@ namespace {
 const TESystem *gSys = nullptr;
 const TEFrameHooks *gFrame = nullptr;
 
-int16_t Clamp16(int64_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+int16_t Te_Clamp16(int64_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 
-void Beep() {
+void Te_Beep() {
   if (gSys && gSys->mBeep) gSys->mBeep();
 }
 }  // namespace
@@ -88,8 +88,8 @@ cTE *TE_Setup(cTE *aTE, const TInfo &aTInfo, const EInfo &aEInfo, const Rect &aD
 
 void cTE::TE_Layout() {
   const Rect &m = mEInfo.EMargins;
-  mTextArea = Rect{Clamp16(int32_t(mDest.left) + m.left + 1), Clamp16(int32_t(mDest.top) + m.top + 1),
-                   Clamp16(int32_t(mDest.right) - m.right - 1), Clamp16(int32_t(mDest.bottom) - m.bottom - 1)};
+  mTextArea = Rect{Te_Clamp16(int32_t(mDest.left) + m.left + 1), Te_Clamp16(int32_t(mDest.top) + m.top + 1),
+                   Te_Clamp16(int32_t(mDest.right) - m.right - 1), Te_Clamp16(int32_t(mDest.bottom) - m.bottom - 1)};
   TEBox lay = TEBox_From(mTextArea);
   lay.top -= int32_t((int64_t(mFirstLine) - 1) * mEInfo.LSpacing);
   if (mEInfo.BrkType == 0 && mTInfo.TAlignment == -1) lay.left -= mHScroll;
@@ -109,12 +109,12 @@ void cTE::TE_Set_Info(const TInfo &aTInfo, const EInfo &aEInfo, bool aReBreak, b
   mTInfo = aTInfo;
   mEInfo = aEInfo;
   const Rect &m = aEInfo.EMargins;
-  mRec->mInsets = TELineInsets{Clamp16(int32_t(aEInfo.EInset) - m.left - 1),
-                               Clamp16(int32_t(aEInfo.EBaseline) - m.top - 1),
-                               Clamp16(int32_t(aEInfo.EInset) - m.right - 1),
-                               Clamp16(int32_t(aEInfo.LSpacing) + m.top - aEInfo.EBaseline)};
+  mRec->mInsets = TELineInsets{Te_Clamp16(int32_t(aEInfo.EInset) - m.left - 1),
+                               Te_Clamp16(int32_t(aEInfo.EBaseline) - m.top - 1),
+                               Te_Clamp16(int32_t(aEInfo.EInset) - m.right - 1),
+                               Te_Clamp16(int32_t(aEInfo.LSpacing) + m.top - aEInfo.EBaseline)};
   mRec->TERec_Set_Style(aTInfo.TFont, aTInfo.TSize, aTInfo.TStyle, aTInfo.TAlignment, aTInfo.TVAlign,
-                        aEInfo.LSpacing, Clamp16(int32_t(aEInfo.EBaseline) - m.top - 1), TE_Brk_Code(aEInfo.BrkType));
+                        aEInfo.LSpacing, Te_Clamp16(int32_t(aEInfo.EBaseline) - m.top - 1), TE_Brk_Code(aEInfo.BrkType));
   TE_Layout();
   if (aReBreak) {
     mRec->TERec_Break_Lines();
@@ -134,12 +134,12 @@ void cTE::TE_Set_Dest_Rect(const Rect &aRect) {
 }
 
 void cTE::TE_Offset_Dest_Rect(int16_t dx, int16_t dy) {
-  Rect r{Clamp16(int32_t(mDest.left) + dx), Clamp16(int32_t(mDest.top) + dy), Clamp16(int32_t(mDest.right) + dx),
-         Clamp16(int32_t(mDest.bottom) + dy)};
+  Rect r{Te_Clamp16(int32_t(mDest.left) + dx), Te_Clamp16(int32_t(mDest.top) + dy), Te_Clamp16(int32_t(mDest.right) + dx),
+         Te_Clamp16(int32_t(mDest.bottom) + dy)};
   TE_Set_Dest_Rect(r);
 }
 
-void cTE::TE_Set_First_Line(int32_t aLine) { mFirstLine = Clamp16(std::max(aLine, 1)); }
+void cTE::TE_Set_First_Line(int32_t aLine) { mFirstLine = Te_Clamp16(std::max(aLine, 1)); }
 
 void cTE::TE_Scroll_Lines(int32_t n) {
   TE_Set_First_Line(int32_t(mFirstLine) + n);
@@ -150,7 +150,7 @@ void cTE::TE_Scroll_Lines(int32_t n) {
 
 int16_t cTE::TE_Get_Text_Height() {
   int64_t h = int64_t(mDest.top) + EInfo_Lines_Height(mEInfo, std::max(mRec->mNumLines, 1)) + 1;
-  return Clamp16(std::min<int64_t>(h, 32767));
+  return Te_Clamp16(std::min<int64_t>(h, 32767));
 }
 
 void cTE::TE_Set_Track_Proc(TETrackProc aProc) { mRec->mTrackProc = aProc; }
@@ -349,7 +349,7 @@ int16_t cTE::TE_Accept(const cStr *aInsert) {
 
 void cTE::Refused_Key() {
   if (++mRefusals < 3) {
-    Beep();
+    Te_Beep();
     return;
   }
   TE_FRAME(mAlert_Invalid, this);
@@ -550,3 +550,5 @@ bool CurTE_Track(TERec *aRec, bool *aScrolled) {
   (void)aRec;
   return CurTE ? CurTE->TE_Drag_Scroll(aScrolled) : true;
 }
+
+#undef TE_FRAME

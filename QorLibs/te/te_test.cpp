@@ -8,8 +8,8 @@
 #include "te_testkit.h"
 
 namespace {
-TEFixedMeasure gMeasure;
-DrawLog gLog;
+TEFixedMeasure gTeMeasure;
+DrawLog gTeLog;
 struct Fake {
   int beeps = 0, alerts = 0, undos = 0, imes = 0, moves = 0, runsEnded = 0, drawsEnded = 0;
   bool openFails = false, putFails = false, closeFails = false;
@@ -18,7 +18,7 @@ struct Fake {
   int puts = 0, empties = 0;
 } gFake;
 
-TEDraw *Fake_Begin(cTE *) { return &gLog; }
+TEDraw *Fake_Begin(cTE *) { return &gTeLog; }
 void Fake_Beep() { ++gFake.beeps; }
 bool Fake_Has() { return gFake.scrapHasText; }
 bool Fake_Open() { return !gFake.openFails; }
@@ -51,23 +51,23 @@ struct HeldMouse : TEMouse {
 } gMouse;
 TEMouse *Fake_Mouse(cTE *) { return &gMouse; }
 
-const TESystem kSystem{&gMeasure, Fake_Begin, nullptr,  nullptr,  Fake_Beep, nullptr, Fake_Has, Fake_Open, Fake_Empty,
+const TESystem kTeSystem{&gTeMeasure, Fake_Begin, nullptr,  nullptr,  Fake_Beep, nullptr, Fake_Has, Fake_Open, Fake_Empty,
                        Fake_Put,  Fake_Get,   Fake_Close, nullptr, nullptr,   nullptr, Fake_Mouse, nullptr,
                        [](cTE *) { ++gFake.drawsEnded; }};
-const TEFrameHooks kFrame{[](cTE *) { ++gFake.alerts; }, [](cTE *) { ++gFake.undos; },
+const TEFrameHooks kTeFrame{[](cTE *) { ++gFake.alerts; }, [](cTE *) { ++gFake.undos; },
                           [] { ++gFake.runsEnded; }, [](cTE *) { ++gFake.imes; }, [](cTE *) { ++gFake.moves; }};
 
 // A window object: editors with an owner select and draw.
-struct Owner : cObj {};
-Owner gOwner;
+struct Te_Owner : cObj {};
+Te_Owner gTeOwner;
 
 class TEEditor : public ::testing::Test {
  protected:
   void SetUp() override {
     gFake = Fake{};
-    gLog.mOps.clear();
-    TE_Install_System(&kSystem);
-    TE_Install_Frame_Hooks(&kFrame);
+    gTeLog.mOps.clear();
+    TE_Install_System(&kTeSystem);
+    TE_Install_Frame_Hooks(&kTeFrame);
   }
   void TearDown() override {
     for (cTE *te : mEditors) Disp_Obj(te);
@@ -79,7 +79,7 @@ class TEEditor : public ::testing::Test {
             Rect aDest = Rect{10, 10, 210, 110}) {
     cStr s;
     Set_U(&s, aText);
-    cTE *te = TE_Setup(nullptr, t, e, aDest, Rect{0, 0, 1000, 1000}, &gOwner, &s, int32_t(aText.size()),
+    cTE *te = TE_Setup(nullptr, t, e, aDest, Rect{0, 0, 1000, 1000}, &gTeOwner, &s, int32_t(aText.size()),
                        int32_t(aText.size()));
     if (te) {
       te->TE_Set_Active(true);
@@ -348,7 +348,7 @@ TEST_F(TEEditor, OneShotDrawingEnds) {
   Set_U(&text, u"Block of text");
   TE_Draw_Text(TInfo_Default(), EInfo_Default(), Rect{0, 0, 100, 40}, Rect{0, 0, 100, 40}, &text, false);
   EXPECT_EQ(gFake.drawsEnded, 1);
-  EXPECT_FALSE(gLog.mOps.empty());
+  EXPECT_FALSE(gTeLog.mOps.empty());
   cTE *te = Make(u"owned");
   te->TE_Redraw(true);
   EXPECT_EQ(gFake.drawsEnded, 1);

@@ -51,7 +51,7 @@ bool TInfo_Is_Equal(const TInfo &a, const TInfo &b) {
 }
 
 namespace {
-int16_t Clamp16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+int16_t Teinfo_Clamp16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 }  // namespace
 
 void Leading_Apply(int16_t *aHeight, int16_t aLeading) {
@@ -59,7 +59,7 @@ void Leading_Apply(int16_t *aHeight, int16_t aLeading) {
   if (aLeading == -2) h *= 2;
   else if (aLeading == -1) h += h / 2;
   else h += aLeading;
-  *aHeight = Clamp16(h);
+  *aHeight = Teinfo_Clamp16(h);
 }
 
 EInfo EInfo_Make(const TInfo &aInfo, int16_t aMargin, int16_t aExtraInset, int16_t aSpaceAbove,
@@ -70,9 +70,9 @@ EInfo EInfo_Make(const TInfo &aInfo, int16_t aMargin, int16_t aExtraInset, int16
     aMeasure->TEM_Metrics(&ascent, &descent);
   }
   EInfo e = EInfo_Default();
-  e.EInset = Clamp16(int32_t(aExtraInset) + aMargin);
-  e.EBaseline = Clamp16(int32_t(ascent) + aSpaceAbove + aMargin);
-  e.LSpacing = Clamp16(int32_t(ascent) + descent + aSpaceAbove + aSpaceBelow);
+  e.EInset = Teinfo_Clamp16(int32_t(aExtraInset) + aMargin);
+  e.EBaseline = Teinfo_Clamp16(int32_t(ascent) + aSpaceAbove + aMargin);
+  e.LSpacing = Teinfo_Clamp16(int32_t(ascent) + descent + aSpaceAbove + aSpaceBelow);
   Leading_Apply(&e.LSpacing, aInfo.TLeading);
   if (aEvenLines && (e.LSpacing & 1)) --e.LSpacing;
   e.EMargins = Rect{aMargin, aMargin, aMargin, aMargin};
@@ -81,7 +81,7 @@ EInfo EInfo_Make(const TInfo &aInfo, int16_t aMargin, int16_t aExtraInset, int16
 }
 
 int16_t EInfo_Text_Width(int16_t aLeft, int16_t aRight, const EInfo &aInfo) {
-  return Clamp16(int32_t(aRight) - aLeft - aInfo.EMargins.left - aInfo.EMargins.right);
+  return Teinfo_Clamp16(int32_t(aRight) - aLeft - aInfo.EMargins.left - aInfo.EMargins.right);
 }
 
 int32_t EInfo_Lines_Height(const EInfo &aInfo, int32_t n) {

@@ -11,7 +11,7 @@ namespace {
 constexpr UniChar kCR = 13;
 constexpr UniChar kBlank = 32;
 
-int16_t Clamp16(int64_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+int16_t Terec_Clamp16(int64_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 bool Is_Blank_Or_CR(UniChar c) { return c == kBlank || c == kCR; }
 
 TEMeasure *Default_Measure() {
@@ -20,7 +20,7 @@ TEMeasure *Default_Measure() {
 }
 }  // namespace
 
-Rect TEBox_Rect(const TEBox &b) { return Rect{Clamp16(b.left), Clamp16(b.top), Clamp16(b.right), Clamp16(b.bottom)}; }
+Rect TEBox_Rect(const TEBox &b) { return Rect{Terec_Clamp16(b.left), Terec_Clamp16(b.top), Terec_Clamp16(b.right), Terec_Clamp16(b.bottom)}; }
 TEBox TEBox_From(const Rect &r) { return TEBox{r.left, r.top, r.right, r.bottom}; }
 
 int16_t TE_Char_Class_Of(UniChar c) {

@@ -12,7 +12,7 @@
 #include "te.h"
 
 namespace {
-int16_t Clamp16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+int16_t TesysWin_Clamp16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 
 // Clipboard codes of the application's formats table: 8-bit and Unicode text.
 constexpr int16_t kScrapText = 1;
@@ -34,8 +34,8 @@ class GrSurface : public TEMeasure, public TEDraw {
     *aDescent = info.mDescent;
   }
   void TED_Text(int32_t x, int32_t y, const UniChar *aText, int32_t n) override {
-    if (GrPort.mNarrowText) Text_Draw_W_Via_A(Clamp16(x), Clamp16(y), aText, n);
-    else Text_Draw_W(Clamp16(x), Clamp16(y), aText, n);
+    if (GrPort.mNarrowText) Text_Draw_W_Via_A(TesysWin_Clamp16(x), TesysWin_Clamp16(y), aText, n);
+    else Text_Draw_W(TesysWin_Clamp16(x), TesysWin_Clamp16(y), aText, n);
   }
   void TED_Invert(const Rect &aRect) override { Gr_Invert_Rect(aRect); }
   void TED_Erase(const Rect &aRect) override { Gr_Erase_Rect(aRect); }
@@ -93,7 +93,7 @@ void Invalidate(cTE *aTE, const Rect &aRect) {
   if (wnd) InvalidateRect(wnd, &r, TRUE);
 }
 
-void Beep() { MessageBeep(MB_ICONASTERISK); }
+void TesysWin_Beep() { MessageBeep(MB_ICONASTERISK); }
 void Cursor_Release() { Cursor_Mark_Set(0); }
 bool Has_Text() { return Scrap_Has_Type(kScrapUnicode) || Scrap_Has_Type(kScrapText); }
 // Another program (the clipboard's own keeper among them) may hold the
@@ -183,7 +183,7 @@ TEMouse *Mouse(cTE *aTE) {
 
 void Set_Color(int32_t aColor) { Gr_Set_Color_Index(aColor); }
 
-const TESystem kSystem{&gSurface, Begin_Draw, Set_Color, Invalidate, Beep, Cursor_Release, Has_Text, Open, Empty,
+const TESystem kSystem{&gSurface, Begin_Draw, Set_Color, Invalidate, TesysWin_Beep, Cursor_Release, Has_Text, Open, Empty,
                        Put_Text,  Get_Text,   Close,     Key_Code,   Shift, Ctrl, Mouse, Tick_Wait, End_Draw};
 }  // namespace
 

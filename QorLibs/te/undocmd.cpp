@@ -7,17 +7,17 @@ uint8_t wUndoTyping = 0;
 cTE *wUndoTypingTE = nullptr;
 
 namespace {
-const UndoHooks *gHooks = nullptr;
+const UndoHooks *gUndocmdHooks = nullptr;
 
-cObj *Cur_Util_Wnd() { return gHooks && gHooks->mCur_Util_Wnd ? gHooks->mCur_Util_Wnd() : nullptr; }
-void *Cur_Util() { return gHooks && gHooks->mCur_Util ? gHooks->mCur_Util() : nullptr; }
+cObj *Cur_Util_Wnd() { return gUndocmdHooks && gUndocmdHooks->mCur_Util_Wnd ? gUndocmdHooks->mCur_Util_Wnd() : nullptr; }
+void *Cur_Util() { return gUndocmdHooks && gUndocmdHooks->mCur_Util ? gUndocmdHooks->mCur_Util() : nullptr; }
 
 // A target without the window layer counts as visible and active.
-bool Wnd_Visible(cObj *w) { return !gHooks || !gHooks->mWnd_Visible || gHooks->mWnd_Visible(w); }
-bool Wnd_Active(cObj *w) { return !gHooks || !gHooks->mWnd_Active || gHooks->mWnd_Active(w); }
+bool Wnd_Visible(cObj *w) { return !gUndocmdHooks || !gUndocmdHooks->mWnd_Visible || gUndocmdHooks->mWnd_Visible(w); }
+bool Wnd_Active(cObj *w) { return !gUndocmdHooks || !gUndocmdHooks->mWnd_Active || gUndocmdHooks->mWnd_Active(w); }
 }  // namespace
 
-void Undo_Install_Hooks(const UndoHooks *aHooks) { gHooks = aHooks; }
+void Undo_Install_Hooks(const UndoHooks *aHooks) { gUndocmdHooks = aHooks; }
 
 // ---- the text-field commands ---------------------------------------------------------------
 
@@ -39,10 +39,10 @@ bool cTEUndoCmd::Undo_Undo() {
   int32_t start = 0, end = 0;
   mTE->TE_Copy_Text(&now);
   mTE->TE_Get_Sel(&start, &end);
-  if (gHooks && gHooks->mTE_Set_Port) gHooks->mTE_Set_Port(mTE);
+  if (gUndocmdHooks && gUndocmdHooks->mTE_Set_Port) gUndocmdHooks->mTE_Set_Port(mTE);
   mTE->TE_Set_Text(&mText, mSelStart, mSelEnd);
   mTE->TE_Redraw(true);
-  if (gHooks && gHooks->mText_Changed) gHooks->mText_Changed();
+  if (gUndocmdHooks && gUndocmdHooks->mText_Changed) gUndocmdHooks->mText_Changed();
   mTE->mChanged = 1;
   mText.Str_Set(&now);
   mSelStart = start;
@@ -90,7 +90,7 @@ void Undo_Clear_Cmd() {
 void Undo_Do() {
   cUndoCmd *cmd = wUndoCmd;
   if (!cmd || !cmd->mTargetWnd || !Wnd_Visible(cmd->mTargetWnd)) return;
-  if (!Wnd_Active(cmd->mTargetWnd) && gHooks && gHooks->mWnd_Show) gHooks->mWnd_Show(cmd->mTargetWnd);
+  if (!Wnd_Active(cmd->mTargetWnd) && gUndocmdHooks && gUndocmdHooks->mWnd_Show) gUndocmdHooks->mWnd_Show(cmd->mTargetWnd);
   if (cmd->mState == UndoState_Undo) {
     if (cmd->Undo_Undo()) cmd->mState = UndoState_Redo;
   } else if (cmd->mState == UndoState_Redo) {

@@ -9,11 +9,11 @@
 #include "te_testkit.h"
 
 namespace {
-TEFixedMeasure gMeasure;
-DrawLog gLog;
-const TESystem kSystem{&gMeasure, [](cTE *) -> TEDraw * { return &gLog; }, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+TEFixedMeasure gUndocmdMeasure;
+DrawLog gUndocmdLog;
+const TESystem kUndocmdSystem{&gUndocmdMeasure, [](cTE *) -> TEDraw * { return &gUndocmdLog; }, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                        nullptr,   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-const TEFrameHooks kFrame{nullptr, [](cTE *) { Undo_Start_Typing(); }, [] { Undo_End_Typing(); }, nullptr,
+const TEFrameHooks kUndocmdFrame{nullptr, [](cTE *) { Undo_Start_Typing(); }, [] { Undo_End_Typing(); }, nullptr,
                           nullptr};
 
 struct Window : cObj {};
@@ -33,16 +33,16 @@ const UndoHooks kHooks{[](cObj *) { return gHost.visible; },
                        [] { return gHost.curWnd; },
                        [] { return gHost.curUtil; }};
 
-struct Owner : cObj {};
-Owner gOwner;
+struct Undocmd_Owner : cObj {};
+Undocmd_Owner gUndocmdOwner;
 
 class Undo : public ::testing::Test {
  protected:
   void SetUp() override {
     gHost = HostState{};
-    gLog.mOps.clear();
-    TE_Install_System(&kSystem);
-    TE_Install_Frame_Hooks(&kFrame);
+    gUndocmdLog.mOps.clear();
+    TE_Install_System(&kUndocmdSystem);
+    TE_Install_Frame_Hooks(&kUndocmdFrame);
     Undo_Install_Hooks(&kHooks);
     mTE[0] = Make(u"ab");
     mTE[1] = Make(u"xy");
@@ -64,7 +64,7 @@ class Undo : public ::testing::Test {
     cStr s;
     Set_U(&s, aText);
     cTE *te = TE_Setup(nullptr, TInfo_Default(), EInfo_Default(), Rect{0, 0, 200, 40}, Rect{0, 0, 200, 40},
-                       &gOwner, &s, int32_t(aText.size()), int32_t(aText.size()));
+                       &gUndocmdOwner, &s, int32_t(aText.size()), int32_t(aText.size()));
     te->TE_Set_Active(true);
     return te;
   }

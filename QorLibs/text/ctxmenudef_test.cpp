@@ -36,7 +36,7 @@ class cRecorder : public cCtxMenuBuilder {
   }
 };
 
-cStrList *List_Of(std::initializer_list<const char16_t *> aItems) {
+cStrList *Ctxmenudef_List_Of(std::initializer_list<const char16_t *> aItems) {
   cStrList *list = StrList_New();
   for (const char16_t *t : aItems) StrList_Insert_Str(list, 0, t, int32_t(std::u16string(t).size()));
   return list;
@@ -97,16 +97,16 @@ TEST(CtxMenuDef, MarkersAndTrimming) {
       {{u"A:<", u"B"}, {"0:1 A"}},
       {{}, {}},
   };
-  for (const Case &c : cases) EXPECT_EQ(Layout(List_Of(c.lines)), c.want);
+  for (const Case &c : cases) EXPECT_EQ(Layout(Ctxmenudef_List_Of(c.lines)), c.want);
 }
 
 TEST(CtxMenuDef, LongTextsAndARefusedSubMenu) {
   std::u16string longText(300, u'x');
-  std::vector<std::string> out = Layout(List_Of({longText.c_str()}));
+  std::vector<std::string> out = Layout(Ctxmenudef_List_Of({longText.c_str()}));
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].size(), std::string("0:1 ").size() + CtxMenu_Text_Max);
   // Without memory for sub-menu 2 nothing more is built.
-  EXPECT_EQ(Layout(List_Of({u"A:>", u"B:<", u"C:>", u"D:<", u"E"}), nullptr, 2),
+  EXPECT_EQ(Layout(Ctxmenudef_List_Of({u"A:>", u"B:<", u"C:>", u"D:<", u"E"}), nullptr, 2),
             (std::vector<std::string>{"0>1 A", "1:101 B"}));
   EXPECT_EQ(CtxMenu_Build_Layout(nullptr, nullptr), 0);
 }

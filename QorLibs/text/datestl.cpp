@@ -461,7 +461,7 @@ bool Next_Token(const cStr *aText, int32_t *aPos, Token *aTok) {
   return true;
 }
 
-bool Is_Blank(const cStr *aText) {
+bool Datestl_Is_Blank(const cStr *aText) {
   for (int32_t i = 0; aText && i < aText->mLen; ++i)
     if (aText->Str_Get_Char(i) != u' ') return false;
   return true;
@@ -541,7 +541,7 @@ int32_t Date_Expand_Year(int32_t aYear) {
 }
 
 bool Date_From_Str(const cStr *aText, int32_t *aDay) {
-  if (Is_Blank(aText)) return *aDay = NilLong, true;
+  if (Datestl_Is_Blank(aText)) return *aDay = NilLong, true;
   DateParts p;
   bool firstOrder2 = true;
   int32_t pos = 0;
@@ -592,7 +592,7 @@ bool Take_Time_Number(const Token &aTok, uint16_t aClock, int32_t *aHour, int32_
 }  // namespace
 
 bool Time_From_Str(const cStr *aText, int16_t *aMins, int16_t aClock) {
-  if (Is_Blank(aText)) return *aMins = NilShort, true;
+  if (Datestl_Is_Blank(aText)) return *aMins = NilShort, true;
   uint16_t clock = aClock == NilShort || aClock <= 0 ? wTimeStl.mClock : static_cast<uint16_t>(aClock);
   int32_t hour = -1, minute = -1;
   int16_t suffix = -1;

@@ -21,39 +21,39 @@ struct Styles : ::testing::Test {
   void TearDown() override { DateTime_Set_Dflts(); }
 };
 
-std::string Narrow(const cStr &t) {
+std::string Datestl_Narrow(const cStr &t) {
   char buf[DateStl_CStr_Cap];
   t.Str_To_ANSI(buf, sizeof buf);
   return buf;
 }
 
-std::string Narrow(const char16_t *t) {
+std::string Datestl_Narrow(const char16_t *t) {
   cStr s(reinterpret_cast<const UniChar *>(t));
-  return Narrow(s);
+  return Datestl_Narrow(s);
 }
 
 std::string DateText(int32_t aDay, int16_t aMask, int16_t aCode) {
   cStr s;
   Date_To_Str(aDay, &s, aMask, aCode);
-  return Narrow(s);
+  return Datestl_Narrow(s);
 }
 
 std::string TimeText(int16_t aMins, int16_t aClock) {
   cStr s;
   Time_To_Str(aMins, &s, aClock);
-  return Narrow(s);
+  return Datestl_Narrow(s);
 }
 
 std::string StlText(int32_t aDay, const DateStl &aStl) {
   cStr s;
   DateStl_Format_Date(aDay, aStl, &s);
-  return Narrow(s);
+  return Datestl_Narrow(s);
 }
 
 std::string MonthYear(int32_t aDay, int16_t aCode) {
   cStr s;
   Date_Month_Year_To_Str(aDay, aCode, &s);
-  return Narrow(s);
+  return Datestl_Narrow(s);
 }
 
 bool ParseDate(const char16_t *aText, int32_t *aDay) {
@@ -113,7 +113,7 @@ TEST_F(Styles, TimeDisplay) {
   s.mMinsKind = 0;
   cStr out;
   TimeStl_Format_Time(65, s, &out);
-  EXPECT_EQ(Narrow(out), "01 AM");
+  EXPECT_EQ(Datestl_Narrow(out), "01 AM");
 }
 
 TEST_F(Styles, DateParsingTieBreaks) {
@@ -146,8 +146,8 @@ TEST_F(Styles, DateParsingTieBreaks) {
   for (const Case &c : cases) {
     wDateOrder = c.order;
     int32_t day = 12345;
-    EXPECT_EQ(ParseDate(c.text, &day), c.ok) << Narrow(c.text);
-    EXPECT_EQ(day, c.ok ? c.day : 12345) << Narrow(c.text);
+    EXPECT_EQ(ParseDate(c.text, &day), c.ok) << Datestl_Narrow(c.text);
+    EXPECT_EQ(day, c.ok ? c.day : 12345) << Datestl_Narrow(c.text);
   }
   int32_t day = 0;
   EXPECT_TRUE(ParseDate(u"", &day));
@@ -165,8 +165,8 @@ TEST_F(Styles, TimeParsing) {
   };
   for (const Case &c : cases) {
     int16_t mins = 777;
-    EXPECT_EQ(ParseTime(c.text, &mins, c.clock), c.ok) << Narrow(c.text);
-    EXPECT_EQ(mins, c.ok ? c.mins : 777) << Narrow(c.text);
+    EXPECT_EQ(ParseTime(c.text, &mins, c.clock), c.ok) << Datestl_Narrow(c.text);
+    EXPECT_EQ(mins, c.ok ? c.mins : 777) << Datestl_Narrow(c.text);
   }
   int16_t mins = 0;
   EXPECT_TRUE(ParseTime(u" ", &mins, NilShort));
@@ -182,8 +182,8 @@ TEST_F(Styles, DatesRoundTripThroughEveryCode) {
         int32_t back = 0;
         cStr shown;
         Date_To_Str(d, &shown, 3, code);
-        ASSERT_TRUE(Date_From_Str(&shown, &back)) << Narrow(shown);
-        ASSERT_EQ(back, d) << Narrow(shown) << " order " << order;
+        ASSERT_TRUE(Date_From_Str(&shown, &back)) << Datestl_Narrow(shown);
+        ASSERT_EQ(back, d) << Datestl_Narrow(shown) << " order " << order;
       }
     }
   }
@@ -196,8 +196,8 @@ TEST_F(Styles, TimesRoundTripOnBothClocks) {
       int16_t back = -1;
       cStr shown;
       Time_To_Str(m, &shown, clock);
-      ASSERT_TRUE(Time_From_Str(&shown, &back, clock)) << Narrow(shown);
-      ASSERT_EQ(back, m) << Narrow(shown);
+      ASSERT_TRUE(Time_From_Str(&shown, &back, clock)) << Datestl_Narrow(shown);
+      ASSERT_EQ(back, m) << Datestl_Narrow(shown);
     }
 }
 
@@ -216,7 +216,7 @@ TEST_F(Styles, SeparatorsAndTextsAreCutToTheirRoom) {
   TimeStl_Set(&t, 1, 1, 1, 0, texts);
   cStr sep;
   TimeStl_Get_Text(t, TStl_HrMinSep, &sep);
-  EXPECT_EQ(Narrow(sep), ":::::");
+  EXPECT_EQ(Datestl_Narrow(sep), ":::::");
 }
 
 Bytes Stls_Bytes() {
@@ -323,12 +323,12 @@ TEST_F(Styles, CStrFormsByFormatTodayAndNow) {
   Date_Today_To_Str(&before, 3, 5);
   Date_Today_To_CStr(out, 3, 5);
   Date_Today_To_Str(&after, 3, 5);
-  EXPECT_TRUE(out == Narrow(before) || out == Narrow(after)) << out;
+  EXPECT_TRUE(out == Datestl_Narrow(before) || out == Datestl_Narrow(after)) << out;
   EXPECT_NE(out[0], 0);
   Time_Now_To_Str(&before, Clock_24);
   Time_Now_To_CStr(out, Clock_24);
   Time_Now_To_Str(&after, Clock_24);
-  EXPECT_TRUE(out == Narrow(before) || out == Narrow(after)) << out;
+  EXPECT_TRUE(out == Datestl_Narrow(before) || out == Datestl_Narrow(after)) << out;
   EXPECT_NE(strstr(out, " hr"), nullptr) << out;
 }
 
@@ -345,7 +345,7 @@ TEST_F(Styles, TimeScaleLabels) {
   for (const WeekCase &c : weeks) {
     cStr s;
     Date_Week_Label(c.week, c.day, c.stl, &s);
-    EXPECT_EQ(Narrow(s), c.want);
+    EXPECT_EQ(Datestl_Narrow(s), c.want);
   }
   struct QCase { int16_t q, num, prefix; bool fiscal; const char *want; } quarters[] = {
       {1, 1, 1, false, "Q 1"},        {1, 1, 2, false, "Quarter 1"}, {1, 1, 0, false, "1"},
@@ -357,15 +357,15 @@ TEST_F(Styles, TimeScaleLabels) {
     QuarterLblStl stl = {c.num, c.prefix};
     if (c.fiscal) Date_FiscalQuarter_Label(c.q, stl, &s);
     else Date_Quarter_Label(c.q, stl, &s);
-    EXPECT_EQ(Narrow(s), c.want);
+    EXPECT_EQ(Datestl_Narrow(s), c.want);
   }
   cStr s;
   Date_FiscalYear_Label(2005, FYearLblStl{1, 1}, &s);
-  EXPECT_EQ(Narrow(s), "FY 05");
+  EXPECT_EQ(Datestl_Narrow(s), "FY 05");
   Date_FiscalYear_Label(2000, FYearLblStl{2, 2}, &s);
-  EXPECT_EQ(Narrow(s), "Fiscal Year 2000");
+  EXPECT_EQ(Datestl_Narrow(s), "Fiscal Year 2000");
   Date_FiscalYear_Label(2000, FYearLblStl{0, 0}, &s);
-  EXPECT_EQ(Narrow(s), "");
+  EXPECT_EQ(Datestl_Narrow(s), "");
 }
 
 }  // namespace

@@ -21,19 +21,19 @@
 
 namespace {
 
-std::u16string U(const cStr &s) {
+std::u16string Numfmt_U(const cStr &s) {
   std::u16string out;
   for (int32_t i = 0; i < s.mLen; ++i) out += s.Str_Get_Char(i);
   return out;
 }
 
-std::u16string U(const std::string &a) { return std::u16string(a.begin(), a.end()); }
+std::u16string Numfmt_U(const std::string &a) { return std::u16string(a.begin(), a.end()); }
 
-cMemRWBf *Buf_With(const std::vector<uint8_t> &aBytes) {
+cMemRWBf *Numfmt_Buf_With(const std::vector<uint8_t> &aBytes) {
   return Test_Doc_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
 }
 
-std::vector<uint8_t> Written(cMemRWBf *aBuf) {
+std::vector<uint8_t> Numfmt_Written(cMemRWBf *aBuf) {
   return std::vector<uint8_t>(aBuf->mData, aBuf->mData + aBuf->mEnd);
 }
 
@@ -67,15 +67,15 @@ std::vector<uint8_t> Str_Bytes(const char *aText) {
 }  // namespace
 
 TEST_F(NumFmtTest, StartUpSetsTheDefaults) {
-  EXPECT_EQ(U(mDecPt), u".");
-  EXPECT_EQ(U(mDecSep), u".");
-  EXPECT_EQ(U(mThouSep), u",");
-  EXPECT_EQ(U(mListSep), u";");
-  EXPECT_EQ(U(mCurSep[0]), u"$");
+  EXPECT_EQ(Numfmt_U(mDecPt), u".");
+  EXPECT_EQ(Numfmt_U(mDecSep), u".");
+  EXPECT_EQ(Numfmt_U(mThouSep), u",");
+  EXPECT_EQ(Numfmt_U(mListSep), u";");
+  EXPECT_EQ(Numfmt_U(mCurSep[0]), u"$");
   EXPECT_EQ(mCurSep[1].mLen, 0);
-  EXPECT_EQ(U(mPctSym), u"%");
-  EXPECT_EQ(U(mNegOpen), u"(");
-  EXPECT_EQ(U(mNegClose), u")");
+  EXPECT_EQ(Numfmt_U(mPctSym), u"%");
+  EXPECT_EQ(Numfmt_U(mNegOpen), u"(");
+  EXPECT_EQ(Numfmt_U(mNegClose), u")");
   EXPECT_EQ(mScale, 1.0);
   NumFmt f;
   NumFmt_Init_Dflt(&f, 3);
@@ -113,7 +113,7 @@ TEST_F(NumFmtTest, FormatsWithTheDefaultSymbols) {
   for (const Case &c : cases) {
     cStr out("junk");
     NumFmt_Format_Num(c.v, c.f, c.sym, &out);
-    EXPECT_EQ(U(out), U(c.want)) << c.want;
+    EXPECT_EQ(Numfmt_U(out), Numfmt_U(c.want)) << c.want;
   }
 }
 
@@ -124,14 +124,14 @@ TEST_F(NumFmtTest, FormatsWithTheUsersSymbols) {
   mCurSep[1].Str_Set_CStr(" EU");
   cStr out;
   NumFmt_Format_Num(-1234567.891, Fmt(2, true, true), true, &out);
-  EXPECT_EQ(U(out), u"-1''234''567,89 EU");
+  EXPECT_EQ(Numfmt_U(out), u"-1''234''567,89 EU");
   NumFmt_Format_Num(2.5e15, Fmt(1, true), true, &out);
-  EXPECT_EQ(U(out), u"2,5E+15");
+  EXPECT_EQ(Numfmt_U(out), u"2,5E+15");
   NumFmt_Format_Num(1234.5, Fmt(1, true), false, &out);
-  EXPECT_EQ(U(out), u"1234,5");
+  EXPECT_EQ(Numfmt_U(out), u"1234,5");
   mDecSep.Str_Clear();   // an empty symbol from a damaged record keeps the point
   NumFmt_Format_Num(1.25, Fmt(2, false), true, &out);
-  EXPECT_EQ(U(out), u"1.25");
+  EXPECT_EQ(Numfmt_U(out), u"1.25");
 }
 
 // The standard library's grouping facet is an independent peer for fixed
@@ -157,7 +157,7 @@ TEST_F(NumFmtTest, GroupingAgreesWithTheStandardLibrary) {
     peer << std::fixed << std::setprecision(dec) << x;
     cStr out;
     NumFmt_Format_Num(x, Fmt(dec, true), true, &out);
-    ASSERT_EQ(U(out), U(peer.str())) << x << " decimals " << dec;
+    ASSERT_EQ(Numfmt_U(out), Numfmt_U(peer.str())) << x << " decimals " << dec;
   }
 }
 
@@ -215,12 +215,12 @@ TEST_F(NumFmtTest, RecordStreamGoldenBytesAndErrors) {
   const std::vector<uint8_t> big = {0, 1, 1, 1, 0, 1, 0, 7, 9, 0, 2};
   cMemRWBf *out = MemRWBf_Make(4, true);
   ASSERT_EQ(NumFmt_PutTo_RWBf(out, &f), 0);
-  EXPECT_EQ(Written(out), little);
+  EXPECT_EQ(Numfmt_Written(out), little);
   Disp_Obj(out);
   for (bool swapped : {false, true}) {
     uint8_t old = wSwap;
     wSwap = swapped;
-    cMemRWBf *in = Buf_With(swapped ? big : little);
+    cMemRWBf *in = Numfmt_Buf_With(swapped ? big : little);
     NumFmt r{};
     EXPECT_EQ(NumFmt_GetFrom_RWBf(in, &r), 0);
     EXPECT_EQ(std::vector<int>({r.thousands, r.currency, r.percent, r.negParen, r.noGroup, r.reserved1,
@@ -230,7 +230,7 @@ TEST_F(NumFmtTest, RecordStreamGoldenBytesAndErrors) {
     wSwap = old;
   }
   for (size_t cut = 0; cut < little.size(); ++cut) {
-    cMemRWBf *in = Buf_With(std::vector<uint8_t>(little.begin(), little.begin() + cut));
+    cMemRWBf *in = Numfmt_Buf_With(std::vector<uint8_t>(little.begin(), little.begin() + cut));
     NumFmt r = Fmt(5, false);
     EXPECT_EQ(NumFmt_GetFrom_RWBf(in, &r), ErrStream) << cut;
     EXPECT_EQ(r.decimals, 5);
@@ -247,7 +247,7 @@ TEST_F(NumFmtTest, SymbolsRecordGoldenBytesAndErrors) {
   }
   cMemRWBf *out = MemRWBf_Make(16, true);
   ASSERT_EQ(NumFmt_Put_Syms(out), 0);
-  EXPECT_EQ(Written(out), golden);
+  EXPECT_EQ(Numfmt_Written(out), golden);
   Disp_Obj(out);
 
   std::vector<uint8_t> user = {0, 0};
@@ -256,23 +256,23 @@ TEST_F(NumFmtTest, SymbolsRecordGoldenBytesAndErrors) {
     user.insert(user.end(), b.begin(), b.end());
   }
   for (size_t cut = 0; cut < user.size(); ++cut) {
-    cMemRWBf *in = Buf_With(std::vector<uint8_t>(user.begin(), user.begin() + cut));
+    cMemRWBf *in = Numfmt_Buf_With(std::vector<uint8_t>(user.begin(), user.begin() + cut));
     EXPECT_NE(NumFmt_Get_Syms(in), 0) << cut;
-    EXPECT_EQ(U(mDecSep), u".");
-    EXPECT_EQ(U(mCurSep[0]), u"$");
+    EXPECT_EQ(Numfmt_U(mDecSep), u".");
+    EXPECT_EQ(Numfmt_U(mCurSep[0]), u"$");
     Disp_Obj(in);
   }
-  cMemRWBf *in = Buf_With(user);
+  cMemRWBf *in = Numfmt_Buf_With(user);
   ASSERT_EQ(NumFmt_Get_Syms(in), 0);
   Disp_Obj(in);
-  EXPECT_EQ(U(mDecSep), u",");
-  EXPECT_EQ(U(mThouSep), u" ");
-  EXPECT_EQ(U(mListSep), u"|");
+  EXPECT_EQ(Numfmt_U(mDecSep), u",");
+  EXPECT_EQ(Numfmt_U(mThouSep), u" ");
+  EXPECT_EQ(Numfmt_U(mListSep), u"|");
   EXPECT_EQ(mCurSep[0].mLen, 0);
-  EXPECT_EQ(U(mCurSep[1]), u"kr");
+  EXPECT_EQ(Numfmt_U(mCurSep[1]), u"kr");
   cStr text;
   NumFmt_Format_Num(1234.5, Fmt(2, true, true), true, &text);
-  EXPECT_EQ(U(text), u"1 234,50kr");
+  EXPECT_EQ(Numfmt_U(text), u"1 234,50kr");
 }
 
 // The heap refusing any one allocation leaves the symbols all old or all new.
@@ -285,21 +285,21 @@ TEST_F(NumFmtTest, SymbolsRecordIsReadWholeOrNotAtAll) {
   bool sawFailure = false, sawSuccess = false;
   for (long n = 1; n <= 12; ++n) {
     NumFmt_Set_Dflt_Syms();
-    cMemRWBf *in = Buf_With(user);
+    cMemRWBf *in = Numfmt_Buf_With(user);
     Os_Fault_Set(Os_Fault_Alloc, n);
     ErrCd err = NumFmt_Get_Syms(in);
     Os_Fault_Clear();
     Disp_Obj(in);
     if (err) {
       sawFailure = true;
-      EXPECT_EQ(U(mDecSep), u".") << n;
-      EXPECT_EQ(U(mThouSep), u",") << n;
-      EXPECT_EQ(U(mCurSep[1]), u"") << n;
+      EXPECT_EQ(Numfmt_U(mDecSep), u".") << n;
+      EXPECT_EQ(Numfmt_U(mThouSep), u",") << n;
+      EXPECT_EQ(Numfmt_U(mCurSep[1]), u"") << n;
     } else {
       sawSuccess = true;
-      EXPECT_EQ(U(mDecSep), u",") << n;
-      EXPECT_EQ(U(mCurSep[0]), u"EUR") << n;
-      EXPECT_EQ(U(mCurSep[1]), u"x") << n;
+      EXPECT_EQ(Numfmt_U(mDecSep), u",") << n;
+      EXPECT_EQ(Numfmt_U(mCurSep[0]), u"EUR") << n;
+      EXPECT_EQ(Numfmt_U(mCurSep[1]), u"x") << n;
     }
   }
   EXPECT_TRUE(sawFailure);
@@ -345,11 +345,11 @@ TEST_F(NumFmtTest, PreferencesFileSavedLoadedAndRefusedWhenShort) {
   EXPECT_TRUE(NumFmt_Save_Syms());
   NumFmt_Set_Dflt_Syms();
   EXPECT_TRUE(NumFmt_Load_Syms());
-  EXPECT_EQ(U(mThouSep), u" ");
-  EXPECT_EQ(U(mDecPt), u",");
+  EXPECT_EQ(Numfmt_U(mThouSep), u" ");
+  EXPECT_EQ(Numfmt_U(mDecPt), u",");
   EXPECT_TRUE(fstest::Write_File(path, {0, 0, 2, 0, 0, 0, ','}));
   EXPECT_FALSE(NumFmt_Load_Syms());
-  EXPECT_EQ(U(mDecPt), u",");   // nothing changed
+  EXPECT_EQ(Numfmt_U(mDecPt), u",");   // nothing changed
   Disp_Obj(wAppDataDirTbl[AppDir_User]);
   wAppDataDirTbl[AppDir_User] = saved;
 }

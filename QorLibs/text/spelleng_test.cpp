@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string Narrow(const std::u16string &s) {
+std::string Spelleng_Narrow(const std::u16string &s) {
   std::string r;
   for (char16_t c : s) r += static_cast<char>(c);
   return r;
@@ -42,7 +42,7 @@ class SpellEngine : public ::testing::Test {
     Write_File(mDir.Path("changes.clx"), kChanges);
     mSess = SSCE_OpenSession();
     ASSERT_GE(mSess, 0);
-    mMain = SSCE_OpenLex(mSess, Narrow(mDir.Path("words.tlx")).c_str(), 0);
+    mMain = SSCE_OpenLex(mSess, Spelleng_Narrow(mDir.Path("words.tlx")).c_str(), 0);
     ASSERT_GE(mMain, 0);
     mUser = SSCE_CreateLex(mSess, "", Spell_Lang_Any);
     ASSERT_GE(mUser, 0);
@@ -129,7 +129,7 @@ TEST_F(SpellEngine, OptionsPassOverCapitalsDigitsAndMixedCase) {
 }
 
 TEST_F(SpellEngine, ChangeLexiconReplacesAndExcludes) {
-  ASSERT_GE(SSCE_OpenLex(mSess, Narrow(mDir.Path("changes.clx")).c_str(), 0), 0);
+  ASSERT_GE(SSCE_OpenLex(mSess, Spelleng_Narrow(mDir.Path("changes.clx")).c_str(), 0), 0);
   std::string text;
   EXPECT_EQ(Report("Teh fox adn teh dog", &text),
             (std::vector<std::string>{"2:Teh>The", "2:adn>and", "1:and", "2:teh>the"}));
@@ -268,7 +268,7 @@ TEST_F(SpellEngine, LexiconFilesGoodAndBad) {
   };
   for (const Case &c : cases) {
     Write_File(mDir.Path("t.tlx"), c.mBytes);
-    int16_t lex = SSCE_OpenLex(mSess, Narrow(mDir.Path("t.tlx")).c_str(), 0);
+    int16_t lex = SSCE_OpenLex(mSess, Spelleng_Narrow(mDir.Path("t.tlx")).c_str(), 0);
     if (c.mErr == 0) {
       EXPECT_GE(lex, 0) << c.mBytes;
       SSCE_CloseLex(mSess, lex);
@@ -276,12 +276,12 @@ TEST_F(SpellEngine, LexiconFilesGoodAndBad) {
       EXPECT_EQ(lex, c.mErr) << c.mBytes;
     }
   }
-  EXPECT_EQ(SSCE_OpenLex(mSess, Narrow(mDir.Path("missing.tlx")).c_str(), 0), SpellErr_File);
+  EXPECT_EQ(SSCE_OpenLex(mSess, Spelleng_Narrow(mDir.Path("missing.tlx")).c_str(), 0), SpellErr_File);
   // Every truncation of a good file is refused or read cleanly.
   std::string good = kChanges;
   for (size_t n = 0; n < good.size(); ++n) {
     Write_File(mDir.Path("t.tlx"), good.substr(0, n));
-    int16_t lex = SSCE_OpenLex(mSess, Narrow(mDir.Path("t.tlx")).c_str(), 0);
+    int16_t lex = SSCE_OpenLex(mSess, Spelleng_Narrow(mDir.Path("t.tlx")).c_str(), 0);
     if (lex >= 0) SSCE_CloseLex(mSess, lex);
   }
 }

@@ -29,7 +29,7 @@ UniChar Char_At(const uint8_t *p, int32_t i, int32_t aSize) {
 
 UniChar Fold(UniChar c) { return (c >= 'A' && c <= 'Z') ? static_cast<UniChar>(c + 32) : c; }
 
-bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool Str_Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Bytes for n 2-byte characters, or -1 when that exceeds a block.
 int32_t Wide_Bytes(int64_t n) {
@@ -87,7 +87,7 @@ bool Parse_Long(const cStr &s, int32_t *aOut) {
   int32_t n = s.Str_Copy_To_Bytes(buf, 31, true);
   if (n <= 0) return false;
   int32_t i = 0;
-  while (i < n && Is_Blank(buf[i])) ++i;
+  while (i < n && Str_Is_Blank(buf[i])) ++i;
   bool neg = false;
   if (i < n && (buf[i] == '-' || buf[i] == '+')) neg = buf[i++] == '-';
   int64_t v = 0;
@@ -744,7 +744,7 @@ double cStr::Str_Get_Double() const {
   int32_t n = Str_Copy_To_Bytes(buf, 31, true);
   if (n <= 0) return NilDouble;
   int32_t i = 0;
-  while (i < n && Is_Blank(buf[i])) ++i;
+  while (i < n && Str_Is_Blank(buf[i])) ++i;
   int32_t from = i;
   if (i < n && (buf[i] == '-' || buf[i] == '+')) ++i;
   int32_t digits = 0;

@@ -19,13 +19,13 @@
 
 namespace {
 
-std::u16string U(const cStr &s) {
+std::u16string Str_U(const cStr &s) {
   std::u16string out;
   for (int32_t i = 0; i < s.mLen; ++i) out += s.Str_Get_Char(i);
   return out;
 }
 
-std::u16string U(const char *a) {
+std::u16string Str_U(const char *a) {
   std::u16string out;
   while (*a) out += static_cast<unsigned char>(*a++);
   return out;
@@ -53,11 +53,11 @@ struct SwapOn {
   uint8_t mOld;
 };
 
-cMemRWBf *Buf_With(const std::vector<uint8_t> &aBytes) {
+cMemRWBf *Str_Buf_With(const std::vector<uint8_t> &aBytes) {
   return Test_Doc_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
 }
 
-std::vector<uint8_t> Written(cMemRWBf *aBuf) {
+std::vector<uint8_t> Str_Written(cMemRWBf *aBuf) {
   return std::vector<uint8_t>(aBuf->mData, aBuf->mData + aBuf->mEnd);
 }
 
@@ -71,7 +71,7 @@ TEST(Str, OwnedTextIsTwoByteWhateverItWasGiven) {
   EXPECT_EQ(s.mWidth, 2);
   EXPECT_EQ(s.mLen, 3);
   EXPECT_EQ(s.mBytes, 6);
-  EXPECT_EQ(U(s), U("abc"));
+  EXPECT_EQ(Str_U(s), Str_U("abc"));
   s.Str_Set_Bytes("xy\0z", 4);
   EXPECT_EQ(s.mLen, 4);
   EXPECT_EQ(s.Str_Get_Char(2), 0);
@@ -80,7 +80,7 @@ TEST(Str, OwnedTextIsTwoByteWhateverItWasGiven) {
   EXPECT_EQ(s.mBytes, 2);
   const uint8_t pstr[] = {3, 'p', 'q', 'r', 's'};
   s.Str_Set_PStr(pstr);
-  EXPECT_EQ(U(s), U("pqr"));
+  EXPECT_EQ(Str_U(s), Str_U("pqr"));
   s.Str_Set_PStr(nullptr);
   EXPECT_EQ(s.mLen, 0);
 }
@@ -118,7 +118,7 @@ TEST(Str, SetANSIKeepsTo255Characters) {
   s.Str_Set_ANSI(longer.c_str(), 255);
   EXPECT_EQ(s.mLen, 255);
   s.Str_Set_ANSI_N("hello", 4);
-  EXPECT_EQ(U(s), U("hell"));
+  EXPECT_EQ(Str_U(s), Str_U("hell"));
 }
 
 TEST(Str, ReferenceIsReadOnlyUntilAssigned) {
@@ -139,11 +139,11 @@ TEST(Str, ReferenceIsReadOnlyUntilAssigned) {
   r.Str_Insert_CRLF(1);
   EXPECT_FALSE(r.Str_Cut_At_Char('l', false, true));
   EXPECT_FALSE(r.Str_CR_To_CRLF());
-  EXPECT_EQ(U(r), U("hello"));
+  EXPECT_EQ(Str_U(r), Str_U("hello"));
   EXPECT_EQ(r.mOwner, 0);
   r.Str_Set_CStr("own");
   EXPECT_EQ(r.mOwner, 1);
-  EXPECT_EQ(U(r), U("own"));
+  EXPECT_EQ(Str_U(r), Str_U("own"));
 }
 
 TEST(Str, ExchangeSwapsOwnedAndReferencedText) {
@@ -152,11 +152,11 @@ TEST(Str, ExchangeSwapsOwnedAndReferencedText) {
   b.Str_Ref_Data(0, nullptr, 0, kText, 3);
   a.Str_Exchange(&b);
   EXPECT_EQ(a.mOwner, 0);
-  EXPECT_EQ(U(a), U("ref"));
+  EXPECT_EQ(Str_U(a), Str_U("ref"));
   EXPECT_EQ(b.mOwner, 1);
-  EXPECT_EQ(U(b), U("owned"));
+  EXPECT_EQ(Str_U(b), Str_U("owned"));
   a.Str_Exchange(&a);
-  EXPECT_EQ(U(a), U("ref"));
+  EXPECT_EQ(Str_U(a), Str_U("ref"));
 }
 
 TEST(Str, SetFromTextInsideItselfIsSafe) {
@@ -166,13 +166,13 @@ TEST(Str, SetFromTextInsideItselfIsSafe) {
   EXPECT_EQ(part.Str_Text_Ptr(), s.Str_Text_Ptr());
   part.Str_Ref_Data(2, s.mText, 4, nullptr, 6);   // "cde" inside s's block
   s.Str_Set(&part);
-  EXPECT_EQ(U(s), U("cde"));
+  EXPECT_EQ(Str_U(s), Str_U("cde"));
   s.Str_Set(&s);
-  EXPECT_EQ(U(s), U("cde"));
+  EXPECT_EQ(Str_U(s), Str_U("cde"));
   s.Str_Insert(&s, 1);
-  EXPECT_EQ(U(s), U("ccdede"));
+  EXPECT_EQ(Str_U(s), Str_U("ccdede"));
   s.Str_Get_Substr(&s, 2, 3);
-  EXPECT_EQ(U(s), U("de"));
+  EXPECT_EQ(Str_U(s), Str_U("de"));
 }
 
 // A string set to texts of its own length keeps its block; a text of
@@ -184,17 +184,17 @@ TEST(Str, SetAgainToTextsOfOneLengthKeepsTheBlock) {
   const UniChar same[] = {'w', 'x', 'y', 'z'};
   s.Str_Set_WChars(same, 4);
   EXPECT_EQ(s.mText, block);
-  EXPECT_EQ(U(s), U("wxyz"));
+  EXPECT_EQ(Str_U(s), Str_U("wxyz"));
   s.Str_Set_Bytes("1234", 4);
   EXPECT_EQ(s.mText, block);
-  EXPECT_EQ(U(s), U("1234"));
+  EXPECT_EQ(Str_U(s), Str_U("1234"));
   s.Str_Set_Data(s.mText, 2, nullptr, 6, 2);   // "234" from its own block: a shorter text
-  EXPECT_EQ(U(s), U("234"));
+  EXPECT_EQ(Str_U(s), Str_U("234"));
   cStr t("abc");
   t.Str_Set_Data(t.mText, 0, nullptr, 6, 2);   // its own text, same length
-  EXPECT_EQ(U(t), U("abc"));
+  EXPECT_EQ(Str_U(t), Str_U("abc"));
   s.Str_Set_CStr("a longer one");
-  EXPECT_EQ(U(s), U("a longer one"));
+  EXPECT_EQ(Str_U(s), Str_U("a longer one"));
   EXPECT_EQ(Hdl_Size(s.mText), 24);
 }
 
@@ -224,13 +224,13 @@ TEST(Str, EditingTable) {
       case Del: s.Str_Delete(c.a, c.b); break;
       case Sub:
         s.Str_Get_Substr(&dest, c.a, c.b);
-        EXPECT_EQ(U(s), U(c.start));
+        EXPECT_EQ(Str_U(s), Str_U(c.start));
         s.Str_Set(&dest);
         break;
       case Chr: s.Str_Set_Char(c.a, static_cast<UniChar>(c.b)); break;
       case Crlf: s.Str_Insert_CRLF(c.a); break;
     }
-    EXPECT_EQ(U(s), U(c.want)) << c.start << " op " << c.op << " " << c.a << " " << c.b;
+    EXPECT_EQ(Str_U(s), Str_U(c.want)) << c.start << " op " << c.op << " " << c.a << " " << c.b;
     EXPECT_EQ(s.mBytes, s.mLen * 2);
   }
 }
@@ -238,7 +238,7 @@ TEST(Str, EditingTable) {
 TEST(Str, CharacterEditsAndTails) {
   cStr s("xxabcxx");
   s.Str_Trim_Char('x');
-  EXPECT_EQ(U(s), U("abc"));
+  EXPECT_EQ(Str_U(s), Str_U("abc"));
   s.Str_Set_CStr("xxxx");
   s.Str_Trim_Char('x');
   EXPECT_EQ(s.mLen, 0);
@@ -246,21 +246,21 @@ TEST(Str, CharacterEditsAndTails) {
   s.Str_Set_CStr("dir/sub/file.txt");
   cStr t("unchanged");
   EXPECT_EQ(s.Str_Tail_From_Last_Char('/', &t), 7);
-  EXPECT_EQ(U(t), U("/file.txt"));
+  EXPECT_EQ(Str_U(t), Str_U("/file.txt"));
   EXPECT_EQ(s.Str_Tail_From_Char('/', &t), 3);
-  EXPECT_EQ(U(t), U("/sub/file.txt"));
+  EXPECT_EQ(Str_U(t), Str_U("/sub/file.txt"));
   t.Str_Set_CStr("unchanged");
   EXPECT_EQ(s.Str_Tail_From_Char('?', &t), -1);
-  EXPECT_EQ(U(t), U("unchanged"));
+  EXPECT_EQ(Str_U(t), Str_U("unchanged"));
   cStr needle("SUB");
   EXPECT_EQ(s.Str_Tail_From_Str(&needle, &t), -1);
   EXPECT_EQ(s.Str_Tail_From_Str_NoCase(&needle, &t), 4);
-  EXPECT_EQ(U(t), U("sub/file.txt"));
+  EXPECT_EQ(Str_U(t), Str_U("sub/file.txt"));
 
   EXPECT_TRUE(s.Str_Cut_At_Char('/', true, true));
-  EXPECT_EQ(U(s), U("dir/sub"));
+  EXPECT_EQ(Str_U(s), Str_U("dir/sub"));
   EXPECT_TRUE(s.Str_Cut_At_Char('/', false, false));
-  EXPECT_EQ(U(s), U("dir/"));
+  EXPECT_EQ(Str_U(s), Str_U("dir/"));
   EXPECT_FALSE(s.Str_Cut_At_Char('?', false, false));
 
   struct Case {
@@ -274,13 +274,13 @@ TEST(Str, CharacterEditsAndTails) {
   for (const Case &c : cases) {
     cStr v("a.b.c"), x("X");
     v.Str_Insert_At_Char(&x, '.', c.last, c.replace, c.blank);
-    EXPECT_EQ(U(v), U(c.want)) << c.want;
+    EXPECT_EQ(Str_U(v), Str_U(c.want)) << c.want;
   }
   cStr v("abc"), x("X");
   v.Str_Insert_At_Char(&x, '.', false, true, false);
-  EXPECT_EQ(U(v), U("abcX"));
+  EXPECT_EQ(Str_U(v), Str_U("abcX"));
   v.Str_Bracket();
-  EXPECT_EQ(U(v), U("[abcX]"));
+  EXPECT_EQ(Str_U(v), Str_U("[abcX]"));
   EXPECT_FALSE(v.Str_Is_Digit_At(-1));
   v.Str_Set_CStr("a1");
   EXPECT_TRUE(v.Str_Is_Digit_At(1));
@@ -311,7 +311,7 @@ TEST(Str, ComparisonsLookAtTheFirst255Characters) {
     cStr x(c.x), y(c.y);
     EXPECT_EQ(x.Str_Cmp(&y), c.cmp) << c.x << " " << c.y;
     EXPECT_EQ(x.Str_Cmp_CStr(c.y), c.cmp);
-    std::u16string wy = U(c.y);
+    std::u16string wy = Str_U(c.y);
     EXPECT_EQ(x.Str_Cmp_WStr(wy.c_str()), c.cmp);
     int nc = x.Str_Cmp_NoCase(&y);
     EXPECT_EQ((nc > 0) - (nc < 0), c.nocase) << c.x << " " << c.y;
@@ -433,7 +433,7 @@ TEST(Str, DoubleDigitsMatchTheLibrary) {
       snprintf(want, sizeof want, "%.*f", static_cast<int>(dec), v);
       if (v > 1e14 || v < -1e14) continue;
       s.Str_Set_Double(v, dec);
-      ASSERT_EQ(U(s), U(want)) << v << " " << dec;
+      ASSERT_EQ(Str_U(s), Str_U(want)) << v << " " << dec;
     }
   }
 }
@@ -459,14 +459,14 @@ TEST(Str, NumbersToTextAndBack) {
       case 2: s.Str_Set_Long(static_cast<int32_t>(o.v)); break;
       case 3: s.Str_Set_Double(o.v, o.dec); break;
     }
-    EXPECT_EQ(U(s), U(o.want)) << o.want;
+    EXPECT_EQ(Str_U(s), Str_U(o.want)) << o.want;
   }
   s.Str_Set_Bool(true);
-  EXPECT_EQ(U(s), U("True"));
+  EXPECT_EQ(Str_U(s), Str_U("True"));
   s.Str_Set_CStr("x");
   s.Str_Append_Long(NilLong);
   s.Str_Append_Long(-7);
-  EXPECT_EQ(U(s), U("x-7"));
+  EXPECT_EQ(Str_U(s), Str_U("x-7"));
 
   struct In {
     const char *text;
@@ -507,7 +507,7 @@ TEST(Str, TextOfStoredValues) {
   cStr s;
   double d = 1234.5;
   s.Str_Set_DTyp_Val(DTyp_Double, nullptr, 0, &d, 8);
-  EXPECT_EQ(U(s), U("1,234.50"));
+  EXPECT_EQ(Str_U(s), Str_U("1,234.50"));
   d = NilDouble;
   s.Str_Set_DTyp_Val(DTyp_Double, nullptr, 0, &d, 8);
   EXPECT_EQ(s.mLen, 0);
@@ -515,7 +515,7 @@ TEST(Str, TextOfStoredValues) {
   Hdl h = Hdl_New(8);
   memcpy(h + 4, &l, 4);
   s.Str_Set_DTyp_Val(DTyp_Long, h, 4, nullptr, 4);
-  EXPECT_EQ(U(s), U("-42"));
+  EXPECT_EQ(Str_U(s), Str_U("-42"));
   s.Str_Set_DTyp_Val(DTyp_Long, h, 4, nullptr, 3);   // too short for its type
   EXPECT_EQ(s.mLen, 0);
   Disp_Hdl(h);
@@ -524,9 +524,9 @@ TEST(Str, TextOfStoredValues) {
   EXPECT_EQ(s.mLen, 0);
   uint16_t us = 9;
   s.Str_Set_DTyp_Val(DTyp_UShort, nullptr, 0, &us, 2);
-  EXPECT_EQ(U(s), U("9"));
+  EXPECT_EQ(Str_U(s), Str_U("9"));
   s.Str_Set_DTyp_Val(DTyp_Text, nullptr, 0, u"hi", 4);
-  EXPECT_EQ(U(s), U("hi"));
+  EXPECT_EQ(Str_U(s), Str_U("hi"));
 }
 
 TEST(Str, StreamGoldenBytesInBothOrders) {
@@ -537,12 +537,12 @@ TEST(Str, StreamGoldenBytesInBothOrders) {
   s.Str_Set_WChars(chars, 2);
   cMemRWBf *out = MemRWBf_Make(4, true);
   ASSERT_EQ(s.Str_PutTo_RWBf(out), 0);
-  EXPECT_EQ(Written(out), little);
+  EXPECT_EQ(Str_Written(out), little);
   Disp_Obj(out);
 
   for (bool swapped : {false, true}) {
     SwapOn swap(swapped);
-    cMemRWBf *in = Buf_With(swapped ? big : little);
+    cMemRWBf *in = Str_Buf_With(swapped ? big : little);
     cStr r("before");
     ASSERT_EQ(r.Str_GetFrom_RWBf(in), 0);
     EXPECT_EQ(r.mLen, 2);
@@ -557,12 +557,12 @@ TEST(Str, StreamGoldenBytesInBothOrders) {
   out = MemRWBf_Make(4, true);
   ASSERT_EQ(ref.Str_PutTo_RWBf(out), 0);
   ASSERT_EQ(empty.Str_PutTo_RWBf(out), 0);
-  EXPECT_EQ(Written(out), (std::vector<uint8_t>{1, 0, 4, 0, 0, 0, 'o', 0, 'k', 0, 1, 0, 0, 0, 0, 0}));
-  cMemRWBf *in = Buf_With(Written(out));
+  EXPECT_EQ(Str_Written(out), (std::vector<uint8_t>{1, 0, 4, 0, 0, 0, 'o', 0, 'k', 0, 1, 0, 0, 0, 0, 0}));
+  cMemRWBf *in = Str_Buf_With(Str_Written(out));
   cStr a, b("x");
   EXPECT_EQ(a.Str_GetFrom_RWBf(in), 0);
   EXPECT_EQ(b.Str_GetFrom_RWBf(in), 0);
-  EXPECT_EQ(U(a), U("ok"));
+  EXPECT_EQ(Str_U(a), Str_U("ok"));
   EXPECT_EQ(b.mLen, 0);
   Disp_Obj(in);
   Disp_Obj(out);
@@ -571,10 +571,10 @@ TEST(Str, StreamGoldenBytesInBothOrders) {
 TEST(Str, HostileStreamsFailAndLeaveTheStringAlone) {
   const std::vector<uint8_t> good = {1, 0, 6, 0, 0, 0, 'a', 0, 'b', 0, 'c', 0};
   for (size_t cut = 0; cut < good.size(); ++cut) {
-    cMemRWBf *in = Buf_With(std::vector<uint8_t>(good.begin(), good.begin() + cut));
+    cMemRWBf *in = Str_Buf_With(std::vector<uint8_t>(good.begin(), good.begin() + cut));
     cStr s("keep");
     EXPECT_NE(s.Str_GetFrom_RWBf(in), 0) << cut;
-    EXPECT_EQ(U(s), U("keep"));
+    EXPECT_EQ(Str_U(s), Str_U("keep"));
     Disp_Obj(in);
   }
   const std::vector<std::vector<uint8_t>> bad = {
@@ -584,20 +584,20 @@ TEST(Str, HostileStreamsFailAndLeaveTheStringAlone) {
       {1, 0, 8, 0, 0, 0, 'a', 0, 'b', 0},            // more than is there
   };
   for (const auto &bytes : bad) {
-    cMemRWBf *in = Buf_With(bytes);
+    cMemRWBf *in = Str_Buf_With(bytes);
     cStr s("keep");
     EXPECT_EQ(s.Str_GetFrom_RWBf(in), ErrStream);
     EXPECT_EQ(in->mErr, ErrStream);
-    EXPECT_EQ(U(s), U("keep"));
+    EXPECT_EQ(Str_U(s), Str_U("keep"));
     Disp_Obj(in);
   }
   // The heap refusing the text block is a clean error too.
-  cMemRWBf *in = Buf_With(good);
+  cMemRWBf *in = Str_Buf_With(good);
   cStr s("keep");
   Os_Fault_Set(Os_Fault_Alloc, 1);
   EXPECT_EQ(s.Str_GetFrom_RWBf(in), ErrStream);
   Os_Fault_Clear();
-  EXPECT_EQ(U(s), U("keep"));
+  EXPECT_EQ(Str_U(s), Str_U("keep"));
   Disp_Obj(in);
 }
 
@@ -619,7 +619,7 @@ TEST(Str, ByteOrderMarks) {
       memcpy(h + 1, c.bytes.data(), c.bytes.size());   // an odd offset on purpose
       cStr s;
       s.Str_Set_Text_BOM(h, 1, nullptr, static_cast<int32_t>(c.bytes.size()), copy);
-      EXPECT_EQ(U(s), c.want);
+      EXPECT_EQ(Str_U(s), c.want);
       EXPECT_EQ(s.mOwner, copy ? 1 : 0);
       if (!copy) {
         EXPECT_EQ(s.mWidth, c.width);
@@ -637,19 +637,19 @@ TEST(Str, LineBreaksForTheClipboard) {
   cStr s;
   s.Str_Set_WChars(u"a\rb\r\nc\r", 7);
   EXPECT_TRUE(s.Str_CR_To_CRLF());
-  EXPECT_EQ(U(s), std::u16string(u"a\r\nb\r\nc\r\n"));
+  EXPECT_EQ(Str_U(s), std::u16string(u"a\r\nb\r\nc\r\n"));
   s.Str_CRLF_To_CR();
-  EXPECT_EQ(U(s), std::u16string(u"a\rb\rc\r"));
+  EXPECT_EQ(Str_U(s), std::u16string(u"a\rb\rc\r"));
   s.Str_Set_CStr("no breaks");
   EXPECT_FALSE(s.Str_CR_To_CRLF());
   s.Str_Set_WChars(u"\n\r\n\n", 4);
   s.Str_CRLF_To_CR();
-  EXPECT_EQ(U(s), std::u16string(u"\n\r\n"));
+  EXPECT_EQ(Str_U(s), std::u16string(u"\n\r\n"));
 
   // Until the clipboard stands, it answers "not found".
   s.Str_Set_CStr("a\rb");
   EXPECT_FALSE(s.Str_Put_Scrap());
-  EXPECT_EQ(U(s), std::u16string(u"a\rb"));
+  EXPECT_EQ(Str_U(s), std::u16string(u"a\rb"));
   EXPECT_FALSE(cStr::Str_Scrap_Has_Text());
   EXPECT_FALSE(s.Str_Get_Scrap());
   EXPECT_EQ(s.mLen, 0);
@@ -658,9 +658,9 @@ TEST(Str, LineBreaksForTheClipboard) {
 TEST(Str, ResourceStringsAndListItems) {
   cStr s("x");
   EXPECT_TRUE(s.Str_Get_ResStr(100, 1));   // the single-instance prefix
-  EXPECT_EQ(U(s), U("Vrnl30_"));
+  EXPECT_EQ(Str_U(s), Str_U("Vrnl30_"));
   EXPECT_TRUE(s.Str_Get_StrList_Item(6, 850, 4));   // the keyword "Or"
-  EXPECT_EQ(U(s), U("Or"));
+  EXPECT_EQ(Str_U(s), Str_U("Or"));
   struct Case {
     int16_t list, item;
   } missing[] = {{0, 1}, {100, 0}, {100, 60}, {4000, 1}};
@@ -681,7 +681,7 @@ TEST(Str, HeapRefusalLeavesEditsUndone) {
     Os_Fault_Set(Os_Fault_Alloc, n);
     s.Str_Insert(&x, 1);
     Os_Fault_Clear();
-    EXPECT_TRUE(U(s) == U("abc") || U(s) == U("aXYZbc")) << n;
+    EXPECT_TRUE(Str_U(s) == Str_U("abc") || Str_U(s) == Str_U("aXYZbc")) << n;
     s.Str_Set_CStr("abc");
   }
   Os_Fault_Set(Os_Fault_Alloc, 1);
@@ -736,7 +736,7 @@ TEST(Str, TraceLinesFromStrings) {
     s.Str_Trace();
     cStr t;
     t.Str_Set_Test_Value(999);
-    EXPECT_EQ(U(t), U("31236"));
+    EXPECT_EQ(Str_U(t), Str_U("31236"));
     Bug_StrObj(nullptr);
   }
   EXPECT_EQ(gLines, (std::vector<std::string>{"name=1, ", "name=1, 2, -3", "label<name=>", "name=",

@@ -33,7 +33,7 @@ std::vector<std::u16string> All(cStrList *aList) {
   return v;
 }
 
-cStrList *List_Of(std::initializer_list<const char16_t *> aItems) {
+cStrList *Strlist_List_Of(std::initializer_list<const char16_t *> aItems) {
   cStrList *list = StrList_New();
   for (const char16_t *t : aItems) StrList_Insert_Str(list, 0, t, static_cast<int32_t>(std::u16string(t).size()));
   return list;
@@ -67,14 +67,14 @@ TEST_F(StrListTest, Positions) {
       {-2, {u"a", u"b", u"c", u"new"}}, {1, {u"new", u"a", u"b", u"c"}}, {3, {u"a", u"b", u"new", u"c"}},
   };
   for (const Row &r : rows) {
-    cStrList *list = List_Of({u"a", u"b", u"c"});
+    cStrList *list = Strlist_List_Of({u"a", u"b", u"c"});
     int32_t used = StrList_Insert_Str(list, r.mAt, u"new", 3);
     EXPECT_EQ(All(list), r.mAfter) << r.mAt;
     EXPECT_EQ(used, r.mAt >= 1 && r.mAt <= 4 ? r.mAt : 4);
     EXPECT_EQ(StrList_Data_Size(list), 4 * 2 + 2 * 6);
     Disp_Obj(list);
   }
-  cStrList *list = List_Of({u"a", u"", u"c"});
+  cStrList *list = Strlist_List_Of({u"a", u"", u"c"});
   EXPECT_EQ(Str(list, 0), u"");
   EXPECT_EQ(Str(list, 4), u"");
   StrList_Delete_Str(list, 4);
@@ -117,7 +117,7 @@ TEST_F(StrListTest, PackedForm) {
 
 // The object stream in this machine's order and in the other one.
 TEST_F(StrListTest, ObjectFormInBothByteOrders) {
-  cStrList *list = List_Of({u"True", u"", u"\u00C4nd"});
+  cStrList *list = Strlist_List_Of({u"True", u"", u"\u00C4nd"});
   cMemRWBf *buf = MemRWBf_Make(64, true);
   ASSERT_EQ(list->Obj_PutTo_RWBf(buf), 0);
   std::vector<uint8_t> little(buf->mData, buf->mData + buf->mEnd);
@@ -161,7 +161,7 @@ TEST_F(StrListTest, ObjectFormInBothByteOrders) {
 }
 
 TEST_F(StrListTest, DamagedObjectStreamsFailCleanly) {
-  cStrList *list = List_Of({u"Min(Arg1, Arg2, ...)", u"Max", u""});
+  cStrList *list = Strlist_List_Of({u"Min(Arg1, Arg2, ...)", u"Max", u""});
   cMemRWBf *buf = MemRWBf_Make(64, true);
   list->Obj_PutTo_RWBf(buf);
   std::vector<uint8_t> good(buf->mData, buf->mData + buf->mEnd);

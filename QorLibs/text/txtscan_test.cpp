@@ -10,7 +10,7 @@
 
 namespace {
 
-std::u16string U(const cStr &s) {
+std::u16string Txtscan_U(const cStr &s) {
   std::u16string out;
   for (int32_t i = 0; i < s.mLen; ++i) out += s.Str_Get_Char(i);
   return out;
@@ -108,16 +108,16 @@ TEST(TxtScan, TokenRefersIntoTheSourceAndThePositionAdvances) {
   EXPECT_EQ(pos, 7);
   EXPECT_EQ(tok.mOwner, 0);
   EXPECT_EQ(tok.mText, src.mText);
-  EXPECT_EQ(U(tok), u"line1");
+  EXPECT_EQ(Txtscan_U(tok), u"line1");
   EXPECT_EQ(Str_Next_Token(&src, &pos, 0, false, false, false, false, &tok), Tok_End);
-  EXPECT_EQ(U(tok), u"line2");
+  EXPECT_EQ(Txtscan_U(tok), u"line2");
   EXPECT_EQ(Str_Next_Token(&src, &pos, 0, false, false, false, false, &tok), Tok_None);
   EXPECT_EQ(tok.mLen, 0);
   pos = 99;
   EXPECT_EQ(Str_Next_Token(&src, &pos, 0, false, false, false, false, &tok), Tok_None);
   pos = -4;
   EXPECT_EQ(Str_Next_Token(&src, &pos, 0, false, false, false, false, &tok), Tok_CR);
-  EXPECT_EQ(U(tok), u"line1");
+  EXPECT_EQ(Txtscan_U(tok), u"line1");
 
   // A 1-byte text held elsewhere gives 1-byte tokens pointing into it.
   static const char kText[] = "x\ty";
@@ -126,7 +126,7 @@ TEST(TxtScan, TokenRefersIntoTheSourceAndThePositionAdvances) {
   pos = 0;
   EXPECT_EQ(Str_Next_Token(&ref, &pos, 1, false, false, false, false, &tok), Tok_Delim);
   EXPECT_EQ(tok.mWidth, 0);
-  EXPECT_EQ(U(tok), u"x");
+  EXPECT_EQ(Txtscan_U(tok), u"x");
   EXPECT_EQ(Str_Next_Token(&ref, &pos, 1, false, false, false, false, &tok), Tok_End);
   EXPECT_EQ(tok.Str_Text_Ptr(), kText + 2);
 }
@@ -190,7 +190,7 @@ TEST(TxtScan, PlainFieldsScanAsCharacterByCharacter) {
               r[braces] = Str_Next_Token(src, &pos[braces], mode, braces, flags & 1, flags & 2, flags & 4, &tok[braces]);
             ASSERT_EQ(r[0], r[1]) << round << " mode " << mode << " flags " << flags;
             ASSERT_EQ(pos[0], pos[1]) << round << " mode " << mode << " flags " << flags;
-            ASSERT_EQ(U(tok[0]), U(tok[1])) << round << " mode " << mode << " flags " << flags;
+            ASSERT_EQ(Txtscan_U(tok[0]), Txtscan_U(tok[1])) << round << " mode " << mode << " flags " << flags;
             if (r[0] == Tok_End || r[0] == Tok_None) break;
           }
         }

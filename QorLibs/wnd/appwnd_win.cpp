@@ -29,7 +29,7 @@ namespace {
 const wchar_t kPlacementName[] = L"MainWindPos";
 constexpr uint16_t kAccelId = 500;
 
-const wchar_t *W(const UniChar *aText) { return reinterpret_cast<const wchar_t *>(aText); }
+const wchar_t *AppwndWin_W(const UniChar *aText) { return reinterpret_cast<const wchar_t *>(aText); }
 
 void Choose_WheelMsg() {
   wWheelMsg = (wOSFlags >> 8) == OS_Win95 ? RegisterWindowMessageW(L"MSWHEEL_ROLLMSG") : WM_MOUSEWHEEL;
@@ -51,7 +51,7 @@ void Log_Placement(const char *aLabel, const RECT &aRect, bool aMaximised) {
   AppLog_Line_Nums(aLabel, 5, v);
 }
 
-RECT Work_Area() {
+RECT AppwndWin_Work_Area() {
   RECT area = {0, 0, 0, 0};
   if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) area = RECT{0, 0, 0, 0};
   return area;
@@ -66,7 +66,7 @@ bool Recent_Insert(void *aMenu, uint16_t aBefore, uint16_t aId, const UniChar *a
   info.fMask = MIIM_TYPE | MIIM_STATE | MIIM_ID;
   info.fType = aText ? MFT_STRING : MFT_SEPARATOR;
   info.wID = aId;
-  info.dwTypeData = aText ? const_cast<wchar_t *>(W(aText)) : nullptr;
+  info.dwTypeData = aText ? const_cast<wchar_t *>(AppwndWin_W(aText)) : nullptr;
   return InsertMenuItemW(static_cast<HMENU>(aMenu), aBefore, FALSE, &info) != 0;
 }
 
@@ -100,13 +100,13 @@ void UApp_Register_Classes() {
   wc.lpfnWndProc = UApp_MainWndProc;
   wc.hIcon = LoadIconW(inst, MAKEINTRESOURCEW(1));
   wc.lpszMenuName = L"QORMENU";
-  wc.lpszClassName = W(main);
+  wc.lpszClassName = AppwndWin_W(main);
   RegisterClassW(&wc);
   wc.lpfnWndProc = UApp_AuxWndProc;
   wc.hIcon = LoadIconW(inst, MAKEINTRESOURCEW(2));
   wc.lpszMenuName = nullptr;
   wc.cbWndExtra = sizeof(void *);   // the window object
-  wc.lpszClassName = W(aux);
+  wc.lpszClassName = AppwndWin_W(aux);
   RegisterClassW(&wc);
 }
 
@@ -119,7 +119,7 @@ MainWndPos UApp_Read_Placement() {
   if (!Reg_Query_Value(key, reinterpret_cast<const UniChar *>(kPlacementName), rec, &size) ||
       !MainWndPos_Decode(rec, static_cast<int32_t>(size), &pos))
     return MainWndPos();
-  RECT area = Work_Area();
+  RECT area = AppwndWin_Work_Area();
   if (pos.mLeft != MainWndPos_Default) {
     pos.mLeft += area.left;
     pos.mRight += area.left;
@@ -137,7 +137,7 @@ void UApp_Create_Frame(int aShow) {
   bool dflt = pos.mLeft == MainWndPos_Default;
   int x = dflt ? CW_USEDEFAULT : pos.mLeft, y = dflt ? 0 : pos.mTop;
   int w = dflt ? CW_USEDEFAULT : pos.mRight - pos.mLeft, h = dflt ? 0 : pos.mBottom - pos.mTop;
-  wMainWnd = CreateWindowExW(0, W(cls), W(title), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y, w, h, nullptr,
+  wMainWnd = CreateWindowExW(0, AppwndWin_W(cls), AppwndWin_W(title), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y, w, h, nullptr,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!wMainWnd) {
     AppLog_Line("frame not created");

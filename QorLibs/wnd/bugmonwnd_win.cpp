@@ -19,7 +19,7 @@ namespace {
 constexpr int16_t kDefID = 287;
 constexpr int16_t kBugMenu = 501;
 constexpr int16_t kFontAlt = 12;
-constexpr int16_t kPoints = 9;
+constexpr int16_t kBugmonwndWinPoints = 9;
 BugSinkProc gEcho = nullptr;
 
 // The trace window comes up beside the user's work: the window that was
@@ -54,7 +54,7 @@ void Draw_Line(cBugMonWnd *w, const std::string &aText, int16_t aLine) {
 void Set_Text_Port(cBugMonWnd *w) {
   w->Wnd_Set_Port();
   Gr_Pen_Normal();
-  Gr_Set_Text_Font(kFontAlt, kPoints, 0, true);
+  Gr_Set_Text_Font(kFontAlt, kBugmonwndWinPoints, 0, true);
 }
 
 cBugMonWnd *Build() {
@@ -102,7 +102,7 @@ void cBugMonWnd::Wnd_Layout() { BugMon_Clear(); }
 // The page drawn again where the window was uncovered; the point of the
 // trace is the lines as they came, so the kept texts go back in place.
 void cBugMonWnd::Wnd_Draw_Content() {
-  Gr_Set_Text_Font(kFontAlt, kPoints, 0, true);
+  Gr_Set_Text_Font(kFontAlt, kBugmonwndWinPoints, 0, true);
   int16_t line = static_cast<int16_t>(mPage.mCurLine - static_cast<int16_t>(mPage.mTexts.size()) + 1);
   for (const std::string &t : mPage.mTexts) Draw_Line(this, t, line++);
 }

@@ -15,12 +15,12 @@
 
 namespace {
 
-class LocalApp : public UApp {};
+class ContextmenuWin_LocalApp : public UApp {};
 
 HWND gOwnerWnd = nullptr;
 HWND ContextMenuOwner() { return gOwnerWnd; }
 
-std::wstring Text_Of(HMENU aMenu, UINT aId) {
+std::wstring ContextmenuWin_Text_Of(HMENU aMenu, UINT aId) {
   wchar_t buf[300] = {};
   GetMenuStringW(aMenu, aId, buf, 300, MF_BYCOMMAND);
   return buf;
@@ -28,7 +28,7 @@ std::wstring Text_Of(HMENU aMenu, UINT aId) {
 
 class ContextMenu : public ::testing::Test {
  protected:
-  static inline LocalApp sApp;
+  static inline ContextmenuWin_LocalApp sApp;
   static inline HWND sOwner = nullptr;
   UApp *mSavedApp = nullptr;
 
@@ -77,7 +77,7 @@ TEST_F(ContextMenu, FormEditorPageMenuWithNestedSubMenus) {
   EXPECT_EQ(GetMenuItemCount(menu.mMenu), 11);
   EXPECT_EQ(GetMenuItemID(menu.mMenu, 0), 1u);
   EXPECT_EQ(GetMenuItemID(menu.mMenu, 10), 11u);
-  EXPECT_EQ(Text_Of(menu.mMenu, 11), L"Close");
+  EXPECT_EQ(ContextmenuWin_Text_Of(menu.mMenu, 11), L"Close");
   HMENU locate = GetSubMenu(menu.mMenu, 4);
   ASSERT_NE(locate, nullptr);
   EXPECT_EQ(locate, menu.ContextMenu_Get_Handle(1));
@@ -87,7 +87,7 @@ TEST_F(ContextMenu, FormEditorPageMenuWithNestedSubMenus) {
   ASSERT_NE(align, nullptr);
   EXPECT_EQ(align, menu.ContextMenu_Get_Handle(2));
   EXPECT_EQ(GetMenuItemCount(align), 4);
-  EXPECT_EQ(Text_Of(align, 202), L"Top");
+  EXPECT_EQ(ContextmenuWin_Text_Of(align, 202), L"Top");
   EXPECT_EQ(GetMenuItemCount(menu.ContextMenu_Get_Handle(5)), 4);
   EXPECT_EQ(menu.ContextMenu_Get_Handle(6), nullptr);
   EXPECT_EQ(menu.ContextMenu_Get_Handle(-1), nullptr);
@@ -107,7 +107,7 @@ TEST_F(ContextMenu, EntriesAdjustedBySubMenuAndItem) {
   menu.ContextMenu_Enable_Item(0, 3, true);
   EXPECT_FALSE(GetMenuState(menu.mMenu, 3, MF_BYCOMMAND) & MF_GRAYED);
   menu.ContextMenu_Set_Item_Text(3, 1, u"Hide Ruler", 10);
-  EXPECT_EQ(Text_Of(menu.ContextMenu_Get_Handle(3), 301), L"Hide Ruler");
+  EXPECT_EQ(ContextmenuWin_Text_Of(menu.ContextMenu_Get_Handle(3), 301), L"Hide Ruler");
   EXPECT_EQ(GetMenuItemID(menu.ContextMenu_Get_Handle(3), 0), 301u) << "the command id stays";
   // An entry of another sub-menu is not reached through the wrong handle.
   menu.ContextMenu_Check_Item(1, 3, true);

@@ -22,7 +22,7 @@
 
 namespace {
 
-cCtrlPalSet *Cur_Set() { return wCtrlPalMgr ? wCtrlPalMgr->mCurSet : nullptr; }
+cCtrlPalSet *CtrlpalWin_Cur_Set() { return wCtrlPalMgr ? wCtrlPalMgr->mCurSet : nullptr; }
 
 Rect Union(const Rect &a, const Rect &b) {
   if (Rect_Is_Empty(a)) return b;
@@ -127,7 +127,7 @@ void cCtrlPalUtil::CtrlPal_Get_Size(int16_t aSide, int16_t *aHeight, int16_t *aW
 }
 
 bool CtrlPal_Tab_Docked_Alone(uint16_t aTabID) {
-  cCtrlPalSet *set = Cur_Set();
+  cCtrlPalSet *set = CtrlpalWin_Cur_Set();
   auto *tab = set ? static_cast<cCtrlTab *>(set->PalSet_Find_Tab(aTabID, nullptr)) : nullptr;
   cCtrlPalUtil *pal = tab ? tab->mPal : nullptr;
   return pal && Dock_Is_Side(pal->CtrlPal_Side()) && pal->CtrlPal_Num_Tabs() <= 1;
@@ -208,7 +208,7 @@ void cCtrlPalUtil::CtrlPal_Select_Tab(cCtrlTab *aTab, bool aRedraw) {
   if (CtrlPal_Num_Tabs() > 1) {
     for (int16_t i = 1; i <= CtrlPal_Num_Tabs(); ++i)
       if (CtrlPal_Get_Tab(i) != aTab) CtrlPal_Get_Tab(i)->CtrlTab_Show_Pnls(false);
-    if (cCtrlPalSet *s = Cur_Set()) s->PalSet_Set_CurTab(aTab->mTabID);
+    if (cCtrlPalSet *s = CtrlpalWin_Cur_Set()) s->PalSet_Set_CurTab(aTab->mTabID);
   }
   aTab->CtrlTab_Show_Pnls(true);
   if (aRedraw && mWnd && mWnd->mHWnd) {
@@ -235,7 +235,7 @@ void cCtrlPalUtil::CtrlPal_Remove_Tab(cCtrlTab *aTab) {
 
 void cCtrlPalUtil::CtrlPal_Move_Tab(int16_t aFrom, int16_t aTo) {
   if (CtrlPal_Num_Tabs() < 2 || !mTabs->VLT_Move_Line(aFrom, aTo)) return;
-  if (cCtrlPalSet *s = Cur_Set()) s->PalSet_Move_Tab_Within(this, aFrom, aTo);
+  if (cCtrlPalSet *s = CtrlpalWin_Cur_Set()) s->PalSet_Move_Tab_Within(this, aFrom, aTo);
   if (mWnd && mWnd->mHWnd) {
     mWnd->Wnd_Set_Port();
     Wnd_Inval_Rect(mRect);
@@ -252,7 +252,7 @@ void cCtrlPalUtil::Obj_Dispose() {
 // ---- opening and closing -------------------------------------------------------
 
 cCtrlPalUtil *CtrlPal_Open_Rec(int32_t aRec, bool aNewRow) {
-  cCtrlPalSet *set = Cur_Set();
+  cCtrlPalSet *set = CtrlpalWin_Cur_Set();
   CtrlPalRec *rec = set ? set->PalSet_Rec_Ptr(aRec) : nullptr;
   if (!rec) return nullptr;
   cCtrlPalUtil *pal = static_cast<cCtrlPalUtil *>(Util_New(new cCtrlPalUtil, Rect{0, 0, 0, 0}, 0));
@@ -299,7 +299,7 @@ cCtrlPalUtil *CtrlPal_Open_Rec(int32_t aRec, bool aNewRow) {
 }
 
 void cCtrlPalUtil::CtrlPal_Close(bool aHide) {
-  cCtrlPalSet *set = Cur_Set();
+  cCtrlPalSet *set = CtrlpalWin_Cur_Set();
   if (aHide && set) set->PalSet_Hide_Util(this);
   cCtrlPalWnd *w = CtrlPal_Wnd();
   const bool floating = !w || !w->CtrlPalWnd_Is_Dock();
@@ -316,7 +316,7 @@ void cCtrlPalUtil::CtrlPal_Float_At(Pt aScreen) {
   mFloatRect = scr;
   cCtrlPalWnd *w = CtrlPalWnd_New_Floating(scr);
   if (!w) return;
-  if (cCtrlPalSet *s = Cur_Set()) s->PalSet_Set_Floating(this, scr);
+  if (cCtrlPalSet *s = CtrlpalWin_Cur_Set()) s->PalSet_Set_Floating(this, scr);
   dock->CtrlPalWnd_Remove_Pal(this, w, NilShort);
   // The layout ran while the palette was still docked: its panels follow it
   // again now that it floats, below the strip instead of beside the grip.
@@ -340,7 +340,7 @@ void cCtrlPalUtil::CtrlPal_Dock(int16_t aSide, int16_t aCode) {
 }
 
 void cCtrlPalUtil::CtrlPal_Give_Tab(cCtrlTab *aTab, cCtrlPalUtil *aTarget, Pt aScreen) {
-  cCtrlPalSet *set = Cur_Set();
+  cCtrlPalSet *set = CtrlpalWin_Cur_Set();
   const int16_t side = CtrlPal_Side();
   if (!aTarget && CtrlPal_Tab_Docked_Alone(aTab->mTabID)) {
     CtrlPal_Float_At(aScreen);
@@ -623,7 +623,7 @@ void cCtrlPalUtil::CtrlPal_Drag(cCtrlPalWnd *aFloatWnd) {
       if (code) {
         if (outline) Xor_Frame(r, 2);
         outline = false;
-        if (cCtrlPalSet *set = Cur_Set()) set->PalSet_Set_Side(this, hitSide);
+        if (cCtrlPalSet *set = CtrlpalWin_Cur_Set()) set->PalSet_Set_Side(this, hitSide);
         CtrlPal_Dock(hitSide, code);
         const int32_t v[2] = {hitSide, code};
         AppLog_Line_Nums("palette docks ", 2, v);
@@ -654,7 +654,7 @@ void cCtrlPalUtil::CtrlPal_Drag(cCtrlPalWnd *aFloatWnd) {
     if (!full) SetWindowPos(fw->mHWnd, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Rect cs = fw->CtrlPalWnd_Client_Screen();
     fw->mRect = cs;
-    if (cCtrlPalSet *set = Cur_Set()) set->PalSet_Set_FloatRect(this, cs);
+    if (cCtrlPalSet *set = CtrlpalWin_Cur_Set()) set->PalSet_Set_FloatRect(this, cs);
   }
 }
 
@@ -698,7 +698,7 @@ void cCtrlPalUtil::CtrlPal_Resize_Drag() {
     }
   }
   if (!moved) return;
-  if (cCtrlPalSet *set = Cur_Set()) set->PalSet_Save_Sizes(this, mHSize, mVSize);
+  if (cCtrlPalSet *set = CtrlpalWin_Cur_Set()) set->PalSet_Save_Sizes(this, mHSize, mVSize);
   dock->CtrlPalWnd_Layout_Rows();
   Wnd_Inval(dock);
   Wnd_Update_All();

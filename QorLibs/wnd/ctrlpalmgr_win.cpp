@@ -17,10 +17,10 @@ cCtrlPalMgr *wCtrlPalMgr = nullptr;
 
 namespace {
 
-FrameParts gPrevParts;
+FrameParts gCtrlpalmgrWinPrevParts;
 
-bool Frame_Layout(HWND) {
-  if (!wCtrlPalMgr) return gPrevParts.mLayout ? gPrevParts.mLayout(wMainWnd) : false;
+bool CtrlpalmgrWin_Frame_Layout(HWND) {
+  if (!wCtrlPalMgr) return gCtrlpalmgrWinPrevParts.mLayout ? gCtrlpalmgrWinPrevParts.mLayout(wMainWnd) : false;
   wCtrlPalMgr->CtrlPalMgr_Layout(false);
   return true;
 }
@@ -46,9 +46,9 @@ cCtrlPalMgr *CtrlPalMgr_Install(cCtrlPalMgr *aMgr) {
   if (!m) return nullptr;
   wCtrlPalMgr = m;
   PalSet_Install_TabPal([](cObj *aTab) -> void * { return static_cast<cCtrlTab *>(aTab)->mPal; });
-  gPrevParts = Frame_Parts();
-  FrameParts parts = gPrevParts;
-  parts.mLayout = Frame_Layout;
+  gCtrlpalmgrWinPrevParts = Frame_Parts();
+  FrameParts parts = gCtrlpalmgrWinPrevParts;
+  parts.mLayout = CtrlpalmgrWin_Frame_Layout;
   Frame_Install_Parts(parts);
   AuxWndOps ops = Aux_Ops();
   ops.mPalettes_Take_Wheel = Take_Wheel;
@@ -66,7 +66,7 @@ void CtrlPalMgr_Remove() {
   ops.mPalettes_Take_Wheel = nullptr;
   Aux_Install_Ops(ops);
   FrameParts parts = Frame_Parts();
-  parts.mLayout = gPrevParts.mLayout;
+  parts.mLayout = gCtrlpalmgrWinPrevParts.mLayout;
   Frame_Install_Parts(parts);
   cCtrlPalMgr *m = wCtrlPalMgr;
   wCtrlPalMgr = nullptr;

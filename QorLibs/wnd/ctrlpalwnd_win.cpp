@@ -26,18 +26,18 @@ cCtrlPalUtil *Row_At(cVLT *aRows, int32_t aPos) {
   return p;
 }
 
-cCtrlPalSet *Cur_Set() { return wCtrlPalMgr ? wCtrlPalMgr->mCurSet : nullptr; }
+cCtrlPalSet *CtrlpalwndWin_Cur_Set() { return wCtrlPalMgr ? wCtrlPalMgr->mCurSet : nullptr; }
 
 // The record number of a palette in the current set, or the break marker.
 uint32_t Set_Entry(cCtrlPalUtil *aPal) {
-  cCtrlPalSet *s = Cur_Set();
+  cCtrlPalSet *s = CtrlpalwndWin_Cur_Set();
   if (!aPal || !s) return PalSet_Break;
   return static_cast<uint32_t>(s->PalSet_Find_Rec_Of_Util(aPal, nullptr));
 }
 
 // The position of a record number in the set's side list, 0 when absent.
 int32_t Side_Pos(int16_t aSide, uint32_t aRec) {
-  cCtrlPalSet *s = Cur_Set();
+  cCtrlPalSet *s = CtrlpalwndWin_Cur_Set();
   for (int32_t i = 1; s && i <= s->PalSet_Side_Count(aSide); ++i)
     if (s->PalSet_Side_Entry(aSide, i) == aRec) return i;
   return 0;
@@ -208,7 +208,7 @@ void Tab_Name(uint16_t aTabID, cStr *aOut, void *) {
 // or organize the set.
 bool cCtrlPalWnd::Wnd_Context_Click(Pt aPt) {
   if (cUWnd::Wnd_Context_Click(aPt)) return true;
-  cCtrlPalSet *set = Cur_Set();
+  cCtrlPalSet *set = CtrlpalwndWin_Cur_Set();
   if (!set) return false;
   cCtrlPalUtil *pal = CtrlPalWnd_Pal_At(aPt);
   cStrList *list = StrList_New();
@@ -289,7 +289,7 @@ int32_t cCtrlPalWnd::CtrlPalWnd_Row_Pos(cCtrlPalUtil *aPal) {
 void cCtrlPalWnd::CtrlPalWnd_Add_Pal(cCtrlPalUtil *aPal, int16_t aCode, bool aNewRow) {
   UWnd_Add_Util(aPal, 0);
   if (!CtrlPalWnd_Is_Dock()) return;
-  cCtrlPalSet *set = Cur_Set();
+  cCtrlPalSet *set = CtrlpalwndWin_Cur_Set();
   const bool empty = mRows->mNumLines == 0;
   const uint32_t rec = Set_Entry(aPal);
   switch (aCode) {
@@ -370,7 +370,7 @@ void cCtrlPalWnd::CtrlPalWnd_Layout_Rows() {
 bool cCtrlPalWnd::CtrlPalWnd_Move_Along(cCtrlPalUtil *aPal, bool aForward) {
   int32_t at = CtrlPalWnd_Row_Pos(aPal);
   if (!at || !Rows_Move_Along(mRows, at, aForward, &kBreak)) return false;
-  if (cCtrlPalSet *set = Cur_Set()) {
+  if (cCtrlPalSet *set = CtrlpalwndWin_Cur_Set()) {
     int32_t s = Side_Pos(mSide, Set_Entry(aPal));
     if (s) Rows_Move_Along(set->PalSet_Side(mSide), s, aForward, &PalSet_Break);
   }
@@ -380,7 +380,7 @@ bool cCtrlPalWnd::CtrlPalWnd_Move_Along(cCtrlPalUtil *aPal, bool aForward) {
 bool cCtrlPalWnd::CtrlPalWnd_Move_Across(cCtrlPalUtil *aPal, bool aForward) {
   int32_t at = CtrlPalWnd_Row_Pos(aPal);
   if (!at || !Rows_Move_Across(mRows, at, aForward, &kBreak)) return false;
-  if (cCtrlPalSet *set = Cur_Set()) {
+  if (cCtrlPalSet *set = CtrlpalwndWin_Cur_Set()) {
     int32_t s = Side_Pos(mSide, Set_Entry(aPal));
     if (s) Rows_Move_Across(set->PalSet_Side(mSide), s, aForward, &PalSet_Break);
   }

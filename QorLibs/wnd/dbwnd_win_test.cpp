@@ -16,11 +16,11 @@
 
 namespace {
 
-class TestApp : public UApp {};
-TestApp gDBApp;
+class DbwndWin_TestApp : public UApp {};
+DbwndWin_TestApp gDBApp;
 constexpr int16_t kDocKind = 5;
 
-std::wstring Text_Of(HWND aWnd) {
+std::wstring DbwndWin_Text_Of(HWND aWnd) {
   wchar_t text[128] = {0};
   GetWindowTextW(aWnd, text, 128);
   return text;
@@ -34,7 +34,7 @@ cDB *New_DB(const char *aName) {
 }
 
 template <class T>
-T *New_Wnd(cDB *aDB, int16_t aKind, Rect aRect) {
+T *DbwndWin_New_Wnd(cDB *aDB, int16_t aKind, Rect aRect) {
   T *w = static_cast<T *>(DBWnd_New(new T, aKind, WndKind_Captioned, 0, aRect, 0, aDB));
   w->mDisposeOnClose = 0;
   return w;
@@ -60,12 +60,12 @@ struct DBWindows : ::testing::Test {
 TEST_F(DBWindows, TitlesActivationAndShowingAgain) {
   cDB *a = New_DB("C:\\plans\\a.vrn");
   cDB *b = New_DB("b.vrn");
-  cDBWnd *wa = New_Wnd<cDBWnd>(a, kDocKind, Rect{100, 100, 300, 200});
-  cDBWnd *wb = New_Wnd<cDBWnd>(b, kDocKind, Rect{350, 100, 550, 200});
+  cDBWnd *wa = DbwndWin_New_Wnd<cDBWnd>(a, kDocKind, Rect{100, 100, 300, 200});
+  cDBWnd *wb = DbwndWin_New_Wnd<cDBWnd>(b, kDocKind, Rect{350, 100, 550, 200});
   Wnd_Create(wa);
   Wnd_Create(wb);
-  EXPECT_EQ(Text_Of(wa->mHWnd), L"a.vrn");
-  EXPECT_EQ(Text_Of(wb->mHWnd), L"b.vrn");
+  EXPECT_EQ(DbwndWin_Text_Of(wa->mHWnd), L"a.vrn");
+  EXPECT_EQ(DbwndWin_Text_Of(wb->mHWnd), L"b.vrn");
   wb->Wnd_Set_Active(false);
   wa->Wnd_Set_Active(false);
   wa->Wnd_Set_Active(true);
@@ -81,7 +81,7 @@ TEST_F(DBWindows, TitlesActivationAndShowingAgain) {
   DBMgr_Show_DB_At_Pos(kDocKind, wDBMgr->ObjSrv_Get_Pos_Of_ID(b->mDBID));
   EXPECT_EQ(wDBMgr->mCurDB, b);
   ASSERT_NE(wb->mHWnd, nullptr);
-  EXPECT_EQ(Text_Of(wb->mHWnd), L"b.vrn (Read Only)");
+  EXPECT_EQ(DbwndWin_Text_Of(wb->mHWnd), L"b.vrn (Read Only)");
   Wnd_Close(wb);
   Wnd_Close(wa);
   Disp_Obj(wb);
@@ -94,7 +94,7 @@ TEST_F(DBWindows, ClosingTheDocumentWindowClosesItsDatabase) {
   cDB *b = New_DB("b.vrn");
   const uint16_t idB = b->mDBID;
   DBMgr_Set_CurDB(b);
-  cDBDocWnd *w = New_Wnd<cDBDocWnd>(b, kDocKind, Rect{100, 100, 300, 200});
+  cDBDocWnd *w = DbwndWin_New_Wnd<cDBDocWnd>(b, kDocKind, Rect{100, 100, 300, 200});
   w->mDisposeOnClose = 1;
   Wnd_Create(w);
   w->Wnd_Close_Cmd();   // the window is gone with its database

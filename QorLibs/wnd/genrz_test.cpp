@@ -30,7 +30,7 @@ std::string Narrow_Path(const std::u16string &aPath) { return std::string(aPath.
 
 std::string Sep() { return std::string(1, static_cast<char>(Os_Path_Sep())); }
 
-std::vector<uint8_t> Bytes(const std::string &aText) { return std::vector<uint8_t>(aText.begin(), aText.end()); }
+std::vector<uint8_t> Genrz_Bytes(const std::string &aText) { return std::vector<uint8_t>(aText.begin(), aText.end()); }
 
 // A 1x1 32-bit icon and a 1x1 24-bit bitmap, as files hold them.
 std::vector<uint8_t> Icon_File() {
@@ -85,17 +85,17 @@ std::string Banner(const char *aName) {
 const char *kHeader = "/*------------- File Generated Automatically by Dova Reravur --------------*/";
 
 void Fill(Tree &t) {
-  t.Put("Panels/Util9900.rz", Bytes("UTIL-9900-BYTES"));
-  t.Put("StrL850.rz", Bytes("STRL-850-BYTES"));
-  t.Put("UWnd-100.rz", Bytes("UWND-MINUS-100"));
-  t.Put("IntL100.rz", Bytes("INTL-100-BYTES"));
+  t.Put("Panels/Util9900.rz", Genrz_Bytes("UTIL-9900-BYTES"));
+  t.Put("StrL850.rz", Genrz_Bytes("STRL-850-BYTES"));
+  t.Put("UWnd-100.rz", Genrz_Bytes("UWND-MINUS-100"));
+  t.Put("IntL100.rz", Genrz_Bytes("INTL-100-BYTES"));
   t.Put("Logo17.ico", Icon_File());
   t.Put("Pic5.bmp", Bitmap_File());
-  t.Put("notes.txt", Bytes("not a resource"));
-  t.Put("Wnd12.rz", Bytes("a three-letter kind never matches"));
-  t.Put("Util0.rz", Bytes("ID 0"));
-  t.Put("Abcd7.rz", Bytes("no such kind"));
-  t.Put("Pic.bmp", Bytes("no digits"));
+  t.Put("notes.txt", Genrz_Bytes("not a resource"));
+  t.Put("Wnd12.rz", Genrz_Bytes("a three-letter kind never matches"));
+  t.Put("Util0.rz", Genrz_Bytes("ID 0"));
+  t.Put("Abcd7.rz", Genrz_Bytes("no such kind"));
+  t.Put("Pic.bmp", Genrz_Bytes("no digits"));
 }
 
 std::string First_Run_Text() {
@@ -129,9 +129,9 @@ TEST(GenRz, SecondRunKeepsItsLinesAndAddsNewFiles) {
   // The developer's own lines: an include stays, other directives and comments go.
   size_t at = text.find("\r\n", text.find("\r\n//") + 2) + 2;
   text.insert(at, "  #include \"defs.h\"\r\n#define EXTRA 1\r\n// mine\r\n");
-  t.Put("RezUtils.rz", Bytes(text));
+  t.Put("RezUtils.rz", Genrz_Bytes(text));
   t.Put("123.ico", Icon_File());
-  t.Put("StrL851.rz", Bytes("STRL-851"));
+  t.Put("StrL851.rz", Genrz_Bytes("STRL-851"));
   t.Run();
   std::string p = "RezUtils" + Sep();
   std::string want = First_Run_Text();
@@ -159,8 +159,8 @@ TEST(GenRz, AnUnchangedListingKeepsTheScript) {
     const size_t e = old.find("\r\n", a);
     if (c == kComment) old.insert(e, "\r\n// mine");
     if (c == kNoStamp) old.erase(a - 4, e - a + 4);
-    if (c == kNewFile) t.Put("StrL851.rz", Bytes("NEW"));
-    t.Put("RezUtils.rz", Bytes(old));
+    if (c == kNewFile) t.Put("StrL851.rz", Genrz_Bytes("NEW"));
+    t.Put("RezUtils.rz", Genrz_Bytes(old));
     t.Run();
     const std::string text = t.Script();
     if (c == kNone) {
@@ -191,7 +191,7 @@ TEST(GenRz, RerunsKeepEachFileInItsKind) {
     Tree t;
     Os_Dir_Create(Native(t.mRoot + U(c.mFolder)).c_str());
     t.Put((c.mFolder + std::string(c.mFile)).c_str(), c.mIcon ? Icon_File() : Bitmap_File());
-    t.Put("StrL850.rz", Bytes("STRL-850-BYTES"));
+    t.Put("StrL850.rz", Genrz_Bytes("STRL-850-BYTES"));
     t.Run();
     std::string first = t.Script();
     std::string folder = c.mFolder;
@@ -210,9 +210,9 @@ TEST(GenRz, RerunsKeepEachFileInItsKind) {
 
 TEST(GenRz, ReadingKeepsReferencesAsTheyStood) {
   Tree t;
-  t.Put("RezUtils.rz", Bytes("#if 1\r\n  9900\t\tRCTyp_Util\t\tRezUtils\\Old\\Util9900.rz\r\n"
+  t.Put("RezUtils.rz", Genrz_Bytes("#if 1\r\n  9900\t\tRCTyp_Util\t\tRezUtils\\Old\\Util9900.rz\r\n"
                              "\t12//not a resource\r\n#endif\r\n"));
-  t.Put("Panels/Util9900.rz", Bytes("x"));
+  t.Put("Panels/Util9900.rz", Genrz_Bytes("x"));
   t.Run();
   std::string s = t.Script();
   EXPECT_NE(s.find("\t9900\t\tRCTyp_Util\t\tRezUtils\\Old\\Util9900.rz\r\n"), std::string::npos) << s;
@@ -221,7 +221,7 @@ TEST(GenRz, ReadingKeepsReferencesAsTheyStood) {
   EXPECT_EQ(s.find("not a resource"), std::string::npos);
 
   // A script with no line the reader keeps stays without resource lines.
-  t.Put("RezUtils.rz", Bytes("just words\r\n"));
+  t.Put("RezUtils.rz", Genrz_Bytes("just words\r\n"));
   t.Run();
   EXPECT_EQ(t.Script().find("RCTyp_"), std::string::npos);
   // A rebuild lists the tree whatever the script held.
@@ -259,7 +259,7 @@ TEST(GenRz, WideScriptsAreRead) {
 #ifndef _WIN32
 TEST(GenRz, AnUnreadableScriptIsNotRewritten) {
   Tree t;
-  t.Put("StrL850.rz", Bytes("S"));
+  t.Put("StrL850.rz", Genrz_Bytes("S"));
   std::string script = Narrow_Path(Native(t.mRoot + u"RezUtils.rz"));
   ASSERT_EQ(symlink("nowhere/RezUtils.rz", script.c_str()), 0);
   t.Run();
@@ -280,7 +280,7 @@ TEST(GenRz, TheResourceCompilerTakesTheScript) {
   for (int k = 0; k < 16; ++k) rc += "#define RCTyp_" + std::string(names[k]) + " " + std::to_string(1001 + k) + "\n";
   rc += "#include \"RezUtils/RezUtils.rz\"\n";
   std::string dir = Narrow_Path(t.s.Dir());
-  ASSERT_TRUE(fstest::Write_File(t.s.Path("all.rc"), Bytes(rc)));
+  ASSERT_TRUE(fstest::Write_File(t.s.Path("all.rc"), Genrz_Bytes(rc)));
   std::string cmd = "cd '" + dir + "' && x86_64-w64-mingw32-windres -i all.rc -O res -o all.res 2>windres.err";
   int rc_result = system(cmd.c_str());
   auto err = fstest::Read_File(t.s.Path("windres.err"));

@@ -8,7 +8,7 @@
 #include "wtext.h"
 
 namespace {
-const wchar_t *W(const UniChar *aText) { return reinterpret_cast<const wchar_t *>(aText); }
+const wchar_t *MenumgrWin_W(const UniChar *aText) { return reinterpret_cast<const wchar_t *>(aText); }
 HMENU Or_Bar(HMENU aMenu) { return aMenu ? aMenu : MenuMgr_Get_Menu(); }
 
 bool Child_Maximised() {
@@ -64,7 +64,7 @@ bool MenuMgr_Is_Enabled(HMENU aMenu, uint16_t aId) {
 void MenuMgr_Set_ItemText(HMENU aMenu, uint16_t aId, const UniChar *aText) {
   HMENU m = Or_Bar(aMenu);
   UINT state = GetMenuState(m, aId, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED | MF_CHECKED);
-  ModifyMenuW(m, aId, MF_BYCOMMAND | MF_STRING | state, aId, W(aText));
+  ModifyMenuW(m, aId, MF_BYCOMMAND | MF_STRING | state, aId, MenumgrWin_W(aText));
 }
 
 void MenuMgr_Set_ItemsText(HMENU aMenu, uint16_t aFirst, uint16_t aLast, int16_t aList, int16_t aItem, bool aEnable) {
@@ -72,7 +72,7 @@ void MenuMgr_Set_ItemsText(HMENU aMenu, uint16_t aFirst, uint16_t aLast, int16_t
   AppData_Get_Str(static_cast<uint16_t>(aList), static_cast<uint16_t>(aItem), text, MenuMgr_Text_Max);
   HMENU m = Or_Bar(aMenu);
   for (uint32_t id = aFirst; id <= aLast; ++id) {
-    ModifyMenuW(m, id, MF_BYCOMMAND | MF_STRING, id, W(text));
+    ModifyMenuW(m, id, MF_BYCOMMAND | MF_STRING, id, MenumgrWin_W(text));
     EnableMenuItem(m, id, MF_BYCOMMAND | (aEnable ? MF_ENABLED : MF_GRAYED | MF_DISABLED));
   }
 }
@@ -100,7 +100,7 @@ void MenuMgr_Set_ItemsText_KeepKey(HMENU aMenu, uint16_t aFirst, uint16_t aLast,
     UniChar cur[MenuMgr_Text_Max], text[MenuMgr_Text_Max];
     MenuMgr_Get_ItemText(m, static_cast<uint16_t>(id), cur, MenuMgr_Text_Max);
     MenuMgr_Insert_Before_Key(cur, add, aDots, text, MenuMgr_Text_Max);
-    ModifyMenuW(m, id, MF_BYCOMMAND | MF_STRING, id, W(text));
+    ModifyMenuW(m, id, MF_BYCOMMAND | MF_STRING, id, MenumgrWin_W(text));
     EnableMenuItem(m, id, MF_BYCOMMAND | (aEnable ? MF_ENABLED : MF_GRAYED | MF_DISABLED));
   }
 }
@@ -108,12 +108,12 @@ void MenuMgr_Set_ItemsText_KeepKey(HMENU aMenu, uint16_t aFirst, uint16_t aLast,
 void MenuMgr_Insert_Item(HMENU aMenu, uint16_t aRefId, uint16_t aId, const UniChar *aText) {
   HMENU m = Or_Bar(aMenu);
   if (aRefId == MenuMgr_NilRef) {
-    AppendMenuW(m, MF_STRING, aId, W(aText));
+    AppendMenuW(m, MF_STRING, aId, MenumgrWin_W(aText));
   } else if (aRefId > 0) {
-    InsertMenuW(m, static_cast<UINT>(aRefId) + 1, MF_BYCOMMAND | MF_STRING, aId, W(aText));
+    InsertMenuW(m, static_cast<UINT>(aRefId) + 1, MF_BYCOMMAND | MF_STRING, aId, MenumgrWin_W(aText));
   } else {
     HMENU first = GetSubMenu(m, 0);
-    InsertMenuW(first ? first : m, 0, MF_BYPOSITION | MF_STRING, aId, W(aText));
+    InsertMenuW(first ? first : m, 0, MF_BYPOSITION | MF_STRING, aId, MenumgrWin_W(aText));
   }
 }
 
@@ -173,7 +173,7 @@ void MenuObj_Append_Item(cMenuObj *aObj, const UniChar *aText, bool aCheck) {
   if (aObj->mSepFlag && aObj->mLastId == aObj->mBaseId) AppendMenuW(aObj->mMenu, MF_SEPARATOR, 0, nullptr);
   ++aObj->mLastId;
   if (aText && aText[0]) {
-    AppendMenuW(aObj->mMenu, MF_STRING | (aCheck ? MF_CHECKED : 0), aObj->mLastId, W(aText));
+    AppendMenuW(aObj->mMenu, MF_STRING | (aCheck ? MF_CHECKED : 0), aObj->mLastId, MenumgrWin_W(aText));
   } else {
     AppendMenuW(aObj->mMenu, MF_SEPARATOR, 0, nullptr);
   }

@@ -23,10 +23,10 @@
 
 namespace {
 
-class TestApp : public UApp {};
-TestApp gTestApp;
+class PrintframeWin_TestApp : public UApp {};
+PrintframeWin_TestApp gPrintframeWinTestApp;
 
-void Pump() {
+void PrintframeWin_Pump() {
   while (UApp_Do_Msg(false)) {
   }
 }
@@ -40,7 +40,7 @@ std::u16string Part_Text(int16_t aPart) {
 class PrintFrame : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    UApp_Install(&gTestApp);
+    UApp_Install(&gPrintframeWinTestApp);
     UApp_Detect_OS();
     Wnd_Install();
     UApp_Register_Classes();
@@ -50,14 +50,14 @@ class PrintFrame : public ::testing::Test {
     PrStat_Install(static_cast<cPrStat *>(Obj_Finish_New(new cPrStat)));
   }
   void SetUp() override {
-    UApp_Install(&gTestApp);
+    UApp_Install(&gPrintframeWinTestApp);
     ASSERT_NE(StatBar_Create(nullptr), nullptr);
-    Pump();
+    PrintframeWin_Pump();
   }
   void TearDown() override {
     Gr_Release_Port();
     StatBar_Dispose();
-    Pump();
+    PrintframeWin_Pump();
   }
 };
 
@@ -138,7 +138,7 @@ TEST_F(PrintFrame, JobOnAPrinterContextShowsItsProgressInTheStatusBar) {
 
 namespace {
 
-class cCountWnd : public cUWnd {
+class cPrintframeWinCountWnd : public cUWnd {
  public:
   int mContentDraws = 0;
   void Wnd_Draw_Content() override {
@@ -150,7 +150,7 @@ class cCountWnd : public cUWnd {
 // Counts the window's drawings when printing asks for the job, and prints
 // nothing.
 struct AsksForTheJob : cPrintable {
-  cCountWnd *wnd = nullptr;
+  cPrintframeWinCountWnd *wnd = nullptr;
   int drawsWhenAsked = -1;
   bool Util_Get_Print_Job(uint32_t *, int16_t *, uint16_t *, uint16_t *) override {
     drawsWhenAsked = wnd->mContentDraws;
@@ -163,11 +163,11 @@ struct AsksForTheJob : cPrintable {
 // The window behind the closed Print dialog is drawn before the job runs,
 // not on the idle tick after it.
 TEST_F(PrintFrame, WindowsBehindTheClosedDialogAreDrawnBeforeTheJob) {
-  cCountWnd *w = static_cast<cCountWnd *>(Wnd_New(new cCountWnd, WndKind_Bordered, 0, Rect{300, 300, 600, 500}, 0, 0));
+  cPrintframeWinCountWnd *w = static_cast<cPrintframeWinCountWnd *>(Wnd_New(new cPrintframeWinCountWnd, WndKind_Bordered, 0, Rect{300, 300, 600, 500}, 0, 0));
   ASSERT_NE(w, nullptr);
   w->mDisposeOnClose = 0;
   Wnd_Create(w);
-  Pump();
+  PrintframeWin_Pump();
   // What the dialog covered is invalid when it has gone.
   InvalidateRect(w->mHWnd, nullptr, FALSE);
   const int before = w->mContentDraws;

@@ -22,8 +22,8 @@
 
 namespace {
 
-class LocalApp : public UApp {};
-LocalApp gLocalApp;
+class SbarWin_LocalApp : public UApp {};
+SbarWin_LocalApp gLocalApp;
 
 // The test's clock and mouse: the button is down until mUpAt, the mouse at
 // whatever mWhere says for the time; a wait of n ticks moves the clock on.

@@ -22,7 +22,7 @@ namespace {
 
 cStatBar *gBar = nullptr;
 WNDPROC gStatusProc = nullptr;
-FrameParts gPrevParts = {};
+FrameParts gStatbarWinPrevParts = {};
 
 int32_t Width() {
   RECT r{};
@@ -98,8 +98,8 @@ LRESULT CALLBACK Status_Proc(HWND aWnd, UINT aMsg, WPARAM aW, LPARAM aL) {
 
 // The frame's layout: the status window along the bottom, the client
 // window above it.
-bool Frame_Layout(HWND aFrame) {
-  if (!gBar || !gBar->mWnd) return gPrevParts.mLayout ? gPrevParts.mLayout(aFrame) : false;
+bool StatbarWin_Frame_Layout(HWND aFrame) {
+  if (!gBar || !gBar->mWnd) return gStatbarWinPrevParts.mLayout ? gStatbarWinPrevParts.mLayout(aFrame) : false;
   SendMessageW(gBar->mWnd, WM_SIZE, 0, 0);
   RECT client{};
   GetClientRect(aFrame, &client);
@@ -117,12 +117,12 @@ bool Frame_Layout(HWND aFrame) {
 
 void Frame_Menu_Select(int32_t aCmd) {
   StatBar_Menu_Select(aCmd);
-  if (gPrevParts.mMenu_Select) gPrevParts.mMenu_Select(aCmd);
+  if (gStatbarWinPrevParts.mMenu_Select) gStatbarWinPrevParts.mMenu_Select(aCmd);
 }
 
-void Frame_Update() {
+void StatbarWin_Frame_Update() {
   StatBar_Update();
-  if (gPrevParts.mUpdate) gPrevParts.mUpdate();
+  if (gStatbarWinPrevParts.mUpdate) gStatbarWinPrevParts.mUpdate();
 }
 
 void Send_Text(int16_t aPart, const UniChar *aText, int32_t aLen, uint16_t aFlags) {
@@ -177,13 +177,13 @@ cStatBar *StatBar_Create(cStatBar *aBar) {
   if (bar->mWnd) {
     gStatusProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(bar->mWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Status_Proc)));
-    gPrevParts = Frame_Parts();
-    FrameParts parts = gPrevParts;
-    parts.mLayout = Frame_Layout;
+    gStatbarWinPrevParts = Frame_Parts();
+    FrameParts parts = gStatbarWinPrevParts;
+    parts.mLayout = StatbarWin_Frame_Layout;
     parts.mMenu_Select = Frame_Menu_Select;
-    parts.mUpdate = Frame_Update;
+    parts.mUpdate = StatbarWin_Frame_Update;
     Frame_Install_Parts(parts);
-    if (wMainWnd) Frame_Layout(wMainWnd);
+    if (wMainWnd) StatbarWin_Frame_Layout(wMainWnd);
     else StatBar_Relayout();
   }
   return gBar;
@@ -195,9 +195,9 @@ void StatBar_Dispose() {
   if (!gBar) return;
   // Only the status bar's own entries go back: others installed since stay.
   FrameParts parts = Frame_Parts();
-  parts.mLayout = gPrevParts.mLayout;
-  parts.mMenu_Select = gPrevParts.mMenu_Select;
-  parts.mUpdate = gPrevParts.mUpdate;
+  parts.mLayout = gStatbarWinPrevParts.mLayout;
+  parts.mMenu_Select = gStatbarWinPrevParts.mMenu_Select;
+  parts.mUpdate = gStatbarWinPrevParts.mUpdate;
   Frame_Install_Parts(parts);
   if (gBar->mWnd) DestroyWindow(gBar->mWnd);
   Disp_Obj(gBar);
@@ -211,7 +211,7 @@ bool StatBar_Is_Visible() { return gBar && gBar->mWnd && IsWindowVisible(gBar->m
 void StatBar_Toggle() {
   if (!gBar || !gBar->mWnd) return;
   ShowWindow(gBar->mWnd, IsWindowVisible(gBar->mWnd) ? SW_HIDE : SW_SHOW);
-  if (wMainWnd) Frame_Layout(wMainWnd);
+  if (wMainWnd) StatbarWin_Frame_Layout(wMainWnd);
   else StatBar_Relayout();
 }
 

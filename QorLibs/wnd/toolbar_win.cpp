@@ -17,7 +17,7 @@
 namespace {
 
 cToolBar *gToolBar = nullptr;
-FrameParts gPrevParts;
+FrameParts gToolbarWinPrevParts;
 
 constexpr int16_t kSavedType = 1;   // "AppD^.ApD"
 
@@ -64,11 +64,11 @@ LRESULT CALLBACK ToolBar_WndProc(HWND aWnd, UINT aMsg, WPARAM aW, LPARAM aL) {
   return CallWindowProcW(t->mOldProc, aWnd, aMsg, aW, aL);
 }
 
-bool Frame_Command(WPARAM aW, LPARAM aL) { return ToolBar_Do_Command(wMainWnd, WM_COMMAND, aW, aL); }
+bool ToolbarWin_Frame_Command(WPARAM aW, LPARAM aL) { return ToolBar_Do_Command(wMainWnd, WM_COMMAND, aW, aL); }
 bool Frame_Notify(LPARAM aL) { return ToolBar_Do_Notify(wMainWnd, WM_NOTIFY, 0, reinterpret_cast<NMHDR *>(aL)); }
-void Frame_Update() {
+void ToolbarWin_Frame_Update() {
   ToolBar_Do_Update();
-  if (gPrevParts.mUpdate) gPrevParts.mUpdate();
+  if (gToolbarWinPrevParts.mUpdate) gToolbarWinPrevParts.mUpdate();
 }
 
 // The button pictures: the program's bitmap 799, its light grey mapped to
@@ -364,18 +364,18 @@ void ToolBar_Make(cToolBar *aObj, int16_t aBitmapID, int16_t aFullList, int16_t 
     Disp_Obj(t);
     return;
   }
-  gPrevParts = Frame_Parts();
-  FrameParts parts = gPrevParts;
-  parts.mToolBar_Command = Frame_Command;
+  gToolbarWinPrevParts = Frame_Parts();
+  FrameParts parts = gToolbarWinPrevParts;
+  parts.mToolBar_Command = ToolbarWin_Frame_Command;
   parts.mToolBar_Notify = Frame_Notify;
-  parts.mUpdate = Frame_Update;
+  parts.mUpdate = ToolbarWin_Frame_Update;
   Frame_Install_Parts(parts);
   if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Layout(false);
 }
 
 void ToolBar_Remove() {
   if (!gToolBar) return;
-  Frame_Install_Parts(gPrevParts);
+  Frame_Install_Parts(gToolbarWinPrevParts);
   cToolBar *t = gToolBar;
   gToolBar = nullptr;
   if (t->mWnd) DestroyWindow(t->mWnd);

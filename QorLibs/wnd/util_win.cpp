@@ -21,7 +21,7 @@
 namespace {
 // The current text editor's pop-up choice list closes when a utility
 // hides.
-void Close_TE_ChoiceList() { ChoicLst_Close_Current(); }
+void UtilWin_Close_TE_ChoiceList() { ChoicLst_Close_Current(); }
 
 bool TE_Claims_Key() { return CurTE && CurTE_Arrow_Code() != 0; }
 }  // namespace
@@ -198,7 +198,7 @@ void cUtil::Util_Hide() {
   if (!mShown) return;
   Util_Will_Hide();
   Util_Shown_Changed(false);
-  Close_TE_ChoiceList();
+  UtilWin_Close_TE_ChoiceList();
   Util_Set_Active(false);
   mShown = 0;
   if (Util_Wnd_Visible()) {

@@ -488,8 +488,8 @@ bool Route_Char() {
   }
   return Wnd_Front_Char();
 }
-bool Always(cWnd *, void *) { return true; }
-bool Route_Has_Window() { return Wnd_Enum_ThreadWnds(Wnd_AnyRef, WndVis_All, nullptr, Always, nullptr) != nullptr; }
+bool UwndWin_Always(cWnd *, void *) { return true; }
+bool Route_Has_Window() { return Wnd_Enum_ThreadWnds(Wnd_AnyRef, WndVis_All, nullptr, UwndWin_Always, nullptr) != nullptr; }
 }  // namespace
 
 void Util_Install_KeyRoute() {

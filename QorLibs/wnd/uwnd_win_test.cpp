@@ -24,10 +24,10 @@
 
 namespace {
 
-class TestApp : public UApp {};
-TestApp gTestApp;
+class UwndWin_TestApp : public UApp {};
+UwndWin_TestApp gUwndWinTestApp;
 
-void Pump() {
+void UwndWin_Pump() {
   while (UApp_Do_Msg(false)) {
   }
 }
@@ -77,7 +77,7 @@ cRecUtil *New_Util(const char *aName, Rect aRect, int16_t aKind = 1) {
   return u;
 }
 
-class cCountWnd : public cUWnd {
+class cUwndWinCountWnd : public cUWnd {
  public:
   int mShownCalls = 0;
   int mContentDraws = 0;
@@ -98,8 +98,8 @@ class cCountWnd : public cUWnd {
   }
 };
 
-cCountWnd *New_Wnd(int16_t aKind, Rect aRect, uint32_t aStyle = 0) {
-  cCountWnd *w = static_cast<cCountWnd *>(Wnd_New(new cCountWnd, aKind, aStyle, aRect, 0, 0));
+cUwndWinCountWnd *UwndWin_New_Wnd(int16_t aKind, Rect aRect, uint32_t aStyle = 0) {
+  cUwndWinCountWnd *w = static_cast<cUwndWinCountWnd *>(Wnd_New(new cUwndWinCountWnd, aKind, aStyle, aRect, 0, 0));
   w->mDisposeOnClose = 0;
   return w;
 }
@@ -112,7 +112,7 @@ void Close_Dispose(cWnd *w) {
 class Windows : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    UApp_Install(&gTestApp);
+    UApp_Install(&gUwndWinTestApp);
     UApp_Detect_OS();
     UApp_Register_Classes();
     Gr_Init_Screen_Res();
@@ -120,17 +120,17 @@ class Windows : public ::testing::Test {
     if (!wMainWnd) UApp_Create_Frame(SW_SHOWNOACTIVATE);
   }
   void SetUp() override {
-    UApp_Install(&gTestApp);
+    UApp_Install(&gUwndWinTestApp);
     Wnd_Install_Objects();
     Util_Install_KeyRoute();
     CurUtil = nullptr;
     CurTE = nullptr;
     gCalls.clear();
-    Pump();
+    UwndWin_Pump();
   }
   void TearDown() override {
     Gr_Release_Port();
-    Pump();
+    UwndWin_Pump();
   }
 };
 
@@ -140,7 +140,7 @@ class Windows : public ::testing::Test {
 TEST_F(Windows, DialogFrameGetsACaptionWithItsSystemMenu) {
   const struct { uint32_t style; bool caption; } cases[] = {{1, true}, {1 | 64, true}, {0, false}};
   for (const auto &c : cases) {
-    cCountWnd *w = New_Wnd(WndKind_Dialog, Rect{100, 100, 300, 200}, c.style);
+    cUwndWinCountWnd *w = UwndWin_New_Wnd(WndKind_Dialog, Rect{100, 100, 300, 200}, c.style);
     Wnd_Create(w);
     ASSERT_NE(w->mHWnd, nullptr);
     LONG style = GetWindowLongW(w->mHWnd, GWL_STYLE);
@@ -151,7 +151,7 @@ TEST_F(Windows, DialogFrameGetsACaptionWithItsSystemMenu) {
 }
 
 TEST_F(Windows, ShowCloseAndShowAgain) {
-  cCountWnd *w = New_Wnd(WndKind_Captioned, Rect{100, 100, 300, 200});
+  cUwndWinCountWnd *w = UwndWin_New_Wnd(WndKind_Captioned, Rect{100, 100, 300, 200});
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->mHWnd, nullptr);
   Wnd_Create(w);
@@ -178,7 +178,7 @@ TEST_F(Windows, ShowCloseAndShowAgain) {
 }
 
 TEST_F(Windows, DocumentWindowWithoutTitle) {
-  cCountWnd *w = New_Wnd(WndKind_Doc, Rect{0, 0, 200, 150});
+  cUwndWinCountWnd *w = UwndWin_New_Wnd(WndKind_Doc, Rect{0, 0, 200, 150});
   Wnd_Create(w);
   ASSERT_NE(w->mHWnd, nullptr);
   wchar_t text[64] = {0};
@@ -188,7 +188,7 @@ TEST_F(Windows, DocumentWindowWithoutTitle) {
 }
 
 TEST_F(Windows, DrawnFramePixels) {
-  cCountWnd *w = New_Wnd(WndKind_DrawnTitle, Rect{0, 0, 60, 40}, 1 | 4 | 32);
+  cUwndWinCountWnd *w = UwndWin_New_Wnd(WndKind_DrawnTitle, Rect{0, 0, 60, 40}, 1 | 4 | 32);
   Canvas c(60, 40);
   w->mActive = 1;
   w->Wnd_Draw_TitleBar();
@@ -224,10 +224,10 @@ TEST_F(Windows, DrawnFramePixels) {
 }
 
 TEST_F(Windows, PendingRegionDrawnOnTheTickOffscreenWhenLarge) {
-  cCountWnd *w = New_Wnd(WndKind_Bordered, Rect{300, 300, 600, 500});
+  cUwndWinCountWnd *w = UwndWin_New_Wnd(WndKind_Bordered, Rect{300, 300, 600, 500});
   Wnd_Create(w);
-  Pump();
-  gTestApp.mIdleFlags = Idle_Draw;
+  UwndWin_Pump();
+  gUwndWinTestApp.mIdleFlags = Idle_Draw;
   w->mContentDraws = w->mOffscreenTries = 0;
   const struct {
     Rect inval;
@@ -251,7 +251,7 @@ TEST_F(Windows, PendingRegionDrawnOnTheTickOffscreenWhenLarge) {
   const int draws = w->mContentDraws;
   UApp_Do_Idle();
   EXPECT_EQ(w->mContentDraws, draws);
-  gTestApp.mIdleFlags = -1;
+  gUwndWinTestApp.mIdleFlags = -1;
   Close_Dispose(w);
 }
 
@@ -272,7 +272,7 @@ TEST_F(Windows, OffscreenDrawingCopiesOnlyThePendingRegion) {
   cFillWnd *w = static_cast<cFillWnd *>(Wnd_New(new cFillWnd, WndKind_Bordered, 0, Rect{500, 400, 800, 600}, 0, 0));
   w->mDisposeOnClose = 0;
   Wnd_Create(w);
-  Pump();
+  UwndWin_Pump();
   w->Wnd_Set_Port();
   Wnd_Inval(w);
   Gr_Release_Port();
@@ -295,13 +295,13 @@ TEST_F(Windows, OffscreenDrawingCopiesOnlyThePendingRegion) {
 }
 
 TEST_F(Windows, FrontWindowSkipsFloatingOnes) {
-  cCountWnd *doc = New_Wnd(WndKind_Captioned, Rect{100, 100, 300, 200});
-  cCountWnd *pal = New_Wnd(WndKind_Tool, Rect{150, 120, 250, 180});
+  cUwndWinCountWnd *doc = UwndWin_New_Wnd(WndKind_Captioned, Rect{100, 100, 300, 200});
+  cUwndWinCountWnd *pal = UwndWin_New_Wnd(WndKind_Tool, Rect{150, 120, 250, 180});
   Wnd_Flag_Floating(pal);
   EXPECT_EQ(pal->mFloating, -1);
   Wnd_Create(doc);
   Wnd_Create(pal);
-  Pump();
+  UwndWin_Pump();
   EXPECT_EQ(Wnd_Num_Floating(), 1);
   doc->Wnd_Set_Active(true);
   pal->Wnd_Set_Active(true);
@@ -315,17 +315,17 @@ TEST_F(Windows, FrontWindowSkipsFloatingOnes) {
 }
 
 TEST_F(Windows, NestedModalWindowsRestoreInReverse) {
-  cCountWnd *a = New_Wnd(WndKind_Captioned, Rect{100, 100, 300, 200});
-  cCountWnd *b = New_Wnd(WndKind_Captioned, Rect{400, 100, 600, 200});
+  cUwndWinCountWnd *a = UwndWin_New_Wnd(WndKind_Captioned, Rect{100, 100, 300, 200});
+  cUwndWinCountWnd *b = UwndWin_New_Wnd(WndKind_Captioned, Rect{400, 100, 600, 200});
   Wnd_Create(a);
   Wnd_Create(b);
-  Pump();
+  UwndWin_Pump();
   a->Wnd_Set_Active(true);
   b->Wnd_Set_Active(false);
   // A text field's utility is current when the first dialog opens.
   cRecUtil *field = New_Util("field", Rect{0, 0, 50, 20});
   CurUtil = field;
-  cCountWnd *d1 = New_Wnd(WndKind_Dialog, Rect{200, 250, 400, 350});
+  cUwndWinCountWnd *d1 = UwndWin_New_Wnd(WndKind_Dialog, Rect{200, 250, 400, 350});
   d1->mModal = 1;
   Wnd_Create(d1);
   EXPECT_EQ(CurUtil, nullptr);   // the dialog starts without a current utility
@@ -335,7 +335,7 @@ TEST_F(Windows, NestedModalWindowsRestoreInReverse) {
   cRecUtil *inner = New_Util("inner", Rect{0, 0, 50, 20});
   CurUtil = inner;
   d1->Wnd_Set_Active(true);
-  cCountWnd *d2 = New_Wnd(WndKind_Dialog, Rect{250, 300, 450, 400});
+  cUwndWinCountWnd *d2 = UwndWin_New_Wnd(WndKind_Dialog, Rect{250, 300, 450, 400});
   d2->mModal = 1;
   Wnd_Create(d2);
   EXPECT_EQ(CurUtil, nullptr);
@@ -359,12 +359,12 @@ TEST_F(Windows, NestedModalWindowsRestoreInReverse) {
 }
 
 TEST_F(Windows, ScrollingRedrawsWhatAFloatingWindowCovered) {
-  cCountWnd *view = New_Wnd(WndKind_Bordered, Rect{100, 100, 400, 300});
-  cCountWnd *pal = New_Wnd(WndKind_Bordered, Rect{150, 150, 250, 200});
+  cUwndWinCountWnd *view = UwndWin_New_Wnd(WndKind_Bordered, Rect{100, 100, 400, 300});
+  cUwndWinCountWnd *pal = UwndWin_New_Wnd(WndKind_Bordered, Rect{150, 150, 250, 200});
   Wnd_Flag_Floating(pal);
   Wnd_Create(view);
   Wnd_Create(pal);
-  Pump();
+  UwndWin_Pump();
   pal->Wnd_Set_Active(true);
   view->Wnd_Set_Port();
   view->mInvalRgn = RectRgn_Reset(view->mInvalRgn);
@@ -410,11 +410,11 @@ TEST_F(Windows, ReturnNavigatesInOneLineFieldsOnly) {
 // ---- utility windows ----
 
 struct UWndFixture {
-  cCountWnd *w;
+  cUwndWinCountWnd *w;
   cRecUtil *u[3];
   int disposed = 0;
   UWndFixture() {
-    w = New_Wnd(WndKind_Bordered, Rect{100, 400, 400, 600});
+    w = UwndWin_New_Wnd(WndKind_Bordered, Rect{100, 400, 400, 600});
     const Rect rects[3] = {{0, 0, 200, 100}, {50, 50, 250, 150}, {0, 150, 100, 200}};
     const char *names[3] = {"one", "two", "three"};
     for (int i = 0; i < 3; ++i) {
@@ -423,7 +423,7 @@ struct UWndFixture {
       w->UWnd_Add_Util(u[i], int16_t(300 + i));
     }
     Wnd_Create(w);
-    Pump();
+    UwndWin_Pump();
     w->Wnd_Set_Active(true);
     gCalls.clear();
   }
@@ -541,17 +541,17 @@ cKeyUtil *New_Key_Util(const char *aName, cUWnd *aWnd, int16_t aResID) {
 // activating it again takes the keys from no one; a press in it gives them
 // to it, and another window's activation takes them back.
 TEST_F(Windows, ADockedPaletteHasTheKeysOnlyWhileTheUserWorksInIt) {
-  cCountWnd *doc = New_Wnd(WndKind_Bordered, Rect{300, 100, 500, 300});
+  cUwndWinCountWnd *doc = UwndWin_New_Wnd(WndKind_Bordered, Rect{300, 100, 500, 300});
   cKeyUtil *field = New_Key_Util("field", doc, 310);
-  cCountWnd *dock = New_Wnd(0, Rect{0, 0, 100, 200}, WndStyle_Child);
+  cUwndWinCountWnd *dock = UwndWin_New_Wnd(0, Rect{0, 0, 100, 200}, WndStyle_Child);
   cKeyUtil *list = New_Key_Util("list", dock, 311);
-  cCountWnd *box = New_Wnd(WndKind_Bordered, Rect{600, 100, 700, 200});
+  cUwndWinCountWnd *box = UwndWin_New_Wnd(WndKind_Bordered, Rect{600, 100, 700, 200});
   Wnd_Create(doc);
-  Pump();
+  UwndWin_Pump();
   doc->Wnd_Set_Active(true);
   ASSERT_EQ(CurUtil, field);
   Wnd_Create(dock);
-  Pump();
+  UwndWin_Pump();
   ASSERT_TRUE(list->mShown && list->mActive);
   EXPECT_EQ(CurUtil, field);
   list->Util_Set_Active(false);
@@ -565,7 +565,7 @@ TEST_F(Windows, ADockedPaletteHasTheKeysOnlyWhileTheUserWorksInIt) {
   // The box without a field of its own becomes active: its keys go to it,
   // not to the palette, and the palette's updates leave them there.
   Wnd_Create(box);
-  Pump();
+  UwndWin_Pump();
   box->Wnd_Set_Active(true);
   EXPECT_EQ(CurUtil, nullptr);
   list->Util_Set_Active(false);
@@ -634,13 +634,13 @@ class Positions : public Windows {
 
 TEST_F(Positions, SavedOnMoveAndUsedWhenShownAgain) {
   if (!AppData_Is_Enabled()) GTEST_SKIP() << "no application-data folders";
-  cCountWnd *w = New_Wnd(WndKind_Captioned, Rect{120, 130, 320, 230});
+  cUwndWinCountWnd *w = UwndWin_New_Wnd(WndKind_Captioned, Rect{120, 130, 320, 230});
   w->mPosSaveType = WPosSave_RefNum;
   w->mRefNum = 42;
   Wnd_Create(w);
-  Pump();
+  UwndWin_Pump();
   w->Wnd_Set_Rect(Rect{140, 150, 340, 250});
-  Pump();
+  UwndWin_Pump();
   w->Wnd_Save_Pos();
   EXPECT_EQ(File().size(), 12u);   // one line however often it is saved
   Wnd_Close(w);
@@ -672,7 +672,7 @@ TEST_F(Positions, BrokenFileGivesTheWindowsTheirOwnPlaces) {
                             int32_t(bytes.size())),
               0);
     Wnd_Free_PosTbl();
-    cCountWnd *w = New_Wnd(WndKind_Captioned, Rect{160, 170, 260, 230});
+    cUwndWinCountWnd *w = UwndWin_New_Wnd(WndKind_Captioned, Rect{160, 170, 260, 230});
     w->mPosSaveType = WPosSave_RefNum;
     w->mRefNum = 42;
     Rect saved;
@@ -688,7 +688,7 @@ TEST_F(Positions, BrokenFileGivesTheWindowsTheirOwnPlaces) {
 
 // ---- the stream form of definitions ----
 
-std::vector<uint8_t> Written(cObj *aObj) {
+std::vector<uint8_t> UwndWin_Written(cObj *aObj) {
   cMemRWBf *buf = MemRWBf_Make(64, true);
   EXPECT_EQ(Put_Obj(aObj, buf), 0);
   std::vector<uint8_t> out(buf->mData, buf->mData + buf->mEnd);
@@ -711,12 +711,12 @@ cUWnd *Sample_UWnd(const char *aTitle) {
 
 TEST(WndStream, UtilityWindowWrittenAsTheDefinitionReaderReadsIt) {
   cUWnd *w = Sample_UWnd("");
-  std::vector<uint8_t> bytes = Written(w);
+  std::vector<uint8_t> bytes = UwndWin_Written(w);
   // Header 6, window fields 44 (the empty title 6), version 4, count 2, three ResIDs, flags 4.
   EXPECT_EQ(bytes.size(), 66u);
   Disp_Obj(w);
   w = Sample_UWnd("Tip");
-  bytes = Written(w);
+  bytes = UwndWin_Written(w);
   UWndDef d;
   ASSERT_EQ(UIDef_Read_UWnd(UIDefBytes{bytes.data(), uint32_t(bytes.size()), Byte_Little}, &d), 0);
   EXPECT_EQ(d.mWnd.mVersion, 1002);
@@ -738,7 +738,7 @@ TEST(WndStream, UtilityWindowWrittenAsTheDefinitionReaderReadsIt) {
   cMemRWBf *rd = MemRWBf_Make_Reader(bytes.data(), int32_t(bytes.size()));
   cUWnd *back = static_cast<cUWnd *>(rd->RWBf_Get_Obj(new cUWnd));
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(Written(back), bytes);
+  EXPECT_EQ(UwndWin_Written(back), bytes);
   EXPECT_EQ(back->UWnd_Get_ResID(2), 251);
   EXPECT_EQ(back->UWnd_Get_Util(2), nullptr);
   Disp_Obj(back);
@@ -748,7 +748,7 @@ TEST(WndStream, UtilityWindowWrittenAsTheDefinitionReaderReadsIt) {
 
 TEST(WndStream, TruncatedOrWrongDefinitionsAreRefused) {
   cUWnd *w = Sample_UWnd("Tip");
-  const std::vector<uint8_t> bytes = Written(w);
+  const std::vector<uint8_t> bytes = UwndWin_Written(w);
   Disp_Obj(w);
   for (size_t n = 0; n < bytes.size(); ++n) {
     std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + long(n));
@@ -785,7 +785,7 @@ TEST(WndStream, UtilityFieldsRoundTrip) {
   u->mCaptListKind = 6;
   u->Util_Set_FocusLinks(2, -32767);
   u->mVisible = 0;
-  std::vector<uint8_t> bytes = Written(u);
+  std::vector<uint8_t> bytes = UwndWin_Written(u);
   EXPECT_EQ(bytes.size(), 6u + 4 + 8 + 8 + 2 * 4 + 1 + 2);
   cMemRWBf *rd = MemRWBf_Make_Reader(bytes.data(), int32_t(bytes.size()));
   cUtil *back = static_cast<cUtil *>(rd->RWBf_Get_Obj(new cUtil));
@@ -796,7 +796,7 @@ TEST(WndStream, UtilityFieldsRoundTrip) {
   EXPECT_EQ(back->Util_Get_FocusLink(1), -32767);
   EXPECT_EQ(back->mUtilKind, 2);
   EXPECT_EQ(back->mVisible, 0);
-  EXPECT_EQ(Written(back), bytes);
+  EXPECT_EQ(UwndWin_Written(back), bytes);
   Disp_Obj(back);
   Disp_Obj(rd);
   Disp_Obj(u);
@@ -826,21 +826,21 @@ TEST(WndStream, TranslatedDefinitionsAreTheObjectsStreamForm) {
   ASSERT_EQ(gTranslated.size(), 3u);
 
   cUWnd *u = Sample_UWnd("");
-  EXPECT_EQ(Written(u), gTranslated[0]);
+  EXPECT_EQ(UwndWin_Written(u), gTranslated[0]);
   Disp_Obj(u);
 
   cWnd *w = Wnd_New(new cWnd, WndKind_Tool, 1 | 12 | 48 | 256, Rect{1, 2, 3, 4}, 0, 9);
   w->mDisposeOnClose = 0;
   w->mResID = 77;
   w->mTitleItem = 5;
-  EXPECT_EQ(Written(w), gTranslated[1]);
+  EXPECT_EQ(UwndWin_Written(w), gTranslated[1]);
   Disp_Obj(w);
 
   // No utilities, and both later flags unset.
   u = static_cast<cUWnd *>(Wnd_New(new cUWnd, WndKind_Captioned, 0, Rect{0, 0, 40, 30}, 0, 0));
   u->mResID = 78;
   u->mFlags = 0;
-  EXPECT_EQ(Written(u), gTranslated[2]);
+  EXPECT_EQ(UwndWin_Written(u), gTranslated[2]);
   Disp_Obj(u);
 }
 

@@ -33,14 +33,14 @@ constexpr char kDocTitle[] = "My Cog has Fleas";
 
 // The current text editor's pop-up choice list is closed before a window
 // is shown.
-void Close_TE_ChoiceList() { ChoicLst_Close_Current(); }
+void WndWin_Close_TE_ChoiceList() { ChoicLst_Close_Current(); }
 
-const wchar_t *W(const UniChar *aText) { return reinterpret_cast<const wchar_t *>(aText); }
+const wchar_t *WndWin_W(const UniChar *aText) { return reinterpret_cast<const wchar_t *>(aText); }
 
 void Set_Window_Text(HWND aWnd, const cStr &aTitle) {
   UniChar buf[256];
   aTitle.Str_Copy_To_Wide(buf, 256, true);
-  SetWindowTextW(aWnd, W(buf));
+  SetWindowTextW(aWnd, WndWin_W(buf));
 }
 
 DWORD Frame_Style(const cWnd &w, DWORD *aExStyle) {
@@ -100,7 +100,7 @@ void Create_Doc_Window(cWnd *w, const cStr &aTitle, DWORD aStyle) {
   title.Str_Copy_To_Wide(text, 256, true);
   MDICREATESTRUCTW mc = {};
   mc.szClass = Aux_Class();
-  mc.szTitle = W(text);
+  mc.szTitle = WndWin_W(text);
   mc.hOwner = GetModuleHandleW(nullptr);
   const bool placed = !Rect_Is_Empty(w->mRect);
   mc.x = placed ? w->mRect.left : CW_USEDEFAULT;
@@ -146,7 +146,7 @@ bool Create_Popup(cWnd *w, const cStr &aTitle, DWORD aStyle, DWORD aEx) {
   }
   UniChar text[256];
   aTitle.Str_Copy_To_Wide(text, 256, true);
-  HWND h = CreateWindowExW(aEx, Aux_Class(), W(text), aStyle, x, y, cx, cy, owner, nullptr, GetModuleHandleW(nullptr),
+  HWND h = CreateWindowExW(aEx, Aux_Class(), WndWin_W(text), aStyle, x, y, cx, cy, owner, nullptr, GetModuleHandleW(nullptr),
                            nullptr);
   if (!h) {
     Bug_Str_Long("Wnd_Create failed - error = ", static_cast<int32_t>(GetLastError()));
@@ -392,7 +392,7 @@ void Wnd_Show_If(cWnd *aWnd) {
 
 void Wnd_Create(cWnd *w) {
   if (!w) return;
-  if (!w->mShown) Close_TE_ChoiceList();
+  if (!w->mShown) WndWin_Close_TE_ChoiceList();
   if (w->mShown || w->mHWnd) {
     Bring_Forward(w);
     return;
@@ -462,7 +462,7 @@ void cWnd::Wnd_Set_Title(const cStr *aText) {
 void cWnd::Wnd_Set_FileTitle(const UniChar *aPath) {
   wchar_t name[MAX_PATH] = {0};
   cStr t;
-  if (GetFileTitleW(W(aPath), name, MAX_PATH) == 0) t.Str_Set_WStr(reinterpret_cast<const UniChar *>(name));
+  if (GetFileTitleW(WndWin_W(aPath), name, MAX_PATH) == 0) t.Str_Set_WStr(reinterpret_cast<const UniChar *>(name));
   else t.Str_Set_WStr(aPath);
   Wnd_Set_Title(&t);
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-class TestApp : public UApp {
+class WndWin_TestApp : public UApp {
  public:
   std::vector<int> mCommands;
   int mTimed = 0;
@@ -49,9 +49,9 @@ class TestApp : public UApp {
     return aMsg == UApp_Msg_MultiLaunch;
   }
 };
-TestApp gApp;
+WndWin_TestApp gApp;
 
-void Pump() {
+void WndWin_Pump() {
   while (UApp_Do_Msg(false)) {
   }
 }
@@ -69,7 +69,7 @@ class Frame : public ::testing::Test {
   void SetUp() override {
     gApp.mCommands.clear();
     gApp.mIdleFlags = -1;
-    Pump();
+    WndWin_Pump();
   }
 };
 
@@ -346,7 +346,7 @@ TEST_F(Frame, KeyRoutingDropsTheCharacterOfAConsumedKey) {
     gChars = gKeyDowns = 0;
     wModalResult = 7;
     PostMessageW(wMainWnd, WM_KEYDOWN, r.mKey, 1);
-    Pump();
+    WndWin_Pump();
     EXPECT_EQ(gChars, r.mWantChars) << r.mKey;
     EXPECT_EQ(gKeyDowns, r.mWantKeyDowns) << r.mKey;
     if (r.mKey == VK_RETURN) {
@@ -391,7 +391,7 @@ TEST_F(Frame, WhatAKeyChangedIsDrawnOnceTheQueuedKeysAreHandled) {
     gApp.mIdleFlags = r.mFlags;
     gToDraw = gDrawn = gDrawnKeysQueued = 0;
     for (int k = 0; k < r.mKeys; ++k) PostMessageW(wMainWnd, WM_KEYDOWN, 'A', 1);
-    Pump();
+    WndWin_Pump();
     EXPECT_EQ(gDrawn, r.mWantDrawn) << r.mKeys << " keys, idle flags " << r.mFlags;
     EXPECT_EQ(gDrawnKeysQueued, 0) << r.mKeys << " keys";
   }

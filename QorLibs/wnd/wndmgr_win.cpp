@@ -79,7 +79,7 @@ bool Walk_Level(Walk &k, HWND aFirst, bool aInFrame) {
 }
 
 bool Is_Not_Floating(cWnd *w, void *) { return w->mFloating == 0; }
-bool Always(cWnd *, void *) { return true; }
+bool WndmgrWin_Always(cWnd *, void *) { return true; }
 
 struct VLTLine {
   void *mPtr;
@@ -94,7 +94,7 @@ cWnd *Wnd_Enum_ThreadWnds(int16_t aRefNum, int16_t aVisMode, cWnd *aAfter, WndTe
 }
 
 cWnd *Wnd_Find_By_ResID(int16_t aRefNum, int16_t aVisMode, cWnd *aAfter) {
-  return Wnd_Enum_ThreadWnds(aRefNum, aVisMode, aAfter, Always, nullptr);
+  return Wnd_Enum_ThreadWnds(aRefNum, aVisMode, aAfter, WndmgrWin_Always, nullptr);
 }
 
 cWnd *Wnd_Get_FrontWnd() { return Wnd_Enum_ThreadWnds(Wnd_AnyRef, WndVis_Active, nullptr, Is_Not_Floating, nullptr); }

@@ -66,7 +66,7 @@ bool Modal_Back_In_Front() {
   return true;
 }
 
-LRESULT Frame_Command(HWND aWnd, WPARAM aW, LPARAM aL) {
+LRESULT WndprocWin_Frame_Command(HWND aWnd, WPARAM aW, LPARAM aL) {
   if (aL == 0) {
     wApp->UApp_Set_IdleFlags(-1);
     int32_t id = LOWORD(aW);
@@ -169,7 +169,7 @@ LRESULT CALLBACK UApp_MainWndProc(HWND aWnd, UINT aMsg, WPARAM aW, LPARAM aL) {
       Bug_Str_Hex("Main: NewCharSet: ", static_cast<uint32_t>(aW));
       break;
     case WM_COMMAND:
-      return Frame_Command(aWnd, aW, aL);
+      return WndprocWin_Frame_Command(aWnd, aW, aL);
     case WM_TIMER:
       if (aW != Tick_TimerId) break;
       UApp_Do_Idle();

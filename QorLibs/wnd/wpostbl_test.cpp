@@ -16,7 +16,7 @@ const std::vector<uint8_t> kGolden = {
     0x02, 0x00, 0x05, 0x00, 0xFB, 0xFF, 0x00, 0x00, 0x64, 0x00, 0x32, 0x00,
 };
 
-std::vector<uint8_t> Written(const cWPosTbl &t) {
+std::vector<uint8_t> Wpostbl_Written(const cWPosTbl &t) {
   int32_t size = 0;
   Hdl h = t.WPosTbl_Write(&size);
   std::vector<uint8_t> out(h, h + size);
@@ -36,12 +36,12 @@ TEST(WPosTbl, GoldenBytesReadAndWrittenBack) {
   EXPECT_TRUE(Rect_Is_Equal(r, Rect{-5, 0, 100, 50}));
   EXPECT_FALSE(t.WPosTbl_Find(2, 300, &r));   // the type is part of the key
   EXPECT_FALSE(t.WPosTbl_Find(0, 300, &r));   // type 0 is never looked up
-  EXPECT_EQ(Written(t), kGolden);
+  EXPECT_EQ(Wpostbl_Written(t), kGolden);
 
   cWPosTbl built;
   ASSERT_EQ(built.WPosTbl_Put(1, 300, Rect{10, 20, 330, 240}), 0);
   ASSERT_EQ(built.WPosTbl_Put(2, 5, Rect{-5, 0, 100, 50}), 0);
-  EXPECT_EQ(Written(built), kGolden);
+  EXPECT_EQ(Wpostbl_Written(built), kGolden);
 }
 
 TEST(WPosTbl, SavingAndForgettingByKey) {

@@ -14,7 +14,7 @@
 
 namespace {
 const wchar_t kClass[] = L"ZeppelinWnd";
-constexpr int16_t kFont = -12, kPoints = 9;
+constexpr int16_t kFont = -12, kZeppelinwndWinPoints = 9;
 bool gInited = false;
 
 cZeppelinWin *Hint_Of(HWND aWnd) { return reinterpret_cast<cZeppelinWin *>(GetWindowLongPtrW(aWnd, 0)); }
@@ -54,7 +54,7 @@ void Register_Class() {
   RegisterClassW(&wc);
 }
 
-bool Work_Area(POINT aMouse, Rect *aOut) {
+bool ZeppelinwndWin_Work_Area(POINT aMouse, Rect *aOut) {
   MONITORINFO mi{};
   mi.cbSize = sizeof mi;
   if (!GetMonitorInfoW(MonitorFromPoint(aMouse, MONITOR_DEFAULTTONEAREST), &mi)) return false;
@@ -71,14 +71,14 @@ Pt Mouse() {
 bool Place(const Rect &aRef, int16_t aWidth, int16_t aHeight, Rect *aOut) {
   const Pt m = Mouse();
   Rect work{};
-  if (!Work_Area(POINT{m.x, m.y}, &work)) return false;
+  if (!ZeppelinwndWin_Work_Area(POINT{m.x, m.y}, &work)) return false;
   return Zeppelin_Place(aRef, m, work, aWidth, aHeight, aOut) != 0;
 }
 
 TInfo Bubble_TInfo() {
   TInfo t = TInfo_Default();
   t.TFont = kFont;
-  t.TSize = kPoints;
+  t.TSize = kZeppelinwndWinPoints;
   t.TStyle = 0;
   t.TAlignment = -1;
   t.TColor = wLook3D.m3D ? 4 : 0;
@@ -162,7 +162,7 @@ bool cZeppelinWin::Zeppelin_Hide() {
 
 bool cToolTipWnd::Zeppelin_Measure(const cStr *aText, int16_t *aWidth, int16_t *aHeight) {
   Gr_Set_Port_Screen();
-  Gr_Set_Text_Font(kFont, kPoints, 0, true);
+  Gr_Set_Text_Font(kFont, kZeppelinwndWinPoints, 0, true);
   GrFontInfo fi{};
   Gr_Get_Font_Info(&fi);
   *aWidth = int16_t(Str_Get_Width(aText) + 7);
@@ -176,7 +176,7 @@ void cToolTipWnd::Zeppelin_Paint(const cStr *aText) {
   GetClientRect(static_cast<HWND>(mWnd), &r);
   const bool sys = wLook3D.m3D != 0;
   FillRect(GrPort.mDC, &r, GetSysColorBrush(sys ? COLOR_INFOBK : COLOR_WINDOW));
-  Gr_Set_Text_Font(kFont, kPoints, 0, true);
+  Gr_Set_Text_Font(kFont, kZeppelinwndWinPoints, 0, true);
   Gr_Set_Color(sys ? GetSysColor(COLOR_INFOTEXT) : RGB(0, 0, 0));
   GrFontInfo fi{};
   Gr_Get_Font_Info(&fi);
@@ -204,7 +204,7 @@ void cBubbleWnd::Obj_Init() {
 
 bool cBubbleWnd::Zeppelin_Measure(const cStr *aText, int16_t *aWidth, int16_t *aHeight) {
   Gr_Set_Port_Screen();
-  Gr_Set_Text_Font(kFont, kPoints, 0, true);
+  Gr_Set_Text_Font(kFont, kZeppelinwndWinPoints, 0, true);
   // The text is laid out inside the window's one-pixel border: the window
   // is two pixels wider and taller than the box the lines wrap in.
   const int16_t textWth = int16_t(Zeppelin_Bubble_Width_Of(aText->mLen, Str_Get_Width(aText)));

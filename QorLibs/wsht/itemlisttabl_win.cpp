@@ -15,7 +15,7 @@
 
 namespace {
 
-void Narrow(const cStr &aText, char *aOut, int32_t aSize) {
+void ItemlisttablWin_Narrow(const cStr &aText, char *aOut, int32_t aSize) {
   if (aSize <= 0) return;
   int32_t i = 0;
   for (; i + 1 < aSize && i < aText.mLen; ++i) {
@@ -25,10 +25,10 @@ void Narrow(const cStr &aText, char *aOut, int32_t aSize) {
   aOut[i] = 0;
 }
 
-void Mark(bool aOn, char *aOut, int32_t aSize) {
+void ItemlisttablWin_Mark(bool aOn, char *aOut, int32_t aSize) {
   cStr x;
   if (aOn) x.Str_Get_StrList_Item(UIDef_UlSL, ItemList_ResID, 7);
-  Narrow(x, aOut, aSize);
+  ItemlisttablWin_Narrow(x, aOut, aSize);
 }
 
 }  // namespace
@@ -40,16 +40,16 @@ void cItemListTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, 
   if (!m || !m->mItems.Items_From_Global(aLine, &t, &n)) return;
   cStr s;
   switch (aSector) {
-    case ItemList_Type: cCPan::CPan_Get_Type_Name(t, &s); Narrow(s, aOut, aSize); break;
+    case ItemList_Type: cCPan::CPan_Get_Type_Name(t, &s); ItemlisttablWin_Narrow(s, aOut, aSize); break;
     case ItemList_Num: snprintf(aOut, static_cast<size_t>(aSize), "%d", n); break;
-    case ItemList_Act: Mark(m->mItems.Item_U8(t, n, CtlOff_Enabled) != 0, aOut, aSize); break;
-    case ItemList_Vis: Mark(m->mItems.Item_U8(t, n, CtlOff_Visible) != 0, aOut, aSize); break;
+    case ItemList_Act: ItemlisttablWin_Mark(m->mItems.Item_U8(t, n, CtlOff_Enabled) != 0, aOut, aSize); break;
+    case ItemList_Vis: ItemlisttablWin_Mark(m->mItems.Item_U8(t, n, CtlOff_Visible) != 0, aOut, aSize); break;
     case ItemList_StrID:
       snprintf(aOut, static_cast<size_t>(aSize), "%d", m->mItems.Item_I16(t, n, CtlOff_StrNum));
       break;
     case ItemList_Text:
       if (m->mItems.Item_I16(t, n, CtlOff_StrNum) != 0) m->CPan_Get_Item_Text(t, n, &s);
-      Narrow(s, aOut, aSize);
+      ItemlisttablWin_Narrow(s, aOut, aSize);
       break;
     default: break;
   }

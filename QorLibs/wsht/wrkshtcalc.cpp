@@ -10,7 +10,7 @@
 
 namespace {
 
-bool In(const Rect &r, Pt p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Wrkshtcalc_In(const Rect &r, Pt p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 int16_t Clamp16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -32768, 32767)); }
 
@@ -49,9 +49,9 @@ bool WrkSht_Hit_Border(const Rect &aRect, Pt aPt, int16_t *aHandle, int16_t *aCu
   const Rect inner{static_cast<int16_t>(aRect.left + WrkSht_Border), static_cast<int16_t>(aRect.top + WrkSht_Border),
                    static_cast<int16_t>(aRect.right - WrkSht_Border),
                    static_cast<int16_t>(aRect.bottom - WrkSht_Border)};
-  if (!In(aRect, aPt) || In(inner, aPt)) return false;
+  if (!Wrkshtcalc_In(aRect, aPt) || Wrkshtcalc_In(inner, aPt)) return false;
   for (int16_t h = 1; h <= 8; ++h)
-    if (In(WrkSht_Handle_Rect(aRect, h), aPt)) {
+    if (Wrkshtcalc_In(WrkSht_Handle_Rect(aRect, h), aPt)) {
       *aHandle = h;
       break;
     }

@@ -12,7 +12,7 @@ namespace {
 bool Eq(const Rect &a, const Rect &b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
-std::string Str(const Rect &r) {
+std::string Wrkshtcalc_Str(const Rect &r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
          std::to_string(r.bottom);
 }
@@ -32,8 +32,8 @@ UtilDef Util(int16_t aResID, Rect aRect, uint8_t aVisible, int16_t aKind) {
 }
 
 void Expect_Util(const UtilDef &got, const UtilDef &want) {
-  EXPECT_TRUE(Eq(got.mRect, want.mRect)) << Str(got.mRect);
-  EXPECT_TRUE(Eq(got.mDefRect, want.mDefRect)) << Str(got.mDefRect);
+  EXPECT_TRUE(Eq(got.mRect, want.mRect)) << Wrkshtcalc_Str(got.mRect);
+  EXPECT_TRUE(Eq(got.mDefRect, want.mDefRect)) << Wrkshtcalc_Str(got.mDefRect);
   EXPECT_EQ(got.mResID, want.mResID);
   EXPECT_EQ(got.mVisible, want.mVisible);
   EXPECT_EQ(got.mUtilKind, want.mUtilKind);
@@ -153,7 +153,7 @@ TEST(WrkShtCalc, DragsByHandleAndBorder) {
   };
   for (const auto &c : cases) {
     Rect got = WrkSht_Track_Rect(s, c.handle, c.axis, c.dx, c.dy);
-    EXPECT_TRUE(Eq(got, c.want)) << "handle " << c.handle << " axis " << c.axis << ": " << Str(got);
+    EXPECT_TRUE(Eq(got, c.want)) << "handle " << c.handle << " axis " << c.axis << ": " << Wrkshtcalc_Str(got);
   }
 }
 
@@ -168,7 +168,7 @@ TEST(WrkShtCalc, NewUtilityIsASquareCentredInTheContent) {
   };
   for (const auto &c : cases) {
     Rect got = WrkSht_New_Util_Rect(c.content);
-    EXPECT_TRUE(Eq(got, c.want)) << Str(c.content) << " -> " << Str(got);
+    EXPECT_TRUE(Eq(got, c.want)) << Wrkshtcalc_Str(c.content) << " -> " << Wrkshtcalc_Str(got);
   }
 }
 
@@ -294,10 +294,10 @@ TEST(WrkShtCalc, PanelsWrittenFromTheirItemsReadBack) {
     EXPECT_EQ(c.mNumCtls[CtlType_EText - 1], 2);
     CtlRec rec;
     ASSERT_EQ(CPanDef_Get_Ctl(c, CtlType_EText, 1, &rec), ErrNone);
-    EXPECT_TRUE(Eq(rec.mHdr.mRect, Rect{10, 20, 60, 40})) << Str(rec.mHdr.mRect);
+    EXPECT_TRUE(Eq(rec.mHdr.mRect, Rect{10, 20, 60, 40})) << Wrkshtcalc_Str(rec.mHdr.mRect);
     ASSERT_EQ(CPanDef_Get_Ctl(c, CtlType_EText, 2, &rec), ErrNone);
     EXPECT_EQ(rec.mHdr.mCaptItem, 3);
-    EXPECT_TRUE(Eq(rec.mHdr.mRect, Rect{15, 27, 65, 47})) << Str(rec.mHdr.mRect);
+    EXPECT_TRUE(Eq(rec.mHdr.mRect, Rect{15, 27, 65, 47})) << Wrkshtcalc_Str(rec.mHdr.mRect);
   }
   // A panel without pages gets an empty page table; other tags write nothing.
   CPanItems none;

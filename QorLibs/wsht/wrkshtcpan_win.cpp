@@ -84,7 +84,7 @@ void Invert_Frame(const Rect &r) {
                       static_cast<int16_t>(r.bottom - 1)});
 }
 
-Rect Union(const Rect &a, const Rect &b) {
+Rect WrkshtcpanWin_Union(const Rect &a, const Rect &b) {
   if (Rect_Is_Empty(a)) return b;
   if (Rect_Is_Empty(b)) return a;
   return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
@@ -516,7 +516,7 @@ void cWrkShtCPan::WrkShtCPan_Drag_Sel(Pt aPt, int16_t aType, int16_t aNum, int16
   const WrkShtDragParts parts = WrkSht_Drag_Parts(hasRect, hasLabel, aHandle == -1, Key_Is_Down_Evt(VK_MENU));
   Rect shape{0, 0, 0, 0};
   if (parts.mRect) shape = m->mItems.Item_Rect(t, n);
-  if (parts.mLabel) shape = Union(shape, Label_Rect(t, n));
+  if (parts.mLabel) shape = WrkshtcpanWin_Union(shape, Label_Rect(t, n));
   if (Rect_Is_Empty(shape)) shape = m->mItems.Item_Rect(t, n);
   // The copies are drawn before the drag begins: drawn from inside the
   // drag's loop, they would leave it reading the pointer off the window.

@@ -19,7 +19,7 @@ namespace {
 
 constexpr UINT kBeep = 64;
 
-Rect Union(const Rect &a, const Rect &b) {
+Rect WrkshtcpanclipWin_Union(const Rect &a, const Rect &b) {
   if (Rect_Is_Empty(a)) return b;
   if (Rect_Is_Empty(b)) return a;
   return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
@@ -54,7 +54,7 @@ bool cWrkShtCPan::WrkShtCPan_Copy_Sel() {
     m->mWnd = mWnd;   // measured on the worksheet, where it is drawn
     for (const ItemScrapLine &l : scrap.mLines) {
       Rect b{};
-      if (m->CPan_Get_Item_Bounds(l.mType, l.mNum, &b)) hdr.mBounds = Union(hdr.mBounds, b);
+      if (m->CPan_Get_Item_Bounds(l.mType, l.mNum, &b)) hdr.mBounds = WrkshtcpanclipWin_Union(hdr.mBounds, b);
     }
     m->mWnd = own;
   }

@@ -27,7 +27,7 @@ class Texts : public WrkShtItemTexts {
   }
 };
 
-std::vector<uint8_t> Rec(const CPanItems &aItems, int16_t aType, Rect aRect) {
+std::vector<uint8_t> Wrkshtitems_Rec(const CPanItems &aItems, int16_t aType, Rect aRect) {
   std::vector<uint8_t> r;
   aItems.Items_Default_Rec(aType, Rect{0, 0, 400, 300}, 7, 900, &r);
   CPanItems o;
@@ -37,7 +37,7 @@ std::vector<uint8_t> Rec(const CPanItems &aItems, int16_t aType, Rect aRect) {
 }
 
 int16_t Add(CPanItems *aItems, Texts *aTexts, int16_t aType, Rect aRect, const char16_t *aText, int16_t aNum = 0) {
-  std::vector<uint8_t> r = Rec(*aItems, aType, aRect);
+  std::vector<uint8_t> r = Wrkshtitems_Rec(*aItems, aType, aRect);
   EXPECT_TRUE(WrkSht_Insert_Item(aItems, aTexts, aType, &aNum, r.data(), aText ? aText : u"", 7, 900));
   return aNum;
 }
@@ -89,7 +89,7 @@ TEST(WrkShtItems, RectanglesAndLabelsByType) {
   CPanItems it;
   Texts tx;
   for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t) Add(&it, &tx, t, Rect{10, 10, 60, 40}, nullptr);
-  std::vector<uint8_t> box = Rec(it, CtlType_SText, Rect{10, 10, 60, 40});
+  std::vector<uint8_t> box = Wrkshtitems_Rec(it, CtlType_SText, Rect{10, 10, 60, 40});
   box[STextOff_Wrapped] = 1;
   int16_t boxNum = 0;
   ASSERT_TRUE(WrkSht_Insert_Item(&it, &tx, CtlType_SText, &boxNum, box.data(), u"", 7, 900));
@@ -234,7 +234,7 @@ TEST(WrkShtItems, InsertingTextsBetweenOthersShiftsTheLaterOnes) {
   Expect_Consistent(it, tx);
   // Without a text: the list is left alone and the item names no string,
   // even when its record came with a number.
-  std::vector<uint8_t> r = Rec(it, CtlType_EText, Rect{0, 0, 9, 9});
+  std::vector<uint8_t> r = Wrkshtitems_Rec(it, CtlType_EText, Rect{0, 0, 9, 9});
   it.Set_I16(r.data(), CtlOff_StrNum, 2);
   int16_t n = 1;
   ASSERT_TRUE(WrkSht_Insert_Item(&it, &tx, CtlType_EText, &n, r.data(), u"", 7, 900));
@@ -245,10 +245,10 @@ TEST(WrkShtItems, InsertingTextsBetweenOthersShiftsTheLaterOnes) {
   tx.mRefuse = true;
   const int32_t total = it.Items_Total();
   n = 0;
-  EXPECT_FALSE(WrkSht_Insert_Item(&it, &tx, CtlType_Butt, &n, Rec(it, CtlType_Butt, Rect{}).data(), u"X", 7, 900));
+  EXPECT_FALSE(WrkSht_Insert_Item(&it, &tx, CtlType_Butt, &n, Wrkshtitems_Rec(it, CtlType_Butt, Rect{}).data(), u"X", 7, 900));
   EXPECT_EQ(it.Items_Total(), total);
   n = 9;
-  EXPECT_FALSE(WrkSht_Insert_Item(&it, &tx, CtlType_Butt, &n, Rec(it, CtlType_Butt, Rect{}).data(), u"", 7, 900));
+  EXPECT_FALSE(WrkSht_Insert_Item(&it, &tx, CtlType_Butt, &n, Wrkshtitems_Rec(it, CtlType_Butt, Rect{}).data(), u"", 7, 900));
 }
 
 namespace {

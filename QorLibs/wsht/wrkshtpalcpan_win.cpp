@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Narrow(const cStr &aText) {
+std::string WrkshtpalcpanWin_Narrow(const cStr &aText) {
   std::string out;
   for (int32_t i = 0; i < aText.mLen; ++i) out += static_cast<char>(aText.Str_Get_Char(i));
   return out;
@@ -41,8 +41,8 @@ bool cWrkShtPalCPan::CPan_VDate_EText(int16_t aNum) {
   cStr t;
   CPan_Get_EText(aNum, &t);
   switch (aNum) {
-    case WrkShtPal_ID: mModel->mResID = As_Short(Narrow(t)); break;
-    case WrkShtPal_NameID: mModel->mTitleItem = As_Short(Narrow(t)); break;
+    case WrkShtPal_ID: mModel->mResID = As_Short(WrkshtpalcpanWin_Narrow(t)); break;
+    case WrkShtPal_NameID: mModel->mTitleItem = As_Short(WrkshtpalcpanWin_Narrow(t)); break;
     case WrkShtPal_Name: mModel->mTitle.Str_Set(&t); break;
     default: break;
   }

@@ -8,7 +8,7 @@ namespace {
 
 int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
 
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v < hi; }
+bool Wrkshttablcalc_In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v < hi; }
 
 int16_t Sext(uint8_t b) { return static_cast<int8_t>(b); }
 
@@ -87,19 +87,19 @@ int16_t WrkShtTabl_Hit(const cTabl &t, Pt p, int16_t *aSector, int16_t *aCursor)
   const Rect &c = t.mCells;
   for (int16_t i = 1; i < t.Tabl_Num_Sectors(); ++i) {
     const int32_t r = t.Tabl_Get_Sector(i)->mRect.right;
-    if (In(p.x, r - 3, r + 2) && In(p.y, c.top, c.bottom)) {
+    if (Wrkshttablcalc_In(p.x, r - 3, r + 2) && Wrkshttablcalc_In(p.y, c.top, c.bottom)) {
       *aSector = i;
       *aCursor = WrkShtTabl_Cursor_Edge;
       return WrkShtTablHit_Edge;
     }
   }
   const int32_t line = c.top + t.mLineHeight - 2;
-  if (In(p.y, line, line + 5) && In(p.x, c.left, c.right)) {
+  if (Wrkshttablcalc_In(p.y, line, line + 5) && Wrkshttablcalc_In(p.x, c.left, c.right)) {
     *aCursor = WrkShtTabl_Cursor_Height;
     return WrkShtTablHit_Line;
   }
   const Rect &h = t.mTitleRect;
-  if (In(p.y, h.bottom - 3, h.bottom + 2) && In(p.x, h.left, h.right)) {
+  if (Wrkshttablcalc_In(p.y, h.bottom - 3, h.bottom + 2) && Wrkshttablcalc_In(p.x, h.left, h.right)) {
     *aCursor = WrkShtTabl_Cursor_Height;
     return WrkShtTablHit_Title;
   }

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Str(const Rect &r) {
+std::string Wrkshttablcalc_Str(const Rect &r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
          std::to_string(r.bottom);
 }
@@ -114,7 +114,7 @@ TEST(WrkShtTabl, EdgeDragWidensItsSectorAndTheOthersFollow) {
   cTabl t = Make({60, 80, 60}, {});
   const int16_t left1 = t.Tabl_Get_Sector(1)->mRect.left;
   const Rect track = WrkShtTabl_Edge_Track(t, 1);
-  EXPECT_EQ(Str(track), std::to_string(left1) + "," + std::to_string(t.mCells.top) + "," +
+  EXPECT_EQ(Wrkshttablcalc_Str(track), std::to_string(left1) + "," + std::to_string(t.mCells.top) + "," +
                             std::to_string(t.mCells.right) + "," + std::to_string(t.mCells.bottom));
   const int16_t size = WrkShtTabl_Drag_Size(track.left, track.left + 91, track.right);
   ASSERT_TRUE(WrkShtTabl_Set_Sector_Right(&t, 1, size));
@@ -380,8 +380,8 @@ TEST(WrkShtTabl, DragsAndNewSectorReadBackFromTheDefinition) {
   EXPECT_EQ(back.Tabl_Get_Sector(1)->mRect.right - back.Tabl_Get_Sector(1)->mRect.left, 71);
   // The sector that was last had filled the cells and keeps that width.
   for (int16_t i = 2; i <= 3; ++i)
-    EXPECT_EQ(Str(back.Tabl_Get_Sector(i)->mRect), Str(t.Tabl_Get_Sector(i)->mRect)) << i;
-  EXPECT_EQ(Str(back.mCells), Str(t.mCells));
+    EXPECT_EQ(Wrkshttablcalc_Str(back.Tabl_Get_Sector(i)->mRect), Wrkshttablcalc_Str(t.Tabl_Get_Sector(i)->mRect)) << i;
+  EXPECT_EQ(Wrkshttablcalc_Str(back.mCells), Wrkshttablcalc_Str(t.mCells));
   EXPECT_EQ(WrkShtTabl_Fit_Excess(back), 0);
 }
 

@@ -11,6 +11,8 @@
 #include "uidef.h"
 #include "wrkshtcalc.h"
 
+namespace wrkshtubld_test {
+
 using namespace ubldkit;
 
 TEST(UBld, PanelsSavedByTheWorksheetAreTheTranslatedBytes) {
@@ -62,3 +64,5 @@ TEST(UBld, PanelsSavedByTheWorksheetAreTheTranslatedBytes) {
     EXPECT_EQ(saved, w.bytes) << "tag " << tag;
   }
 }
+
+}  // namespace wrkshtubld_test

@@ -29,7 +29,7 @@ namespace {
 
 constexpr Rect kDefaultRect{40, 40, 520, 400};   // an empty model's worksheet
 
-void Mark(int16_t aKind, int16_t aId) {
+void WrkshtwndWin_Mark(int16_t aKind, int16_t aId) {
   if (wResEditTbl && !wResEditTbl->EditedResTbl_Find_Res(aKind, static_cast<uint16_t>(aId), true, nullptr))
     wResEditTbl->EditedResTbl_Add_Res(aKind, static_cast<uint16_t>(aId));
 }
@@ -37,11 +37,11 @@ void Mark(int16_t aKind, int16_t aId) {
 // Enters the window's definitions in the edited-resource table: the window,
 // each utility and each panel's string list.
 void Mark_Model(cUWnd *aModel) {
-  Mark(UIDef_UWnd, aModel->mResID);
+  WrkshtwndWin_Mark(UIDef_UWnd, aModel->mResID);
   for (int16_t i = 1; i <= aModel->mNumUtils; ++i) {
     const int16_t id = aModel->UWnd_Get_ResID(i);
-    Mark(UIDef_Util, id);
-    if (dynamic_cast<cCPan *>(aModel->UWnd_Get_Util(i))) Mark(7, id);
+    WrkshtwndWin_Mark(UIDef_Util, id);
+    if (dynamic_cast<cCPan *>(aModel->UWnd_Get_Util(i))) WrkshtwndWin_Mark(7, id);
   }
 }
 

@@ -10,14 +10,14 @@
 
 namespace {
 
-bool Is_Blank(const cStr *aText) {
+bool Barsetup_Is_Blank(const cStr *aText) {
   for (int32_t i = 0; aText && i < aText->mLen; ++i)
     if (aText->Str_Get_Char(i) != ' ' && aText->Str_Get_Char(i) != '\t') return false;
   return true;
 }
 
 BarSetupEntry Parse(const cStr *aText, double aScale, int16_t *aOut) {
-  if (Is_Blank(aText)) {
+  if (Barsetup_Is_Blank(aText)) {
     *aOut = 0;
     return BarSetup_Stored;
   }
@@ -100,7 +100,7 @@ bool cBarSetup::BarSetup_Apply(int16_t *aCode) {
 
 namespace {
 
-bool Fld_Name(cDB *aDB, uint16_t aFileID, uint16_t aFldID, cStr *aOut) {
+bool Barsetup_Fld_Name(cDB *aDB, uint16_t aFileID, uint16_t aFldID, cStr *aOut) {
   cFld *f = aDB && aFileID && aFileID != GrBar_NoFld ? aDB->DB_Get_Fld(aFileID, aFldID) : nullptr;
   if (!f) return false;
   IMDB_Get_Fld_FullName(aDB, aOut, f, true, true, false);
@@ -116,7 +116,7 @@ int16_t cBarSetup::BarSetup_Cell_Text(cDB *aDB, int16_t aRow, int16_t aWhich, cS
   switch (aRow) {
     case BarComp_Date:
       if (p.DateFile != GrBar_NoFld) {
-        Fld_Name(aDB, p.DateFile, p.DateFld, aValue);
+        Barsetup_Fld_Name(aDB, p.DateFile, p.DateFld, aValue);
         return BarText_None;
       }
       if (p.DateFld == 0) {
@@ -127,7 +127,7 @@ int16_t cBarSetup::BarSetup_Cell_Text(cDB *aDB, int16_t aRow, int16_t aWhich, cS
       return BarText_StaticDate;
     case BarComp_Time:
       if (p.TimeFile != GrBar_NoFld) {
-        Fld_Name(aDB, p.TimeFile, p.TimeFld, aValue);
+        Barsetup_Fld_Name(aDB, p.TimeFile, p.TimeFld, aValue);
         return BarText_None;
       }
       if (p.TimeFld == 0) {
@@ -141,7 +141,7 @@ int16_t cBarSetup::BarSetup_Cell_Text(cDB *aDB, int16_t aRow, int16_t aWhich, cS
         if (p.LabelText) aValue->Str_Set(p.LabelText);
         return BarText_StaticLabel;
       }
-      Fld_Name(aDB, p.LabelFile, p.LabelFld, aValue);
+      Barsetup_Fld_Name(aDB, p.LabelFile, p.LabelFld, aValue);
       return BarText_None;
     default: return BarText_None;
   }

@@ -29,7 +29,7 @@
 
 namespace {
 
-cBarSetupPnlCPan *gOpen = nullptr;
+cBarSetupPnlCPan *gBarsetupcpanWinOpen = nullptr;
 
 enum : int16_t { kClearStart = 4, kClearFinish = 5 };
 enum : int16_t { kSectComp = 1, kSectStart, kSectFinish };
@@ -37,7 +37,7 @@ enum : int16_t { kNowET = 1, kStaticET = 2 };
 enum : int16_t { kEmptyToCur = 1 };
 enum : int16_t { kPartSizeET = 1, kOutlineET = 2 };
 enum : int16_t { kEditMx = 1, kShapeMx, kFillPatMx, kFillColorMx, kLinePatMx, kLineColorMx };
-enum : int16_t { kPreview = 1 };
+enum : int16_t { kBarsetupcpanWinPreview = 1 };
 enum : int16_t { kLabelET = 1 };
 enum : int16_t { kNoLabel = 1, kGetFrom, kLabelFld, kLabelStatic };
 constexpr int16_t kHatch = 22, kMaxCellSize = 21, kNumShapes = 5;
@@ -109,7 +109,7 @@ bool cBarSetupPnlCPan::PnlCPan_Apply() {
 }
 
 void cBarSetupPnlCPan::PnlCPan_Close() {
-  if (gOpen == this) gOpen = nullptr;
+  if (gBarsetupcpanWinOpen == this) gBarsetupcpanWinOpen = nullptr;
   cPnlCPan::PnlCPan_Close();
 }
 
@@ -167,7 +167,7 @@ void cBarSetupPnlCPan::BarSetupPnl_Show_Editor() {
 void cBarSetupPnlCPan::BarSetupPnl_Redraw() {
   mComp->Tabl_Inval_Cells();
   mLook->Tabl_Inval_Cells();
-  if (mLookEd->mVisible) mLookEd->CPan_Draw_Item_Range(CtlType_User, kPreview, kPreview, 0);
+  if (mLookEd->mVisible) mLookEd->CPan_Draw_Item_Range(CtlType_User, kBarsetupcpanWinPreview, kBarsetupcpanWinPreview, 0);
 }
 
 // ---- components -------------------------------------------------------------------
@@ -408,7 +408,7 @@ bool cBarLabelCPan::CPan_VDate_EText(int16_t aNum) {
 // ---- appearance editor ------------------------------------------------------------
 
 bool cBarLookCPan::LookCPan_Preview(GrBarDraw *aOut, Rect *aBox) {
-  if (!CPan_Get_Item_Bounds(CtlType_User, kPreview, aBox)) return false;
+  if (!CPan_Get_Item_Bounds(CtlType_User, kBarsetupcpanWinPreview, aBox)) return false;
   *aOut = Working_Draw(mDlg->mSetup);
   Rect r = *aBox;
   Rect_Inset(&r, 2, 2);
@@ -440,7 +440,7 @@ void cBarLookCPan::LookCPan_Show() {
   CPan_Set_PUMatrix_Value(kFillColorMx, GridDlg_Color_Cell(uint32_t(fillColor)), 0, 0);
   CPan_Set_PUMatrix_Value(kLinePatMx, GridDlg_Pat_Cell(linePat, 1), 0, 0);
   CPan_Set_PUMatrix_Value(kLineColorMx, GridDlg_Color_Cell(uint32_t(lineColor)), 0, 0);
-  CPan_Draw_Item_Range(CtlType_User, kPreview, kPreview, 0);
+  CPan_Draw_Item_Range(CtlType_User, kBarsetupcpanWinPreview, kBarsetupcpanWinPreview, 0);
 }
 
 void cBarLookCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
@@ -516,7 +516,7 @@ void cBarLookCPan::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, co
 // The working bar as a sample, the chosen part inverted (grown by 2, at
 // least 5 pixels).
 void cBarLookCPan::CPan_Draw_User(uint8_t *aRec, int16_t aNum) {
-  if (aNum != kPreview) return cCPan::CPan_Draw_User(aRec, aNum);
+  if (aNum != kBarsetupcpanWinPreview) return cCPan::CPan_Draw_User(aRec, aNum);
   GrBarDraw d;
   Rect box;
   if (!LookCPan_Preview(&d, &box)) return;
@@ -556,7 +556,7 @@ bool cBarLookCPan::Util_Click(Pt aPt) {
 // ---- opening and closing ----------------------------------------------------------
 
 cUWnd *BarSetup_Open(cBarTblTabl *aTabl, int32_t aLine) {
-  if (gOpen || !aTabl || !aTabl->mDlg) return nullptr;
+  if (gBarsetupcpanWinOpen || !aTabl || !aTabl->mDlg) return nullptr;
   Pnl_Init();
   auto *dlg = new cBarSetupPnlCPan;
   auto *comp = new cBarCompTabl;
@@ -590,7 +590,7 @@ cUWnd *BarSetup_Open(cBarTblTabl *aTabl, int32_t aLine) {
     w->Obj_Dispose();
     return nullptr;
   }
-  gOpen = dlg;
+  gBarsetupcpanWinOpen = dlg;
   comp->Tabl_Set_Lines(3);
   look->Tabl_Set_Lines(1);
   dlg->BarSetupPnl_Select_Comp(BarComp_Date, GrBar_Start);
@@ -598,11 +598,11 @@ cUWnd *BarSetup_Open(cBarTblTabl *aTabl, int32_t aLine) {
   return w;
 }
 
-cBarSetupPnlCPan *BarSetup_Open_Panel() { return gOpen; }
+cBarSetupPnlCPan *BarSetup_Open_Panel() { return gBarsetupcpanWinOpen; }
 
 void BarSetup_Close() {
-  if (!gOpen) return;
-  cBarSetupPnlCPan *dlg = gOpen;
-  gOpen = nullptr;
+  if (!gBarsetupcpanWinOpen) return;
+  cBarSetupPnlCPan *dlg = gBarsetupcpanWinOpen;
+  gBarsetupcpanWinOpen = nullptr;
   if (dlg->mWnd) dlg->cPnlCPan::PnlCPan_Close();
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int16_t kIconWaiting = 221, kIconNone = 220;
 
-bool Gen_Off(cIMSRpt *aRpt) { return (aRpt->GenFlags & GenOff) != 0; }
+bool Bartab_Gen_Off(cIMSRpt *aRpt) { return (aRpt->GenFlags & GenOff) != 0; }
 
 }  // namespace
 
@@ -16,7 +16,7 @@ int16_t GenTab_State_Item(cIMSRpt *aRpt) {
   if (!aRpt) return 0;
   if (aRpt->GenMode == IMSRpt_GenAlwaysOn) return 3;
   if (aRpt->GenMode == IMSRpt_GenAlwaysOff) return 4;
-  return Gen_Off(aRpt) ? 2 : 1;
+  return Bartab_Gen_Off(aRpt) ? 2 : 1;
 }
 
 int16_t GenTab_Button_Icon(cIMSRpt *aRpt) { return GenTab_Button_Enabled(aRpt) ? kIconWaiting : kIconNone; }
@@ -47,7 +47,7 @@ bool BarTab_Rpt_Shows_Bars(cIMSRpt *aRpt) {
 }
 
 int32_t BarTab_Num_Lines(cIMSRpt *aRpt) {
-  if (!BarTab_Rpt_Shows_Bars(aRpt) || !Gen_Off(aRpt) || !aRpt->BarDefTbl) return 0;
+  if (!BarTab_Rpt_Shows_Bars(aRpt) || !Bartab_Gen_Off(aRpt) || !aRpt->BarDefTbl) return 0;
   return aRpt->BarDefTbl->mNumLines;
 }
 

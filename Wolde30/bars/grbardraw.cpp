@@ -28,9 +28,9 @@ const ShapeDef kShapes[] = {
     {GrShape_Rect, 0, {}},
 };
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX)); }
+int16_t Grbardraw_S16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX)); }
 
-bool Nil(int16_t x) { return x == NilShort; }
+bool Grbardraw_Nil(int16_t x) { return x == NilShort; }
 
 int16_t At_Least(int16_t v, int16_t aMin) { return v < aMin ? aMin : v; }
 
@@ -56,7 +56,7 @@ const GrBarPointLook &Look_Of(const GrBarDraw &r, int16_t aWhich) {
   return aWhich == GrBar_Start ? r.StartLook : r.FinishLook;
 }
 
-int16_t X_Of(const GrBarDraw &r, int16_t aWhich) { return aWhich == GrBar_Start ? r.StartX : r.FinishX; }
+int16_t Grbardraw_X_Of(const GrBarDraw &r, int16_t aWhich) { return aWhich == GrBar_Start ? r.StartX : r.FinishX; }
 
 bool Hit_Point(Pt p, int16_t x, int16_t y, const GrBarPointLook &l) {
   Rect r;
@@ -75,27 +75,27 @@ void GrBarDraw_Init(GrBarDraw *aRec) {
 
 bool GrBar_Body_Rect(int16_t x1, int16_t x2, int16_t y, int16_t aHeight, Rect *aOut) {
   *aOut = Rect{0, 0, 0, 0};
-  if (Nil(x1) || Nil(x2) || aHeight <= 0) return false;
-  int16_t top = S16(y - aHeight / 2);
-  *aOut = Rect{std::min(x1, x2), top, S16(std::max(x1, x2) + 1), S16(top + aHeight)};
+  if (Grbardraw_Nil(x1) || Grbardraw_Nil(x2) || aHeight <= 0) return false;
+  int16_t top = Grbardraw_S16(y - aHeight / 2);
+  *aOut = Rect{std::min(x1, x2), top, Grbardraw_S16(std::max(x1, x2) + 1), Grbardraw_S16(top + aHeight)};
   return true;
 }
 
 bool GrBar_Point_Rect(int16_t x, int16_t y, int16_t aSize, int16_t aXOff, int16_t aYOff, Rect *aOut) {
   *aOut = Rect{0, 0, 0, 0};
-  if (Nil(x) || aSize <= 0) return false;
-  int16_t left = S16(x + aXOff - aSize / 2), top = S16(y - aYOff - aSize / 2);
-  *aOut = Rect{left, top, S16(left + aSize), S16(top + aSize)};
+  if (Grbardraw_Nil(x) || aSize <= 0) return false;
+  int16_t left = Grbardraw_S16(x + aXOff - aSize / 2), top = Grbardraw_S16(y - aYOff - aSize / 2);
+  *aOut = Rect{left, top, Grbardraw_S16(left + aSize), Grbardraw_S16(top + aSize)};
   return true;
 }
 
 void GrBarDraw_Set_Sample(GrBarDraw *aRec, const Rect &aRect, int16_t aDivisor) {
   int32_t w = aRect.right - aRect.left - 1;
   int32_t m = aDivisor ? w / aDivisor : 0;
-  int16_t mid = S16((aRect.left + aRect.right - 1) / 2);
-  aRec->StartX = S16(aRect.left + m);
-  aRec->FinishX = S16(aRect.right - m);
-  aRec->CenterY = S16((aRect.top + aRect.bottom - 1) / 2);
+  int16_t mid = Grbardraw_S16((aRect.left + aRect.right - 1) / 2);
+  aRec->StartX = Grbardraw_S16(aRect.left + m);
+  aRec->FinishX = Grbardraw_S16(aRect.right - m);
+  aRec->CenterY = Grbardraw_S16((aRect.top + aRect.bottom - 1) / 2);
   if (aRec->Kind == GrBarKind_StartMile) {
     aRec->StartX = mid;
     aRec->FinishX = NilShort;
@@ -123,11 +123,11 @@ void GrBarDraw_Outline_Rects(const GrBarDraw &aRec, Rect *aStart, Rect *aBody, R
   const GrBarPointLook &s = aRec.StartLook, &f = aRec.FinishLook;
   if (aRec.StartShape && aRec.StartX != aRec.FinishX &&
       GrBar_Point_Rect(aRec.StartX, aRec.CenterY, s.Size, s.XOffset, s.YOffset, aStart) && hasBody)
-    aBody->left = S16(aStart->right - 1);
+    aBody->left = Grbardraw_S16(aStart->right - 1);
   if (aRec.FinishShape && GrBar_Point_Rect(aRec.FinishX, aRec.CenterY, f.Size, f.XOffset, f.YOffset, aFinish) &&
       hasBody) {
-    if (aRec.FinishX <= aRec.StartX) aBody->left = S16(aFinish->right - 1);
-    else aBody->right = S16(aFinish->left + 1);
+    if (aRec.FinishX <= aRec.StartX) aBody->left = Grbardraw_S16(aFinish->right - 1);
+    else aBody->right = Grbardraw_S16(aFinish->left + 1);
   }
   // The point squares may cover the whole body: nothing of it is left.
   if (hasBody && aBody->right <= aBody->left) *aBody = Rect{0, 0, 0, 0};
@@ -157,13 +157,13 @@ void GrBarLabel_For_End(GrBarLabel *aLabel, int16_t aWhich, const GrBarDraw &aRe
 bool GrBarLabel_Rect(const GrBarLabel &aLabel, const GrBarDraw &aRec, int16_t aAscent, int16_t aDescent,
                      int16_t aWidth, Rect *aOut) {
   *aOut = Rect{0, 0, 0, 0};
-  int16_t x = X_Of(aRec, aLabel.Anchor);
-  if (Nil(x) || Nil(aRec.CenterY)) return false;
+  int16_t x = Grbardraw_X_Of(aRec, aLabel.Anchor);
+  if (Grbardraw_Nil(x) || Grbardraw_Nil(aRec.CenterY)) return false;
   int32_t h = aAscent + aDescent, left = x + aLabel.DX;
   if (aLabel.Style.mHAlign == 0) left -= aWidth / 2;
   else if (aLabel.Style.mHAlign > 0) left -= aWidth;
   int32_t top = aRec.CenterY - h / 2 - aLabel.DY;
-  *aOut = Rect{S16(left), S16(top), S16(left + aWidth + 1), S16(top + h + 1)};
+  *aOut = Rect{Grbardraw_S16(left), Grbardraw_S16(top), Grbardraw_S16(left + aWidth + 1), Grbardraw_S16(top + h + 1)};
   return true;
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Str(const Rect &r) {
+std::string Grbardraw_Str(const Rect &r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
          std::to_string(r.bottom);
 }
@@ -47,13 +47,13 @@ TEST(GrBarGeom, BodyAndPointRects) {
   for (const Case &c : cases) {
     Rect r;
     EXPECT_EQ(GrBar_Body_Rect(c.x1, c.x2, c.y, c.h, &r), c.ok) << c.rect;
-    EXPECT_EQ(Str(r), c.rect);
+    EXPECT_EQ(Grbardraw_Str(r), c.rect);
   }
   Rect r;
   EXPECT_TRUE(GrBar_Point_Rect(100, 50, 11, 2, 3, &r));   // a positive y offset moves up
-  EXPECT_EQ(Str(r), "97,42,108,53");
+  EXPECT_EQ(Grbardraw_Str(r), "97,42,108,53");
   EXPECT_TRUE(GrBar_Point_Rect(100, 50, 7, 0, 0, &r));
-  EXPECT_EQ(Str(r), "97,47,104,54");
+  EXPECT_EQ(Grbardraw_Str(r), "97,47,104,54");
   EXPECT_FALSE(GrBar_Point_Rect(NilShort, 50, 7, 0, 0, &r));
   EXPECT_FALSE(GrBar_Point_Rect(100, 50, 0, 0, 0, &r));
 }
@@ -154,9 +154,9 @@ TEST(GrBarGeom, OutlineRects) {
     d.FinishShape = c.finishShape;
     Rect s, b, f;
     GrBarDraw_Outline_Rects(d, &s, &b, &f);
-    EXPECT_EQ(Str(s), c.start) << c.x1 << "-" << c.x2;
-    EXPECT_EQ(Str(b), c.body) << c.x1 << "-" << c.x2;
-    EXPECT_EQ(Str(f), c.finish) << c.x1 << "-" << c.x2;
+    EXPECT_EQ(Grbardraw_Str(s), c.start) << c.x1 << "-" << c.x2;
+    EXPECT_EQ(Grbardraw_Str(b), c.body) << c.x1 << "-" << c.x2;
+    EXPECT_EQ(Grbardraw_Str(f), c.finish) << c.x1 << "-" << c.x2;
   }
 }
 
@@ -173,14 +173,14 @@ TEST(GrBarGeom, LabelsBesideThePoints) {
   Rect r;
   ASSERT_TRUE(GrBarLabel_Rect(start, d, 9, 3, 40, &r));
   EXPECT_EQ(r.right - 1, 100 - 8);   // its text ends 8 pixels left of the start
-  EXPECT_EQ(Str(r), "52,44,93,57");
+  EXPECT_EQ(Grbardraw_Str(r), "52,44,93,57");
   ASSERT_TRUE(GrBarLabel_Rect(finish, d, 9, 3, 40, &r));
   EXPECT_EQ(r.left, 200 + 6);        // and begins 6 pixels right of the finish
   GrBarLabel centred;
   GrBarLabel_Init(&centred, GrBar_Finish);
   centred.DY = 4;
   ASSERT_TRUE(GrBarLabel_Rect(centred, d, 9, 3, 40, &r));
-  EXPECT_EQ(Str(r), "180,40,221,53");
+  EXPECT_EQ(Grbardraw_Str(r), "180,40,221,53");
   d.StartX = NilShort;
   EXPECT_FALSE(GrBarLabel_Rect(start, d, 9, 3, 40, &r));
 }
@@ -202,7 +202,7 @@ TEST_F(ShapeTable, FiveShapesWithTheirPolygons) {
   GrBarShape_Get(4, true, &diamond);
   Hdl copy = GrBarShape_Scratch(diamond);
   ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(Str(Gr_Poly_Bounds(copy)), "-10,-10,10,10");
+  EXPECT_EQ(Grbardraw_Str(Gr_Poly_Bounds(copy)), "-10,-10,10,10");
   Gr_Map_Poly(copy, Gr_Poly_Bounds(copy), Rect{0, 0, 7, 7});
   // Mapping the copy leaves the table's polygon as it was.
   GrBarShape_Get(4, true, &diamond);

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool Nil_Day(const DateTime &d) { return d.mDay == NilLong; }
+bool Imbarhit_Nil_Day(const DateTime &d) { return d.mDay == NilLong; }
 
 // The item records of definition aDef, item aItem, of a record.
 struct Items {
@@ -54,7 +54,7 @@ void Put_Hit(HitRec *aRec, const IMBarHit &aHit) {
 // showed it and take the change in the duration instead.
 bool Write_Point(cSREHit *aView, cIMSRpt *aRpt, const IMBarHit &aHit, const GrBarPoint &aPoint, uint16_t aItem,
                  DateTime aDT, bool aAlone) {
-  if (aPoint.DateFile == GrBar_NoFld || !aPoint.DateFile || !aItem || Nil_Day(aDT)) return false;
+  if (aPoint.DateFile == GrBar_NoFld || !aPoint.DateFile || !aItem || Imbarhit_Nil_Day(aDT)) return false;
   cSRptLRBf *buf = aRpt->SRpt_New_LRBf(aPoint.DateFile);
   if (!buf) return false;
   aRpt->SRpt_Bind_LRBf(buf, aView->SRE_Get_RptLineNum(aHit.Line), aHit.Item, aItem);
@@ -86,8 +86,8 @@ bool GrBarDraw_Fill_Row(cSRELayout *aView, int32_t aDef, uint16_t aStartItem, ui
   int32_t h = rpt->BarRowHth;
   int64_t y = int64_t(aRowTop) + int64_t(def.GraphLine + aItem - 2) * h + h / 2;
   aRec->CenterY = static_cast<int16_t>(y < INT16_MIN ? INT16_MIN : y > INT16_MAX ? INT16_MAX : y);
-  aRec->StartX = Nil_Day(start) ? NilShort : X_In_Pane(aView, start);
-  aRec->FinishX = Nil_Day(finish) ? NilShort : X_In_Pane(aView, finish);
+  aRec->StartX = Imbarhit_Nil_Day(start) ? NilShort : X_In_Pane(aView, start);
+  aRec->FinishX = Imbarhit_Nil_Day(finish) ? NilShort : X_In_Pane(aView, finish);
   return true;
 }
 
@@ -130,7 +130,7 @@ bool IMSRE_Bar_Hit(cSREHit *aView, Pt aPt, HitRec *aRec, int32_t *aCursor) {
   GrBarDraw_Fill_Row(aView, def, it.start, it.finish, top, item, &bar);
   int16_t part = GrBarPart_None;
   bool onBar = GrBarDraw_Hit(aPt, bar, &part);
-  int16_t mode = IMBar_Pick_Mode(bar.Kind, !Nil_Day(start), !Nil_Day(finish), onBar, part);
+  int16_t mode = IMBar_Pick_Mode(bar.Kind, !Imbarhit_Nil_Day(start), !Imbarhit_Nil_Day(finish), onBar, part);
   bool allowed = IMBar_Mode_Allowed(mode, IMSRpt_Get_Editable_Ends(rpt, d));
   *aCursor = IMBar_Mode_Cursor(mode, bar.Kind, allowed);
   if (!allowed) return true;
@@ -162,7 +162,7 @@ bool IMSRE_Setup_Bar_Track(cSREHit *aView, const IMBarHit &aHit, Pt aPt, IMBarTr
   // by them and the end's rounding to a pixel.
   const bool fin = aTrk->SnapEnd == GrBar_Finish;
   const int16_t x = fin ? aTrk->Draw.FinishX : aTrk->Draw.StartX;
-  if (x != NilShort && !Nil_Day(aTrk->Last))
+  if (x != NilShort && !Imbarhit_Nil_Day(aTrk->Last))
     aTrk->Last = IMBar_Snap(aView->SRE_X_To_DateTime(IMBar_Pane, x), fixed[fin ? 1 : 0]);
   return true;
 }

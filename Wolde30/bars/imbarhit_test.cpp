@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr uint16_t C = GrBar_NoFld;
-constexpr int32_t D0 = 1000;   // the schedule's first day
+constexpr uint16_t Imbarhit_C = GrBar_NoFld;
+constexpr int32_t Imbarhit_D0 = 1000;   // the schedule's first day
 
 // Two records of the main file with a start and a finish date; record 1 runs
 // from D0 + 2 to D0 + 5, record 2 has no dates. The schedule shows days of
@@ -29,8 +29,8 @@ struct BarView {
     New_Rec(mDB, 1);
     New_Rec(mDB, 1);
     RowSet one(mDB, 1, 1);
-    one.Put_Date(mStart, D0 + 2);
-    one.Put_Date(mFinish, D0 + 5);
+    one.Put_Date(mStart, Imbarhit_D0 + 2);
+    one.Put_Date(mFinish, Imbarhit_D0 + 5);
     one.Save();
     mRpt = IMSRpt_New(mDB, 1);
     for (int i = 0; i < 2; ++i) {
@@ -44,7 +44,7 @@ struct BarView {
     mRpt->BaseUnits = 2;   // days
     mRpt->UnitWth[2] = 24;
     mRpt->NumLLckCols = 1;
-    mRpt->SchdlStart = DateTime{D0, 0};
+    mRpt->SchdlStart = DateTime{Imbarhit_D0, 0};
     mRpt->SRpt_Schdl_Changed();
     mRpt->DefLineHth = 40;
     mRpt->BarRowHth = 20;
@@ -55,8 +55,8 @@ struct BarView {
     GrBarLine def;
     GrBarLine_Clear(&def);
     def.GraphLine = 1;
-    def.Start = GrBarPoint{1, mStart, C, 1, 0, 0, nullptr, NilLong, 480, 0};
-    def.Finish = GrBarPoint{1, mFinish, C, 1, 0, 0, nullptr, NilLong, 1020, 0};
+    def.Start = GrBarPoint{1, mStart, Imbarhit_C, 1, 0, 0, nullptr, NilLong, 480, 0};
+    def.Finish = GrBarPoint{1, mFinish, Imbarhit_C, 1, 0, 0, nullptr, NilLong, 1020, 0};
     mRpt->BarDefTbl->GrBarLineTL_Insert_New(def, 0);
     IMSRpt_Set_CurBarDef(mRpt, 1);
     mView.Rpt = mRpt;
@@ -79,8 +79,8 @@ TEST(IMSREBars, RowDrawingRecord) {
   ASSERT_GT(v.mView.SchdlRect[1].right, v.mView.SchdlRect[1].left);
   GrBarDraw d;
   ASSERT_TRUE(IMSRE_Fill_Bar_Draw(&v.mView, 1, 1, 1, NilShort, &d));
-  EXPECT_EQ(d.StartX, v.X(D0 + 2, 480));
-  EXPECT_EQ(d.FinishX, v.X(D0 + 5, 1020));
+  EXPECT_EQ(d.StartX, v.X(Imbarhit_D0 + 2, 480));
+  EXPECT_EQ(d.FinishX, v.X(Imbarhit_D0 + 5, 1020));
   EXPECT_EQ(d.FinishX - d.StartX, 3 * 24 + 9);
   EXPECT_EQ(d.CenterY, v.Row_Y(1) + 10);
   EXPECT_EQ(d.StartShape, GrShape_StretchPoly);
@@ -93,7 +93,7 @@ TEST(IMSREBars, RowDrawingRecord) {
 TEST(IMSREBars, PressesPickModesAndCursors) {
   BarView v;
   int16_t y1 = static_cast<int16_t>(v.Row_Y(1) + 10), y2 = static_cast<int16_t>(v.Row_Y(2) + 10);
-  int16_t xs = v.X(D0 + 2, 480), xf = v.X(D0 + 5, 1020);
+  int16_t xs = v.X(Imbarhit_D0 + 2, 480), xf = v.X(Imbarhit_D0 + 5, 1020);
   struct Case {
     const char *what;
     Pt pt;
@@ -152,7 +152,7 @@ TEST(IMSREBars, DragsWriteTheRecords) {
   for (const Case &c : cases) {
     BarView v;
     int16_t y = static_cast<int16_t>(v.Row_Y(c.line) + 10);
-    Pt press{v.X(D0 + c.pressDay, c.pressMins), y};
+    Pt press{v.X(Imbarhit_D0 + c.pressDay, c.pressMins), y};
     HitRec rec = {};
     int32_t cursor = 0;
     ASSERT_TRUE(IMSRE_Bar_Hit(&v.mView, press, &rec, &cursor)) << c.what;
@@ -160,12 +160,12 @@ TEST(IMSREBars, DragsWriteTheRecords) {
     ASSERT_EQ(hit.Bar, 1) << c.what;
     IMBarTrk trk;
     ASSERT_TRUE(IMSRE_Setup_Bar_Track(&v.mView, hit, press, &trk)) << c.what;
-    int16_t x = v.X(D0 + c.toDay, c.toMins);
+    int16_t x = v.X(Imbarhit_D0 + c.toDay, c.toMins);
     IMBarTrk_Track_To(&trk, v.mView.SRE_X_To_DateTime(IMBar_Pane, IMBarTrk_Track_X(trk, x)), y);
     EXPECT_EQ(IMSRE_Bar_Write_Back(&v.mView, hit, trk), c.written) << c.what;
     auto day = [&](uint16_t rec, uint16_t fld) {
       int32_t d = v.Day(rec, fld);
-      return d == NilLong || d == 0 ? 0 : d - D0;
+      return d == NilLong || d == 0 ? 0 : d - Imbarhit_D0;
     };
     EXPECT_EQ(day(1, v.mStart), c.start1) << c.what;
     EXPECT_EQ(day(1, v.mFinish), c.finish1) << c.what;

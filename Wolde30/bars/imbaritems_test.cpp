@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint16_t C = GrBar_NoFld;
+constexpr uint16_t Imbaritems_C = GrBar_NoFld;
 
 struct PlanDoc {
   cTestIMDB *mDB = Test_IMDB();
@@ -48,7 +48,7 @@ struct PlanDoc {
     def.Start.DateFld = aStartFld;
     def.Finish.DateFile = aFinishFile;
     def.Finish.DateFld = aFinishFld;
-    def.Start.TimeFile = def.Finish.TimeFile = C;
+    def.Start.TimeFile = def.Finish.TimeFile = Imbaritems_C;
     def.Start.TimeFld = def.Finish.TimeFld = 1;
     def.Start.StaticTime = 480;
     def.Finish.StaticTime = 1020;
@@ -67,7 +67,7 @@ TEST(IMSRptBarItems, RowsOfASubfileOrTheRecordItself) {
   ASSERT_NE(d.mRow1, 0);
   d.Add_Def(d.mSub, ProjLog_StartDate, d.mSub, ProjLog_FinishDate);   // 1: over the log's rows
   d.Add_Def(1, 2, 1, 2);                                              // 2: the record's own
-  d.Add_Def(C, 1, d.mSub, ProjLog_FinishDate);                        // 3: a static start
+  d.Add_Def(Imbaritems_C, 1, d.mSub, ProjLog_FinishDate);                        // 3: a static start
   struct Case {
     int32_t def;
     uint16_t rec;
@@ -109,7 +109,7 @@ TEST(IMSRptBarItems, RowsOfASubfileOrTheRecordItself) {
 TEST(IMSRptBarItems, EndsADragMayWrite) {
   PlanDoc d;
   d.Add_Def(d.mSub, ProjLog_StartDate, d.mSub, ProjLog_FinishDate);
-  d.Add_Def(C, 0, 1, 2);    // the current date, a field
+  d.Add_Def(Imbaritems_C, 0, 1, 2);    // the current date, a field
   d.Add_Def(1, 2, 0, 0);    // a start milestone: its absent finish counts
   d.Add_Def(1, 77, 1, 2);   // no such field
   EXPECT_EQ(IMSRpt_Get_Editable_Ends(d.mRpt, d.Def(1)), 3);

@@ -4,19 +4,19 @@
 
 namespace {
 
-bool Nil_Day(const DateTime &d) { return d.mDay == NilLong; }
+bool Imbartrk_Nil_Day(const DateTime &d) { return d.mDay == NilLong; }
 
 int64_t Mins_Of(const DateTime &d) {
   return static_cast<int64_t>(d.mDay) * MinsPerDay + (d.mMins == NilShort ? 0 : d.mMins);
 }
 
-int16_t X_Of(const IMBarTrk &t, const DateTime &d) {
-  return Nil_Day(d) || !t.XOf ? NilShort : t.XOf(t.XCtx, d);
+int16_t Imbartrk_X_Of(const IMBarTrk &t, const DateTime &d) {
+  return Imbartrk_Nil_Day(d) || !t.XOf ? NilShort : t.XOf(t.XCtx, d);
 }
 
-void Place(IMBarTrk *t) {
-  t->Draw.StartX = X_Of(*t, t->Start);
-  t->Draw.FinishX = X_Of(*t, t->Finish);
+void Imbartrk_Place(IMBarTrk *t) {
+  t->Draw.StartX = Imbartrk_X_Of(*t, t->Start);
+  t->Draw.FinishX = Imbartrk_X_Of(*t, t->Finish);
 }
 
 // The finish follows the mouse (a new bar, the finish point, a bar without
@@ -25,9 +25,9 @@ bool Drags_Finish(const IMBarTrk &t) { return t.SnapEnd == GrBar_Finish; }
 
 DateTime Constrain(const IMBarTrk &t, DateTime d) {
   if (Drags_Finish(t)) {
-    if (!Nil_Day(t.Start) && Mins_Of(d) < Mins_Of(t.Start)) return t.Start;
+    if (!Imbartrk_Nil_Day(t.Start) && Mins_Of(d) < Mins_Of(t.Start)) return t.Start;
   } else if (t.Mode == IMBarMode_Start || t.Mode == IMBarMode_NoStart) {
-    if (!Nil_Day(t.Finish) && Mins_Of(d) > Mins_Of(t.Finish)) return t.Finish;
+    if (!Imbartrk_Nil_Day(t.Finish) && Mins_Of(d) > Mins_Of(t.Finish)) return t.Finish;
   }
   return d;
 }
@@ -91,8 +91,8 @@ int16_t IMBar_Mode_Cursor(int16_t aMode, uint16_t aKind, bool aAllowed) {
 }
 
 DateTime IMBar_Snap(DateTime aDT, DateTime aFixed) {
-  if (Nil_Day(aDT)) return aDT;
-  if (!Nil_Day(aFixed))
+  if (Imbartrk_Nil_Day(aDT)) return aDT;
+  if (!Imbartrk_Nil_Day(aFixed))
     return DateTime{aFixed.mDay, aFixed.mMins != NilShort ? aFixed.mMins : aDT.mMins};
   if (aFixed.mMins == NilShort) return aDT;
   int16_t m = aDT.mMins == NilShort ? 0 : aDT.mMins, t = aFixed.mMins;
@@ -103,7 +103,7 @@ DateTime IMBar_Snap(DateTime aDT, DateTime aFixed) {
 }
 
 int64_t IMBar_Mins_Between(DateTime aFrom, DateTime aTo) {
-  if (Nil_Day(aFrom) || Nil_Day(aTo)) return 0;
+  if (Imbartrk_Nil_Day(aFrom) || Imbartrk_Nil_Day(aTo)) return 0;
   return Mins_Of(aTo) - Mins_Of(aFrom);
 }
 
@@ -113,13 +113,13 @@ bool IMBar_Release_Moved(Pt aPress, Pt aRelease, int32_t aSlopX, int32_t aSlopY)
 }
 
 DateTime IMBar_Add_Start(DateTime aDT, int64_t aMins) {
-  if (Nil_Day(aDT)) return aDT;
+  if (Imbartrk_Nil_Day(aDT)) return aDT;
   return Mins64_To_DateTime(Mins_Of(aDT) + aMins);   // minutes 0..1439
 }
 
 DateTime IMBar_Add_Finish(DateTime aDT, int64_t aMins) {
   DateTime d = IMBar_Add_Start(aDT, aMins);
-  if (!Nil_Day(d) && d.mMins == 0 && Day_Fits(static_cast<int64_t>(d.mDay) - 1))
+  if (!Imbartrk_Nil_Day(d) && d.mMins == 0 && Day_Fits(static_cast<int64_t>(d.mDay) - 1))
     d = DateTime{d.mDay - 1, MinsPerDay};
   return d;
 }
@@ -137,7 +137,7 @@ void IMBarTrk_Setup(IMBarTrk *aTrk, int16_t aMode, const GrBarDraw &aDraw, DateT
   t.XCtx = aCtx;
   t.Start = aStart;
   t.Finish = aFinish;
-  if (!Nil_Day(t.Start) && t.Start.mMins == MinsPerDay) t.Start = IMBar_Add_Start(t.Start, 0);
+  if (!Imbartrk_Nil_Day(t.Start) && t.Start.mMins == MinsPerDay) t.Start = IMBar_Add_Start(t.Start, 0);
   t.SnapEnd = GrBar_Start;
   switch (aMode) {
     case IMBarMode_New:
@@ -164,13 +164,13 @@ void IMBarTrk_Setup(IMBarTrk *aTrk, int16_t aMode, const GrBarDraw &aDraw, DateT
       t.SnapEnd = GrBar_Finish;
       break;
   }
-  Place(&t);
+  Imbartrk_Place(&t);
   t.Initial = t.Last = t.SnapEnd == GrBar_Finish ? t.Finish : t.Start;
   int16_t x = t.SnapEnd == GrBar_Finish ? t.Draw.FinishX : t.Draw.StartX;
   t.XOffset = x == NilShort || aMouseX == NilShort ? 0 : static_cast<int16_t>(x - aMouseX);
 }
 
-int16_t IMBarTrk_X(const IMBarTrk &aTrk, DateTime aDT) { return X_Of(aTrk, aDT); }
+int16_t IMBarTrk_X(const IMBarTrk &aTrk, DateTime aDT) { return Imbartrk_X_Of(aTrk, aDT); }
 
 int16_t IMBarTrk_Track_X(const IMBarTrk &aTrk, int16_t aMouseX) {
   int32_t x = int32_t(aMouseX) + aTrk.XOffset;
@@ -181,10 +181,10 @@ void IMBarTrk_Track_To(IMBarTrk *aTrk, DateTime aDT, int16_t y) {
   IMBarTrk &t = *aTrk;
   DateTime d = IMBar_Snap(Constrain(t, aDT), t.Fixed[t.SnapEnd == GrBar_Finish ? 1 : 0]);
   int64_t mins = IMBar_Mins_Between(t.Last, d);
-  if ((t.WriteFlags & IMBarWrite_Start) && !Nil_Day(t.Start)) t.Start = IMBar_Add_Start(t.Start, mins);
-  if ((t.WriteFlags & IMBarWrite_Finish) && !Nil_Day(t.Finish))
+  if ((t.WriteFlags & IMBarWrite_Start) && !Imbartrk_Nil_Day(t.Start)) t.Start = IMBar_Add_Start(t.Start, mins);
+  if ((t.WriteFlags & IMBarWrite_Finish) && !Imbartrk_Nil_Day(t.Finish))
     t.Finish = IMBar_Snap(IMBar_Add_Finish(t.Finish, mins), t.Fixed[1]);
-  Place(&t);
+  Imbartrk_Place(&t);
   t.Draw.CenterY = y;
   t.Last = d;
 }

@@ -10,22 +10,22 @@
 
 namespace {
 
-constexpr int32_t D0 = 1000;   // the first day of the scale
+constexpr int32_t Imbartrk_D0 = 1000;   // the first day of the scale
 const DateTime kNil = {NilLong, NilShort};
 
 DateTime At(int32_t aDay, int16_t aHour, int16_t aMin = 0) {
   return DateTime{aDay, static_cast<int16_t>(aHour * 60 + aMin)};
 }
 
-std::string Str(DateTime d) {
+std::string Imbartrk_Str(DateTime d) {
   if (d.mDay == NilLong) return "nil";
-  return std::to_string(d.mDay - D0) + "+" + std::to_string(d.mMins / 60) + ":" +
+  return std::to_string(d.mDay - Imbartrk_D0) + "+" + std::to_string(d.mMins / 60) + ":" +
          (d.mMins % 60 < 10 ? "0" : "") + std::to_string(d.mMins % 60);
 }
 
 // One pixel an hour from day D0.
 int16_t Hour_X(void *, DateTime d) {
-  return static_cast<int16_t>((static_cast<int64_t>(d.mDay - D0) * 1440 + d.mMins) / 60);
+  return static_cast<int16_t>((static_cast<int64_t>(d.mDay - Imbartrk_D0) * 1440 + d.mMins) / 60);
 }
 
 GrBarDraw Bar_Of(uint16_t aKind) {
@@ -46,7 +46,7 @@ struct Drag {
     IMBarTrk_Track_To(&t, d, 40);
     return *this;
   }
-  std::string Ends() const { return Str(t.Start) + " " + Str(t.Finish); }
+  std::string Ends() const { return Imbartrk_Str(t.Start) + " " + Imbartrk_Str(t.Finish); }
 };
 
 TEST(IMBarTrk, ItemUnderAPress) {
@@ -119,33 +119,33 @@ TEST(IMBarTrk, SnapToFixedTimes) {
     DateTime in, fixed;
     const char *out;
   } cases[] = {
-      {At(D0, 14), eight, "0+8:00"},
-      {At(D0, 21), eight, "1+8:00"},
-      {At(D0, 20), eight, "0+8:00"},   // twelve hours either way: the earlier
-      {At(D0, 8), eight, "0+8:00"},
-      {At(D0, 7, 59), eight, "0+8:00"},
-      {At(D0, 0), eight, "0+8:00"},
-      {At(D0, 3), {NilLong, 1020}, "-1+17:00"},
-      {At(D0, 14), {D0 + 5, 480}, "5+8:00"},          // a fixed date pins
-      {At(D0, 14), {D0 + 5, NilShort}, "5+14:00"},    // keeping the time when only the date is fixed
-      {At(D0, 14, 7), kNil, "0+14:07"},
+      {At(Imbartrk_D0, 14), eight, "0+8:00"},
+      {At(Imbartrk_D0, 21), eight, "1+8:00"},
+      {At(Imbartrk_D0, 20), eight, "0+8:00"},   // twelve hours either way: the earlier
+      {At(Imbartrk_D0, 8), eight, "0+8:00"},
+      {At(Imbartrk_D0, 7, 59), eight, "0+8:00"},
+      {At(Imbartrk_D0, 0), eight, "0+8:00"},
+      {At(Imbartrk_D0, 3), {NilLong, 1020}, "-1+17:00"},
+      {At(Imbartrk_D0, 14), {Imbartrk_D0 + 5, 480}, "5+8:00"},          // a fixed date pins
+      {At(Imbartrk_D0, 14), {Imbartrk_D0 + 5, NilShort}, "5+14:00"},    // keeping the time when only the date is fixed
+      {At(Imbartrk_D0, 14, 7), kNil, "0+14:07"},
   };
-  for (const Case &c : cases) EXPECT_EQ(Str(IMBar_Snap(c.in, c.fixed)), c.out) << Str(c.in);
+  for (const Case &c : cases) EXPECT_EQ(Imbartrk_Str(IMBar_Snap(c.in, c.fixed)), c.out) << Imbartrk_Str(c.in);
 }
 
 TEST(IMBarTrk, Midnight) {
-  EXPECT_EQ(Str(IMBar_Add_Finish(At(D0, 17), 7 * 60)), "0+24:00");   // minute 1440 of the day before
-  EXPECT_EQ(Str(IMBar_Add_Start(At(D0, 17), 7 * 60)), "1+0:00");
-  EXPECT_EQ(Str(IMBar_Add_Finish(At(D0, 17), 8 * 60)), "1+1:00");
-  EXPECT_EQ(Str(IMBar_Add_Start(At(D0, 17), -(17 * 60 + 30))), "-1+23:30");
-  EXPECT_EQ(Str(IMBar_Add_Start(kNil, 60)), "nil");
+  EXPECT_EQ(Imbartrk_Str(IMBar_Add_Finish(At(Imbartrk_D0, 17), 7 * 60)), "0+24:00");   // minute 1440 of the day before
+  EXPECT_EQ(Imbartrk_Str(IMBar_Add_Start(At(Imbartrk_D0, 17), 7 * 60)), "1+0:00");
+  EXPECT_EQ(Imbartrk_Str(IMBar_Add_Finish(At(Imbartrk_D0, 17), 8 * 60)), "1+1:00");
+  EXPECT_EQ(Imbartrk_Str(IMBar_Add_Start(At(Imbartrk_D0, 17), -(17 * 60 + 30))), "-1+23:30");
+  EXPECT_EQ(Imbartrk_Str(IMBar_Add_Start(kNil, 60)), "nil");
   // A start read as minute 1440 is dragged as minute 0 of the next day.
-  Drag d(IMBarMode_Start, GrBarKind_Bar, DateTime{D0, 1440}, At(D0 + 3, 17), At(D0 + 1, 0));
+  Drag d(IMBarMode_Start, GrBarKind_Bar, DateTime{Imbartrk_D0, 1440}, At(Imbartrk_D0 + 3, 17), At(Imbartrk_D0 + 1, 0));
   EXPECT_EQ(d.Ends(), "1+0:00 3+17:00");
-  d.To(At(D0 + 2, 0));
+  d.To(At(Imbartrk_D0 + 2, 0));
   EXPECT_EQ(d.Ends(), "2+0:00 3+17:00");
-  Drag f(IMBarMode_Finish, GrBarKind_Bar, At(D0, 8), At(D0, 17), At(D0, 17));
-  f.To(At(D0 + 1, 0));
+  Drag f(IMBarMode_Finish, GrBarKind_Bar, At(Imbartrk_D0, 8), At(Imbartrk_D0, 17), At(Imbartrk_D0, 17));
+  f.To(At(Imbartrk_D0 + 1, 0));
   EXPECT_EQ(f.Ends(), "0+8:00 0+24:00");
 }
 
@@ -160,30 +160,30 @@ TEST(IMBarTrk, Drags) {
     const char *ends;
     bool writesStart, writesFinish;
   } cases[] = {
-      {"finish k days later", IMBarMode_Finish, GrBarKind_Bar, At(D0, 8), At(D0 + 2, 17), At(D0 + 2, 17), eight, five,
-       {At(D0 + 3, 16), At(D0 + 5, 15)}, "0+8:00 5+17:00", false, true},
-      {"finish past the start stops there", IMBarMode_Finish, GrBarKind_Bar, At(D0 + 2, 8), At(D0 + 4, 8),
-       At(D0 + 4, 8), kNil, kNil, {At(D0 + 3, 0), At(D0, 0)}, "2+8:00 2+8:00", false, true},
-      {"start past the finish stops there", IMBarMode_Start, GrBarKind_Bar, At(D0, 8), At(D0 + 2, 17), At(D0, 8),
-       kNil, kNil, {At(D0 + 9, 0)}, "2+17:00 2+17:00", true, false},
-      {"a start without finish moves freely", IMBarMode_Start, GrBarKind_StartMile, At(D0, 8), kNil, At(D0, 8),
-       kNil, kNil, {At(D0 + 9, 0)}, "9+0:00 nil", true, false},
-      {"the body moves both, the finish snapped on its own", IMBarMode_Body, GrBarKind_Bar, At(D0, 8),
-       At(D0 + 2, 17), At(D0 + 1, 0), eight, five, {At(D0 + 3, 9, 30)}, "3+8:00 5+17:00", true, true},
-      {"the body, nothing fixed", IMBarMode_Body, GrBarKind_Bar, At(D0, 8), At(D0 + 2, 17), At(D0 + 1, 0), kNil,
-       kNil, {At(D0 + 1, 6), At(D0 - 2, 7)}, "-2+7:00 0+16:00", true, true},
-      {"a new bar from the press", IMBarMode_New, GrBarKind_Bar, kNil, kNil, At(D0, 10), kNil, kNil,
-       {At(D0 + 1, 12)}, "0+10:00 1+12:00", true, true},
-      {"a new bar dragged left stops at the press", IMBarMode_New, GrBarKind_Bar, kNil, kNil, At(D0, 10), kNil,
-       kNil, {At(D0 - 3, 12)}, "0+10:00 0+10:00", true, true},
-      {"a new start milestone moves either way", IMBarMode_New, GrBarKind_StartMile, kNil, kNil, At(D0, 10), kNil,
-       kNil, {At(D0 - 3, 12)}, "-3+12:00 nil", true, false},
-      {"a new finish milestone", IMBarMode_New, GrBarKind_FinishMile, kNil, kNil, At(D0, 10), kNil, five,
-       {At(D0 + 2, 1)}, "nil 1+17:00", false, true},
-      {"a bar without finish grows one", IMBarMode_NoFinish, GrBarKind_Bar, At(D0, 8), kNil, At(D0, 8), kNil,
-       kNil, {At(D0 + 2, 8)}, "0+8:00 2+8:00", false, true},
-      {"a bar without start grows one", IMBarMode_NoStart, GrBarKind_Bar, kNil, At(D0, 8), At(D0, 8), kNil, kNil,
-       {At(D0 - 2, 8)}, "-2+8:00 0+8:00", true, false},
+      {"finish k days later", IMBarMode_Finish, GrBarKind_Bar, At(Imbartrk_D0, 8), At(Imbartrk_D0 + 2, 17), At(Imbartrk_D0 + 2, 17), eight, five,
+       {At(Imbartrk_D0 + 3, 16), At(Imbartrk_D0 + 5, 15)}, "0+8:00 5+17:00", false, true},
+      {"finish past the start stops there", IMBarMode_Finish, GrBarKind_Bar, At(Imbartrk_D0 + 2, 8), At(Imbartrk_D0 + 4, 8),
+       At(Imbartrk_D0 + 4, 8), kNil, kNil, {At(Imbartrk_D0 + 3, 0), At(Imbartrk_D0, 0)}, "2+8:00 2+8:00", false, true},
+      {"start past the finish stops there", IMBarMode_Start, GrBarKind_Bar, At(Imbartrk_D0, 8), At(Imbartrk_D0 + 2, 17), At(Imbartrk_D0, 8),
+       kNil, kNil, {At(Imbartrk_D0 + 9, 0)}, "2+17:00 2+17:00", true, false},
+      {"a start without finish moves freely", IMBarMode_Start, GrBarKind_StartMile, At(Imbartrk_D0, 8), kNil, At(Imbartrk_D0, 8),
+       kNil, kNil, {At(Imbartrk_D0 + 9, 0)}, "9+0:00 nil", true, false},
+      {"the body moves both, the finish snapped on its own", IMBarMode_Body, GrBarKind_Bar, At(Imbartrk_D0, 8),
+       At(Imbartrk_D0 + 2, 17), At(Imbartrk_D0 + 1, 0), eight, five, {At(Imbartrk_D0 + 3, 9, 30)}, "3+8:00 5+17:00", true, true},
+      {"the body, nothing fixed", IMBarMode_Body, GrBarKind_Bar, At(Imbartrk_D0, 8), At(Imbartrk_D0 + 2, 17), At(Imbartrk_D0 + 1, 0), kNil,
+       kNil, {At(Imbartrk_D0 + 1, 6), At(Imbartrk_D0 - 2, 7)}, "-2+7:00 0+16:00", true, true},
+      {"a new bar from the press", IMBarMode_New, GrBarKind_Bar, kNil, kNil, At(Imbartrk_D0, 10), kNil, kNil,
+       {At(Imbartrk_D0 + 1, 12)}, "0+10:00 1+12:00", true, true},
+      {"a new bar dragged left stops at the press", IMBarMode_New, GrBarKind_Bar, kNil, kNil, At(Imbartrk_D0, 10), kNil,
+       kNil, {At(Imbartrk_D0 - 3, 12)}, "0+10:00 0+10:00", true, true},
+      {"a new start milestone moves either way", IMBarMode_New, GrBarKind_StartMile, kNil, kNil, At(Imbartrk_D0, 10), kNil,
+       kNil, {At(Imbartrk_D0 - 3, 12)}, "-3+12:00 nil", true, false},
+      {"a new finish milestone", IMBarMode_New, GrBarKind_FinishMile, kNil, kNil, At(Imbartrk_D0, 10), kNil, five,
+       {At(Imbartrk_D0 + 2, 1)}, "nil 1+17:00", false, true},
+      {"a bar without finish grows one", IMBarMode_NoFinish, GrBarKind_Bar, At(Imbartrk_D0, 8), kNil, At(Imbartrk_D0, 8), kNil,
+       kNil, {At(Imbartrk_D0 + 2, 8)}, "0+8:00 2+8:00", false, true},
+      {"a bar without start grows one", IMBarMode_NoStart, GrBarKind_Bar, kNil, At(Imbartrk_D0, 8), At(Imbartrk_D0, 8), kNil, kNil,
+       {At(Imbartrk_D0 - 2, 8)}, "-2+8:00 0+8:00", true, false},
   };
   for (const Case &c : cases) {
     Drag d(c.mode, c.kind, c.start, c.finish, c.press, c.fixedStart, c.fixedFinish);
@@ -197,11 +197,11 @@ TEST(IMBarTrk, Drags) {
 }
 
 TEST(IMBarTrk, ReleaseWhereItBeganChangesNothing) {
-  Drag d(IMBarMode_Body, GrBarKind_Bar, At(D0, 8), At(D0 + 2, 17), At(D0, 8));
-  d.To(At(D0 + 4, 0)).To(At(D0, 8));
+  Drag d(IMBarMode_Body, GrBarKind_Bar, At(Imbartrk_D0, 8), At(Imbartrk_D0 + 2, 17), At(Imbartrk_D0, 8));
+  d.To(At(Imbartrk_D0 + 4, 0)).To(At(Imbartrk_D0, 8));
   EXPECT_EQ(IMBar_Mins_Between(d.t.Initial, d.t.Last), 0);
   EXPECT_EQ(d.Ends(), "0+8:00 2+17:00");
-  d.To(At(D0, 9));
+  d.To(At(Imbartrk_D0, 9));
   EXPECT_EQ(IMBar_Mins_Between(d.t.Initial, d.t.Last), 60);
 }
 

@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr uint16_t C = GrBar_NoFld;
-constexpr int32_t D0 = 1000;
+constexpr uint16_t ImbartrkobjWin_C = GrBar_NoFld;
+constexpr int32_t ImbartrkobjWin_D0 = 1000;
 
 class BarApp : public UApp {};
 BarApp gBarApp;
@@ -51,9 +51,9 @@ void Fake_Wait(int32_t aTicks) {
   if (gMouse.mNow < 30 && gMouse.mNow + uint32_t(aTicks) >= 30) gMouse.mMidway = Window_Pixels(gMouse.mWnd);
   gMouse.mNow += uint32_t(aTicks);
 }
-const TbxMouseSource kFake{Fake_Down, Fake_Pos, Fake_Wait};
+const TbxMouseSource kImbartrkobjWinFake{Fake_Down, Fake_Pos, Fake_Wait};
 
-void Pump() {
+void ImbartrkobjWin_Pump() {
   while (UApp_Do_Msg(false)) {
   }
 }
@@ -100,8 +100,8 @@ struct BarWnd {
     mFinish = Add_Fld(mDB, 1, FldType_Date, "Finish")->mFldID;
     New_Rec(mDB, 1);
     RowSet one(mDB, 1, 1);
-    one.Put_Date(mStart, D0 + 2);
-    one.Put_Date(mFinish, D0 + 5);
+    one.Put_Date(mStart, ImbartrkobjWin_D0 + 2);
+    one.Put_Date(mFinish, ImbartrkobjWin_D0 + 5);
     one.Save();
     mRpt = IMSRpt_New(mDB, 1);
     for (int i = 0; i < 2; ++i) {
@@ -115,7 +115,7 @@ struct BarWnd {
     mRpt->BaseUnits = 2;
     mRpt->UnitWth[2] = 24;
     mRpt->NumLLckCols = 1;
-    mRpt->SchdlStart = DateTime{D0, 0};
+    mRpt->SchdlStart = DateTime{ImbartrkobjWin_D0, 0};
     mRpt->SRpt_Schdl_Changed();
     mRpt->DefLineHth = 40;
     mRpt->BarRowHth = 20;
@@ -126,8 +126,8 @@ struct BarWnd {
     GrBarLine def;
     GrBarLine_Clear(&def);
     def.GraphLine = 1;
-    def.Start = GrBarPoint{1, mStart, C, 1, 0, 0, nullptr, NilLong, 480, 0};
-    def.Finish = GrBarPoint{1, mFinish, C, 1, 0, 0, nullptr, NilLong, 1020, 0};
+    def.Start = GrBarPoint{1, mStart, ImbartrkobjWin_C, 1, 0, 0, nullptr, NilLong, 480, 0};
+    def.Finish = GrBarPoint{1, mFinish, ImbartrkobjWin_C, 1, 0, 0, nullptr, NilLong, 1020, 0};
     if (aAppView) {
       uint16_t name = Add_Fld(mDB, 1, FldType_Text, "Name")->mFldID;
       RowSet r(mDB, 1, 1);
@@ -144,10 +144,10 @@ struct BarWnd {
     mWnd->UWnd_Insert_Util(mView, 7, 0);
     mView->Util_Set_Wnd(mWnd);
     Wnd_Create(mWnd);
-    Pump();
+    ImbartrkobjWin_Pump();
     gMouse = Mouse{};
     gMouse.mWnd = mWnd->mHWnd;
-    Tbx_Install_Mouse(&kFake);
+    Tbx_Install_Mouse(&kImbartrkobjWinFake);
   }
   ~BarWnd() {
     Tbx_Install_Mouse(nullptr);
@@ -162,7 +162,7 @@ struct BarWnd {
   }
   int32_t Day(uint16_t aFld) {
     RowSet r(mDB, 1, 1);
-    return r.Long(aFld) - D0;
+    return r.Long(aFld) - ImbartrkobjWin_D0;
   }
   // Presses at aPress, moves by aDX over 20 ticks, holds, releases.
   int16_t Drag(Pt aPress, int16_t aDX) {
@@ -195,11 +195,11 @@ class BarDrag : public ::testing::Test {
     Wnd_Install_Objects();
     Util_Install_KeyRoute();
     CurUtil = nullptr;
-    Pump();
+    ImbartrkobjWin_Pump();
   }
   void TearDown() override {
     Gr_Release_Port();
-    Pump();
+    ImbartrkobjWin_Pump();
   }
 };
 
@@ -226,7 +226,7 @@ TEST_F(BarDrag, FinishThreeDaysOnAndNothingLeftOnScreen) {
   EXPECT_EQ(Window_Pixels(w.mWnd->mHWnd), before);
   EXPECT_EQ(w.Day(w.mStart), 2);
   EXPECT_EQ(w.Day(w.mFinish), 8);
-  Pump();
+  ImbartrkobjWin_Pump();
   EXPECT_EQ(w.Bar().FinishX, d.FinishX + 3 * 24);
 }
 
@@ -268,7 +268,7 @@ TEST_F(BarDrag, TheAppViewDrawsBarsAndItsPressDrags) {
   BarWnd w(true);
   HWND h = w.mWnd->mHWnd;
   RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  Pump();
+  ImbartrkobjWin_Pump();
   GrBarDraw d = w.Bar();
   ASSERT_NE(d.StartX, NilShort);
   ASSERT_NE(d.FinishX, NilShort);

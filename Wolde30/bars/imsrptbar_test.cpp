@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint16_t C = GrBar_NoFld;
+constexpr uint16_t Imsrptbar_C = GrBar_NoFld;
 
 // The sample database with a 2-byte "Minutes" field in Tasks (field 4);
 // the 4-byte Hours field (2) stands in for a day number.
@@ -47,12 +47,12 @@ TEST(IMSRptBars, PointDateTimes) {
       {"fields of the item", Point(kTasks, kHours, kTasks, 4), 1, false, 40, 510},
       {"time field empty", Point(kTasks, kHours, kTasks, 4), 2, false, 120, NilShort},
       {"time field empty, current asked", Point(kTasks, kHours, kTasks, 4), 2, true, 120, 600},
-      {"not a 4-byte value", Point(kTasks, kTitle, C, 0), 1, false, NilLong, NilShort},
-      {"no such record, current asked", Point(kTasks, kHours, C, 1, NilLong, 300), 9, true, 16000, 600},
-      {"current date, static time", Point(C, 0, C, 1, NilLong, 300), 1, false, 16000, 300},
-      {"static date, current time", Point(C, 1, C, 0, 15000), 1, false, 15000, 600},
-      {"static date missing", Point(C, 1, C, 0), 1, false, NilLong, NilShort},
-      {"other fixed source", Point(C, 7, C, 7), 1, false, NilLong, NilShort},
+      {"not a 4-byte value", Point(kTasks, kTitle, Imsrptbar_C, 0), 1, false, NilLong, NilShort},
+      {"no such record, current asked", Point(kTasks, kHours, Imsrptbar_C, 1, NilLong, 300), 9, true, 16000, 600},
+      {"current date, static time", Point(Imsrptbar_C, 0, Imsrptbar_C, 1, NilLong, 300), 1, false, 16000, 300},
+      {"static date, current time", Point(Imsrptbar_C, 1, Imsrptbar_C, 0, 15000), 1, false, 15000, 600},
+      {"static date missing", Point(Imsrptbar_C, 1, Imsrptbar_C, 0), 1, false, NilLong, NilShort},
+      {"other fixed source", Point(Imsrptbar_C, 7, Imsrptbar_C, 7), 1, false, NilLong, NilShort},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,8 +67,8 @@ TEST(IMSRptBars, EmptyEndsTakeTheCurrentDateWhenAsked) {
   BarSample s;
   GrBarLine def;
   GrBarLine_Clear(&def);
-  def.Start = Point(kTasks, kHours, C, 1, NilLong, 480);
-  def.Finish = Point(kTasks, kTitle, C, 1, NilLong, 1020, 1);   // never a date: empty
+  def.Start = Point(kTasks, kHours, Imsrptbar_C, 1, NilLong, 480);
+  def.Finish = Point(kTasks, kTitle, Imsrptbar_C, 1, NilLong, 1020, 1);   // never a date: empty
   DateTime start, finish;
   bool startCur = true, finishCur = false;
   IMSRpt_Get_Bar_DateTimes(s.mRpt, def, 3, 3, &start, &finish, &startCur, &finishCur);
@@ -83,7 +83,7 @@ TEST(IMSRptBars, EmptyEndsTakeTheCurrentDateWhenAsked) {
   IMSRpt_Get_Bar_DateTimes(s.mRpt, def, 3, 3, &start, &finish, &startCur, &finishCur);
   EXPECT_EQ(finish.mDay, NilLong);
   EXPECT_FALSE(finishCur);
-  def.Start = Point(kTasks, kTitle, C, 0, NilLong, NilShort, 1);
+  def.Start = Point(kTasks, kTitle, Imsrptbar_C, 0, NilLong, NilShort, 1);
   def.Finish.EmptyToCur = 1;
   IMSRpt_Get_Bar_DateTimes(s.mRpt, def, 3, 3, &start, &finish, &startCur, &finishCur);
   EXPECT_EQ(start.mDay, NilLong);
@@ -97,12 +97,12 @@ TEST(IMSRptBars, DefinitionsOfAFieldAndDroppedFields) {
   GrBarLine def;
   GrBarLine_Clear(&def);
   def.GraphLine = 1;
-  def.Start = Point(C, 1, C, 1, 15500, 420);
-  def.Finish = Point(C, 0, C, 0);
+  def.Start = Point(Imsrptbar_C, 1, Imsrptbar_C, 1, 15500, 420);
+  def.Finish = Point(Imsrptbar_C, 0, Imsrptbar_C, 0);
   s.mRpt->BarDefTbl->GrBarLineTL_Insert_New(def, 0);
   def.GraphLine = 3;
   def.Start = Point(kTasks, kHours, kTasks, 4);
-  def.Finish = Point(kTasks, kHours, C, 0);
+  def.Finish = Point(kTasks, kHours, Imsrptbar_C, 0);
   def.Finish.LabelFile = kTasks;
   def.Finish.LabelFld = kTitle;
   s.mRpt->BarDefTbl->GrBarLineTL_Insert_New(def, 0);
@@ -148,7 +148,7 @@ TEST(IMSRptBars, FieldEndsAreNeverFixed) {
   GrBarLine_Clear(&def);
   def.GraphLine = 1;
   def.Start = Point(kTasks, 1, kTasks, 1, 15500, 420);
-  def.Finish = Point(0, 0, C, 1, NilLong, 1020);
+  def.Finish = Point(0, 0, Imsrptbar_C, 1, NilLong, 1020);
   s.mRpt->BarDefTbl->GrBarLineTL_Insert_New(def, 0);
   DateTime dt;
   EXPECT_FALSE(IMSRpt_Get_Fixed_DateTime(s.mRpt, 1, GrBar_Start, &dt));

@@ -24,11 +24,11 @@
 namespace {
 
 enum : int16_t { kStartET = 1, kFinishET, kDurET, kSizeET, kBarHthET };
-enum : int16_t { kNewButt = 1, kEditButt, kClearButt };
+enum : int16_t { kNewButt = 1, kEditButt, kRptsetupgraphcpanWinClearButt };
 enum : int16_t { kHorzCheck = 1, kVertCheck, kCurDateCheck };
-enum : int16_t { kUnitsMx = 1, kPatMx, kColorMx };
+enum : int16_t { kUnitsMx = 1, kRptsetupgraphcpanWinPatMx, kRptsetupgraphcpanWinColorMx };
 enum : int16_t { kTimelineFrame = 1 };
-enum : int16_t { kSectHandle = 1, kSectLine, kSectBar };
+enum : int16_t { kRptsetupgraphcpanWinSectHandle = 1, kSectLine, kSectBar };
 constexpr int16_t kNumUnits = 6;
 
 void Day_Text(int32_t aDay, cStr *aOut) {
@@ -50,7 +50,7 @@ bool Whole_Num(const cStr &aText, int32_t *aOut) {
   return true;
 }
 
-bool Is_Blank(const cStr &aText) {
+bool RptsetupgraphcpanWin_Is_Blank(const cStr &aText) {
   for (int32_t i = 0; i < aText.mLen; ++i)
     if (aText.Str_Get_Char(i) != ' ') return false;
   return true;
@@ -77,21 +77,21 @@ void cRptGraphCPan::GraphCPan_Show() {
   CPan_Set_Checked(CtlType_RButt, 1, 3, 0, false);
   CPan_Set_Checked(CtlType_RButt, g.NonWork, g.NonWork, 0, true);
   CPan_Set_PUMatrix_Value(kUnitsMx, g.Units >= 1 && g.Units <= kNumUnits ? g.Units : 3, 0, 0);
-  CPan_Set_PUMatrix_Value(kPatMx, GridDlg_Pat_Cell(g.LinePat, 1), 0, 0);
-  CPan_Set_PUMatrix_Value(kColorMx, GridDlg_Color_Cell(g.LineColor), 0, 0);
+  CPan_Set_PUMatrix_Value(kRptsetupgraphcpanWinPatMx, GridDlg_Pat_Cell(g.LinePat, 1), 0, 0);
+  CPan_Set_PUMatrix_Value(kRptsetupgraphcpanWinColorMx, GridDlg_Color_Cell(g.LineColor), 0, 0);
   // The non-work choices follow the unit; the line's items its check box.
   for (int16_t k = 1; k <= 3; ++k)
     CPan_Enable_Items(CtlType_RButt, k, k, 0, GraphPage_NonWork_Enabled(g.Units, k));
   CPan_Enable_Items(CtlType_GFrame, 4, 4, 0, GraphPage_NonWork_Enabled(g.Units, 2));
   CPan_Enable_Items(CtlType_EText, kSizeET, kSizeET, 0, g.CurDateLine);
-  CPan_Enable_Items(CtlType_PUMatrix, kPatMx, kColorMx, 0, g.CurDateLine);
+  CPan_Enable_Items(CtlType_PUMatrix, kRptsetupgraphcpanWinPatMx, kRptsetupgraphcpanWinColorMx, 0, g.CurDateLine);
 }
 
 void cRptGraphCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   GraphPage &g = mDlg->mModel.mGraph;
   cBarTblTabl *bars = mDlg->mBars;
   if (aItemType == CtlType_Butt) {
-    if (aItemNum == kClearButt) {
+    if (aItemNum == kRptsetupgraphcpanWinClearButt) {
       g.Bars->GrBarLineTL_Clear();
       bars->BarTblTabl_Refresh();
     } else if (aItemNum == kNewButt || aItemNum == kEditButt) {
@@ -115,9 +115,9 @@ void cRptGraphCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     if (aItemNum == kUnitsMx && v >= 1 && v <= kNumUnits) {
       g.Units = v;
       if (!GraphPage_NonWork_Enabled(v, g.NonWork)) g.NonWork = 1;
-    } else if (aItemNum == kPatMx && v > 0) {
+    } else if (aItemNum == kRptsetupgraphcpanWinPatMx && v > 0) {
       g.LinePat = Gr_MenuItem_To_Pat(v);
-    } else if (aItemNum == kColorMx && v > 0) {
+    } else if (aItemNum == kRptsetupgraphcpanWinColorMx && v > 0) {
       g.LineColor = GridDlg_Cell_Color(v);
     }
   } else {
@@ -141,7 +141,7 @@ bool cRptGraphCPan::CPan_VDate_EText(int16_t aNum) {
       if (ok) g.Start = DateTime{day, g.Start.mMins == NilShort ? int16_t{0} : g.Start.mMins};
       break;
     case kFinishET:
-      if (Is_Blank(t)) {
+      if (RptsetupgraphcpanWin_Is_Blank(t)) {
         g.Finish = DateTime{NilLong, NilShort};
         break;
       }
@@ -149,7 +149,7 @@ bool cRptGraphCPan::CPan_VDate_EText(int16_t aNum) {
       if (ok) GraphPage_Type_Finish(&g, day);
       break;
     case kDurET: {
-      if (Is_Blank(t)) {
+      if (RptsetupgraphcpanWin_Is_Blank(t)) {
         g.Duration = NilLong;
         break;
       }
@@ -172,8 +172,8 @@ bool cRptGraphCPan::CPan_VDate_EText(int16_t aNum) {
 
 void cRptGraphCPan::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
                                             bool aSelected) {
-  if (aNum == kColorMx) return GridDlg_Draw_Color_Cell(aCell, aCellNum);
-  if (aNum == kPatMx) return GridDlg_Draw_Pat_Cell(aCell, aCellNum);
+  if (aNum == kRptsetupgraphcpanWinColorMx) return GridDlg_Draw_Color_Cell(aCell, aCellNum);
+  if (aNum == kRptsetupgraphcpanWinPatMx) return GridDlg_Draw_Pat_Cell(aCell, aCellNum);
   cCPan::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aSelected);
 }
 
@@ -240,7 +240,7 @@ bool cBarTblTabl::Util_Do_KeyDown() {
 void cBarTblTabl::Util_Draw_Content() {
   cTablPnl::Util_Draw_Content();
   GrBarLineTL *list = BarTblTabl_List();
-  RptSetupIcon_Over_Sector(this, kSectHandle, list->mNumLines, [](int32_t, const Rect &aCell) {
+  RptSetupIcon_Over_Sector(this, kRptsetupgraphcpanWinSectHandle, list->mNumLines, [](int32_t, const Rect &aCell) {
     RptSetupIcon_Handle(aCell);
   });
   RptSetupIcon_Over_Sector(this, kSectBar, list->mNumLines, [list](int32_t aLine, const Rect &aCell) {

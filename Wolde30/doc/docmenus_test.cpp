@@ -13,7 +13,7 @@
 #include "formmgr.h"
 
 namespace {
-std::vector<uint16_t> Rpt_Lines(cDB *aDB) {
+std::vector<uint16_t> Docmenus_Rpt_Lines(cDB *aDB) {
   uint16_t out[200];
   const int32_t n = IMDB_Get_Rpt_Menu_List(aDB, out, 200);
   return std::vector<uint16_t>(out, out + n);
@@ -28,12 +28,12 @@ TEST(DocMenus, ReportLinesAndSeparators) {
   for (const char *name : {"Four", "Five"}) DocFix_Add_Report(db, name, 2);
   std::vector<uint16_t> ids;
   for (int32_t pos = 1; pos <= 5; ++pos) ids.push_back(db->DB_Get_RptID_At_Pos(pos));
-  EXPECT_EQ(Rpt_Lines(db), ids);
+  EXPECT_EQ(Docmenus_Rpt_Lines(db), ids);
   Rpt_At(db, 2)->InRptMenu = 0;       // hidden
   Rpt_At(db, 1)->RptMenuBreak = 1;    // a separator before the next listed one
   Rpt_At(db, 4)->RptMenuBreak = 1;
   Rpt_At(db, 5)->InRptMenu = 0;       // nothing listed after the break of 4
-  EXPECT_EQ(Rpt_Lines(db), (std::vector<uint16_t>{ids[0], 0, ids[2], ids[3]}));
+  EXPECT_EQ(Docmenus_Rpt_Lines(db), (std::vector<uint16_t>{ids[0], 0, ids[2], ids[3]}));
   EXPECT_EQ(IMDB_Rpt_Menu_Line(db, 1), ids[0]);
   EXPECT_EQ(IMDB_Rpt_Menu_Line(db, 2), 0) << "a separator";
   EXPECT_EQ(IMDB_Rpt_Menu_Line(db, 4), ids[3]);
@@ -46,7 +46,7 @@ TEST(DocMenus, ReportLinesAndSeparators) {
 TEST(DocMenus, TheReportListKeepsToItsRoom) {
   cIMDB *db = DocFix_Reports_DB(2);
   for (int i = 4; i <= 110; ++i) DocFix_Add_Report(db, "More", 2);
-  const std::vector<uint16_t> lines = Rpt_Lines(db);
+  const std::vector<uint16_t> lines = Docmenus_Rpt_Lines(db);
   ASSERT_EQ(lines.size(), size_t(IMMenu_RptList_Max));
   EXPECT_EQ(IMMenu_RptList_Cmd(int32_t(lines.size())), 639) << "the last line's id is the Report menu's last";
   EXPECT_EQ(lines.back(), db->DB_Get_RptID_At_Pos(104));

@@ -25,7 +25,7 @@ struct Windows {
 };
 Windows *Windows::sNow = nullptr;
 
-int16_t Answer_No(void *, int16_t, int16_t, const cStr *) { return DocAnswer_No; }
+int16_t Docpaths_Answer_No(void *, int16_t, int16_t, const cStr *) { return DocAnswer_No; }
 
 class DocPaths : public testing::Test {
  protected:
@@ -37,7 +37,7 @@ class DocPaths : public testing::Test {
     Windows::sNow = &mWnds;
     DocWndHooks hooks = {Windows::Show, nullptr, nullptr, Windows::Close, Windows::Front};
     Doc_Install_Wnd(&hooks);
-    DocUIHooks ui = {Answer_No, nullptr, nullptr};
+    DocUIHooks ui = {Docpaths_Answer_No, nullptr, nullptr};
     Doc_Install_UI(&ui);
   }
   void TearDown() override {

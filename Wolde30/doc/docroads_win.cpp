@@ -17,14 +17,14 @@
 #include "uwnd.h"
 
 namespace {
-enum : int16_t { kOpen = 501, kClose = 503, kSave = 504, kSaveAs = 505, kSetPassword = 506 };
+enum : int16_t { kDocroadsWinOpen = 501, kDocroadsWinClose = 503, kSave = 504, kSaveAs = 505, kSetPassword = 506 };
 
-cDB *Front_DB() {
+cDB *DocroadsWin_Front_DB() {
   if (cIMDocWnd *w = DocWnd_Find_Front()) return w->mDB;
   return wDBMgr ? wDBMgr->mCurDB : nullptr;
 }
 
-int16_t Ask(void *, int16_t aList, int16_t aItem, const cStr *aArg) {
+int16_t DocroadsWin_Ask(void *, int16_t aList, int16_t aItem, const cStr *aArg) {
   if (aList == DocFileMsg_List && aItem == 1) {
     UniChar title[256];
     title[0] = 0;
@@ -53,7 +53,7 @@ int16_t Message_Kind(int16_t aList, int16_t aItem) {
 }
 
 // List 0 is the save error alert for the code given as the item.
-void Tell(void *, int16_t aList, int16_t aItem) {
+void DocroadsWin_Tell(void *, int16_t aList, int16_t aItem) {
   int32_t v[2] = {aList, aItem};
   AppLog_Line_Nums("told ", 2, v);
   if (aList == 0) {
@@ -76,7 +76,7 @@ void Log_Path(const char *aHead, cDB *aDB) {
 }  // namespace
 
 void DocRoads_Install_UI() {
-  static const DocUIHooks hooks = {Ask, Tell, nullptr};
+  static const DocUIHooks hooks = {DocroadsWin_Ask, DocroadsWin_Tell, nullptr};
   Doc_Install_UI(&hooks);
 }
 
@@ -98,7 +98,7 @@ bool Doc_Close_Cmd() {
 }
 
 bool Doc_Save_Front_Cmd() {
-  cDB *db = Front_DB();
+  cDB *db = DocroadsWin_Front_DB();
   if (!db || !CurUtil_Can_Leave()) return false;
   const bool ok = Doc_Save_Cmd(db);
   if (ok) Log_Path("saved: ", db);
@@ -106,7 +106,7 @@ bool Doc_Save_Front_Cmd() {
 }
 
 bool Doc_SaveAs_Cmd() {
-  cDB *db = Front_DB();
+  cDB *db = DocroadsWin_Front_DB();
   if (!db || !CurUtil_Can_Leave()) return false;
   const bool ok = Doc_SaveAs(db, nullptr);
   if (ok) Log_Path("saved as: ", db);
@@ -114,7 +114,7 @@ bool Doc_SaveAs_Cmd() {
 }
 
 bool Doc_Set_Password_Cmd() {
-  cDB *db = Front_DB();
+  cDB *db = DocroadsWin_Front_DB();
   if (!db || !CurUtil_Can_Leave() || !Doc_Set_Password_Allowed(db)) return false;
   DocFileRef *ref = Doc_Ref_Of(db);
   Password_Set_Dialog(ref->mPassword);
@@ -124,8 +124,8 @@ bool Doc_Set_Password_Cmd() {
 
 bool DocRoads_Do_Command(int16_t aCmd) {
   switch (aCmd) {
-    case kOpen: Doc_Open_Dialog(); return true;
-    case kClose: Doc_Close_Cmd(); return true;
+    case kDocroadsWinOpen: Doc_Open_Dialog(); return true;
+    case kDocroadsWinClose: Doc_Close_Cmd(); return true;
     case kSave: Doc_Save_Front_Cmd(); return true;
     case kSaveAs: Doc_SaveAs_Cmd(); return true;
     case kSetPassword: Doc_Set_Password_Cmd(); return true;

@@ -475,12 +475,12 @@ int16_t IMDB_Get_Content_State(cDB *aDB) {
 // ---- field tables ---------------------------------------------------------------------------
 
 namespace {
-struct FldLine {
+struct Imdb_FldLine {
   uint16_t mFileID, mFldID;
   int16_t mFldType;
 };
-FldLine Fld_Line(cVLT *aTbl, int32_t aLine) {
-  FldLine l{};
+Imdb_FldLine Fld_Line(cVLT *aTbl, int32_t aLine) {
+  Imdb_FldLine l{};
   aTbl->VLT_Get_Line_Bytes(aLine, 0, &l, 6);
   return l;
 }
@@ -497,7 +497,7 @@ cVLT *IMDB_Build_FldTbl_Expanded(cDB *aDB, cVLT *aTbl, uint16_t aFileID, const I
   sub.mLinkDepth = 1;
   sub.mExpandDepth = static_cast<int16_t>(aOpts.mExpandDepth - 1);
   for (int32_t line = tbl->mNumLines; line >= 1; --line) {
-    FldLine l = Fld_Line(tbl, line);
+    Imdb_FldLine l = Fld_Line(tbl, line);
     if (!IMFld_Is_Special_Type(l.mFldType)) continue;
     auto *owner = dynamic_cast<cOneToManyFld *>(aDB->DB_Get_Fld(l.mFileID, l.mFldID));
     cVLT *subTbl = owner && owner->mChildFileID != l.mFileID
@@ -515,7 +515,7 @@ cVLT *IMDB_Build_SearchSort_FldTbl(cDB *aDB, uint16_t aFileID) {
   opts.mListedOnly = false;
   cVLT *tbl = IMDB_Build_FldTbl_Expanded(aDB, nullptr, aFileID, opts);
   for (int32_t line = tbl ? tbl->mNumLines : 0; line >= 1; --line) {
-    FldLine l = Fld_Line(tbl, line);
+    Imdb_FldLine l = Fld_Line(tbl, line);
     if (!IMDB_Can_SearchSort_Fld(aDB->DB_Get_Fld(l.mFileID, l.mFldID), false)) tbl->VLT_Delete_Line(line);
   }
   return tbl;

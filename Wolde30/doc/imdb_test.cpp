@@ -458,9 +458,9 @@ TEST(IMDBFactory, EveryTagMakesItsClass) {
 
 namespace {
 
-struct Told {
+struct Imdb_Told {
   std::vector<std::pair<int16_t, int16_t>> mMsgs;
-  static void Tell(void *aCtx, int16_t aList, int16_t aItem) { static_cast<Told *>(aCtx)->mMsgs.push_back({aList, aItem}); }
+  static void Tell(void *aCtx, int16_t aList, int16_t aItem) { static_cast<Imdb_Told *>(aCtx)->mMsgs.push_back({aList, aItem}); }
 };
 
 TEST(IMDBRecs, DeletingRecordsAndRows) {
@@ -520,8 +520,8 @@ TEST(IMDBRecs, WhichCellsMayBeTyped) {
   cIMOneToManyFld *contact = IMDB_Add_Special_Fld(db, 1, IMFldType_Contact, &cname);
   cIMOneToManyFld *log = IMDB_Add_Special_Fld(db, 1, IMFldType_SubLog, &sname);
   ASSERT_TRUE(calc && hidden && contact && log);
-  Told told;
-  DocUIHooks hooks = {nullptr, Told::Tell, &told};
+  Imdb_Told told;
+  DocUIHooks hooks = {nullptr, Imdb_Told::Tell, &told};
   Doc_Install_UI(&hooks);
   struct {
     cFld *mFld;
@@ -555,7 +555,7 @@ TEST(IMDBRecs, WhichCellsMayBeTyped) {
 
 namespace {
 
-std::vector<std::vector<int>> Lines_Of(cVLT *aTbl) {
+std::vector<std::vector<int>> Imdb_Lines_Of(cVLT *aTbl) {
   std::vector<std::vector<int>> out;
   for (int32_t i = 1; aTbl && i <= aTbl->mNumLines; ++i) {
     uint16_t l[3];
@@ -577,7 +577,7 @@ TEST(IMDBFlds, FieldTablesExpandSpecialFields) {
 
   IMFldTblOpts opts;
   cVLT *tbl = IMDB_Build_FldTbl_Expanded(db, nullptr, 1, opts);
-  auto lines = Lines_Of(tbl);
+  auto lines = Imdb_Lines_Of(tbl);
   Disp_Obj(tbl);
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], (std::vector<int>{1, 1, FldType_Text}));
@@ -594,13 +594,13 @@ TEST(IMDBFlds, FieldTablesExpandSpecialFields) {
 
   opts.mSubFldsOnly = true;
   tbl = IMDB_Build_FldTbl_Expanded(db, nullptr, 1, opts);
-  auto only = Lines_Of(tbl);
+  auto only = Imdb_Lines_Of(tbl);
   Disp_Obj(tbl);
   EXPECT_EQ(only.size(), lines.size() - 2);
   for (auto &l : only) EXPECT_FALSE(IMFld_Is_Special_Type(static_cast<int16_t>(l[2])));
 
   tbl = IMDB_Build_SearchSort_FldTbl(db, 1);
-  auto usable = Lines_Of(tbl);
+  auto usable = Imdb_Lines_Of(tbl);
   Disp_Obj(tbl);
   bool city = false;
   for (auto &l : usable) {
@@ -609,8 +609,8 @@ TEST(IMDBFlds, FieldTablesExpandSpecialFields) {
   }
   EXPECT_TRUE(city);
 
-  Told told;
-  DocUIHooks hooks = {nullptr, Told::Tell, &told};
+  Imdb_Told told;
+  DocUIHooks hooks = {nullptr, Imdb_Told::Tell, &told};
   Doc_Install_UI(&hooks);
   EXPECT_FALSE(IMDB_Can_SearchSort_FldID(db, 1, 99, true));
   EXPECT_EQ(told.mMsgs, (std::vector<std::pair<int16_t, int16_t>>{{194, 8}}));
@@ -654,8 +654,8 @@ TEST(IMDBFlds, OneToManyListsSortOnlyOnSortableFields) {
   cFld *photo = Add_Fld(db, cf, FldType_Object, "Photo");
   ASSERT_NE(photo, nullptr);
   ASSERT_FALSE(IMDB_Can_SearchSort_Fld(photo, false));
-  Told told;
-  DocUIHooks hooks = {nullptr, Told::Tell, &told};
+  Imdb_Told told;
+  DocUIHooks hooks = {nullptr, Imdb_Told::Tell, &told};
   Doc_Install_UI(&hooks);
   struct {
     uint16_t mFldID;

@@ -16,11 +16,11 @@
 #include "str.h"
 
 namespace {
-DocUIHooks gUI = {nullptr, nullptr, nullptr};
+DocUIHooks gImdocUI = {nullptr, nullptr, nullptr};
 }  // namespace
 
 int16_t Doc_Ask(int16_t aList, int16_t aItem, const cStr *aArg) {
-  if (gUI.mAsk) return gUI.mAsk(gUI.mCtx, aList, aItem, aArg);
+  if (gImdocUI.mAsk) return gImdocUI.mAsk(gImdocUI.mCtx, aList, aItem, aArg);
   if (aList == DocAsk_List && aItem == DocAsk_Convert) return DocAnswer_Yes;
   return aList == DocAsk_List ? DocAnswer_Cancel : DocAnswer_No;
 }
@@ -29,7 +29,7 @@ namespace {
 
 void Doc_Tell(int16_t aList, int16_t aItem) {
   Bug_Str_2Long("Doc message: ", aList, aItem);
-  if (gUI.mTell) gUI.mTell(gUI.mCtx, aList, aItem);
+  if (gImdocUI.mTell) gImdocUI.mTell(gImdocUI.mCtx, aList, aItem);
 }
 
 // Documents of an older password version are converted when saved: the
@@ -51,14 +51,14 @@ ErrCd Doc_Unreadable_Unless_Newer(ErrCd aErr) {
   return Doc_Err_Unreadable;
 }
 
-DocWndHooks gWnd = {nullptr, nullptr, nullptr, nullptr, nullptr};
+DocWndHooks gImdocWnd = {nullptr, nullptr, nullptr, nullptr, nullptr};
 
 void Doc_Retitle_Windows(cDB *aDB) {
-  if (gWnd.mRetitle) gWnd.mRetitle(aDB);
+  if (gImdocWnd.mRetitle) gImdocWnd.mRetitle(aDB);
 }
-bool Doc_Leave_Editors(cDB *aDB) { return !gWnd.mLeave_Editors || gWnd.mLeave_Editors(aDB); }
+bool Doc_Leave_Editors(cDB *aDB) { return !gImdocWnd.mLeave_Editors || gImdocWnd.mLeave_Editors(aDB); }
 
-bool Is_Blank(UniChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool Imdoc_Is_Blank(UniChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
 // The open document of a file, or null.
 cIMDB *Open_Doc_Of(const cFileInfo *aLoc) {
@@ -66,9 +66,9 @@ cIMDB *Open_Doc_Of(const cFileInfo *aLoc) {
   return id ? IMDB_Of(DBMgr_Get_DB(id)) : nullptr;
 }
 
-void Bring_Front(cIMDB *aDB) {
+void Imdoc_Bring_Front(cIMDB *aDB) {
   DBMgr_Set_CurDB(aDB);
-  if (gWnd.mBring_Front) gWnd.mBring_Front(aDB);
+  if (gImdocWnd.mBring_Front) gImdocWnd.mBring_Front(aDB);
 }
 
 bool Is_Sharing_Err(ErrCd aErr) {
@@ -86,14 +86,14 @@ void Add_Recent(DBFPkg *aPkg) {
 void Doc_Tell_Message(int16_t aList, int16_t aItem) { Doc_Tell(aList, aItem); }
 
 void Doc_Install_Wnd(const DocWndHooks *aHooks) {
-  gWnd = aHooks ? *aHooks : DocWndHooks{nullptr, nullptr, nullptr, nullptr, nullptr};
+  gImdocWnd = aHooks ? *aHooks : DocWndHooks{nullptr, nullptr, nullptr, nullptr, nullptr};
 }
 
 void Doc_Show(cIMDB *aDB) {
-  if (aDB && gWnd.mShow) gWnd.mShow(aDB);
+  if (aDB && gImdocWnd.mShow) gImdocWnd.mShow(aDB);
 }
 
-void Doc_Install_UI(const DocUIHooks *aHooks) { gUI = aHooks ? *aHooks : DocUIHooks{nullptr, nullptr, nullptr}; }
+void Doc_Install_UI(const DocUIHooks *aHooks) { gImdocUI = aHooks ? *aHooks : DocUIHooks{nullptr, nullptr, nullptr}; }
 
 void IMApp_Set_DocHdr_Dflts(DocHdr *aHdr) {
   memset(aHdr, 0, sizeof *aHdr);
@@ -247,8 +247,8 @@ void Doc_Clean_Path(const UniChar *aPath, cStr *aOut) {
   if (!aPath) return;
   int32_t first = 0, end = 0;
   while (aPath[end]) ++end;
-  while (first < end && Is_Blank(aPath[first])) ++first;
-  while (end > first && Is_Blank(aPath[end - 1])) --end;
+  while (first < end && Imdoc_Is_Blank(aPath[first])) ++first;
+  while (end > first && Imdoc_Is_Blank(aPath[end - 1])) --end;
   while (first < end && aPath[first] == u'"') ++first;
   while (end > first && aPath[end - 1] == u'"') --end;
   aOut->Str_Set_WChars(aPath + first, end - first);
@@ -268,7 +268,7 @@ bool Doc_Open_Path(const UniChar *aPath, cIMDB **aDB) {
   cIMDB *open = Open_Doc_Of(loc);
   Disp_Obj(loc);
   if (open) {
-    Bring_Front(open);
+    Imdoc_Bring_Front(open);
     if (aDB) *aDB = open;
     return true;
   }
@@ -289,7 +289,7 @@ bool Doc_Open_Path(const UniChar *aPath, cIMDB **aDB) {
 bool RecentFiles_Show_Open(const cFileInfo *aEntry) {
   cIMDB *open = Open_Doc_Of(aEntry);
   if (!open) return false;
-  Bring_Front(open);
+  Imdoc_Bring_Front(open);
   return true;
 }
 
@@ -404,7 +404,7 @@ bool Doc_Close(cDB *aDB) {
     if (answer == DocAnswer_Cancel) return false;
     if (answer == DocAnswer_Yes && !Doc_Save(aDB, true)) return false;
   }
-  if (gWnd.mClose_Wnd) gWnd.mClose_Wnd(aDB);
+  if (gImdocWnd.mClose_Wnd) gImdocWnd.mClose_Wnd(aDB);
   if (aDB->mDBID && DBMgr_Get_DB(aDB->mDBID) == aDB) DBMgr_Remove_DB(aDB->mDBID);
   else Disp_Obj(aDB);
   return true;

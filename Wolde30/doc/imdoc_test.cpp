@@ -269,7 +269,7 @@ TEST_F(IMDocFiles, TemplateOpensUntitledWithoutRecords) {
 }
 
 // The lines of every report, as the record IDs they name.
-std::vector<std::vector<uint16_t>> Rpt_Lines(cDB *aDB) {
+std::vector<std::vector<uint16_t>> Imdoc_Rpt_Lines(cDB *aDB) {
   std::vector<std::vector<uint16_t>> out;
   for (int32_t pos = 1; pos <= aDB->DB_Get_NumRpts(); ++pos) {
     auto *rpt = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(pos)));
@@ -293,7 +293,7 @@ TEST_F(IMDocFiles, TemplateWithRecordsStartsWithEmptyReports) {
   Disp_Obj(loc);
   const std::vector<std::vector<uint16_t>> empty(3);
   EXPECT_EQ(db->DB_Get_NumRecs(1), 0);
-  EXPECT_EQ(Rpt_Lines(db), empty);
+  EXPECT_EQ(Imdoc_Rpt_Lines(db), empty);
   for (int32_t pos = 1; pos <= 3; ++pos)
     EXPECT_EQ(static_cast<cSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(pos)))->TotHthLines, 0) << pos;
   ASSERT_TRUE(Doc_SaveAs(db, Path("job.vrn").c_str()));
@@ -301,9 +301,9 @@ TEST_F(IMDocFiles, TemplateWithRecordsStartsWithEmptyReports) {
   ASSERT_TRUE(Doc_Close(db));
   ASSERT_TRUE(Doc_Open_Path(Path("job.vrn").c_str(), &db));
   EXPECT_EQ(db->DB_Get_NumRecs(1), 0);
-  EXPECT_EQ(Rpt_Lines(db), empty);
+  EXPECT_EQ(Imdoc_Rpt_Lines(db), empty);
   New_Rec(db, 1);
-  EXPECT_EQ(Rpt_Lines(db), empty);
+  EXPECT_EQ(Imdoc_Rpt_Lines(db), empty);
 }
 
 // Save As into a folder that does not exist fails and keeps the document on

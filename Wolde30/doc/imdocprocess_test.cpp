@@ -94,7 +94,7 @@ std::string Expected_Text(cIMDB *aDB) {
   return text + "\n";
 }
 
-Bytes Bytes_Of(const std::string &aText) { return Bytes(aText.begin(), aText.end()); }
+Bytes Imdocprocess_Bytes_Of(const std::string &aText) { return Bytes(aText.begin(), aText.end()); }
 
 }  // namespace
 
@@ -184,7 +184,7 @@ TEST(IMDocProcess, WriteSample) {
   pw->mPassword.Str_Set_CStr("abc");
   pw->mAccess = PwAccess_ReadWrite;
   ASSERT_TRUE(fstest::Write_File(Dir() + U("doc.vrn"), IMDoc_Of(db, pw)));
-  ASSERT_TRUE(fstest::Write_File(Dir() + U("expected.txt"), Bytes_Of(Expected_Text(db))));
+  ASSERT_TRUE(fstest::Write_File(Dir() + U("expected.txt"), Imdocprocess_Bytes_Of(Expected_Text(db))));
   Disp_Obj(pw);
   Disp_Obj(db);
 }

@@ -25,15 +25,15 @@
 namespace {
 constexpr int16_t kSepPat = 22;
 constexpr int16_t kDescrKind = 6;
-constexpr int16_t kFolderList = 3210, kTemplatesItem = 2;   // the folders' names
+constexpr int16_t kFolderList = 3210, kNewfileWinTemplatesItem = 2;   // the folders' names
 constexpr int16_t kEmptyNoteItem = 3;                        // of the descriptions' list
 
 cNewFilePnlCPan *gPanel = nullptr;   // the chooser shown
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t NewfileWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 
 // The folder that holds the program's "Templates" folder.
-bool Program_Folder(UniChar *aOut, int32_t aCap) {
+bool NewfileWin_Program_Folder(UniChar *aOut, int32_t aCap) {
   if (!wApp || wApp->UApp_Get_ProgramPath(nullptr, aOut, aCap) != 0) return false;
   int32_t sep = WText_Last_Sep(aOut);
   if (sep < 0) return false;
@@ -72,7 +72,7 @@ void Empty_List_Note(cStr *aOut) {
     folder = p ? p : u"";
     if (!folder.empty() && folder.back() != u'\\' && folder.back() != u'/') folder += u'\\';
     cStr name;
-    if (!name.Str_Get_StrList_Item(kDescrKind, kFolderList, kTemplatesItem)) name.Str_Set_CStr("Templates");
+    if (!name.Str_Get_StrList_Item(kDescrKind, kFolderList, kNewfileWinTemplatesItem)) name.Str_Set_CStr("Templates");
     UniChar w[64];
     name.Str_Copy_To_Wide(w, 64, true);
     folder += w;
@@ -213,7 +213,7 @@ void cNewFileTabl::NewFileTabl_Select(int16_t aLine) {
 // Empty lines would only say that something is missing; the note says
 // where templates go.
 void cNewFileTabl::Draw_Empty_Note() {
-  const Rect area{S16(mCells.left + 1), S16(mCells.top + 1), S16(mCells.right - 1), S16(mCells.bottom - 1)};
+  const Rect area{NewfileWin_S16(mCells.left + 1), NewfileWin_S16(mCells.top + 1), NewfileWin_S16(mCells.right - 1), NewfileWin_S16(mCells.bottom - 1)};
   Gr_Pen_Normal();
   Look3D_Set_Role(Look3DRole_Window);
   Gr_Paint_Rect(area);
@@ -224,7 +224,7 @@ void cNewFileTabl::Draw_Empty_Note() {
   cStr note;
   Empty_List_Note(&note);
   Look3D_Set_Role(Look3DRole_FaceText);
-  const Rect text{S16(area.left + 6), S16(area.top + 4), S16(area.right - 6), area.bottom};
+  const Rect text{NewfileWin_S16(area.left + 6), NewfileWin_S16(area.top + 4), NewfileWin_S16(area.right - 6), area.bottom};
   TE_Draw_Text(ti.mTInfo, ti.mEInfo, text, area, &note, false);
   Gr_Pen_Normal();
   Log_Place("new file chooser note ", mWnd, area, 0);
@@ -238,8 +238,8 @@ void cNewFileChoiceCPan::CPan_Draw_PunchB(uint8_t *aRec, int16_t aNum) {
   cCPan::CPan_Draw_PunchB(aRec, aNum);
   if (aNum != NewFileButt_Default && aNum != NewFileButt_Template) return;
   const Rect b = mItems.Item_Rect(CtlType_PunchB, aNum);
-  const int16_t cy = S16((b.top + b.bottom) / 2), cx = S16(b.left + 10);
-  const Rect ring{S16(cx - 5), S16(cy - 5), S16(cx + 6), S16(cy + 6)};
+  const int16_t cy = NewfileWin_S16((b.top + b.bottom) / 2), cx = NewfileWin_S16(b.left + 10);
+  const Rect ring{NewfileWin_S16(cx - 5), NewfileWin_S16(cy - 5), NewfileWin_S16(cx + 6), NewfileWin_S16(cy + 6)};
   const bool on = CPan_Is_PunchB_Pressed(aNum);
   Gr_Pen_Normal();
   Look3D_Set_Role(Look3DRole_Window);
@@ -248,10 +248,10 @@ void cNewFileChoiceCPan::CPan_Draw_PunchB(uint8_t *aRec, int16_t aNum) {
   Gr_Frame_Oval(ring);
   if (on) {
     Gr_Set_Color(RGB(0, 0, 0));
-    Gr_Paint_Oval(Rect{S16(cx - 2), S16(cy - 2), S16(cx + 3), S16(cy + 3)});
+    Gr_Paint_Oval(Rect{NewfileWin_S16(cx - 2), NewfileWin_S16(cy - 2), NewfileWin_S16(cx + 3), NewfileWin_S16(cy + 3)});
   }
   Gr_Pen_Normal();
-  Log_Place("new file mark ", mWnd, Rect{cx, cy, S16(cx + 1), S16(cy + 1)}, on ? aNum : -aNum);
+  Log_Place("new file mark ", mWnd, Rect{cx, cy, NewfileWin_S16(cx + 1), NewfileWin_S16(cy + 1)}, on ? aNum : -aNum);
 }
 
 // The description has no caption of its own: it is shown with its text.
@@ -338,7 +338,7 @@ void NewFile_Show() {
   choice->mPanel = panel;
   tabl->mList = static_cast<cTmplList *>(Obj_Finish_New(new cTmplList));
   UniChar prog[UApp_Path_Max];
-  const bool hasProg = Program_Folder(prog, UApp_Path_Max);
+  const bool hasProg = NewfileWin_Program_Folder(prog, UApp_Path_Max);
   const cFileInfo *user = AppData_User_Dir();
   TmplList_Build(tabl->mList, hasProg ? prog : nullptr, user ? FileInfo_Get_Path(user) : nullptr);
   TmplList_Dump(tabl->mList);

@@ -16,30 +16,30 @@
 
 namespace {
 // The open dialogs, one per record at most.
-std::vector<cPwSetCPan *> gOpen;
+std::vector<cPwSetCPan *> gPwsetcpanWinOpen;
 
-cPwSetCPan *Holder_Of(cPassword *aRec) {
-  for (cPwSetCPan *p : gOpen)
+cPwSetCPan *PwsetcpanWin_Holder_Of(cPassword *aRec) {
+  for (cPwSetCPan *p : gPwsetcpanWinOpen)
     if (p->mRec == aRec) return p;
   return nullptr;
 }
 
 // The record goes with its document, or with the reference Save As left:
 // the dialog closes as by Cancel.
-void Rec_Gone(void *aPanel, const void *, uint32_t, int16_t) {
+void PwsetcpanWin_Rec_Gone(void *aPanel, const void *, uint32_t, int16_t) {
   auto *p = static_cast<cPwSetCPan *>(aPanel);
   cUWnd *w = p->mWnd;
   Watch_Drop(p);
   p->mRec = nullptr;
   AppLog_Line("set password dialog closed with its document");
   if (w && w->mHWnd) Wnd_Close(w);
-  else gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), p), gOpen.end());
+  else gPwsetcpanWinOpen.erase(std::remove(gPwsetcpanWinOpen.begin(), gPwsetcpanWinOpen.end(), p), gPwsetcpanWinOpen.end());
 }
 }  // namespace
 
 void cPwSetCPan::Obj_Dispose() {
   Watch_Drop(this);
-  gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
+  gPwsetcpanWinOpen.erase(std::remove(gPwsetcpanWinOpen.begin(), gPwsetcpanWinOpen.end(), this), gPwsetcpanWinOpen.end());
   mRec = nullptr;
   cPassCPan::Obj_Dispose();
 }
@@ -88,7 +88,7 @@ void cPwSetCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 
 cUWnd *PwSet_Open(cPassword *aRec) {
   if (!aRec) return nullptr;
-  if (cPwSetCPan *p = Holder_Of(aRec); p && p->mWnd) {
+  if (cPwSetCPan *p = PwsetcpanWin_Holder_Of(aRec); p && p->mWnd) {
     BringWindowToTop(p->mWnd->mHWnd);
     return p->mWnd;
   }
@@ -97,9 +97,9 @@ cUWnd *PwSet_Open(cPassword *aRec) {
   cUWnd *w = PassDlg_Open(PwSet_ResID, panel);
   if (!w) return nullptr;
   w->mDisposeOnClose = 1;
-  gOpen.push_back(panel);
-  Watch_Add(panel, aRec, 0, Rec_Gone);
+  gPwsetcpanWinOpen.push_back(panel);
+  Watch_Add(panel, aRec, 0, PwsetcpanWin_Rec_Gone);
   return w;
 }
 
-bool PwSet_Is_Open(cPassword *aRec) { return aRec && Holder_Of(aRec); }
+bool PwSet_Is_Open(cPassword *aRec) { return aRec && PwsetcpanWin_Holder_Of(aRec); }

@@ -22,7 +22,7 @@ std::vector<std::u16string> Break(const std::u16string &aText, int32_t aWidth, i
 }
 
 bool Same(const Rect &a, int l, int t, int r, int b) { return a.left == l && a.top == t && a.right == r && a.bottom == b; }
-bool Empty(const Rect &a) { return a.right <= a.left || a.bottom <= a.top; }
+bool Stepspage_Empty(const Rect &a) { return a.right <= a.left || a.bottom <= a.top; }
 
 TEST(StepsPage, PanelRulesAndRows) {
   StepsPage p;
@@ -53,8 +53,8 @@ TEST(StepsPage, TheNextStepByContentState) {
       const StepsRow &row = p.mRows[i];
       const bool next = i + 1 == c.next;
       EXPECT_EQ(row.mNext, next) << c.state << " row " << i + 1;
-      EXPECT_EQ(Empty(row.mButton), !next) << c.state << " row " << i + 1;
-      EXPECT_EQ(Empty(row.mIcon), !next) << c.state << " row " << i + 1;
+      EXPECT_EQ(Stepspage_Empty(row.mButton), !next) << c.state << " row " << i + 1;
+      EXPECT_EQ(Stepspage_Empty(row.mIcon), !next) << c.state << " row " << i + 1;
       if (!next) continue;
       EXPECT_TRUE(Same(row.mButton, row.mRect.left + 33, row.mRect.bottom - 15, row.mRect.left + 46,
                        row.mRect.bottom - 2));
@@ -88,23 +88,23 @@ TEST(StepsPage, HitsAndHelp) {
 }  // namespace
 
 namespace {
-using Lines = std::vector<std::u16string>;
+using Stepspage_Lines = std::vector<std::u16string>;
 
 TEST(StepsPage, ADetailWiderThanThePageWrapsAtItsSpacesUnderItsIndent) {
   int32_t indent = -1;
   // The step 1 detail in a face 6 wide: 48 units, 288 pixels, in 200.
   EXPECT_EQ(Break(u"    Choose \"Define Fields ...\" from the File Menu", 200, &indent),
-            (Lines{u"    Choose \"Define Fields ...\"", u"from the File Menu"}));
+            (Stepspage_Lines{u"    Choose \"Define Fields ...\"", u"from the File Menu"}));
   EXPECT_EQ(indent, 24) << "the lines after the first stand under the text, not under its spaces";
   // A continuation line has the width less the indent: 20 units fit the
   // first line, 16 the next ones.
-  EXPECT_EQ(Break(u"  aaaa bbbb cccc dddd eeee", 120, &indent), (Lines{u"  aaaa bbbb cccc", u"dddd eeee"}));
+  EXPECT_EQ(Break(u"  aaaa bbbb cccc dddd eeee", 120, &indent), (Stepspage_Lines{u"  aaaa bbbb cccc", u"dddd eeee"}));
   EXPECT_EQ(Break(u"  aaaa bbbb cccc dddd eeee ffff gggg", 120, &indent),
-            (Lines{u"  aaaa bbbb cccc", u"dddd eeee ffff", u"gggg"}));
+            (Stepspage_Lines{u"  aaaa bbbb cccc", u"dddd eeee ffff", u"gggg"}));
   struct Case {
     const char16_t *text;
     int32_t width;
-    Lines want;
+    Stepspage_Lines want;
     const char *why;
   } cases[] = {
       {u"fits", 100, {u"fits"}, "a text that fits is one line"},
@@ -116,7 +116,7 @@ TEST(StepsPage, ADetailWiderThanThePageWrapsAtItsSpacesUnderItsIndent) {
   };
   for (const Case &c : cases) EXPECT_EQ(Break(c.text, c.width, &indent), c.want) << c.why;
   // At most aMax lines; the last takes the rest.
-  EXPECT_EQ(Break(u"aa bb cc dd", 12, &indent, 2), (Lines{u"aa", u"bb cc dd"}));
+  EXPECT_EQ(Break(u"aa bb cc dd", 12, &indent, 2), (Stepspage_Lines{u"aa", u"bb cc dd"}));
 }
 
 TEST(StepsPage, WrappedRowsGrowAndPushTheRowsBelowWhileTheyFitAboveTheRule) {

@@ -12,7 +12,7 @@
 namespace {
 // String list 3210 (kind 6): the folder names, and the names listed first.
 constexpr int16_t kNamesKind = 6, kNamesList = 3210;
-enum : int16_t { kTemplateItem = 1, kTemplatesItem = 2, kInfoItem = 3, kTmplInfoItem = 4 };
+enum : int16_t { kTemplateItem = 1, kTmpllistTemplatesItem = 2, kInfoItem = 3, kTmplInfoItem = 4 };
 
 void Load_Name(int16_t aItem, const char *aDflt, cStr *aOut) {
   if (!aOut->Str_Get_StrList_Item(kNamesKind, kNamesList, aItem) || aOut->Str_Is_Empty())
@@ -102,7 +102,7 @@ void TmplList_Build(cTmplList *aList, const UniChar *aProgDir, const UniChar *aU
   aList->TmplList_Clear();
   aList->mFirstCount = NilLong;
   cStr plural, single;
-  Load_Name(kTemplatesItem, "Templates", &plural);
+  Load_Name(kTmpllistTemplatesItem, "Templates", &plural);
   Load_Name(kTemplateItem, "Template", &single);
   std::u16string dir;
   if (aProgDir) {

@@ -15,7 +15,7 @@
 namespace {
 using fstest::U;
 
-struct Case {
+struct Tmpllist_Case {
   const char *mName;
   std::vector<std::string> mProg;   // "Dir/file"; a name ending in '/' is a sub-folder
   std::vector<std::string> mUser;
@@ -38,7 +38,7 @@ void Make(const std::u16string &aBase, const std::vector<std::string> &aFiles) {
   }
 }
 
-std::vector<std::string> Names(const cTmplList &aList) {
+std::vector<std::string> Tmpllist_Names(const cTmplList &aList) {
   std::vector<std::string> out;
   for (int32_t i = 1; i <= aList.TmplList_Count(); ++i) {
     if (aList.TmplList_Is_Sep(i)) {
@@ -54,7 +54,7 @@ std::vector<std::string> Names(const cTmplList &aList) {
 }  // namespace
 
 TEST(TmplList, BuiltFromFolderListings) {
-  const Case cases[] = {
+  const Tmpllist_Case cases[] = {
       {"no folders at all", {}, {}, {}},
       {"program's files sorted, any extension, sub-folders left out, only .vrn and .VRN cut",
        {"Templates/b.vrn", "Templates/A.VRN", "Templates/c.Vrn", "Templates/notes.txt", "Templates/Old/"},
@@ -72,7 +72,7 @@ TEST(TmplList, BuiltFromFolderListings) {
        {},
        {"TemplateInfo", "Alpha"}},
   };
-  for (const Case &c : cases) {
+  for (const Tmpllist_Case &c : cases) {
     fstest::Scratch prog("tmplprog"), user("tmpluser");
     Make(prog.Dir(), c.mProg);
     Make(user.Dir(), c.mUser);
@@ -80,7 +80,7 @@ TEST(TmplList, BuiltFromFolderListings) {
     ASSERT_NE(list, nullptr);
     for (int pass = 0; pass < 2; ++pass) {   // built again, nothing doubles
       TmplList_Build(list, prog.Dir().c_str(), user.Dir().c_str());
-      EXPECT_EQ(Names(*list), c.mWant) << c.mName << " pass " << pass;
+      EXPECT_EQ(Tmpllist_Names(*list), c.mWant) << c.mName << " pass " << pass;
     }
     EXPECT_TRUE(Os_Dir_Exists(user.Path("Templates").c_str())) << c.mName << ": the user's folder is made";
     for (int32_t i = 1; i <= list->TmplList_Count(); ++i) {

@@ -30,15 +30,15 @@
 
 namespace {
 
-enum : int16_t { kImport = 509, kExportText = 769, kExportHTML = 770, kExportPict = 771 };
+enum : int16_t { kImport = 509, kExportText = 769, kExportHTML = 770, kApplimpexpWinExportPict = 771 };
 constexpr int16_t kImportMsgs = 1081, kMsgRecords = 17, kMsgRefused = 18, kMsgStopped = 19;
-constexpr uint16_t kKindImpExp = 3;
-constexpr int16_t kScrapText = 1, kScrapUnicode = 2;
+constexpr uint16_t kApplimpexpWinKindImpExp = 3;
+constexpr int16_t kApplimpexpWinScrapText = 1, kApplimpexpWinScrapUnicode = 2;
 constexpr int16_t kExportMsgs = 1086, kMsgHtmlTitle = 23, kHtmlHelp = 510;
 
 // A run a dialog's OK asked for, made by its command posted again, so that
 // it runs from the message loop and not inside the closing dialog's click.
-struct Pending {
+struct ApplimpexpWin_Pending {
   cDB *mDB = nullptr;
   int16_t mCmd = 0;
 } gPending;
@@ -49,20 +49,20 @@ void Drop_Pending() {
 }
 
 // A document closed before its run comes round takes the run with it.
-void Doc_Gone(void *, const void *, uint32_t, int16_t aEvt) {
+void ApplimpexpWin_Doc_Gone(void *, const void *, uint32_t, int16_t aEvt) {
   if (aEvt == WatchEvt_Gone) Drop_Pending();
 }
 
 void Post_Run(cDB *aDB, int16_t aCmd) {
   Drop_Pending();
   gPending = {aDB, aCmd};
-  Watch_Add(&gPending, aDB, 0, Doc_Gone);
+  Watch_Add(&gPending, aDB, 0, ApplimpexpWin_Doc_Gone);
   if (!wMainWnd || !PostMessageW(wMainWnd, WM_COMMAND, WPARAM(uint16_t(aCmd)), 0)) Drop_Pending();
 }
 void Post_Export(cDB *aDB, int16_t aMode) { Post_Run(aDB, aMode == ExportMode_HTML ? kExportHTML : kExportText); }
 void Post_Import(cDB *aDB) { Post_Run(aDB, kImport); }
 
-cIMSRpt *Shown_Rpt(cIMDocWnd *aWnd) {
+cIMSRpt *ApplimpexpWin_Shown_Rpt(cIMDocWnd *aWnd) {
   auto *view = aWnd && !aWnd->mFormView ? dynamic_cast<cSRE *>(aWnd->mRptView) : nullptr;
   return view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
 }
@@ -110,7 +110,7 @@ void Export_HTML(cIMSRpt *aRpt) {
 // shows then.
 void Run_Export(cDB *aDB, int16_t aMode) {
   cIMDocWnd *w = DocWnd_Of_DB(aDB);
-  cIMSRpt *rpt = Shown_Rpt(w);
+  cIMSRpt *rpt = ApplimpexpWin_Shown_Rpt(w);
   if (!rpt || !rpt->ImpExpPrefs) return;
   Wnd_Update_All();
   if (aMode == ExportMode_HTML) return Export_HTML(rpt);
@@ -123,7 +123,7 @@ void Run_Export(cDB *aDB, int16_t aMode) {
 bool Read_Source(cImpExpPrefs *aPrefs, cImpExpRun *aRun) {
   if (aPrefs->ImpSource == 1) {
     if (!aPrefs->File || !FileInfo_Exists(aPrefs->File, nullptr)) {
-      cFileInfo *chosen = FilePkg_Ask_Open_FileInfo(kKindImpExp, false);
+      cFileInfo *chosen = FilePkg_Ask_Open_FileInfo(kApplimpexpWinKindImpExp, false);
       if (!chosen) return false;
       if (aPrefs->File) Disp_Obj(aPrefs->File);
       aPrefs->File = chosen;
@@ -140,12 +140,12 @@ bool Read_Source(cImpExpPrefs *aPrefs, cImpExpRun *aRun) {
   Hdl block = nullptr;
   int32_t size = 0;
   cStr text;
-  if (Scrap_Get(kScrapUnicode, &block, &size)) {
+  if (Scrap_Get(kApplimpexpWinScrapUnicode, &block, &size)) {
     const UniChar *w = reinterpret_cast<const UniChar *>(block);
     int32_t n = 0;
     while (n < size / 2 && w[n]) ++n;
     text.Str_Set_WChars(w, n);
-  } else if (Scrap_Get(kScrapText, &block, &size)) {
+  } else if (Scrap_Get(kApplimpexpWinScrapText, &block, &size)) {
     int32_t n = 0;
     while (n < size && block[n]) ++n;
     text.Str_Set_ANSI(reinterpret_cast<const char *>(block), n);
@@ -183,7 +183,7 @@ void Delete_Selected(void *aCtx) {
 // shows then; the user is told how many records came in.
 void Run_Import(cDB *aDB) {
   cIMDocWnd *w = DocWnd_Of_DB(aDB);
-  cIMSRpt *rpt = Shown_Rpt(w);
+  cIMSRpt *rpt = ApplimpexpWin_Shown_Rpt(w);
   if (!rpt || !rpt->ImpExpPrefs) return;
   cIMSRE *view = IMSRE_Of(w->mRptView);
   Wnd_Update_All();
@@ -214,7 +214,7 @@ void Export_Picture() {
   cIMDocWnd *front = DocWnd_Find_Front();
   auto *form = front ? dynamic_cast<cFormView *>(front->mFormView) : nullptr;
   cIMSRE *view = front && !form ? IMSRE_Of(front->mRptView) : nullptr;
-  if (!form && !(view && Shown_Rpt(front))) {
+  if (!form && !(view && ApplimpexpWin_Shown_Rpt(front))) {
     AppLog_Line("picture export: no report shown");
     return;
   }
@@ -238,7 +238,7 @@ void Export_Picture() {
 }  // namespace
 
 bool Do_ImpExp_Cmd(int16_t aCmd) {
-  if (aCmd == kExportPict) {
+  if (aCmd == kApplimpexpWinExportPict) {
     Export_Picture();
     return true;
   }
@@ -252,7 +252,7 @@ bool Do_ImpExp_Cmd(int16_t aCmd) {
     return true;
   }
   cIMDocWnd *front = DocWnd_Find_Front();
-  cIMSRpt *rpt = Shown_Rpt(front);
+  cIMSRpt *rpt = ApplimpexpWin_Shown_Rpt(front);
   if (!rpt || !CurUtil_Can_Leave()) return true;
   CurUtil_Leave();
   if (aCmd == kImport) {

@@ -15,10 +15,10 @@
 
 namespace {
 
-enum : int16_t { kFile = 1, kClip, kTabs, kCommas, kOneRec, kMultiRecs, kLinefeeds, kSpreadsheet };
-enum : int16_t { kColNames = 1, kSums, kQuotes, kRepeat };
-constexpr int16_t kBrowse = 1, kPath = 1, kNextCaption = 3;
-constexpr uint16_t kKindImpExp = 3, kKindHTML = 4;
+enum : int16_t { kExportdlgWinFile = 1, kExportdlgWinClip, kExportdlgWinTabs, kExportdlgWinCommas, kOneRec, kMultiRecs, kLinefeeds, kSpreadsheet };
+enum : int16_t { kColNames = 1, kSums, kExportdlgWinQuotes, kRepeat };
+constexpr int16_t kExportdlgWinBrowse = 1, kExportdlgWinPath = 1, kNextCaption = 3;
+constexpr uint16_t kExportdlgWinKindImpExp = 3, kExportdlgWinKindHTML = 4;
 
 // Whether a file's name holds "htm" in any case.
 bool Is_HTML_Name(const cFileInfo *aFile) {
@@ -36,12 +36,12 @@ void cExportPage::ExportPage_Setup() {
     Disp_Obj(mPrefs->File);
     mPrefs->File = nullptr;
   }
-  ImpExpDlg_Radio(this, kFile, kClip, mPrefs->ExpDest == 2 ? kClip : kFile);
-  CPan_Enable_Items(CtlType_Butt, kBrowse, kBrowse, 0, mPrefs->ExpDest != 2);
+  ImpExpDlg_Radio(this, kExportdlgWinFile, kExportdlgWinClip, mPrefs->ExpDest == 2 ? kExportdlgWinClip : kExportdlgWinFile);
+  CPan_Enable_Items(CtlType_Butt, kExportdlgWinBrowse, kExportdlgWinBrowse, 0, mPrefs->ExpDest != 2);
   CPan_Set_Checked(CtlType_Check, kColNames, kColNames, 0, mPrefs->ExpColNames);
   CPan_Set_Checked(CtlType_Check, kSums, kSums, 0, mPrefs->ExpSums);
-  CPan_Set_Checked(CtlType_Check, kQuotes, kQuotes, 0, mPrefs->ExpQuotes);
-  ImpExpDlg_Radio(this, kTabs, kCommas, mPrefs->ExpSeparator == 2 ? kCommas : kTabs);
+  CPan_Set_Checked(CtlType_Check, kExportdlgWinQuotes, kExportdlgWinQuotes, 0, mPrefs->ExpQuotes);
+  ImpExpDlg_Radio(this, kExportdlgWinTabs, kExportdlgWinCommas, mPrefs->ExpSeparator == 2 ? kExportdlgWinCommas : kExportdlgWinTabs);
   ImpExpDlg_Radio(this, kOneRec, kMultiRecs, mPrefs->OneRecord ? kOneRec : kMultiRecs);
   ImpExpDlg_Radio(this, kLinefeeds, kSpreadsheet, mPrefs->MultiValSep == 1 ? kSpreadsheet : kLinefeeds);
   CPan_Set_Checked(CtlType_Check, kRepeat, kRepeat, 0, mPrefs->RepeatSingle);
@@ -58,17 +58,17 @@ void cExportPage::Enable_Multi() {
 void cExportPage::Show_Path() {
   cStr path;
   if (mPrefs->File) path.Str_Set_WStr(FileInfo_Get_Path(mPrefs->File));
-  CPan_Set_EText(kPath, &path);
+  CPan_Set_EText(kExportdlgWinPath, &path);
 }
 
 void cExportPage::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   cCPan::CPan_Edit(aItemType, aItemNum);
   if (aItemType == CtlType_RButt) {
-    if (aItemNum <= kClip) {
-      ImpExpDlg_Radio(this, kFile, kClip, aItemNum);
-      CPan_Enable_Items(CtlType_Butt, kBrowse, kBrowse, 0, aItemNum == kFile);
-    } else if (aItemNum <= kCommas) {
-      ImpExpDlg_Radio(this, kTabs, kCommas, aItemNum);
+    if (aItemNum <= kExportdlgWinClip) {
+      ImpExpDlg_Radio(this, kExportdlgWinFile, kExportdlgWinClip, aItemNum);
+      CPan_Enable_Items(CtlType_Butt, kExportdlgWinBrowse, kExportdlgWinBrowse, 0, aItemNum == kExportdlgWinFile);
+    } else if (aItemNum <= kExportdlgWinCommas) {
+      ImpExpDlg_Radio(this, kExportdlgWinTabs, kExportdlgWinCommas, aItemNum);
     } else if (aItemNum <= kMultiRecs) {
       ImpExpDlg_Radio(this, kOneRec, kMultiRecs, aItemNum);
       CPan_Set_Checked(CtlType_Check, kRepeat, kRepeat, 0, aItemNum == kMultiRecs);
@@ -76,8 +76,8 @@ void cExportPage::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     } else {
       ImpExpDlg_Radio(this, kLinefeeds, kSpreadsheet, aItemNum);
     }
-  } else if (aItemType == CtlType_Butt && aItemNum == kBrowse) {
-    cFileInfo *chosen = FilePkg_Ask_Save_FileInfo(mMode == ExportMode_HTML ? kKindHTML : kKindImpExp, nullptr);
+  } else if (aItemType == CtlType_Butt && aItemNum == kExportdlgWinBrowse) {
+    cFileInfo *chosen = FilePkg_Ask_Save_FileInfo(mMode == ExportMode_HTML ? kExportdlgWinKindHTML : kExportdlgWinKindImpExp, nullptr);
     if (mPrefs->File) Disp_Obj(mPrefs->File);
     mPrefs->File = chosen;
     Show_Path();
@@ -87,9 +87,9 @@ void cExportPage::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 
 // A path typed in becomes the remembered file; an emptied field forgets it.
 bool cExportPage::CPan_VDate_EText(int16_t aNum) {
-  if (aNum != kPath || !mPrefs) return true;
+  if (aNum != kExportdlgWinPath || !mPrefs) return true;
   cStr text;
-  CPan_Get_EText(kPath, &text);
+  CPan_Get_EText(kExportdlgWinPath, &text);
   UniChar path[FilePkg_Name_Max + 1] = {};
   text.Str_Copy_To_Wide(path, FilePkg_Name_Max, true);
   if (mPrefs->File && cStr(FileInfo_Get_Path(mPrefs->File)).Str_Cmp(&text) == 0) return true;
@@ -99,13 +99,13 @@ bool cExportPage::CPan_VDate_EText(int16_t aNum) {
 }
 
 void cExportPage::ExportPage_Apply() {
-  CPan_VDate_EText(kPath);
-  const bool toFile = CPan_Is_Checked(CtlType_RButt, kFile);
+  CPan_VDate_EText(kExportdlgWinPath);
+  const bool toFile = CPan_Is_Checked(CtlType_RButt, kExportdlgWinFile);
   mPrefs->ExpDest = !toFile ? 2 : mMode == ExportMode_HTML ? 3 : 1;
   mPrefs->ExpColNames = CPan_Is_Checked(CtlType_Check, kColNames);
   mPrefs->ExpSums = CPan_Is_Checked(CtlType_Check, kSums);
-  mPrefs->ExpSeparator = CPan_Is_Checked(CtlType_RButt, kCommas) ? 2 : 1;
-  mPrefs->ExpQuotes = CPan_Is_Checked(CtlType_Check, kQuotes);
+  mPrefs->ExpSeparator = CPan_Is_Checked(CtlType_RButt, kExportdlgWinCommas) ? 2 : 1;
+  mPrefs->ExpQuotes = CPan_Is_Checked(CtlType_Check, kExportdlgWinQuotes);
   mPrefs->OneRecord = CPan_Is_Checked(CtlType_RButt, kOneRec);
   if (mPrefs->OneRecord) {
     mPrefs->MultiValSep = CPan_Is_Checked(CtlType_RButt, kSpreadsheet) ? 1 : 2;

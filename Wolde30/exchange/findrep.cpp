@@ -47,7 +47,7 @@ bool Is_Word_Char(char16_t c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-ErrCd Put_Text(cRWBf *aBuf, const cStr *aText) {
+ErrCd Findrep_Put_Text(cRWBf *aBuf, const cStr *aText) {
   ErrCd err = aBuf->RWBf_Put_ULong(aText ? 1 : 0);
   return !err && aText ? aText->Str_PutTo_RWBf(aBuf) : err;
 }
@@ -76,8 +76,8 @@ void cFindRepPrefs::Obj_Dispose() {
 
 ErrCd cFindRepPrefs::Obj_PutFlds_RWBf(cRWBf *aBuf) {
   ErrCd err = cObj::Obj_PutFlds_RWBf(aBuf);
-  if (!err) err = Put_Text(aBuf, FindText);
-  if (!err) err = Put_Text(aBuf, ReplText);
+  if (!err) err = Findrep_Put_Text(aBuf, FindText);
+  if (!err) err = Findrep_Put_Text(aBuf, ReplText);
   for (uint8_t v : {MatchCase, WholeWord, WrapAround, SearchCells, SearchSchdl, SelColOnly})
     if (!err) err = aBuf->RWBf_Put_UChar(v);
   if (!err) err = aBuf->RWBf_Put_UShort(MatchKind);

@@ -15,7 +15,7 @@
 
 namespace {
 
-cFindRepPrefs *Prefs(const char *aFind, uint16_t aKind, bool aCase = false, bool aWhole = false) {
+cFindRepPrefs *Findrep_Prefs(const char *aFind, uint16_t aKind, bool aCase = false, bool aWhole = false) {
   cFindRepPrefs *p = static_cast<cFindRepPrefs *>(Obj_Finish_New(new cFindRepPrefs));
   if (aFind) p->FindText = new cStr(aFind);
   p->MatchKind = aKind;
@@ -100,7 +100,7 @@ TEST(FindRep, MatchAnswersAsTheLocaleComparisonAtEveryPosition) {
     const uint16_t kind = uint16_t(1 + next(4));
     const bool matchCase = next(2);
     const int32_t start = next(3);
-    cFindRepPrefs *p = Prefs(nullptr, kind, matchCase);
+    cFindRepPrefs *p = Findrep_Prefs(nullptr, kind, matchCase);
     p->FindText = new cStr;
     p->FindText->Str_Set_WChars(reinterpret_cast<const UniChar *>(find.data()), int32_t(find.size()));
     cStr c;
@@ -116,7 +116,7 @@ TEST(FindRep, MatchAnswersAsTheLocaleComparisonAtEveryPosition) {
 
 TEST(FindRep, MatchKindsCaseAndWholeWords) {
   for (const MatchCase &m : kMatches) {
-    cFindRepPrefs *p = Prefs(m.mFind, m.mKind, m.mCase, m.mWhole);
+    cFindRepPrefs *p = Findrep_Prefs(m.mFind, m.mKind, m.mCase, m.mWhole);
     cStr cell(m.mCell);
     int32_t pos = -1;
     bool found = FindRep_Match_Cell_Text(p, &cell, m.mStart, &pos);
@@ -126,7 +126,7 @@ TEST(FindRep, MatchKindsCaseAndWholeWords) {
 }
 
 TEST(FindRep, NoFindTextFindsNothingAndARefusedCandidateGivesWayToTheNext) {
-  cFindRepPrefs *none = Prefs(nullptr, FindRep_Contains), *empty = Prefs("", FindRep_Contains);
+  cFindRepPrefs *none = Findrep_Prefs(nullptr, FindRep_Contains), *empty = Findrep_Prefs("", FindRep_Contains);
   cStr cell("anything");
   int32_t pos = 0;
   EXPECT_FALSE(FindRep_Match_Cell_Text(none, &cell, 0, &pos));
@@ -134,7 +134,7 @@ TEST(FindRep, NoFindTextFindsNothingAndARefusedCandidateGivesWayToTheNext) {
   Disp_Obj(none);
   Disp_Obj(empty);
   // The selection already holds the first "ab": the second is found.
-  cFindRepPrefs *p = Prefs("ab", FindRep_Contains);
+  cFindRepPrefs *p = Findrep_Prefs("ab", FindRep_Contains);
   cStr text("ab ab");
   auto notFirst = [](void *, int32_t aPos, int32_t) { return aPos != 0; };
   ASSERT_TRUE(FindRep_Match_Cell_Text(p, &text, 0, &pos, notFirst));
@@ -149,7 +149,7 @@ TEST(FindRep, SettingsCopiedThroughTheirStreamAndCutAtEveryByte) {
   EXPECT_EQ(wFindRepPrefs->WrapAround, 1);
   EXPECT_FALSE(FindRep_Has_Find_Text(wFindRepPrefs));
   for (bool texts : {false, true}) {
-    cFindRepPrefs *p = Prefs(texts ? "pier" : nullptr, FindRep_EndsWith, true, true);
+    cFindRepPrefs *p = Findrep_Prefs(texts ? "pier" : nullptr, FindRep_EndsWith, true, true);
     if (texts) p->ReplText = new cStr("");
     p->SearchSchdl = 1;
     p->SelColOnly = 1;

@@ -14,7 +14,7 @@ constexpr int16_t kMatchMx = 1;
 // The settings go in before the window is gone; the search runs after, so
 // that the found cell is drawn in the report's window, not under the
 // dialog.
-void On_Close(cRecFormWnd *aWnd) {
+void FindrepcpanWin_On_Close(cRecFormWnd *aWnd) {
   auto *p = dynamic_cast<cFindRepCPan *>(aWnd->mCloseCtx);
   if (!p || aWnd->mCancelled || !p->mApplied) {
     AppLog_Line("find/replace cancelled");
@@ -94,7 +94,7 @@ cRecFormWnd *FindRep_Show_Dialog(cDB *aDB, bool aGenOn, FindRepRunProc aRun) {
     return nullptr;
   }
   w->mDB = aDB;
-  w->mOnClose = On_Close;
+  w->mOnClose = FindrepcpanWin_On_Close;
   w->mCloseCtx = panel;
   RecForm_Register(w);
   panel->FindRepCPan_Setup(aDB, aGenOn, aRun);

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int16_t kUndoList = 501, kUndoReplace = 10;
+constexpr int16_t kFindrephostWinUndoList = 501, kUndoReplace = 10;
 constexpr int32_t kWaitCursor = 32514;   // the system's
 
 class cIMSREFindHost : public cFindRepHost {
@@ -130,7 +130,7 @@ class cIMSREFindHost : public cFindRepHost {
     cTE *te = Editor();
     if (!te) return;
     if (aUndoable) {
-      Undo_Start_Cmd(new cTEUndoCmd, mView->mWnd, static_cast<cUtil *>(mView), kUndoList, kUndoReplace);
+      Undo_Start_Cmd(new cTEUndoCmd, mView->mWnd, static_cast<cUtil *>(mView), kFindrephostWinUndoList, kUndoReplace);
     }
     if (aText->mLen > 0) te->TE_Insert_Text(aText);
     else te->TE_Clear();

@@ -20,7 +20,7 @@ int32_t Find_Len(const cFindRepPrefs *aPrefs) { return aPrefs->FindText ? aPrefs
 
 // The column kind and position of a view column; an unknown column counts
 // as a report column without text.
-void Place(cFindRep *aCur, int32_t aViewCol) {
+void Findrepwalk_Place(cFindRep *aCur, int32_t aViewCol) {
   int32_t num = 0;
   int16_t kind = aCur->mRpt->SRpt_Get_ColKind(aViewCol, &num);
   aCur->mColKind = kind == FindRep_SchdlCol ? FindRep_SchdlCol : FindRep_RptCol;
@@ -60,7 +60,7 @@ bool Next_Cell(cFindRep *aCur, bool aWrapSchdl) {
     aCur->mLine = 1;
     wrapped = true;
   }
-  Place(aCur, vc);
+  Findrepwalk_Place(aCur, vc);
   Init_Items(aCur);
   if (aCur->mColKind == FindRep_SchdlCol && aWrapSchdl) return Next_Cell(aCur, false) && !(wrapped && !aCur->mPrefs->WrapAround);
   return !(wrapped && !aCur->mPrefs->WrapAround);
@@ -165,7 +165,7 @@ bool FindRep_Set_Start(cFindRep *aCur) {
     if (kind == 7) item = aCur->mHost->Host_Sel_Item();
   }
   aCur->mLine = line;
-  Place(aCur, vc);
+  Findrepwalk_Place(aCur, vc);
   if (kind == 6 && aCur->mColKind == FindRep_RptCol && In_List(r, aCur->mColPos)) item = kPassItems;
   aCur->mItem = item;
   Init_Items(aCur);

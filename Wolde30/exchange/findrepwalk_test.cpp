@@ -114,13 +114,13 @@ class cFakeHost : public cFindRepHost {
   int32_t mAsks = 0, mStopAfter = INT32_MAX;   // stop questions; the ones answered no
 };
 
-struct Prefs {
+struct Findrepwalk_Prefs {
   cFindRepPrefs &mP = *static_cast<cFindRepPrefs *>(Obj_Finish_New(new cFindRepPrefs));
-  Prefs(const char *aFind, const char *aRepl = nullptr) {
+  Findrepwalk_Prefs(const char *aFind, const char *aRepl = nullptr) {
     mP.FindText = new cStr(aFind);
     if (aRepl) mP.ReplText = new cStr(aRepl);
   }
-  ~Prefs() { Disp_Obj(&mP); }
+  ~Findrepwalk_Prefs() { Disp_Obj(&mP); }
 };
 
 // The view columns of the report: Name, Cost, then the Tags list, with the
@@ -153,17 +153,17 @@ TEST_F(FindRepWalk, FindAgainVisitsCellsAndItemsInOrderAndWraps) {
   ASSERT_TRUE(mName && mCost && mTags);
   ASSERT_GT(mDoc.mRpt->SRpt_Get_NumViewCols(), 3) << "the report shows schedule columns";
   // "e": Deck; Pier; Bore; then round again to Deck.
-  Prefs e("e");
+  Findrepwalk_Prefs e("e");
   EXPECT_EQ(Finds(mHost, mDoc.mRpt, &e.mP, 4),
             C(1, mName) + ":1-2 " + C(2, mName) + ":2-3 " + C(3, mName) + ":3-4 " + C(1, mName) + ":1-2 ");
   // The list items of one cell, one at a time; a second match in the same
   // cell comes from behind the selection.
-  Prefs y("y");
+  Findrepwalk_Prefs y("y");
   mHost.mSelType = 0;
   long beeps = Os_Beep_Count();
   EXPECT_EQ(Finds(mHost, mDoc.mRpt, &y.mP, 2), C(1, mTags, 2) + ":0-1 ") << "the sole match is the selection";
   EXPECT_EQ(Os_Beep_Count(), beeps + 1);
-  Prefs two("2");
+  Findrepwalk_Prefs two("2");
   mHost.mSelType = 0;
   mDoc.Add("222", 0);
   IMSRpt_Regenerate(mDoc.mRpt);
@@ -173,14 +173,14 @@ TEST_F(FindRepWalk, FindAgainVisitsCellsAndItemsInOrderAndWraps) {
 
 TEST_F(FindRepWalk, WrapOffSelectedColumnAndAWholeSelectedCell) {
   long beeps = Os_Beep_Count();
-  Prefs e("e");
+  Findrepwalk_Prefs e("e");
   e.mP.WrapAround = 0;
   EXPECT_EQ(Finds(mHost, mDoc.mRpt, &e.mP, 4), C(1, mName) + ":1-2 " + C(2, mName) + ":2-3 " + C(3, mName) + ":3-4 ");
   EXPECT_EQ(Os_Beep_Count(), beeps + 1) << "the end of the report, Wrap-Around off";
   EXPECT_EQ(mHost.mSelLine, 3) << "the selection stays where it was";
 
   // Only the selected column: "1" is in Cost of Deck (12.00), never in a name.
-  Prefs one("1");
+  Findrepwalk_Prefs one("1");
   one.mP.SelColOnly = 1;
   mHost.Select(1, 0, mName, 0);
   mHost.mEditing = false;
@@ -192,7 +192,7 @@ TEST_F(FindRepWalk, WrapOffSelectedColumnAndAWholeSelectedCell) {
 
   // A whole cell selected: the search starts in the next cell, and the
   // selected cell's own text is refused when the search comes back to it.
-  Prefs deck("Deck");
+  Findrepwalk_Prefs deck("Deck");
   mHost.mEditing = false;
   mHost.Select(6, 1, mName, 0);
   beeps = Os_Beep_Count();
@@ -205,7 +205,7 @@ TEST_F(FindRepWalk, WrapOffSelectedColumnAndAWholeSelectedCell) {
 TEST_F(FindRepWalk, MatchKindsWholeWordAndTheGenerator) {
   mDoc.Add("concat cat", 0);
   IMSRpt_Regenerate(mDoc.mRpt);
-  Prefs cat("cat");
+  Findrepwalk_Prefs cat("cat");
   cat.mP.WholeWord = 1;
   EXPECT_EQ(Finds(mHost, mDoc.mRpt, &cat.mP, 1), C(4, mName) + ":7-10 ") << "the next candidate is tried";
   struct {
@@ -220,14 +220,14 @@ TEST_F(FindRepWalk, MatchKindsWholeWordAndTheGenerator) {
       {FindRep_Is, "12", ""},
   };
   for (const auto &c : cases) {
-    Prefs p(c.mFind);
+    Findrepwalk_Prefs p(c.mFind);
     p.mP.MatchKind = c.mKind;
     mHost.mEditing = false;
     mHost.mSelType = 0;
     EXPECT_EQ(Finds(mHost, mDoc.mRpt, &p.mP, 1), c.mWant) << c.mKind << " " << c.mFind;
   }
   // Is, with the found cell open: the same cell is passed over.
-  Prefs x("x");
+  Findrepwalk_Prefs x("x");
   x.mP.MatchKind = FindRep_Is;
   mHost.mSelType = 0;
   mHost.mEditing = false;
@@ -236,14 +236,14 @@ TEST_F(FindRepWalk, MatchKindsWholeWordAndTheGenerator) {
   mHost.mGenOn = true;
   mHost.mSelType = 0;
   mHost.mEditing = false;
-  Prefs p("ier", "X");
+  Findrepwalk_Prefs p("ier", "X");
   EXPECT_EQ(Finds(mHost, mDoc.mRpt, &p.mP, 1), C(2, mName) + " ");
   FindRep_Replace_All(&mHost, mDoc.mRpt, &p.mP);
   EXPECT_TRUE(mHost.mStored.empty());
 }
 
 TEST_F(FindRepWalk, ReplaceAllGoesOnBehindEachReplacementAndBeeps) {
-  Prefs p("e", "ee");
+  Findrepwalk_Prefs p("e", "ee");
   long beeps = Os_Beep_Count();
   FindRep_Replace_All(&mHost, mDoc.mRpt, &p.mP);
   mHost.Host_Leave();
@@ -254,7 +254,7 @@ TEST_F(FindRepWalk, ReplaceAllGoesOnBehindEachReplacementAndBeeps) {
   EXPECT_EQ(mHost.mUndoSteps, 0);
 
   // Every occurrence in one cell, left to right; deleting shrinks it.
-  Prefs a("ee", "");
+  Findrepwalk_Prefs a("ee", "");
   mHost.mStored.clear();
   mHost.mStored[Key(1, mName, 0)] = "eeXeeee";
   FindRep_Replace_All(&mHost, mDoc.mRpt, &a.mP);
@@ -263,7 +263,7 @@ TEST_F(FindRepWalk, ReplaceAllGoesOnBehindEachReplacementAndBeeps) {
 }
 
 TEST_F(FindRepWalk, ReplaceTheSelectionIsOneUndoStepAndNeedsTextSelected) {
-  Prefs p("ie", "");
+  Findrepwalk_Prefs p("ie", "");
   FindRep_Replace_Sel(&mHost, &p.mP, true);
   EXPECT_EQ(mHost.mUndoSteps, 0) << "nothing selected";
   FindRep_Find_Next(&mHost, mDoc.mRpt, &p.mP);
@@ -271,7 +271,7 @@ TEST_F(FindRepWalk, ReplaceTheSelectionIsOneUndoStepAndNeedsTextSelected) {
   EXPECT_EQ(mHost.mText, "Pr");
   EXPECT_EQ(mHost.mUndoSteps, 1);
   // An editor whose value does not validate: the run stops silently.
-  Prefs b("Bo");
+  Findrepwalk_Prefs b("Bo");
   mHost.mRefuseLeave = true;
   long beeps = Os_Beep_Count();
   EXPECT_EQ(FindRep_Find_Next(&mHost, mDoc.mRpt, &b.mP), 0);
@@ -298,7 +298,7 @@ TEST_F(FindRepWalk, ReplacingPassesOverCellsThatMayNotBeWritten) {
     mHost = cFakeHost(mDoc.mRpt);
     mHost.mRefusedCols = c.mRefused;
     mHost.mStored[Key(1, mTags, 2)] = "ring";
-    Prefs p("r", "R");
+    Findrepwalk_Prefs p("r", "R");
     EXPECT_EQ(FindRep_Replace_All(&mHost, mDoc.mRpt, &p.mP), c.mReplaced) << c.mWhat;
     mHost.Host_Leave();
     cStr pier, item;
@@ -311,7 +311,7 @@ TEST_F(FindRepWalk, ReplacingPassesOverCellsThatMayNotBeWritten) {
 
   mHost = cFakeHost(mDoc.mRpt);
   mHost.mRefusedCols = {mName};
-  Prefs p("ie", "X");
+  Findrepwalk_Prefs p("ie", "X");
   EXPECT_EQ(Finds(mHost, mDoc.mRpt, &p.mP, 1), C(2, mName) + ":1-3 ") << "Find is not refused";
   EXPECT_EQ(FindRep_Replace_Sel(&mHost, &p.mP, true), FindRep_Refused);
   EXPECT_EQ(mHost.mTold, 1);
@@ -342,7 +342,7 @@ TEST_F(FindRepWalk, BusyOnceAwayFromTheStartAndStoppedOnAsking) {
   for (const Case &c : cases) {
     mHost = cFakeHost(mDoc.mRpt);
     mHost.mStopAfter = c.mStopAfter;
-    Prefs p(c.mFind);
+    Findrepwalk_Prefs p(c.mFind);
     long beeps = Os_Beep_Count();
     EXPECT_EQ(Finds(mHost, mDoc.mRpt, &p.mP, 1), c.mWant) << c.mFind << " " << c.mStopAfter;
     EXPECT_EQ(mHost.mBusy, c.mBusy) << c.mFind << " " << c.mStopAfter;
@@ -351,7 +351,7 @@ TEST_F(FindRepWalk, BusyOnceAwayFromTheStartAndStoppedOnAsking) {
   }
   // Stopped after enough asks to reach line 2, Pier is found.
   mHost = cFakeHost(mDoc.mRpt);
-  Prefs pier("Pier");
+  Findrepwalk_Prefs pier("Pier");
   Finds(mHost, mDoc.mRpt, &pier.mP, 1);
   const int32_t asks = mHost.mAsks;
   mHost = cFakeHost(mDoc.mRpt);
@@ -360,11 +360,11 @@ TEST_F(FindRepWalk, BusyOnceAwayFromTheStartAndStoppedOnAsking) {
 }
 
 TEST_F(FindRepWalk, NothingToSearch) {
-  Prefs none("");
+  Findrepwalk_Prefs none("");
   long beeps = Os_Beep_Count();
   EXPECT_EQ(FindRep_Find_Next(&mHost, mDoc.mRpt, &none.mP), 0);
   EXPECT_EQ(Os_Beep_Count(), beeps) << "an empty find text makes no sound";
-  Prefs q("q");
+  Findrepwalk_Prefs q("q");
   EXPECT_EQ(FindRep_Find_Next(&mHost, mDoc.mRpt, &q.mP), 0);
   EXPECT_EQ(Os_Beep_Count(), beeps + 1);
   mHost.mSelType = 8;

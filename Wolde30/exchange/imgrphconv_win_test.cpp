@@ -37,7 +37,7 @@ PictApp gPictApp;
 const Rect kPaper{-24, -24, 792, 1032};
 const Rect kUsable{0, 0, 768, 1008};
 
-void Pump() {
+void ImgrphconvWin_Pump() {
   while (UApp_Do_Msg(false)) {
   }
 }
@@ -123,7 +123,7 @@ struct ReportWnd {
     mWnd->UWnd_Insert_Util(mView, 7, 0);
     mView->Util_Set_Wnd(mWnd);
     Wnd_Create(mWnd);
-    Pump();
+    ImgrphconvWin_Pump();
     mPrint = std::make_unique<cSREPrint>(mView, kPaper, kUsable, mPage);
     uint32_t flags = 0;
     int16_t units = 0;
@@ -162,11 +162,11 @@ class PictSource : public ::testing::Test {
     Wnd_Install_Objects();
     Util_Install_KeyRoute();
     CurUtil = nullptr;
-    Pump();
+    ImgrphconvWin_Pump();
   }
   void TearDown() override {
     Gr_Release_Port();
-    Pump();
+    ImgrphconvWin_Pump();
   }
 };
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-std::u16string Text_Of(const cStr &aText) {
+std::u16string Imimpexpin_Text_Of(const cStr &aText) {
   std::u16string out;
   for (int32_t i = 0; i < aText.mLen; ++i) out.push_back(char16_t(aText.Str_Get_Char(i)));
   return out;
@@ -31,7 +31,7 @@ std::u16string Text_Of(const cStr &aText) {
 // A quoted field's doubled quotes, each one quote in the value, as the
 // export writes a value's quotes.
 void Undouble_Quotes(cStr *aField) {
-  const std::u16string text = Text_Of(*aField);
+  const std::u16string text = Imimpexpin_Text_Of(*aField);
   if (text.find(u"\"\"") == std::u16string::npos) return;
   std::u16string out;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -74,7 +74,7 @@ void cImpExpRun::ImpExp_Read_Line(std::vector<std::u16string> *aNames) {
   cStr field;
   for (;;) {
     int16_t st = ImpExp_Read_Field(&field);
-    if (aNames && (st == Tok_Delim || st == Tok_CR)) aNames->push_back(Text_Of(field));
+    if (aNames && (st == Tok_Delim || st == Tok_CR)) aNames->push_back(Imimpexpin_Text_Of(field));
     if (st != Tok_Delim && st != Tok_LF) return;
   }
 }
@@ -94,7 +94,7 @@ void cImpExpRun::ImpExp_Build_ColNameTbl() {
     std::pair<uint16_t, uint16_t> fld{0, 0};
     for (int32_t p = 1; p <= mRpt->SRpt_Num_DisCols(); ++p) {
       mRpt->SRpt_Get_DisCol_Title(p, &title);
-      if (Text_Of(title).substr(0, 255) != key) continue;
+      if (Imimpexpin_Text_Of(title).substr(0, 255) != key) continue;
       mRpt->SRpt_Get_Col_FileFldID(p, &fld.first, &fld.second);
       break;
     }

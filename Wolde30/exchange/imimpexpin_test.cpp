@@ -198,7 +198,7 @@ TEST(ImpExpIn, FieldsPastTheColumnsOfAReportWithoutListsEndTheRecord) {
   EXPECT_EQ(d.Rows(), "A/1.00/|B/2.00/|");
 }
 
-struct Answers {
+struct Imimpexpin_Answers {
   std::vector<int16_t> mAnswers;
   size_t mAsked = 0;
   int mDeletes = 0;
@@ -222,11 +222,11 @@ TEST(ImpExpIn, TheMonitorsAnswers) {
     for (bool direct : {false, true}) {
       ExportDoc d(false, false);
       d.mPrefs->MonitorRecs = 1;
-      Answers a{c.mAnswers};
+      Imimpexpin_Answers a{c.mAnswers};
       ImpExpMonitor m;
       m.mCtx = &a;
       m.mAsk = [](void *ctx) -> int16_t {
-        Answers *an = static_cast<Answers *>(ctx);
+        Imimpexpin_Answers *an = static_cast<Imimpexpin_Answers *>(ctx);
         return an->mAsked < an->mAnswers.size() ? an->mAnswers[an->mAsked++] : int16_t(1);
       };
       cImpExpRun run(d.mPrefs, d.mRpt, &d.mView);

@@ -19,14 +19,14 @@
 
 namespace {
 
-struct Case {
+struct Imimpexpout_Case {
   const char *mName;
   uint8_t mQuotes, mColNames, mOneRecord, mRepeat;
   uint16_t mSep, mMultiSep;
   const char *mWant;
 };
 
-const Case kCases[] = {
+const Imimpexpout_Case kCases[] = {
     {"multiple records, single values repeated", 0, 0, 0, 1, 1, 1,
      "Deck\t12.00\tx\r\nDeck\t12.00\ty\r\nDeck\t12.00\tz\r\nPier\t3.00\t\r\nBore, \"A\"\t\t\r\n"},
     {"multiple records, single values once", 0, 0, 0, 0, 1, 1,
@@ -40,7 +40,7 @@ const Case kCases[] = {
      "\"Pier\",\"3.00\",\"\"\r\n\"Bore, \"\"A\"\"\",\"\",\"\"\r\n"},
 };
 
-void Set_Prefs(const Case &c, cImpExpPrefs *aPrefs) {
+void Set_Prefs(const Imimpexpout_Case &c, cImpExpPrefs *aPrefs) {
   aPrefs->ExpQuotes = c.mQuotes;
   aPrefs->ExpColNames = c.mColNames;
   aPrefs->OneRecord = c.mOneRecord;
@@ -51,7 +51,7 @@ void Set_Prefs(const Case &c, cImpExpPrefs *aPrefs) {
 
 TEST(ImpExpOut, EveryOptionAsGoldenText) {
   ExportDoc d;
-  for (const Case &c : kCases) {
+  for (const Imimpexpout_Case &c : kCases) {
     Set_Prefs(c, d.mPrefs);
     EXPECT_EQ(d.Export(), c.mWant) << c.mName;
   }
@@ -109,7 +109,7 @@ TEST(ImpExpOut, PiecesMakeTheWholeText) {
       return ++s->mPieces != s->mRefuseAt;
     }
   };
-  for (const Case &c : kCases) {
+  for (const Imimpexpout_Case &c : kCases) {
     Set_Prefs(c, d.mPrefs);
     const std::string whole = d.Export();
     Sink sink;
@@ -216,7 +216,7 @@ std::string Utf8(const std::u16string &aText) {
 // The rows a reader should find, by the list mode: the headings (the
 // Cost column's holding a line end, which goes out as a blank), Deck with
 // its three items, Pier, Bore, "A" and the awkward values.
-std::vector<std::vector<std::u16string>> Want_Rows(const Case &c) {
+std::vector<std::vector<std::u16string>> Want_Rows(const Imimpexpout_Case &c) {
   std::vector<std::vector<std::u16string>> rows = {{u"Name", u"Cost  (USD)", u"ListOfText: Text"}};
   if (!c.mOneRecord) {
     for (const char16_t *item : {u"x", u"y", u"z"}) rows.push_back({u"Deck", u"12.00", item});
@@ -295,7 +295,7 @@ TEST(ImpExpOut, PythonsCsvReadsTheExportCellForCell) {
   ASSERT_NE(cost->Title, nullptr);
   cost->UseFldName = 0;
   cost->Title->Str_Set_CStr("Cost\r\n(USD)");
-  const Case modes[] = {
+  const Imimpexpout_Case modes[] = {
       {"multiple records", 0, 1, 0, 1, 1, 1, nullptr},
       {"one record, items on the line", 0, 1, 1, 0, 1, 1, nullptr},
       {"one record, items on lines of their own", 0, 1, 1, 0, 1, 2, nullptr},
@@ -303,7 +303,7 @@ TEST(ImpExpOut, PythonsCsvReadsTheExportCellForCell) {
   // A folder of this run's own: test programs of other trees may run beside it.
   fstest::Scratch dir("impexp_csv");
   const std::string path = Narrow_Path(dir.Path("impexp_export.txt"));
-  for (Case c : modes) {
+  for (Imimpexpout_Case c : modes) {
     for (uint16_t sep : {1, 2}) {
       for (uint8_t quotes : {0, 1}) {
         c.mSep = sep;
@@ -338,7 +338,7 @@ TEST(ImpExpOut, Html5libReadsThePageCellForCell) {
   fstest::Scratch dir("impexp_html");
   const std::u16string wpath = dir.Path("impexp_export.html");
   const std::string path = Narrow_Path(wpath);
-  Case c = {"multiple records", 0, 1, 0, 1, 1, 1, nullptr};
+  Imimpexpout_Case c = {"multiple records", 0, 1, 0, 1, 1, 1, nullptr};
   for (uint8_t quotes : {0, 1}) {
     c.mQuotes = quotes;
     Set_Prefs(c, d.mPrefs);

@@ -15,7 +15,7 @@ namespace {
 // The dialog's report was deleted, its document closed, or the window shows
 // another report now: the settings would go to one report and the work run
 // on another, so the dialog closes as by Cancel.
-void Rpt_Left(void *aDlg, const void *aObj, uint32_t, int16_t aEvt) {
+void ImpexpdlgWin_Rpt_Left(void *aDlg, const void *aObj, uint32_t, int16_t aEvt) {
   auto *d = static_cast<cImpExpDlg *>(aDlg);
   const bool gone = aEvt == WatchEvt_Gone;
   const std::string line = std::string(d->ImpExpDlg_Name()) +
@@ -100,7 +100,7 @@ bool ImpExpDlg_Show(cImpExpDlg *aDlg, cUWnd *aWnd) {
     aWnd->Obj_Dispose();
     return false;
   }
-  Watch_Add(aDlg, aDlg->mDB, 0, Rpt_Left);
-  Watch_Add(aDlg, aDlg->mRpt, 0, Rpt_Left);
+  Watch_Add(aDlg, aDlg->mDB, 0, ImpexpdlgWin_Rpt_Left);
+  Watch_Add(aDlg, aDlg->mRpt, 0, ImpexpdlgWin_Rpt_Left);
   return true;
 }

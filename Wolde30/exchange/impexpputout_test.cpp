@@ -16,7 +16,7 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(const char *aText) {
+std::vector<uint8_t> Impexpputout_Bytes(const char *aText) {
   return std::vector<uint8_t>(aText, aText + strlen(aText));
 }
 
@@ -75,11 +75,11 @@ TEST(ImpExpPutOut, FileWrittenWholeOverTheOldOne) {
   fstest::Scratch dir("impexpput");
   const std::u16string path = dir.Path("out.txt");
   for (const char *text : {"a long first text\r\nwith two lines\r\n", "b\r\n"}) {
-    ASSERT_EQ(ImpExp_Write_File(path.c_str(), Bytes(text)), 0);
-    EXPECT_EQ(fstest::Read_File(path), Bytes(text));
+    ASSERT_EQ(ImpExp_Write_File(path.c_str(), Impexpputout_Bytes(text)), 0);
+    EXPECT_EQ(fstest::Read_File(path), Impexpputout_Bytes(text));
   }
   const std::u16string missing = dir.Path("no") + fstest::Sep() + fstest::U("out.txt");
-  EXPECT_NE(ImpExp_Write_File(missing.c_str(), Bytes("x")), 0);
+  EXPECT_NE(ImpExp_Write_File(missing.c_str(), Impexpputout_Bytes("x")), 0);
 }
 
 // The page written while it is built is the page the writer builds whole:

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int16_t kMsgList = 1086, kAskReplace = 19, kLostChars = 20;
-constexpr uint16_t kKindImpExp = 3, kKindHTML = 4;
-constexpr int16_t kScrapText = 1, kScrapUnicode = 2;
+constexpr int16_t kImpexpputoutWinMsgList = 1086, kAskReplace = 19, kLostChars = 20;
+constexpr uint16_t kImpexpputoutWinKindImpExp = 3, kImpexpputoutWinKindHTML = 4;
+constexpr int16_t kImpexpputoutWinScrapText = 1, kImpexpputoutWinScrapUnicode = 2;
 
 // The file to write: the remembered one when it may be replaced, else one
 // chosen with Save As (which asks about an existing file itself).
@@ -26,9 +26,9 @@ bool Choose_File(cImpExpPrefs *aPrefs) {
     if (!FileInfo_Exists(aPrefs->File, nullptr)) return true;
     cStr path(FileInfo_Get_Path(aPrefs->File));
     AppLog_Line("export asks to replace the file");
-    return !Ask_Str_Res_Subst(7, kMsgList, kAskReplace, &path);
+    return !Ask_Str_Res_Subst(7, kImpexpputoutWinMsgList, kAskReplace, &path);
   }
-  cFileInfo *chosen = FilePkg_Ask_Save_FileInfo(aPrefs->ExpDest == 3 ? kKindHTML : kKindImpExp, nullptr);
+  cFileInfo *chosen = FilePkg_Ask_Save_FileInfo(aPrefs->ExpDest == 3 ? kImpexpputoutWinKindHTML : kImpexpputoutWinKindImpExp, nullptr);
   if (!chosen) return false;
   if (aPrefs->File) Disp_Obj(aPrefs->File);
   aPrefs->File = chosen;
@@ -48,7 +48,7 @@ bool Told(ErrCd aErr, int32_t aSize, int32_t aLost) {
   if (aLost > 0) {
     cStr count;
     count.Str_Append_Long(aLost);
-    Alert_Str_Res_Subst(7, kMsgList, kLostChars, &count);
+    Alert_Str_Res_Subst(7, kImpexpputoutWinMsgList, kLostChars, &count);
   }
   return true;
 }
@@ -65,8 +65,8 @@ bool To_Clipboard(const std::vector<UniChar> &aWide, std::vector<uint8_t> aAnsi,
   bool ok = Scrap_Open();
   if (ok) {
     Scrap_Empty();
-    ok = Scrap_Put(kScrapUnicode, nullptr, 0, aWide.data(), int32_t(aWide.size() * 2), false);
-    ok = Scrap_Put(kScrapText, nullptr, 0, aAnsi.data(), int32_t(aAnsi.size()), false) && ok;
+    ok = Scrap_Put(kImpexpputoutWinScrapUnicode, nullptr, 0, aWide.data(), int32_t(aWide.size() * 2), false);
+    ok = Scrap_Put(kImpexpputoutWinScrapText, nullptr, 0, aAnsi.data(), int32_t(aAnsi.size()), false) && ok;
     Scrap_Close();
   }
   int32_t v[1] = {aLen};

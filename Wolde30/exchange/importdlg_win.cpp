@@ -17,10 +17,10 @@
 
 namespace {
 
-enum : int16_t { kFile = 1, kClip, kTabs, kCommas, kAtEnd, kOver };
-enum : int16_t { kMonitor = 1, kFirstItem, kMatch, kQuotes };
-constexpr int16_t kBrowse = 1, kPath = 1, kNote = 3;
-constexpr uint16_t kKindImpExp = 3;
+enum : int16_t { kImportdlgWinFile = 1, kImportdlgWinClip, kImportdlgWinTabs, kImportdlgWinCommas, kAtEnd, kOver };
+enum : int16_t { kMonitor = 1, kFirstItem, kMatch, kImportdlgWinQuotes };
+constexpr int16_t kImportdlgWinBrowse = 1, kImportdlgWinPath = 1, kNote = 3;
+constexpr uint16_t kImportdlgWinKindImpExp = 3;
 
 // The monitor's panel: a button, already the answer (wModalResult), ends
 // the modal run.
@@ -37,14 +37,14 @@ class cMonitorCPan : public cCPan {
 // ---- the page ----
 
 void cImportPage::ImportPage_Setup() {
-  ImpExpDlg_Radio(this, kFile, kClip, mPrefs->ImpSource == 1 ? kFile : kClip);
-  CPan_Enable_Items(CtlType_Butt, kBrowse, kBrowse, 0, mPrefs->ImpSource == 1);
+  ImpExpDlg_Radio(this, kImportdlgWinFile, kImportdlgWinClip, mPrefs->ImpSource == 1 ? kImportdlgWinFile : kImportdlgWinClip);
+  CPan_Enable_Items(CtlType_Butt, kImportdlgWinBrowse, kImportdlgWinBrowse, 0, mPrefs->ImpSource == 1);
   CPan_Set_Checked(CtlType_Check, kMonitor, kMonitor, 0, mPrefs->MonitorRecs);
   CPan_Set_Checked(CtlType_Check, kFirstItem, kFirstItem, 0, mPrefs->ImpFirstItem);
   CPan_Set_Checked(CtlType_Check, kMatch, kMatch, 0, mPrefs->ImpFirstItem && mPrefs->MatchFldNames);
   CPan_Enable_Items(CtlType_Check, kMatch, kMatch, 0, mPrefs->ImpFirstItem);
-  CPan_Set_Checked(CtlType_Check, kQuotes, kQuotes, 0, mPrefs->ImpQuotes);
-  ImpExpDlg_Radio(this, kTabs, kCommas, mPrefs->ImpSeparator == 2 ? kCommas : kTabs);
+  CPan_Set_Checked(CtlType_Check, kImportdlgWinQuotes, kImportdlgWinQuotes, 0, mPrefs->ImpQuotes);
+  ImpExpDlg_Radio(this, kImportdlgWinTabs, kImportdlgWinCommas, mPrefs->ImpSeparator == 2 ? kImportdlgWinCommas : kImportdlgWinTabs);
   ImpExpDlg_Radio(this, kAtEnd, kOver, mPrefs->AddAtEnd ? kAtEnd : kOver);
   CPan_Show_Items(CtlType_SText, kNote, kNote, 0, false);
   Show_Path();
@@ -53,17 +53,17 @@ void cImportPage::ImportPage_Setup() {
 void cImportPage::Show_Path() {
   cStr path;
   if (mPrefs->File) path.Str_Set_WStr(FileInfo_Get_Path(mPrefs->File));
-  CPan_Set_EText(kPath, &path);
+  CPan_Set_EText(kImportdlgWinPath, &path);
 }
 
 void cImportPage::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   cCPan::CPan_Edit(aItemType, aItemNum);
   if (aItemType == CtlType_RButt) {
-    if (aItemNum <= kClip) {
-      ImpExpDlg_Radio(this, kFile, kClip, aItemNum);
-      CPan_Enable_Items(CtlType_Butt, kBrowse, kBrowse, 0, aItemNum == kFile);
-    } else if (aItemNum <= kCommas) {
-      ImpExpDlg_Radio(this, kTabs, kCommas, aItemNum);
+    if (aItemNum <= kImportdlgWinClip) {
+      ImpExpDlg_Radio(this, kImportdlgWinFile, kImportdlgWinClip, aItemNum);
+      CPan_Enable_Items(CtlType_Butt, kImportdlgWinBrowse, kImportdlgWinBrowse, 0, aItemNum == kImportdlgWinFile);
+    } else if (aItemNum <= kImportdlgWinCommas) {
+      ImpExpDlg_Radio(this, kImportdlgWinTabs, kImportdlgWinCommas, aItemNum);
     } else {
       ImpExpDlg_Radio(this, kAtEnd, kOver, aItemNum);
     }
@@ -71,8 +71,8 @@ void cImportPage::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     const bool first = CPan_Is_Checked(CtlType_Check, kFirstItem);
     if (!first) CPan_Set_Checked(CtlType_Check, kMatch, kMatch, 0, false);
     CPan_Enable_Items(CtlType_Check, kMatch, kMatch, 0, first);
-  } else if (aItemType == CtlType_Butt && aItemNum == kBrowse) {
-    cFileInfo *chosen = FilePkg_Ask_Open_FileInfo(kKindImpExp, false);
+  } else if (aItemType == CtlType_Butt && aItemNum == kImportdlgWinBrowse) {
+    cFileInfo *chosen = FilePkg_Ask_Open_FileInfo(kImportdlgWinKindImpExp, false);
     if (mPrefs->File) Disp_Obj(mPrefs->File);
     mPrefs->File = chosen;
     Show_Path();
@@ -82,9 +82,9 @@ void cImportPage::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 
 // A path typed in becomes the remembered file; an emptied field forgets it.
 bool cImportPage::CPan_VDate_EText(int16_t aNum) {
-  if (aNum != kPath || !mPrefs) return true;
+  if (aNum != kImportdlgWinPath || !mPrefs) return true;
   cStr text;
-  CPan_Get_EText(kPath, &text);
+  CPan_Get_EText(kImportdlgWinPath, &text);
   if (mPrefs->File && cStr(FileInfo_Get_Path(mPrefs->File)).Str_Cmp(&text) == 0) return true;
   UniChar path[FilePkg_Name_Max + 1] = {};
   text.Str_Copy_To_Wide(path, FilePkg_Name_Max, true);
@@ -94,13 +94,13 @@ bool cImportPage::CPan_VDate_EText(int16_t aNum) {
 }
 
 void cImportPage::ImportPage_Apply() {
-  CPan_VDate_EText(kPath);
-  mPrefs->ImpSource = CPan_Is_Checked(CtlType_RButt, kFile) ? 1 : 2;
+  CPan_VDate_EText(kImportdlgWinPath);
+  mPrefs->ImpSource = CPan_Is_Checked(CtlType_RButt, kImportdlgWinFile) ? 1 : 2;
   mPrefs->MonitorRecs = CPan_Is_Checked(CtlType_Check, kMonitor);
   mPrefs->ImpFirstItem = CPan_Is_Checked(CtlType_Check, kFirstItem);
   mPrefs->MatchFldNames = mPrefs->ImpFirstItem && CPan_Is_Checked(CtlType_Check, kMatch);
-  mPrefs->ImpSeparator = CPan_Is_Checked(CtlType_RButt, kCommas) ? 2 : 1;
-  mPrefs->ImpQuotes = CPan_Is_Checked(CtlType_Check, kQuotes);
+  mPrefs->ImpSeparator = CPan_Is_Checked(CtlType_RButt, kImportdlgWinCommas) ? 2 : 1;
+  mPrefs->ImpQuotes = CPan_Is_Checked(CtlType_Check, kImportdlgWinQuotes);
   mPrefs->AddAtEnd = CPan_Is_Checked(CtlType_RButt, kAtEnd);
 }
 

@@ -12,9 +12,9 @@ namespace {
 
 constexpr int16_t kContactList = 969;
 constexpr int16_t kGeneralLists = 6;   // UI string lists of general texts
-const UniChar kCR = 13;
+const UniChar kContactfldCR = 13;
 
-const char *const kNames[] = {
+const char *const kContactfldNames[] = {
     "Full Address", "Title", "First Name", "Middle Name", "Last Name", "Job Title", "Company",
     "Address Line 1", "Address Line 2", "City", "State / Prov.", "Zip Code", "Country", "Work Phone",
     "Home Phone", "Fax Number", "Mobile Phone", "Work Email", "Personal Email", "Company Web Address",
@@ -41,7 +41,7 @@ const char *const kCountries[] = {
 
 template <size_t N> int32_t Count(const char *const (&)[N]) { return static_cast<int32_t>(N); }
 
-cDB *DB_Of(cFld *aFld) { return aFld->mFile ? aFld->mFile->mDB : nullptr; }
+cDB *Contactfld_DB_Of(cFld *aFld) { return aFld->mFile ? aFld->mFile->mDB : nullptr; }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ cDB *DB_Of(cFld *aFld) { return aFld->mFile ? aFld->mFile->mDB : nullptr; }
 void ContactFld_Build_SubFlds(cDB *aDB, cDBFile *aFile, cStr *aMainLink) {
   for (int16_t id = 1; id <= 21; ++id) {
     cStr name;
-    IMFld_Res_Text(kContactList, id, kNames[id - 1], &name);
+    IMFld_Res_Text(kContactList, id, kContactfldNames[id - 1], &name);
     cFld *storage = id == Contact_FullAddr ? IMFld_New(IMFldType_FullAddr) : aDB->DB_New_Fld(FldType_Text);
     IMFld_Add_SubFld(aDB, aFile, storage, &name, true, id != Contact_FullAddr);
   }
@@ -58,11 +58,11 @@ void ContactFld_Build_SubFlds(cDB *aDB, cDBFile *aFile, cStr *aMainLink) {
   IMFld_Build_ChoicLst(aFile->DBFile_Get_Fld(Contact_State), kGeneralLists, 971, 3, kStates, Count(kStates));
   IMFld_Build_ChoicLst(aFile->DBFile_Get_Fld(Contact_Country), kGeneralLists, 970, 3, kCountries,
                        Count(kCountries));
-  IMFld_Res_Text(kContactList, Contact_MainLink, kNames[Contact_MainLink - 1], aMainLink);
+  IMFld_Res_Text(kContactList, Contact_MainLink, kContactfldNames[Contact_MainLink - 1], aMainLink);
 }
 
 bool cContactFld::ContactFld_Is_In_FullAddr(uint16_t aFldID) {
-  cDB *db = DB_Of(this);
+  cDB *db = Contactfld_DB_Of(this);
   cFullAddrFld *addr = db ? dynamic_cast<cFullAddrFld *>(db->DB_Get_Fld(mChildFileID, Contact_FullAddr)) : nullptr;
   return addr && addr->FullAddrFld_Is_Included(aFldID);
 }
@@ -73,12 +73,12 @@ void cContactFld::ContactFld_VDate_LRBf(cLRBf *aLRBf, uint16_t aFldID, bool) {
 }
 
 void cContactFld::ContactFld_Append_Label(cStr *aText, uint16_t aFldID) {
-  cDB *db = DB_Of(this);
+  cDB *db = Contactfld_DB_Of(this);
   cFld *fld = db ? db->DB_Get_Fld(mChildFileID, aFldID) : nullptr;
   if (!fld) return;
   cStr name, sep;
   fld->Fld_Get_Name(&name);
-  IMFld_Res_Text(kContactList, 23, kNames[22], &sep);
+  IMFld_Res_Text(kContactList, 23, kContactfldNames[22], &sep);
   aText->Str_Append(&name);
   aText->Str_Append(&sep);
 }
@@ -106,7 +106,7 @@ bool Same_Text(const cStr &a, const cStr &b) {
 // The postal layout: the name line, the company lines, the city line and
 // then one labelled line per further subfield, separated by CR.
 void cContactFld::ContactFld_Build_FullAddr(cLRBf *aLRBf) {
-  cDB *db = DB_Of(this);
+  cDB *db = Contactfld_DB_Of(this);
   cDBFile *file = db ? db->DB_Get_File(mChildFileID) : nullptr;
   if (!file || (mFile && file == mFile) || !dynamic_cast<cFullAddrFld *>(file->DBFile_Get_Fld(Contact_FullAddr))) return;
   cStr out, v;
@@ -118,7 +118,7 @@ void cContactFld::ContactFld_Build_FullAddr(cLRBf *aLRBf) {
   bool pending = !out.Str_Is_Empty();
   for (uint16_t id = Contact_JobTitle; id <= Contact_Addr2; ++id)
     if (Included_Value(this, aLRBf, id, &v)) {
-      if (pending) Append_Char(&out, kCR);
+      if (pending) Append_Char(&out, kContactfldCR);
       out.Str_Append(&v);
       pending = true;
     }
@@ -126,11 +126,11 @@ void cContactFld::ContactFld_Build_FullAddr(cLRBf *aLRBf) {
   uint16_t last = 0;
   for (uint16_t id = Contact_City; id <= Contact_Country; ++id) {
     if (!Included_Value(this, aLRBf, id, &v)) continue;
-    if (pending) Append_Char(&out, kCR);
+    if (pending) Append_Char(&out, kContactfldCR);
     pending = false;
     if (id == Contact_State && last == Contact_City) out.Str_Append_CStr(", ");
     if (id == Contact_Zip && last) out.Str_Append_CStr("  ");
-    if (id == Contact_Country && last) Append_Char(&out, kCR);
+    if (id == Contact_Country && last) Append_Char(&out, kContactfldCR);
     out.Str_Append(&v);
     last = id;
   }
@@ -138,7 +138,7 @@ void cContactFld::ContactFld_Build_FullAddr(cLRBf *aLRBf) {
   for (int32_t pos = 14; pos <= file->DBFile_Get_LastFldPos(); ++pos) {
     uint16_t id = file->DBFile_Get_FldID_At_Pos(pos);
     if (!id || !Included_Value(this, aLRBf, id, &v)) continue;
-    if (pending) Append_Char(&out, kCR);
+    if (pending) Append_Char(&out, kContactfldCR);
     ContactFld_Append_Label(&out, id);
     out.Str_Append(&v);
     pending = true;
@@ -150,7 +150,7 @@ void cContactFld::ContactFld_Build_FullAddr(cLRBf *aLRBf) {
 
 void cContactFld::ContactFld_Recalc_All() {
   Bug_Str("Contact Field - Recalculating Full Address");
-  cDB *db = DB_Of(this);
+  cDB *db = Contactfld_DB_Of(this);
   cDBFile *file = db ? db->DB_Get_File(mChildFileID) : nullptr;
   if (!file) return;
   cLRBf *set = LRBf_Setup(new cLRBf, db, mChildFileID);

@@ -17,15 +17,15 @@
 #include "wnd.h"
 
 namespace {
-std::vector<cDefFldsCPan *> gOpen;
+std::vector<cDefFldsCPan *> gDeffldscpanWinOpen;
 
-cDefFldsCPan *Holder_Of(cDB *aDB) {
-  for (cDefFldsCPan *p : gOpen)
+cDefFldsCPan *DeffldscpanWin_Holder_Of(cDB *aDB) {
+  for (cDefFldsCPan *p : gDeffldscpanWinOpen)
     if (p->mDB == aDB) return p;
   return nullptr;
 }
 
-void Doc_Gone(void *, const void *aDB, uint32_t, int16_t) { DefFlds_Close(static_cast<cDB *>(const_cast<void *>(aDB))); }
+void DeffldscpanWin_Doc_Gone(void *, const void *aDB, uint32_t, int16_t) { DefFlds_Close(static_cast<cDB *>(const_cast<void *>(aDB))); }
 
 int32_t Top_Line(cFldDefCPan *aDef, cDB *aDB, cFld *aFld) {
   uint16_t file = 0, fld = 0;
@@ -37,7 +37,7 @@ int32_t Top_Line(cFldDefCPan *aDef, cDB *aDB, cFld *aFld) {
 
 void cDefFldsCPan::Obj_Dispose() {
   Watch_Drop(this);
-  gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
+  gDeffldscpanWinOpen.erase(std::remove(gDeffldscpanWinOpen.begin(), gDeffldscpanWinOpen.end(), this), gDeffldscpanWinOpen.end());
   mDB = nullptr;
   // the palettes' field tab shows what the fields are now
   if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_VDate_Controls(11, true);
@@ -64,7 +64,7 @@ void cDefFldsCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 
 cUWnd *DefFlds_Show(cDB *aDB, cFld *aFld) {
   if (!aDB) return nullptr;
-  if (cDefFldsCPan *p = Holder_Of(aDB); p && p->mWnd && p->mDef) {
+  if (cDefFldsCPan *p = DeffldscpanWin_Holder_Of(aDB); p && p->mWnd && p->mDef) {
     p->mDef->FldDefCPan_Select(Top_Line(p->mDef, aDB, aFld));
     BringWindowToTop(p->mWnd->mHWnd);
     return p->mWnd;
@@ -77,7 +77,7 @@ cUWnd *DefFlds_Show(cDB *aDB, cFld *aFld) {
   if (!w) return nullptr;
   main->mDB = aDB;
   main->mDef = def;
-  Watch_Add(main, aDB, 0, Doc_Gone);
+  Watch_Add(main, aDB, 0, DeffldscpanWin_Doc_Gone);
   main->CPan_Show_Items(CtlType_Butt, DefFldsButt_Cancel, DefFldsButt_Cancel, 0, false);
   main->CPan_Enable_Items(CtlType_Butt, DefFldsButt_Reports, DefFldsButt_Reports, 0, aDB->DB_Get_NumRpts() > 0);
   def->FldDefCPan_Setup(tabl, aDB, aDB->DB_Get_MainFileID(), FldDefRight_All);
@@ -88,7 +88,7 @@ cUWnd *DefFlds_Show(cDB *aDB, cFld *aFld) {
     w->Obj_Dispose();
     return nullptr;
   }
-  gOpen.push_back(main);
+  gDeffldscpanWinOpen.push_back(main);
   def->FldDefCPan_Show();
   // the selected field's name is ready for typing over, as after New
   if (def->Def().FldDef_Sel_Fld()) def->CPan_Focus_EText(1, 0, 32000);
@@ -103,14 +103,14 @@ cUWnd *DefFlds_Show(cDB *aDB, cFld *aFld) {
 cUWnd *DefFlds_Show_Calc(cDB *aDB, cFld *aFld) {
   if (!aDB || !aFld || aFld->mFldType != FldType_Calculation) return nullptr;
   cUWnd *w = DefFlds_Show(aDB, aFld);
-  cDefFldsCPan *p = Holder_Of(aDB);
+  cDefFldsCPan *p = DeffldscpanWin_Holder_Of(aDB);
   // a subfield's line is its owner's: only the field itself is pressed for
   if (w && p && p->mDef && p->mDef->Def().FldDef_Sel_Fld() == aFld) p->mDef->FldDefCPan_Calc();
   return w;
 }
 
 void DefFlds_Show_Again(cDB *aDB) {
-  cDefFldsCPan *p = aDB ? Holder_Of(aDB) : nullptr;
+  cDefFldsCPan *p = aDB ? DeffldscpanWin_Holder_Of(aDB) : nullptr;
   if (!p || !p->mDef || !p->mDef->Def().mDB) return;
   p->mDef->Def().FldDef_Build_Lines();
   p->mDef->FldDefCPan_Show();
@@ -118,15 +118,15 @@ void DefFlds_Show_Again(cDB *aDB) {
   AppLog_Line_Nums("define fields shown again ", 1, n);
 }
 
-bool DefFlds_Is_Open(cDB *aDB) { return aDB && Holder_Of(aDB); }
+bool DefFlds_Is_Open(cDB *aDB) { return aDB && DeffldscpanWin_Holder_Of(aDB); }
 
 void DefFlds_Close(cDB *aDB) {
-  while (cDefFldsCPan *p = Holder_Of(aDB)) {
+  while (cDefFldsCPan *p = DeffldscpanWin_Holder_Of(aDB)) {
     cUWnd *w = p->mWnd;
     p->mDB = nullptr;
     if (p->mDef) p->mDef->Def().mDB = nullptr;
     AppLog_Line("define fields closed with its document");
-    gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), p), gOpen.end());
+    gDeffldscpanWinOpen.erase(std::remove(gDeffldscpanWinOpen.begin(), gDeffldscpanWinOpen.end(), p), gDeffldscpanWinOpen.end());
     if (w && w->mHWnd) Wnd_Close(w);
   }
 }

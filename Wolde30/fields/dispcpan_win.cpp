@@ -18,7 +18,7 @@ namespace {
 // switches; radio buttons 1-3 the date parts (3, 2, 1), 4-5 the clock;
 // pop-up matrix 1 the date style.
 constexpr int16_t kExample = 3;
-constexpr int16_t kNumberEntry = 3;   // the invalid-entry message of a number
+constexpr int16_t kDispcpanWinNumberEntry = 3;   // the invalid-entry message of a number
 constexpr int16_t kPartsOf[4] = {0, 3, 2, 1};   // by radio button
 
 int16_t Check_Of(int16_t aDisp) {
@@ -121,7 +121,7 @@ bool cDispCPan::CPan_VDate_EText(int16_t aNum) {
   const int32_t n[1] = {aNum};
   AppLog_Line_Nums("display refused ", 1, n);
   if (mTE) mTE->mRefusal = 0;
-  Alert_Invalid_Entry(mTE, kNumberEntry);
+  Alert_Invalid_Entry(mTE, kDispcpanWinNumberEntry);
   return false;
 }
 

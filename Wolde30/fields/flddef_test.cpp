@@ -17,36 +17,36 @@
 namespace {
 
 // The answers the tests give in place of the user, and what was shown.
-struct Answers {
+struct Flddef_Answers {
   bool mTip = true, mYes = true, mLeave = true;
   std::vector<int16_t> mTips, mAsked, mTold;
   std::vector<std::string> mNamed;   // the field named by each question or alert
   int32_t mRefreshes = 0;
 };
-Answers gAns;
+Flddef_Answers gFlddefAns;
 
-struct UIScope {
-  UIScope() {
-    gAns = Answers{};
+struct Flddef_UIScope {
+  Flddef_UIScope() {
+    gFlddefAns = Flddef_Answers{};
     FldStupUIHooks h{};
     h.mTip = [](void *, int16_t aID) {
-      gAns.mTips.push_back(aID);
-      return gAns.mTip;
+      gFlddefAns.mTips.push_back(aID);
+      return gFlddefAns.mTip;
     };
     h.mAsk = [](void *, int16_t, int16_t aItem, const cStr *aName) {
-      gAns.mAsked.push_back(aItem);
-      gAns.mNamed.push_back(aName ? Text_Of(*aName) : "");
-      return gAns.mYes;
+      gFlddefAns.mAsked.push_back(aItem);
+      gFlddefAns.mNamed.push_back(aName ? Text_Of(*aName) : "");
+      return gFlddefAns.mYes;
     };
     h.mTell = [](void *, int16_t, int16_t aItem, const cStr *aName) {
-      gAns.mTold.push_back(aItem);
-      gAns.mNamed.push_back(aName ? Text_Of(*aName) : "");
+      gFlddefAns.mTold.push_back(aItem);
+      gFlddefAns.mNamed.push_back(aName ? Text_Of(*aName) : "");
     };
-    h.mCanLeave = [](void *) { return gAns.mLeave; };
-    h.mRefresh = [](void *, cDB *) { ++gAns.mRefreshes; };
+    h.mCanLeave = [](void *) { return gFlddefAns.mLeave; };
+    h.mRefresh = [](void *, cDB *) { ++gFlddefAns.mRefreshes; };
     FldStup_Install_UI(&h);
   }
-  ~UIScope() { FldStup_Install_UI(nullptr); }
+  ~Flddef_UIScope() { FldStup_Install_UI(nullptr); }
 };
 
 // A document: "Main File" with the fields "Before", the field under test
@@ -122,7 +122,7 @@ TEST(FldDefCells, TypesAndCellsBothWays) {
 // Every pair of the selectable types: what entering the new type does to
 // the field's name, place, FldID, subfile and values.
 TEST(FldDefEnter, EveryPairOfTypes) {
-  UIScope ui;
+  Flddef_UIScope ui;
   for (int16_t from : kSelectable)
     for (int16_t to : kSelectable) {
       SCOPED_TRACE(std::to_string(from) + " -> " + std::to_string(to));
@@ -134,7 +134,7 @@ TEST(FldDefEnter, EveryPairOfTypes) {
       uint16_t oldChild = IMFld_Is_Special_Type(from) ? static_cast<cOneToManyFld *>(def.FldDef_Sel_Fld())->mChildFileID : 0;
       int32_t files = Num_Files(db);
       ASSERT_TRUE(def.FldDef_Choose_Cell(FldType_To_Cell(to)));
-      gAns.mTips.clear();
+      gFlddefAns.mTips.clear();
       ASSERT_TRUE(def.FldDef_Enter_Changes(true));
       bool kind = IMFld_Is_Special_Type(from) || IMFld_Is_Special_Type(to);
       int16_t expect = from == to ? FldDefOut_Renamed
@@ -142,7 +142,7 @@ TEST(FldDefEnter, EveryPairOfTypes) {
                        : IMFld_Is_Special_Type(to) ? FldDefOut_Rebuilt_Kind
                                                    : FldDefOut_Rebuilt_Plain;
       EXPECT_EQ(def.mOutcome, expect);
-      EXPECT_EQ(gAns.mTips.size(), from == to ? 0u : 1u);
+      EXPECT_EQ(gFlddefAns.mTips.size(), from == to ? 0u : 1u);
       cFld *fld = Fld_At(db, 1, 2);
       ASSERT_NE(fld, nullptr);
       EXPECT_EQ(fld->mFldType, to);
@@ -167,7 +167,7 @@ TEST(FldDefEnter, EveryPairOfTypes) {
 }
 
 TEST(FldDefEnter, NumberToTextKeepsTheValuesConverted) {
-  UIScope ui;
+  Flddef_UIScope ui;
   cIMDB *db = Doc_With(FldType_Number);
   Put_Text(db, 1, 2, 1, "5");
   Put_Text(db, 1, 2, 2, "-2.25");
@@ -193,7 +193,7 @@ TEST(FldDefEnter, NumberToTextKeepsTheValuesConverted) {
 }
 
 TEST(FldDefEnter, TextToListOfTextEmptiesTheValuesUnderANewSubfile) {
-  UIScope ui;
+  Flddef_UIScope ui;
   cIMDB *db = Doc_With(FldType_Text);
   Put_Text(db, 1, 2, 1, "kept?");
   IMDB_Set_RecName_Fld(db, 1, 2);
@@ -222,7 +222,7 @@ TEST(FldDefEnter, TextToListOfTextEmptiesTheValuesUnderANewSubfile) {
 }
 
 TEST(FldDefEnter, SubmittalLogToProjectLogIsRebuilt) {
-  UIScope ui;
+  Flddef_UIScope ui;
   cIMDB *db = Doc_With(IMFldType_SubLog);
   auto *sub = static_cast<cSubLogFld *>(Fld_At(db, 1, 2));
   uint16_t oldChild = sub->mChildFileID;
@@ -255,7 +255,7 @@ TEST(FldDefEnter, SubmittalLogToProjectLogIsRebuilt) {
 }
 
 TEST(FldDefEnter, TipRefusalsAndTheLeaveRule) {
-  UIScope ui;
+  Flddef_UIScope ui;
   cIMDB *db = Doc_With(FldType_Number);
   Put_Text(db, 1, 2, 1, "7");
   cFldDef def;
@@ -263,10 +263,10 @@ TEST(FldDefEnter, TipRefusalsAndTheLeaveRule) {
   ASSERT_TRUE(def.FldDef_Select(2));
   ASSERT_TRUE(def.FldDef_Choose_Cell(1));
   // declining the tip keeps the field and the pending edit
-  gAns.mTip = false;
+  gFlddefAns.mTip = false;
   EXPECT_FALSE(def.FldDef_Enter_Changes(true));
   EXPECT_EQ(def.mOutcome, FldDefOut_Refused);
-  EXPECT_EQ(gAns.mTips, std::vector<int16_t>{FldDef_Tip_Type_Change});
+  EXPECT_EQ(gFlddefAns.mTips, std::vector<int16_t>{FldDef_Tip_Type_Change});
   EXPECT_EQ(db->DB_Get_Fld(1, 2)->mFldType, FldType_Number);
   EXPECT_TRUE(def.mEdited);
   // moving to another line enters first: refused too, the selection stays
@@ -281,24 +281,24 @@ TEST(FldDefEnter, TipRefusalsAndTheLeaveRule) {
   EXPECT_EQ(def.mOutcome, FldDefOut_Renamed);
   EXPECT_EQ(Text_Of(db->DB_Get_Fld(1, 2)->mName), "Cost");
   // a utility that may not be left refuses everything
-  gAns.mLeave = false;
+  gFlddefAns.mLeave = false;
   def.FldDef_Edit_Name(&n);
   EXPECT_FALSE(def.FldDef_Enter_Changes(true));
   EXPECT_FALSE(def.FldTbl_New_Fld());
-  gAns.mLeave = true;
+  gFlddefAns.mLeave = true;
   // a new field's first type needs no tip
-  gAns.mTips.clear();
+  gFlddefAns.mTips.clear();
   ASSERT_TRUE(def.FldTbl_New_Fld());
   EXPECT_TRUE(def.mEdited);
   ASSERT_TRUE(def.FldDef_Choose_Cell(6));
   EXPECT_TRUE(def.FldDef_Enter_Changes(true));
-  EXPECT_TRUE(gAns.mTips.empty());
+  EXPECT_TRUE(gFlddefAns.mTips.empty());
   EXPECT_EQ(def.FldDef_Sel_Fld()->mFldType, FldType_Date);
   Disp_Obj(db);
 }
 
 TEST(FldDefTable, ContactSubfieldsKeepTheirPlace) {
-  UIScope ui;
+  Flddef_UIScope ui;
   cIMDB *db = Doc_With(IMFldType_Contact);
   auto *contact = static_cast<cContactFld *>(Fld_At(db, 1, 2));
   uint16_t sub = contact->mChildFileID;
@@ -311,9 +311,9 @@ TEST(FldDefTable, ContactSubfieldsKeepTheirPlace) {
   EXPECT_FALSE(def.FldDef_Can_Retype(title));
   EXPECT_FALSE(def.FldDef_Choose_Cell(4));
   EXPECT_FALSE(def.FldTbl_Delete_Fld());
-  EXPECT_EQ(gAns.mTold, std::vector<int16_t>{FldDef_Msg_Appl_Delete});
+  EXPECT_EQ(gFlddefAns.mTold, std::vector<int16_t>{FldDef_Msg_Appl_Delete});
   EXPECT_FALSE(def.FldTbl_Move_Fld(title, 5));
-  EXPECT_EQ(gAns.mTold.back(), FldDef_Msg_Appl_Move);
+  EXPECT_EQ(gFlddefAns.mTold.back(), FldDef_Msg_Appl_Move);
   EXPECT_EQ(Name_At(db, sub, 2), "Title");
   // a new subfield, asked for from line 2, lands after "Personal Web Address"
   ASSERT_TRUE(def.FldTbl_New_Fld());
@@ -359,7 +359,7 @@ TEST(FldDefTable, SubfieldLinesOfTheMainTable) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.mKind * 100 + c.mSubFldID);
-    UIScope ui;
+    Flddef_UIScope ui;
     cIMDB *db = Doc_With(c.mKind);
     auto *owner = static_cast<cOneToManyFld *>(Fld_At(db, 1, 2));
     uint16_t sub = owner->mChildFileID, fldID = c.mSubFldID;
@@ -370,21 +370,21 @@ TEST(FldDefTable, SubfieldLinesOfTheMainTable) {
     int32_t line = def.FldDef_Find_Line(sub, fldID);
     ASSERT_GT(line, 0);
     ASSERT_TRUE(def.FldDef_Select(line));
-    gAns.mYes = false;
+    gFlddefAns.mYes = false;
     EXPECT_FALSE(def.FldTbl_Delete_Fld());
     if (c.mRefused) {
-      EXPECT_EQ(gAns.mTold, std::vector<int16_t>{FldDef_Msg_Appl_Delete});
-      EXPECT_TRUE(gAns.mAsked.empty());
-      EXPECT_EQ(gAns.mNamed, std::vector<std::string>{subName});
+      EXPECT_EQ(gFlddefAns.mTold, std::vector<int16_t>{FldDef_Msg_Appl_Delete});
+      EXPECT_TRUE(gFlddefAns.mAsked.empty());
+      EXPECT_EQ(gFlddefAns.mNamed, std::vector<std::string>{subName});
       EXPECT_FALSE(def.FldDef_Can_Retype(line));
     } else {
-      EXPECT_EQ(gAns.mAsked, std::vector<int16_t>{FldDef_Msg_Delete_Ask});
-      EXPECT_EQ(gAns.mNamed, std::vector<std::string>{"F"});
+      EXPECT_EQ(gFlddefAns.mAsked, std::vector<int16_t>{FldDef_Msg_Delete_Ask});
+      EXPECT_EQ(gFlddefAns.mNamed, std::vector<std::string>{"F"});
     }
     EXPECT_EQ(Fld_At(db, 1, 2), owner);
     EXPECT_EQ(db->DB_Get_Fld(sub, fldID) != nullptr, true);
     // a yes takes the owner away with its subfile only where it was asked
-    gAns.mYes = true;
+    gFlddefAns.mYes = true;
     EXPECT_EQ(def.FldTbl_Delete_Fld(), !c.mRefused);
     EXPECT_EQ(Name_At(db, 1, 2), c.mRefused ? "F" : "After");
     Disp_Obj(db);
@@ -392,7 +392,7 @@ TEST(FldDefTable, SubfieldLinesOfTheMainTable) {
 }
 
 TEST(FldDefTable, NewDeleteAndMoveInTheMainFile) {
-  UIScope ui;
+  Flddef_UIScope ui;
   NumFmt_Set_Dflt_Syms();
   cIMDB *db = IMDB_New(nullptr, nullptr);
   cStr main("Main File");
@@ -435,15 +435,15 @@ TEST(FldDefTable, NewDeleteAndMoveInTheMainFile) {
   // deleting: declined, then done; the list takes its subfile along
   int32_t listLine = def.FldDef_Find_Line(1, Fld_At(db, 1, 3)->mFldID);
   ASSERT_TRUE(def.FldDef_Select(listLine));
-  gAns.mYes = false;
+  gFlddefAns.mYes = false;
   EXPECT_FALSE(def.FldTbl_Delete_Fld());
   EXPECT_EQ(Fld_At(db, 1, 3)->mFldType, IMFldType_ListOfNum);
-  gAns.mYes = true;
+  gFlddefAns.mYes = true;
   EXPECT_TRUE(def.FldTbl_Delete_Fld());
   EXPECT_EQ(Num_Files(db), files - 1);
   EXPECT_EQ(db->DB_Get_File(1)->DBFile_Get_LastFldPos(), 3);
   EXPECT_EQ(def.mCurLine, listLine - 1);
-  EXPECT_GT(gAns.mRefreshes, 0);
+  EXPECT_GT(gFlddefAns.mRefreshes, 0);
   // without rights nothing happens
   cFldDef ro;
   ro.FldTbl_Setup(db, 1, 0);
@@ -456,7 +456,7 @@ TEST(FldDefTable, NewDeleteAndMoveInTheMainFile) {
 }
 
 TEST(FldDefEnter, RenameFollowsIntoFormulasAndListSubfields) {
-  UIScope ui;
+  Flddef_UIScope ui;
   cIMDB *db = Doc_With(FldType_Number);
   db->DB_Build_CalcMgr();
   cCalculationFld *calc = Add_Calc(db, 1, "Twice", "[F] * 2");
@@ -479,7 +479,7 @@ TEST(FldDefEnter, RenameFollowsIntoFormulasAndListSubfields) {
 // A type the pop-up has no cell for shows as Text; renaming such a field
 // asks nothing and keeps its type and values, while Text chosen converts it.
 TEST(FldDefEnter, RenameKeepsATypeWithoutItsOwnCell) {
-  UIScope ui;
+  Flddef_UIScope ui;
   cIMDB *db = Doc_With(FldType_Long);
   Put_Text(db, 1, 2, 1, "42");
   cFldDef def;
@@ -489,7 +489,7 @@ TEST(FldDefEnter, RenameKeepsATypeWithoutItsOwnCell) {
   cStr qty("Qty");
   def.FldDef_Edit_Name(&qty);
   ASSERT_TRUE(def.FldDef_Enter_Changes(true));
-  EXPECT_TRUE(gAns.mTips.empty()) << "a rename asked about a type change";
+  EXPECT_TRUE(gFlddefAns.mTips.empty()) << "a rename asked about a type change";
   EXPECT_EQ(def.mOutcome, FldDefOut_Renamed);
   cFld *fld = db->DB_Get_Fld(1, 2);
   ASSERT_NE(fld, nullptr);
@@ -498,14 +498,14 @@ TEST(FldDefEnter, RenameKeepsATypeWithoutItsOwnCell) {
   EXPECT_EQ(Get_Text(db, 1, 1, 2, 1), "42");
   ASSERT_TRUE(def.FldDef_Choose_Cell(1));
   ASSERT_TRUE(def.FldDef_Enter_Changes(true));
-  EXPECT_EQ(gAns.mTips.size(), 1u);
+  EXPECT_EQ(gFlddefAns.mTips.size(), 1u);
   EXPECT_EQ(db->DB_Get_Fld(1, 2)->mFldType, FldType_Text);
   EXPECT_EQ(Get_Text(db, 1, 1, 2, 1), "42");
   Disp_Obj(db);
 }
 
 TEST(FldDefCalc, TheCopyReplacesTheFieldOnOK) {
-  UIScope ui;
+  Flddef_UIScope ui;
   cIMDB *db = Doc_With(FldType_Number);
   db->DB_Build_CalcMgr();
   Put_Text(db, 1, 2, 1, "4");

@@ -20,27 +20,27 @@
 namespace {
 constexpr int16_t kMsgKind = 6;
 
-std::string Ansi(const cStr &aText) {
+std::string FlddefcpanWin_Ansi(const cStr &aText) {
   char buf[256];
   aText.Str_To_ANSI(buf, sizeof buf);
   return buf;
 }
 
-bool Tip(void *, int16_t aTipID) {
+bool FlddefcpanWin_Tip(void *, int16_t aTipID) {
   bool on = Alert_Show_Res(aTipID);
   int32_t n[2] = {aTipID, on};
   AppLog_Line_Nums("tip ", 2, n);
   return on;
 }
 
-bool Ask(void *, int16_t aList, int16_t aItem, const cStr *aName) {
+bool FlddefcpanWin_Ask(void *, int16_t aList, int16_t aItem, const cStr *aName) {
   bool yes = Msg_Show_Res_Subst(kMsgKind, aList, aItem, aName, MsgButt_OKCancel, MsgIcon_Exclamation);
   int32_t n[3] = {aList, aItem, yes};
   AppLog_Line_Nums("asked ", 3, n);
   return yes;
 }
 
-void Tell(void *, int16_t aList, int16_t aItem, const cStr *aName) {
+void FlddefcpanWin_Tell(void *, int16_t aList, int16_t aItem, const cStr *aName) {
   int32_t n[2] = {aList, aItem};
   AppLog_Line_Nums("told ", 2, n);
   Msg_Show_Res_Subst(kMsgKind, aList, aItem, aName, MsgButt_OK, MsgIcon_Information);
@@ -60,9 +60,9 @@ class cFldCalcSetup : public cCalcSetupPnl {
 void FldDef_Install_UI(void (*aRefresh)(void *aCtx, cDB *aDB)) {
   FldStupUIHooks h{};
   h.mRefresh = aRefresh;
-  h.mTip = Tip;
-  h.mAsk = Ask;
-  h.mTell = Tell;
+  h.mTip = FlddefcpanWin_Tip;
+  h.mAsk = FlddefcpanWin_Ask;
+  h.mTell = FlddefcpanWin_Tell;
   FldStup_Install_UI(&h);
 }
 
@@ -239,7 +239,7 @@ void cFldDefTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine, co
       FldDef_Type_Name(fld->mFldType, &text);
     }
   }
-  mCell = text.Str_Is_Empty() ? " " : Ansi(text);
+  mCell = text.Str_Is_Empty() ? " " : FlddefcpanWin_Ansi(text);
   *aData = mCell.c_str();
   *aLen = static_cast<int32_t>(mCell.size());
 }

@@ -14,7 +14,7 @@
 namespace {
 constexpr int16_t kModeList = 390;   // matrix list of the three parts
 
-void Set_Cell(std::string *aCell, const cStr &aText, const char **aData, int32_t *aLen) {
+void FldkindcpansWin_Set_Cell(std::string *aCell, const cStr &aText, const char **aData, int32_t *aLen) {
   char buf[256];
   aText.Str_To_ANSI(buf, sizeof buf);
   *aCell = aText.Str_Is_Empty() ? " " : buf;
@@ -98,7 +98,7 @@ void cFldAddrTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine, c
     if (aSector == 2 && k.mFld && k.mFld->mFile)
       if (cFld *fld = mSetup->mDB->DB_Get_Fld(k.mFld->mFile->mFileID, k.Addr_FldID(aLine))) text.Str_Set(&fld->mName);
   }
-  Set_Cell(&mCell, text, aData, aLen);
+  FldkindcpansWin_Set_Cell(&mCell, text, aData, aLen);
 }
 
 // A click on a line's tick cell includes or leaves out its subfield.

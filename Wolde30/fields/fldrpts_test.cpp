@@ -12,38 +12,38 @@
 
 namespace {
 
-struct Answers {
+struct Fldrpts_Answers {
   bool mTip = true;
   int32_t mTips = 0, mTold = 0, mRefreshes = 0;
 };
-Answers gAns;
+Fldrpts_Answers gFldrptsAns;
 
-struct UIScope {
-  UIScope() {
-    gAns = Answers{};
+struct Fldrpts_UIScope {
+  Fldrpts_UIScope() {
+    gFldrptsAns = Fldrpts_Answers{};
     FldStupUIHooks h{};
     h.mTip = [](void *, int16_t aID) {
       EXPECT_EQ(aID, FldRpts_Tip_Enter);
-      ++gAns.mTips;
-      return gAns.mTip;
+      ++gFldrptsAns.mTips;
+      return gFldrptsAns.mTip;
     };
     h.mTell = [](void *, int16_t aList, int16_t aItem, const cStr *) {
       EXPECT_EQ(aList, FldRpts_Msg_List);
       EXPECT_EQ(aItem, FldRpts_Msg_Only_Col);
-      ++gAns.mTold;
+      ++gFldrptsAns.mTold;
     };
-    h.mRefresh = [](void *, cDB *) { ++gAns.mRefreshes; };
+    h.mRefresh = [](void *, cDB *) { ++gFldrptsAns.mRefreshes; };
     FldStup_Install_UI(&h);
   }
-  ~UIScope() { FldStup_Install_UI(nullptr); }
+  ~Fldrpts_UIScope() { FldStup_Install_UI(nullptr); }
 };
 
 // Fields F (1), G (2), H (3); report A shows F and G, report B only H,
 // report C only F.
-struct Doc {
+struct Fldrpts_Doc {
   cIMDB *mDB;
   cIMSRpt *mA, *mB, *mC;
-  Doc() {
+  Fldrpts_Doc() {
     NumFmt_Set_Dflt_Syms();
     mDB = IMDB_New(nullptr, nullptr);
     cStr name("Main File");
@@ -64,7 +64,7 @@ struct Doc {
     first->DataTInfo.mStyle = 1;
     first->HdgTInfo.mSize = 16;
   }
-  ~Doc() { Disp_Obj(mDB); }
+  ~Fldrpts_Doc() { Disp_Obj(mDB); }
   std::vector<uint16_t> Cols(cSRpt *aRpt) {
     std::vector<uint16_t> out;
     for (int32_t p = 1; p <= aRpt->SRpt_Num_DisCols(); ++p) {
@@ -77,8 +77,8 @@ struct Doc {
 };
 
 TEST(FldRpts, TicksAddAndRemoveColumns) {
-  UIScope ui;
-  Doc d;
+  Fldrpts_UIScope ui;
+  Fldrpts_Doc d;
   cFldRpts p;
   ASSERT_TRUE(p.FldRpts_Init(d.mDB, 1, 1));
   ASSERT_EQ(p.FldRpts_Num(), 3);
@@ -87,13 +87,13 @@ TEST(FldRpts, TicksAddAndRemoveColumns) {
   EXPECT_TRUE(p.FldRpts_Ticked(3));
   // C's only column is F: its tick stays, with the alert
   EXPECT_FALSE(p.FldRpts_Toggle(3));
-  EXPECT_EQ(gAns.mTold, 1);
+  EXPECT_EQ(gFldrptsAns.mTold, 1);
   EXPECT_TRUE(p.FldRpts_Ticked(3));
   // tick B, clear A, OK: no tip on OK
   EXPECT_TRUE(p.FldRpts_Toggle(2));
   EXPECT_TRUE(p.FldRpts_Toggle(1));
   ASSERT_TRUE(p.FldRpts_OK());
-  EXPECT_EQ(gAns.mTips, 0);
+  EXPECT_EQ(gFldrptsAns.mTips, 0);
   EXPECT_EQ(d.Cols(d.mA), std::vector<uint16_t>{2});
   EXPECT_EQ(d.Cols(d.mB), (std::vector<uint16_t>{3, 1}));
   EXPECT_EQ(d.Cols(d.mC), std::vector<uint16_t>{1});
@@ -105,7 +105,7 @@ TEST(FldRpts, TicksAddAndRemoveColumns) {
   ColRec dflt = d.mB->SRpt_Dflt_ColRec(1, 1);
   EXPECT_EQ(added->DataTInfo.mHAlign, dflt.DataTInfo.mHAlign);
   delete dflt.Title;
-  EXPECT_GT(gAns.mRefreshes, 0);
+  EXPECT_GT(gFldrptsAns.mRefreshes, 0);
   // shown again: the ticks follow the reports
   p.FldRpts_Show_Fld(1, 1);
   EXPECT_FALSE(p.FldRpts_Ticked(1));
@@ -119,28 +119,28 @@ TEST(FldRpts, TicksAddAndRemoveColumns) {
 }
 
 TEST(FldRpts, PickingAnotherFieldAsksOnce) {
-  UIScope ui;
-  Doc d;
+  Fldrpts_UIScope ui;
+  Fldrpts_Doc d;
   cFldRpts p;
   ASSERT_TRUE(p.FldRpts_Init(d.mDB, 1, 1));
   // picking with nothing changed enters nothing and asks nothing
   ASSERT_TRUE(p.FldRpts_Pick(1, 3));
-  EXPECT_EQ(gAns.mTips, 0);
+  EXPECT_EQ(gFldrptsAns.mTips, 0);
   EXPECT_FALSE(p.FldRpts_Ticked(1));
   EXPECT_TRUE(p.FldRpts_Ticked(2));
   // tick A and C for H, then pick G: one tip; declined, H stays with its ticks
   p.FldRpts_Toggle(1);
   p.FldRpts_Toggle(3);
-  gAns.mTip = false;
+  gFldrptsAns.mTip = false;
   EXPECT_FALSE(p.FldRpts_Pick(1, 2));
-  EXPECT_EQ(gAns.mTips, 1);
+  EXPECT_EQ(gFldrptsAns.mTips, 1);
   EXPECT_EQ(p.mFldID, 3);
   EXPECT_TRUE(p.FldRpts_Ticked(1));
   EXPECT_EQ(d.Cols(d.mA), (std::vector<uint16_t>{1, 2}));
   // accepted: both reports get H, the tip once for both
-  gAns.mTip = true;
+  gFldrptsAns.mTip = true;
   ASSERT_TRUE(p.FldRpts_Pick(1, 2));
-  EXPECT_EQ(gAns.mTips, 2);
+  EXPECT_EQ(gFldrptsAns.mTips, 2);
   EXPECT_EQ(d.Cols(d.mA), (std::vector<uint16_t>{1, 2, 3}));
   EXPECT_EQ(d.Cols(d.mC), (std::vector<uint16_t>{1, 3}));
   EXPECT_EQ(p.mFldID, 2);

@@ -15,34 +15,34 @@
 #include "wnd.h"
 
 namespace {
-std::vector<cFldRptsCPan *> gOpen;
+std::vector<cFldRptsCPan *> gFldrptscpanWinOpen;
 
-cFldRptsCPan *Holder_Of(cDB *aDB) {
-  for (cFldRptsCPan *p : gOpen)
+cFldRptsCPan *FldrptscpanWin_Holder_Of(cDB *aDB) {
+  for (cFldRptsCPan *p : gFldrptscpanWinOpen)
     if (p->mRpts.mDB == aDB) return p;
   return nullptr;
 }
 
-void Doc_Gone(void *, const void *aDB, uint32_t, int16_t) { FldRpts_Close(static_cast<cDB *>(const_cast<void *>(aDB))); }
+void FldrptscpanWin_Doc_Gone(void *, const void *aDB, uint32_t, int16_t) { FldRpts_Close(static_cast<cDB *>(const_cast<void *>(aDB))); }
 
-std::string Ansi(const cStr &aText) {
+std::string FldrptscpanWin_Ansi(const cStr &aText) {
   char buf[256];
   aText.Str_To_ANSI(buf, sizeof buf);
   return buf;
 }
 
-void Set_Cell(std::string *aCell, const cStr &aText, const char **aData, int32_t *aLen) {
-  *aCell = aText.Str_Is_Empty() ? " " : Ansi(aText);
+void FldrptscpanWin_Set_Cell(std::string *aCell, const cStr &aText, const char **aData, int32_t *aLen) {
+  *aCell = aText.Str_Is_Empty() ? " " : FldrptscpanWin_Ansi(aText);
   *aData = aCell->c_str();
   *aLen = static_cast<int32_t>(aCell->size());
 }
 
-struct FldLine {
+struct FldrptscpanWin_FldLine {
   uint16_t mFileID, mFldID;
   int16_t mFldType;
 };
-FldLine Line_Of(cVLT *aTbl, int32_t aLine) {
-  FldLine l{};
+FldrptscpanWin_FldLine FldrptscpanWin_Line_Of(cVLT *aTbl, int32_t aLine) {
+  FldrptscpanWin_FldLine l{};
   if (aTbl && aLine >= 1 && aLine <= aTbl->mNumLines) aTbl->VLT_Get_Line_Bytes(aLine, 0, &l, 6);
   return l;
 }
@@ -50,7 +50,7 @@ FldLine Line_Of(cVLT *aTbl, int32_t aLine) {
 
 void cFldRptsCPan::Obj_Dispose() {
   Watch_Drop(this);
-  gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
+  gFldrptscpanWinOpen.erase(std::remove(gFldrptscpanWinOpen.begin(), gFldrptscpanWinOpen.end(), this), gFldrptscpanWinOpen.end());
   Disp_Obj(mFldTbl);
   mFldTbl = nullptr;
   cCPan::Obj_Dispose();
@@ -60,7 +60,7 @@ void cFldRptsCPan::FldRptsCPan_Show() {
   if (mFlds) {
     mFlds->Tabl_Set_Lines(static_cast<uint16_t>(std::min<int32_t>(mFldTbl ? mFldTbl->mNumLines : 0, 65535)));
     for (int32_t line = 1; mFldTbl && line <= mFldTbl->mNumLines; ++line) {
-      FldLine l = Line_Of(mFldTbl, line);
+      FldrptscpanWin_FldLine l = FldrptscpanWin_Line_Of(mFldTbl, line);
       if (l.mFileID == mRpts.mFileID && l.mFldID == mRpts.mFldID)
         mFlds->Tabl_Set_Cur_Cell(TablCell_Selected, 1, 1, static_cast<int16_t>(line), 0, 0);
     }
@@ -73,7 +73,7 @@ void cFldRptsCPan::FldRptsCPan_Show() {
 }
 
 void cFldRptsCPan::FldRptsCPan_Pick(int32_t aLine) {
-  FldLine l = Line_Of(mFldTbl, aLine);
+  FldrptscpanWin_FldLine l = FldrptscpanWin_Line_Of(mFldTbl, aLine);
   if (!l.mFldID) return;
   bool ok = mRpts.FldRpts_Pick(l.mFileID, l.mFldID);
   int32_t n[3] = {aLine, l.mFldID, ok};
@@ -112,11 +112,11 @@ void cFldRptsCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 void cFldRptsFldTabl::Tabl_Get_Cell_Data(int16_t, int16_t, int16_t aLine, const char **aData, int32_t *aLen) {
   cStr text;
   if (mPanel) {
-    FldLine l = Line_Of(mPanel->mFldTbl, aLine);
+    FldrptscpanWin_FldLine l = FldrptscpanWin_Line_Of(mPanel->mFldTbl, aLine);
     cDB *db = mPanel->mRpts.mDB;
     if (db) IMDB_Get_Fld_FullName(db, &text, db->DB_Get_Fld(l.mFileID, l.mFldID), true, true, false);
   }
-  Set_Cell(&mCell, text, aData, aLen);
+  FldrptscpanWin_Set_Cell(&mCell, text, aData, aLen);
 }
 
 void cFldRptsFldTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
@@ -128,7 +128,7 @@ void cFldRptsRptTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine
   cStr text;
   if (mPanel && aSector == 1 && mPanel->mRpts.FldRpts_Ticked(aLine)) text.Str_Set_CStr("X");
   if (mPanel && aSector == 2) mPanel->mRpts.FldRpts_Get_Name(aLine, &text);
-  Set_Cell(&mCell, text, aData, aLen);
+  FldrptscpanWin_Set_Cell(&mCell, text, aData, aLen);
 }
 
 void cFldRptsRptTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
@@ -144,7 +144,7 @@ void cFldRptsRptTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
 
 cUWnd *FldRpts_Show(cDB *aDB, uint16_t aFileID, uint16_t aFldID) {
   if (!aDB) return nullptr;
-  if (cFldRptsCPan *p = Holder_Of(aDB); p && p->mWnd) {
+  if (cFldRptsCPan *p = FldrptscpanWin_Holder_Of(aDB); p && p->mWnd) {
     BringWindowToTop(p->mWnd->mHWnd);
     return p->mWnd;
   }
@@ -168,25 +168,25 @@ cUWnd *FldRpts_Show(cDB *aDB, uint16_t aFileID, uint16_t aFldID) {
     w->Obj_Dispose();
     return nullptr;
   }
-  gOpen.push_back(main);
-  Watch_Add(main, aDB, 0, Doc_Gone);
+  gFldrptscpanWinOpen.push_back(main);
+  Watch_Add(main, aDB, 0, FldrptscpanWin_Doc_Gone);
   main->FldRptsCPan_Show();
   AppLog_Line("reports open");
   return w;
 }
 
-bool FldRpts_Is_Open(cDB *aDB) { return aDB && Holder_Of(aDB); }
+bool FldRpts_Is_Open(cDB *aDB) { return aDB && FldrptscpanWin_Holder_Of(aDB); }
 
 cUWnd *FldRpts_Get_Wnd(cDB *aDB) {
-  cFldRptsCPan *p = aDB ? Holder_Of(aDB) : nullptr;
+  cFldRptsCPan *p = aDB ? FldrptscpanWin_Holder_Of(aDB) : nullptr;
   return p ? p->mWnd : nullptr;
 }
 
 void FldRpts_Close(cDB *aDB) {
-  while (cFldRptsCPan *p = Holder_Of(aDB)) {
+  while (cFldRptsCPan *p = FldrptscpanWin_Holder_Of(aDB)) {
     cUWnd *w = p->mWnd;
     AppLog_Line("reports closed with its document");
-    gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), p), gOpen.end());
+    gFldrptscpanWinOpen.erase(std::remove(gFldrptscpanWinOpen.begin(), gFldrptscpanWinOpen.end(), p), gFldrptscpanWinOpen.end());
     if (w && w->mHWnd) Wnd_Close(w);
   }
 }

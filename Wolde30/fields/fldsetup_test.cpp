@@ -18,15 +18,15 @@
 
 namespace {
 
-struct Doc {
+struct Fldsetup_Doc {
   cIMDB *mDB;
-  Doc() {
+  Fldsetup_Doc() {
     NumFmt_Set_Dflt_Syms();
     mDB = IMDB_New(nullptr, nullptr);
     cStr name("Main File");
     mDB->DB_Add_File(0, new cDBFile, &name, true, true);
   }
-  ~Doc() { Disp_Obj(mDB); }
+  ~Fldsetup_Doc() { Disp_Obj(mDB); }
   cFld *Add(int16_t aType, const char *aName) {
     cStr n(aName);
     if (IMFld_Is_Special_Type(aType)) return IMDB_Add_Special_Fld(mDB, 1, aType, &n);
@@ -38,7 +38,7 @@ struct Doc {
   cIMDB *Reopened() { return IMDB_Of_Doc(IMDoc_Of(mDB)); }
 };
 
-std::vector<std::string> Choices(ChoicLMgr *aMgr) {
+std::vector<std::string> Fldsetup_Choices(ChoicLMgr *aMgr) {
   std::vector<std::string> out;
   cStr s;
   for (int32_t i = 1; aMgr && i <= ChoicLMgr_Num_Strs(aMgr); ++i) {
@@ -48,7 +48,7 @@ std::vector<std::string> Choices(ChoicLMgr *aMgr) {
   return out;
 }
 
-std::vector<std::string> Choices(const cFldPresets &aPage) {
+std::vector<std::string> Fldsetup_Choices(const cFldPresets &aPage) {
   std::vector<std::string> out;
   cStr s;
   for (int32_t i = 1; i <= aPage.Presets_Num(); ++i) {
@@ -61,7 +61,7 @@ std::vector<std::string> Choices(const cFldPresets &aPage) {
 // ---- the fields a setup works on, for every kind -----------------------------------------
 
 TEST(FldSetupFlds, EveryKind) {
-  Doc d;
+  Fldsetup_Doc d;
   // expected: the value field is the subfield (1) or the field (0); presets
   // none (-1), the value field (1); the kind page; special; display type
   const struct { int16_t mType; int mVal, mPreset; int16_t mPage; bool mSpecial; int16_t mDisp; } cases[] = {
@@ -109,7 +109,7 @@ TEST(FldSetupFlds, EveryKind) {
 // ---- the Options page --------------------------------------------------------------------------
 
 TEST(FldSetupOptions, AlignmentStoredOnlyWhereItDiffers) {
-  Doc d;
+  Fldsetup_Doc d;
   cFld *num = d.Add(FldType_Number, "Cost");
   cFld *date = d.Add(FldType_Date, "Due");
   const struct { cFld *mFld; int16_t mAlign; bool mStored; } cases[] = {
@@ -131,7 +131,7 @@ TEST(FldSetupOptions, AlignmentStoredOnlyWhereItDiffers) {
 }
 
 TEST(FldSetupOptions, NameRecordNameAndTheListsSubfield) {
-  Doc d;
+  Fldsetup_Doc d;
   d.Add(FldType_Text, "Name");
   cFld *list = d.Add(IMFldType_ListOfNum, "Amounts");
   cFldSetup s;
@@ -174,7 +174,7 @@ TEST(FldSetupOptions, NameRecordNameAndTheListsSubfield) {
 // ---- the kinds' pages -------------------------------------------------------------------
 
 TEST(FldSetupKinds, SubmittalLogRecomputesOnlyOnAUnitChange) {
-  Doc d;
+  Fldsetup_Doc d;
   d.mDB->mCurDay = Monday_From(17000);
   auto *log = static_cast<cSubLogFld *>(d.Add(IMFldType_SubLog, "Log"));
   uint16_t rec = New_Rec(d.mDB, 1);
@@ -213,7 +213,7 @@ TEST(FldSetupKinds, SubmittalLogRecomputesOnlyOnAUnitChange) {
 }
 
 TEST(FldSetupKinds, ProjectLogModesOnTheCopyUntilApplied) {
-  Doc d;
+  Fldsetup_Doc d;
   auto *log = static_cast<cProjLogFld *>(d.Add(IMFldType_ProjLog, "Plan"));
   // the dialog's rows: each offers the two other parts
   const struct { int16_t mRow; int8_t mCell1, mCell2; } rows[] = {{1, 2, 3}, {2, 1, 3}, {3, 1, 2}};
@@ -247,7 +247,7 @@ TEST(FldSetupKinds, ProjectLogModesOnTheCopyUntilApplied) {
 }
 
 TEST(FldSetupKinds, FullAddressWithoutTitle) {
-  Doc d;
+  Fldsetup_Doc d;
   auto *contact = static_cast<cContactFld *>(d.Add(IMFldType_Contact, "People"));
   uint16_t rec = New_Rec(d.mDB, 1);
   {
@@ -280,7 +280,7 @@ TEST(FldSetupKinds, FullAddressWithoutTitle) {
 // ---- presets ------------------------------------------------------------------------------
 
 TEST(FldSetupPresets, TableEditsAndApply) {
-  Doc d;
+  Fldsetup_Doc d;
   cFld *text = d.Add(FldType_Text, "Colour");
   for (const char *v : {"b", "a", "b", "", "x\ry"}) Put_Text(d.mDB, 1, text->mFldID, New_Rec(d.mDB, 1), v);
   cFldSetup s;
@@ -291,13 +291,13 @@ TEST(FldSetupPresets, TableEditsAndApply) {
   EXPECT_FALSE(p.Presets_Uses_Table());
   // built from the data in record order; a second build adds nothing
   p.Presets_Build_From_Data();
-  EXPECT_EQ(Choices(p), (std::vector<std::string>{"b", "a", "x y"}));
+  EXPECT_EQ(Fldsetup_Choices(p), (std::vector<std::string>{"b", "a", "x y"}));
   p.Presets_Build_From_Data();
   EXPECT_EQ(p.Presets_Num(), 3);
   p.Presets_Sort(false);
-  EXPECT_EQ(Choices(p), (std::vector<std::string>{"x y", "b", "a"}));
+  EXPECT_EQ(Fldsetup_Choices(p), (std::vector<std::string>{"x y", "b", "a"}));
   p.Presets_Sort(true);
-  EXPECT_EQ(Choices(p), (std::vector<std::string>{"a", "b", "x y"}));
+  EXPECT_EQ(Fldsetup_Choices(p), (std::vector<std::string>{"a", "b", "x y"}));
   // typing, inserting, dragging; moves outside the choices are refused
   cStr c("c");
   p.Presets_Set_Cell(4, &c);
@@ -307,29 +307,29 @@ TEST(FldSetupPresets, TableEditsAndApply) {
   EXPECT_FALSE(p.Presets_Move(2, 6));
   cStr empty;
   p.Presets_Set_Cell(2, &empty);
-  EXPECT_EQ(Choices(p), (std::vector<std::string>{"a", "", "x y", "c", "Choice"}));
+  EXPECT_EQ(Fldsetup_Choices(p), (std::vector<std::string>{"a", "", "x y", "c", "Choice"}));
   // the clipboard's text: each non-empty choice and CR; pasting adds only new lines
   cStr copied;
   p.Presets_Copy_Text(&copied);
   EXPECT_EQ(Text_Of(copied), "a\rx y\rc\rChoice\r");
   cStr pasted("c\r\nd\ra\re");
   p.Presets_Paste_Text(&pasted);
-  EXPECT_EQ(Choices(p), (std::vector<std::string>{"a", "", "x y", "c", "Choice", "d", "e"}));
+  EXPECT_EQ(Fldsetup_Choices(p), (std::vector<std::string>{"a", "", "x y", "c", "Choice", "d", "e"}));
   // nothing reaches the field before OK; then the empty line is dropped
   EXPECT_EQ(text->mChoicLMgr, nullptr);
   p.Presets_Choose(Presets_DropDown);
   ASSERT_TRUE(s.FldStup_Apply());
   ASSERT_NE(text->mChoicLMgr, nullptr);
   EXPECT_EQ(text->mChoicLMgr->mChLstType, 3);
-  EXPECT_EQ(Choices(text->mChoicLMgr), (std::vector<std::string>{"a", "x y", "c", "Choice", "d", "e"}));
+  EXPECT_EQ(Fldsetup_Choices(text->mChoicLMgr), (std::vector<std::string>{"a", "x y", "c", "Choice", "d", "e"}));
   cIMDB *back = d.Reopened();
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(Choices(back->DB_Get_Fld(1, text->mFldID)->mChoicLMgr).size(), 6u);
+  EXPECT_EQ(Fldsetup_Choices(back->DB_Get_Fld(1, text->mFldID)->mChoicLMgr).size(), 6u);
   Disp_Obj(back);
 }
 
 TEST(FldSetupPresets, EmptyListsAndTheCalendar) {
-  Doc d;
+  Fldsetup_Doc d;
   cFld *text = d.Add(FldType_Text, "T");
   cFld *date = d.Add(FldType_Date, "D");
   text->Fld_Set_ChoicLMgr(ChoicLMgr_New(new ChoicLMgr, 0), true);
@@ -366,7 +366,7 @@ TEST(FldSetupPresets, EmptyListsAndTheCalendar) {
 // ---- default values -----------------------------------------------------------------------
 
 TEST(FldSetupDefaults, KindsByTypeAndFile) {
-  Doc d;
+  Fldsetup_Doc d;
   cFld *text = d.Add(FldType_Text, "T");
   cFld *date = d.Add(FldType_Date, "D");
   cFld *time = d.Add(FldType_Time, "H");
@@ -399,7 +399,7 @@ TEST(FldSetupDefaults, KindsByTypeAndFile) {
 }
 
 TEST(FldSetupDefaults, AutoIncrementStaticAndNone) {
-  Doc d;
+  Fldsetup_Doc d;
   cFld *num = d.Add(FldType_Number, "No.");
   cFldSetup s;
   s.FldStup_Init(d.mDB, num);
@@ -441,7 +441,7 @@ TEST(FldSetupDefaults, AutoIncrementStaticAndNone) {
 // A text the field cannot take is refused as it is typed, not kept to give
 // new records nothing; a fraction typed as a count would be cut.
 TEST(FldSetupDefaults, TypedTextsTheFieldCannotTakeAreRefused) {
-  Doc d;
+  Fldsetup_Doc d;
   cFld *text = d.Add(FldType_Text, "T");
   cFld *date = d.Add(FldType_Date, "D");
   cFld *num = d.Add(FldType_Number, "N");
@@ -549,7 +549,7 @@ TEST(FldSetupDisplay, MergingMarksWhatDiffers) {
 }
 
 TEST(FldSetupDisplay, LoadedAndAppliedThroughFieldSetup) {
-  Doc d;
+  Fldsetup_Doc d;
   DateTime_Set_Dflts();
   cFld *date = d.Add(FldType_Date, "Due");
   FldFmt f = {};
@@ -629,7 +629,7 @@ TEST(FldSetupLifetime, TheFieldGoingUnderTheDialog) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.mWhat);
-    auto d = std::make_unique<Doc>();
+    auto d = std::make_unique<Fldsetup_Doc>();
     cFld *cost = d->Add(FldType_Number, "Cost");
     cFld *other = d->Add(FldType_Text, "Note");
     cFld *list = d->Add(IMFldType_ListOfText, "Items");

@@ -9,39 +9,39 @@
 #include "str.h"
 
 namespace {
-FldStupUIHooks gUI = {};
+FldStupUIHooks gFldstupUI = {};
 }  // namespace
 
-void FldStup_Install_UI(const FldStupUIHooks *aHooks) { gUI = aHooks ? *aHooks : FldStupUIHooks{}; }
+void FldStup_Install_UI(const FldStupUIHooks *aHooks) { gFldstupUI = aHooks ? *aHooks : FldStupUIHooks{}; }
 
-bool FldStup_Tip(int16_t aTipID) { return gUI.mTip ? gUI.mTip(gUI.mCtx, aTipID) : true; }
+bool FldStup_Tip(int16_t aTipID) { return gFldstupUI.mTip ? gFldstupUI.mTip(gFldstupUI.mCtx, aTipID) : true; }
 
 bool FldStup_Ask(int16_t aList, int16_t aItem, const cStr *aName) {
-  return gUI.mAsk ? gUI.mAsk(gUI.mCtx, aList, aItem, aName) : true;
+  return gFldstupUI.mAsk ? gFldstupUI.mAsk(gFldstupUI.mCtx, aList, aItem, aName) : true;
 }
 
 void FldStup_Tell(int16_t aList, int16_t aItem, const cStr *aName) {
   Bug_Str_2Long("Field setup message: ", aList, aItem);
-  if (gUI.mTell) gUI.mTell(gUI.mCtx, aList, aItem, aName);
+  if (gFldstupUI.mTell) gFldstupUI.mTell(gFldstupUI.mCtx, aList, aItem, aName);
 }
 
-bool FldStup_Can_Leave() { return gUI.mCanLeave ? gUI.mCanLeave(gUI.mCtx) : true; }
+bool FldStup_Can_Leave() { return gFldstupUI.mCanLeave ? gFldstupUI.mCanLeave(gFldstupUI.mCtx) : true; }
 
 void FldStup_Refresh_DocWnd(cDB *aDB) {
-  if (gUI.mRefresh) gUI.mRefresh(gUI.mCtx, aDB);
+  if (gFldstupUI.mRefresh) gFldstupUI.mRefresh(gFldstupUI.mCtx, aDB);
 }
 
 // ---- the fields a setup works on --------------------------------------------------------
 
 namespace {
-cIMOneToManyFld *Kind_Of(cFld *aFld) {
+cIMOneToManyFld *Fldstup_Kind_Of(cFld *aFld) {
   return aFld && IMFld_Is_Special_Type(aFld->mFldType) ? dynamic_cast<cIMOneToManyFld *>(aFld) : nullptr;
 }
 bool Is_List_Kind(int16_t aFldType) { return aFldType >= IMFldType_ListOfText && aFldType <= IMFldType_ListOfURL; }
 }  // namespace
 
 cFld *FldStup_First_SubFld(cDB *aDB, cFld *aFld) {
-  cIMOneToManyFld *kind = Kind_Of(aFld);
+  cIMOneToManyFld *kind = Fldstup_Kind_Of(aFld);
   cDBFile *sub = kind && aDB && kind->mChildFileID != (kind->mFile ? kind->mFile->mFileID : 0)
                      ? aDB->DB_Get_File(kind->mChildFileID)
                      : nullptr;
@@ -55,7 +55,7 @@ cFld *FldStup_Get_EditFld(cDB *aDB, cFld *aFld) {
 }
 
 cFld *FldStup_Get_ValFld(cDB *aDB, cFld *aFld) {
-  cIMOneToManyFld *kind = Kind_Of(aFld);
+  cIMOneToManyFld *kind = Fldstup_Kind_Of(aFld);
   if (kind && kind->OneToManyFld_Edit_Thru_SubFld()) return FldStup_First_SubFld(aDB, aFld);
   return aFld;
 }

@@ -12,9 +12,9 @@
 #include "te.h"
 
 namespace {
-constexpr int16_t kNumberEntry = 3;   // the invalid-entry message of a number
+constexpr int16_t kFldstupcpansWinNumberEntry = 3;   // the invalid-entry message of a number
 
-std::string Ansi(const cStr &aText) {
+std::string FldstupcpansWin_Ansi(const cStr &aText) {
   char buf[256];
   aText.Str_To_ANSI(buf, sizeof buf);
   return buf;
@@ -100,7 +100,7 @@ void cFldPresetsTabl::FldPresetsTabl_Show() {
 void cFldPresetsTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine, const char **aData, int32_t *aLen) {
   cStr text;
   if (mSetup && aSector == 2) mSetup->mPresets.Presets_Get(aLine, &text);
-  mCell = text.Str_Is_Empty() ? " " : Ansi(text);
+  mCell = text.Str_Is_Empty() ? " " : FldstupcpansWin_Ansi(text);
   *aData = mCell.c_str();
   *aLen = static_cast<int32_t>(mCell.size());
 }
@@ -184,7 +184,7 @@ bool cFldDfltCPan::CPan_VDate_EText(int16_t aNum) {
   AppLog_Line_Nums("default refused ", 1, n);
   if (aNum == DfltEdit_Static) return RecForm_Alert_Invalid(mTE, mSetup->mDflt.mFld), false;
   if (mTE) mTE->mRefusal = 0;
-  Alert_Invalid_Entry(mTE, kNumberEntry);
+  Alert_Invalid_Entry(mTE, kFldstupcpansWinNumberEntry);
   return false;
 }
 

@@ -17,10 +17,10 @@
 #include "wnd.h"
 
 namespace {
-std::vector<cFldStupPnl *> gOpen;
+std::vector<cFldStupPnl *> gFldstuppnlWinOpen;
 
-cFldStupPnl *Holder_Of(cDB *aDB) {
-  for (cFldStupPnl *p : gOpen)
+cFldStupPnl *FldstuppnlWin_Holder_Of(cDB *aDB) {
+  for (cFldStupPnl *p : gFldstuppnlWinOpen)
     if (p->mSetup.mDB == aDB) return p;
   return nullptr;
 }
@@ -29,9 +29,9 @@ cFldStupPnl *Holder_Of(cDB *aDB) {
 // Cancel, at once with its document, else once the command that deleted or
 // replaced the field is over (that command may be this dialog's own). It
 // shows Define Fields again for no field that is gone.
-void Setup_Gone(void *aHost, bool aDocGone) {
+void FldstuppnlWin_Setup_Gone(void *aHost, bool aDocGone) {
   auto *p = static_cast<cFldStupPnl *>(aHost);
-  gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), p), gOpen.end());
+  gFldstuppnlWinOpen.erase(std::remove(gFldstuppnlWinOpen.begin(), gFldstuppnlWinOpen.end(), p), gFldstuppnlWinOpen.end());
   AppLog_Line(aDocGone ? "field setup closed with its document" : "field setup closed: its field went");
   cUWnd *w = p->mWnd;
   if (!w || !w->mHWnd) return;
@@ -43,8 +43,8 @@ void Setup_Gone(void *aHost, bool aDocGone) {
 // The window disposes this panel before its pages: they let go of the
 // model they show (this panel's member) first.
 void cFldStupPnl::Obj_Dispose() {
-  bool open = std::find(gOpen.begin(), gOpen.end(), this) != gOpen.end();
-  gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
+  bool open = std::find(gFldstuppnlWinOpen.begin(), gFldstuppnlWinOpen.end(), this) != gFldstuppnlWinOpen.end();
+  gFldstuppnlWinOpen.erase(std::remove(gFldstuppnlWinOpen.begin(), gFldstuppnlWinOpen.end(), this), gFldstuppnlWinOpen.end());
   // opened from Define Fields, which shows the field as it now is
   if (open && !mDefFldsAllowed) DefFlds_Show_Again(mSetup.mDB);
   for (int16_t i = 2; mWnd && i <= mWnd->mNumUtils; ++i) {
@@ -181,7 +181,7 @@ cUWnd *FldStup_Show(cDB *aDB, cFld *aFld, bool aDefFlds) {
     return nullptr;
   }
   cFldSetup &setup = main->mSetup;
-  setup.mOnGone = Setup_Gone;
+  setup.mOnGone = FldstuppnlWin_Setup_Gone;
   setup.mHost = main;
   projLog->mSetup = subLog->mSetup = addr->mSetup = &setup;
   main->mSub = sub;
@@ -202,7 +202,7 @@ cUWnd *FldStup_Show(cDB *aDB, cFld *aFld, bool aDefFlds) {
     w->Obj_Dispose();
     return nullptr;
   }
-  gOpen.push_back(main);
+  gFldstuppnlWinOpen.push_back(main);
   main->PnlCPan_Select_Page(FldStupPage_Options);
   // The name is typed over at once; a special field's subfields take the
   // keys instead.
@@ -212,18 +212,18 @@ cUWnd *FldStup_Show(cDB *aDB, cFld *aFld, bool aDefFlds) {
   return w;
 }
 
-bool FldStup_Is_Open(cDB *aDB) { return aDB && Holder_Of(aDB); }
+bool FldStup_Is_Open(cDB *aDB) { return aDB && FldstuppnlWin_Holder_Of(aDB); }
 
 cUWnd *FldStup_Get_Wnd(cDB *aDB) {
-  cFldStupPnl *p = aDB ? Holder_Of(aDB) : nullptr;
+  cFldStupPnl *p = aDB ? FldstuppnlWin_Holder_Of(aDB) : nullptr;
   return p ? p->mWnd : nullptr;
 }
 
 void FldStup_Close(cDB *aDB) {
-  while (cFldStupPnl *p = Holder_Of(aDB)) {
+  while (cFldStupPnl *p = FldstuppnlWin_Holder_Of(aDB)) {
     cUWnd *w = p->mWnd;
     AppLog_Line("field setup closed with its document");
-    gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), p), gOpen.end());
+    gFldstuppnlWinOpen.erase(std::remove(gFldstuppnlWinOpen.begin(), gFldstuppnlWinOpen.end(), p), gFldstuppnlWinOpen.end());
     if (w && w->mHWnd) Wnd_Close(w);
   }
 }

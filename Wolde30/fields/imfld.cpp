@@ -48,14 +48,14 @@ const KindLine kKinds[] = {
     {IMFldType_FullAddr, IMFldTag_FullAddr, 7, "Full Address"},
 };
 
-const KindLine *Kind_Of(int16_t aFldType) {
+const KindLine *Imfld_Kind_Of(int16_t aFldType) {
   for (const KindLine &k : kKinds)
     if (k.mFldType == aFldType) return &k;
   return nullptr;
 }
 
 void Set_Kind(cFld *aFld, int16_t aFldType) {
-  const KindLine *k = Kind_Of(aFldType);
+  const KindLine *k = Imfld_Kind_Of(aFldType);
   aFld->mType = k->mTag;
   aFld->mFldType = aFldType;
 }
@@ -71,7 +71,7 @@ void IMFld_Res_Text(int16_t aList, int16_t aItem, const char *aBuiltin, cStr *aS
 
 // The kind's name from list 965; an empty item falls back to item 1.
 static void IMFld_Type_Name(int16_t aFldType, cStr *aStr) {
-  const KindLine *k = Kind_Of(aFldType);
+  const KindLine *k = Imfld_Kind_Of(aFldType);
   UniChar text[256];
   if (k && UApp_Load_Str(IMFld_TypeName_List, static_cast<uint16_t>(k->mNameItem), text, 256) > 0)
     aStr->Str_Set_WStr(text);

@@ -181,7 +181,7 @@ std::vector<std::string> Fld_Names(cDBFile *aFile) {
   return out;
 }
 
-std::vector<std::string> Choices(cFld *aFld) {
+std::vector<std::string> Imfld_Choices(cFld *aFld) {
   std::vector<std::string> out;
   for (int32_t i = 1; aFld && aFld->mChoicLMgr && i <= ChoicLMgr_Num_Strs(aFld->mChoicLMgr); ++i) {
     cStr s;
@@ -247,18 +247,18 @@ TEST(IMFld, PresetChoices) {
   cIMOneToManyFld *contact = IMDB_Add_Special_Fld(db, 1, IMFldType_Contact, &name);
   cIMOneToManyFld *log = IMDB_Add_Special_Fld(db, 1, IMFldType_SubLog, &name);
   cDBFile *cf = db->DB_Get_File(contact->mChildFileID);
-  EXPECT_EQ(Choices(cf->DBFile_Get_Fld(Contact_Title)), (std::vector<std::string>{"Mr.", "Mrs.", "Ms.", "Miss"}));
-  std::vector<std::string> states = Choices(cf->DBFile_Get_Fld(Contact_State));
+  EXPECT_EQ(Imfld_Choices(cf->DBFile_Get_Fld(Contact_Title)), (std::vector<std::string>{"Mr.", "Mrs.", "Ms.", "Miss"}));
+  std::vector<std::string> states = Imfld_Choices(cf->DBFile_Get_Fld(Contact_State));
   EXPECT_EQ(states.size(), 51u);
   EXPECT_NE(std::find(states.begin(), states.end(), "IA"), states.end());
   EXPECT_EQ(std::find(states.begin(), states.end(), "IO"), states.end());
-  std::vector<std::string> countries = Choices(cf->DBFile_Get_Fld(Contact_Country));
+  std::vector<std::string> countries = Imfld_Choices(cf->DBFile_Get_Fld(Contact_Country));
   EXPECT_EQ(countries.size(), 80u);
   for (const char *c : {"Colombia", "Indonesia", "Luxembourg", "Argentina", "Vietnam"})
     EXPECT_NE(std::find(countries.begin(), countries.end(), c), countries.end()) << c;
   EXPECT_EQ(cf->DBFile_Get_Fld(Contact_Title)->mChoicLMgr->mChLstType, 3);
-  EXPECT_TRUE(Choices(cf->DBFile_Get_Fld(Contact_City)).empty());
-  std::vector<std::string> status = Choices(db->DB_Get_Fld(log->mChildFileID, SubLog_Status));
+  EXPECT_TRUE(Imfld_Choices(cf->DBFile_Get_Fld(Contact_City)).empty());
+  std::vector<std::string> status = Imfld_Choices(db->DB_Get_Fld(log->mChildFileID, SubLog_Status));
   ASSERT_EQ(status.size(), 8u);
   EXPECT_EQ(status[0], "Not Submitted");
   EXPECT_EQ(status[7], "Reviewed Only");

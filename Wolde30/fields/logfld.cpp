@@ -11,7 +11,7 @@
 namespace {
 
 cWrkCal *Cal_Of(cFld *aFld) { return aFld->mFile && aFld->mFile->mDB ? aFld->mFile->mDB->DB_Get_WrkCal() : nullptr; }
-cDB *DB_Of(cFld *aFld) { return aFld->mFile ? aFld->mFile->mDB : nullptr; }
+cDB *Logfld_DB_Of(cFld *aFld) { return aFld->mFile ? aFld->mFile->mDB : nullptr; }
 
 // Start, finish and duration brought into agreement after one of them
 // changed (1 start, 2 finish, 3 duration) with a mode (1 move the start,
@@ -121,7 +121,7 @@ void cSubLogFld::SubLogFld_Calc_Duration(DateTime *aStart, DateTime *aEnd, doubl
                                          int16_t aMode) {
   bool endEmpty = DateTime_Is_Nil(*aEnd);
   if (endEmpty) {
-    cDB *db = DB_Of(this);
+    cDB *db = Logfld_DB_Of(this);
     if (db) db->DB_Get_CurDate(&aEnd->mDay, &aEnd->mMins);
     else *aEnd = DateTime_Get_Now();
   }
@@ -155,7 +155,7 @@ void cSubLogFld::SubLogFld_Recalc_Pair(cLRBf *aLRBf, int16_t aValType, int16_t a
 
 void cSubLogFld::SubLogFld_Recalc_All(int16_t aMode) {
   Bug_Str("Submittal Log - Recalculating Durations and stuff");
-  cDB *db = DB_Of(this);
+  cDB *db = Logfld_DB_Of(this);
   cDBFile *file = db ? db->DB_Get_File(mChildFileID) : nullptr;
   if (!file || !Subfile_Fits(this, kSubLogTypes, 6)) return;
   const uint16_t pairs[2][3] = {{SubLog_PrimReceived, SubLog_PrimReturned, SubLog_PrimDuration},
@@ -269,7 +269,7 @@ void cProjLogFld::ProjLogFld_Solve(cLRBf *aLRBf, int16_t aChanged, int16_t aMode
 }
 
 void cProjLogFld::ProjLogFld_Recalc_All(int16_t aMode) {
-  cDB *db = DB_Of(this);
+  cDB *db = Logfld_DB_Of(this);
   cDBFile *file = db ? db->DB_Get_File(mChildFileID) : nullptr;
   if (!file || !Subfile_Fits(this, kProjLogTypes, 6)) return;
   cWrkCal *cal = Cal_Of(this);

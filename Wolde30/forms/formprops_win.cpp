@@ -29,17 +29,17 @@
 
 namespace {
 
-constexpr int16_t kWnd = 3620;
+constexpr int16_t kFormpropsWinWnd = 3620;
 enum : int16_t { kAttrUnits = 1, kAttrPageSetup = 1 };
 enum : int16_t {
-  kMxFillColor = 1, kMxFillPat = 2, kMxBorderColor = 3, kMxBorderPat = 4, kMxBorderSize = 5, kMxBkMode = 6
+  kFormpropsWinMxFillColor = 1, kFormpropsWinMxFillPat = 2, kFormpropsWinMxBorderColor = 3, kFormpropsWinMxBorderPat = 4, kFormpropsWinMxBorderSize = 5, kMxBkMode = 6
 };
 enum : int16_t { kButtOpen = 1, kButtPaste = 2, kButtClear = 3 };
 
-bool Has_Picture_On_Scrap() { return Pict_Scrap_Has_Kind(1) || Pict_Scrap_Has_Kind(2) || Pict_Scrap_Has_Kind(3); }
+bool FormpropsWin_Has_Picture_On_Scrap() { return Pict_Scrap_Has_Kind(1) || Pict_Scrap_Has_Kind(2) || Pict_Scrap_Has_Kind(3); }
 
 class cFormPropsPnlCPan;
-std::vector<cFormPropsPnlCPan *> gOpen;
+std::vector<cFormPropsPnlCPan *> gFormpropsWinOpen;
 
 class cFormPropsPageCPan : public cCPan {
  public:
@@ -78,7 +78,7 @@ class cFormPropsPnlCPan : public cPnlCPan {
 
   void Obj_Dispose() override {
     Watch_Drop(this);
-    gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
+    gFormpropsWinOpen.erase(std::remove(gFormpropsWinOpen.begin(), gFormpropsWinOpen.end(), this), gFormpropsWinOpen.end());
     for (int16_t i = 2; mWnd && i <= mWnd->mNumUtils; ++i)
       if (auto *p = dynamic_cast<cFormPropsPageCPan *>(mWnd->UWnd_Get_Util(i))) p->mDlg = nullptr;
     cPnlCPan::Obj_Dispose();
@@ -232,11 +232,11 @@ void cFormPropsAttrCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 
 void cFormPropsLookCPan::FormPage_Load() {
   cFormProps *p = Props();
-  CPan_Set_PUMatrix_Value(kMxFillColor, Gr_Color_To_MenuItem(int32_t(p->FillColor)), 4, 4);
-  CPan_Set_PUMatrix_Value(kMxFillPat, Gr_Pat_To_MenuItem(p->FillPat), 0, 0);
-  CPan_Set_PUMatrix_Value(kMxBorderColor, Gr_Color_To_MenuItem(int32_t(p->BorderColor)), 4, 4);
-  CPan_Set_PUMatrix_Value(kMxBorderPat, Gr_Pat_To_MenuItem(p->BorderPat) > 1 ? 2 : 1, 0, 0);
-  CPan_Set_PUMatrix_Value(kMxBorderSize, cFormProps::FormProps_Size_Cell(p->BorderSize), 0, 0);
+  CPan_Set_PUMatrix_Value(kFormpropsWinMxFillColor, Gr_Color_To_MenuItem(int32_t(p->FillColor)), 4, 4);
+  CPan_Set_PUMatrix_Value(kFormpropsWinMxFillPat, Gr_Pat_To_MenuItem(p->FillPat), 0, 0);
+  CPan_Set_PUMatrix_Value(kFormpropsWinMxBorderColor, Gr_Color_To_MenuItem(int32_t(p->BorderColor)), 4, 4);
+  CPan_Set_PUMatrix_Value(kFormpropsWinMxBorderPat, Gr_Pat_To_MenuItem(p->BorderPat) > 1 ? 2 : 1, 0, 0);
+  CPan_Set_PUMatrix_Value(kFormpropsWinMxBorderSize, cFormProps::FormProps_Size_Cell(p->BorderSize), 0, 0);
   CPan_Set_PUMatrix_Value(kMxBkMode, p->BkPictMode, 0, 0);
   CPan_Set_Checked(CtlType_Check, 1, 1, 0, p->PrintBk != 0);
   FormPage_Refresh();
@@ -244,23 +244,23 @@ void cFormPropsLookCPan::FormPage_Load() {
 
 void cFormPropsLookCPan::FormPage_Refresh() {
   if (!Props()) return;
-  CPan_Enable_Items(CtlType_Butt, kButtPaste, kButtPaste, 0, Has_Picture_On_Scrap());
+  CPan_Enable_Items(CtlType_Butt, kButtPaste, kButtPaste, 0, FormpropsWin_Has_Picture_On_Scrap());
   CPan_Enable_Items(CtlType_Butt, kButtClear, kButtClear, 0, Props()->FormProps_Has_BkPict());
   CPan_Draw_Items(CtlType_User, 1, 1, 0);
 }
 
 void cFormPropsLookCPan::Util_Draw_Content() {
-  if (Props()) CPan_Enable_Items(CtlType_Butt, kButtPaste, kButtPaste, 0, Has_Picture_On_Scrap());
+  if (Props()) CPan_Enable_Items(CtlType_Butt, kButtPaste, kButtPaste, 0, FormpropsWin_Has_Picture_On_Scrap());
   cFormPropsPageCPan::Util_Draw_Content();
 }
 
 void cFormPropsLookCPan::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell,
                                                  int16_t aCellNum, bool aColours) {
   if (aCellNum > 0) {
-    if (aNum == kMxFillColor || aNum == kMxBorderColor) return GridDlg_Draw_Color_Cell(aCell, aCellNum);
-    if (aNum == kMxFillPat) return GridDlg_Draw_Pat_Cell(aCell, aCellNum);
-    if (aNum == kMxBorderPat) return GridDlg_Draw_Pat_Cell(aCell, aCellNum == 1 ? 1 : 4);
-    if (aNum == kMxBorderSize && aCellNum >= 2) return GridDlg_Draw_Size_Cell(aCell, aCellNum);
+    if (aNum == kFormpropsWinMxFillColor || aNum == kFormpropsWinMxBorderColor) return GridDlg_Draw_Color_Cell(aCell, aCellNum);
+    if (aNum == kFormpropsWinMxFillPat) return GridDlg_Draw_Pat_Cell(aCell, aCellNum);
+    if (aNum == kFormpropsWinMxBorderPat) return GridDlg_Draw_Pat_Cell(aCell, aCellNum == 1 ? 1 : 4);
+    if (aNum == kFormpropsWinMxBorderSize && aCellNum >= 2) return GridDlg_Draw_Size_Cell(aCell, aCellNum);
   }
   cCPan::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aColours);
 }
@@ -272,11 +272,11 @@ void cFormPropsLookCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     const int16_t c = CPan_Get_PUMatrix_Value(aItemNum);
     if (c <= 0) return;
     switch (aItemNum) {
-      case kMxFillColor: p->FillColor = uint32_t(Gr_MenuItem_To_Color(c)); break;
-      case kMxFillPat: p->FillPat = Gr_MenuItem_To_Pat(c); break;
-      case kMxBorderColor: p->BorderColor = uint32_t(Gr_MenuItem_To_Color(c)); break;
-      case kMxBorderPat: p->BorderPat = c == 1 ? Gr_MenuItem_To_Pat(1) : 13; break;
-      case kMxBorderSize: p->BorderSize = cFormProps::FormProps_Cell_Size(c); break;
+      case kFormpropsWinMxFillColor: p->FillColor = uint32_t(Gr_MenuItem_To_Color(c)); break;
+      case kFormpropsWinMxFillPat: p->FillPat = Gr_MenuItem_To_Pat(c); break;
+      case kFormpropsWinMxBorderColor: p->BorderColor = uint32_t(Gr_MenuItem_To_Color(c)); break;
+      case kFormpropsWinMxBorderPat: p->BorderPat = c == 1 ? Gr_MenuItem_To_Pat(1) : 13; break;
+      case kFormpropsWinMxBorderSize: p->BorderSize = cFormProps::FormProps_Cell_Size(c); break;
       case kMxBkMode: p->BkPictMode = c; break;
       default: break;
     }
@@ -359,7 +359,7 @@ bool FormProps_Show(cIMFormEdit *aEditor, int aPage) {
   auto *attr = new cFormPropsAttrCPan;
   auto *look = new cFormPropsLookCPan;
   cUtil *utils[3] = {dlg, attr, look};
-  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, kWnd, utils, 3);
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, kFormpropsWinWnd, utils, 3);
   if (!w) {
     AppLog_Line("form properties not opened");
     return false;
@@ -377,7 +377,7 @@ bool FormProps_Show(cIMFormEdit *aEditor, int aPage) {
   }
   attr->FormPage_Load();
   look->FormPage_Load();
-  gOpen.push_back(dlg);
+  gFormpropsWinOpen.push_back(dlg);
   Watch_Add(dlg, form, 0, FormProps_Target_Gone);
   Watch_Add(dlg, aEditor, 0, FormProps_Target_Gone);
   dlg->PnlCPan_Select_Page(aPage == 2 ? 2 : 1);

@@ -15,7 +15,7 @@
 
 namespace {
 
-cDB *DB_Of(cIMFormEdit *aEdit) { return aEdit && aEdit->mDocWnd ? aEdit->mDocWnd->DocWnd_DB() : nullptr; }
+cDB *ImfldlistpnlWin_DB_Of(cIMFormEdit *aEdit) { return aEdit && aEdit->mDocWnd ? aEdit->mDocWnd->DocWnd_DB() : nullptr; }
 
 // Inverts a one-pixel frame of aRect (screen) over the editor's window.
 void Invert_Frame(HWND aWnd, const Rect &aRect) {
@@ -55,7 +55,7 @@ void cIMFldListPnl::FldList_Get_Fld_Name(cStr *aName, cFld *aFld, uint16_t aFile
 
 void cIMFldListPnl::FldList_Refresh() {
   cIMFormEdit *edit = IMFormEdit_Find_Shown();
-  cDB *db = DB_Of(edit);
+  cDB *db = ImfldlistpnlWin_DB_Of(edit);
   cVLT *pairs = db ? IMFormEdit_Build_FldTbl(db, true, false, 0) : nullptr;
   const int32_t count = pairs ? pairs->mNumLines : 0;
   if (edit != mLoadedFor || count != mLoadedCount) {
@@ -72,7 +72,7 @@ Rect cIMFldListPnl::IMFldList_Dflt_Size() {
   uint16_t file = 0, fld = 0;
   cIMFormEdit *edit = IMFormEdit_Find_Shown();
   if (!edit || !FldList_Get_Cur_Field(&file, &fld)) return Rect{0, 0, 0, 0};
-  return IMFormEdit_Dflt_CtrlSize(DB_Of(edit), file, fld);
+  return IMFormEdit_Dflt_CtrlSize(ImfldlistpnlWin_DB_Of(edit), file, fld);
 }
 
 // The drag asks for the outline at each new point and for none at its end:

@@ -14,12 +14,12 @@ namespace {
 
 bool Is_Proj_Kind(int16_t aType) { return aType >= 1000 && aType <= 1099; }
 
-struct FldLine {
+struct Imformedit_FldLine {
   uint16_t mFileID, mFldID;
   int16_t mType;
 };
 
-cFld *Fld_Of(cDB *aDB, uint16_t aFileID, uint16_t aFldID) {
+cFld *Imformedit_Fld_Of(cDB *aDB, uint16_t aFileID, uint16_t aFldID) {
   return aDB && aFileID && aFldID ? aDB->DB_Get_Fld(aFileID, aFldID) : nullptr;
 }
 
@@ -30,12 +30,12 @@ cVLT *Plain_FldTbl(cDB *aDB, cVLT *aTbl, uint16_t aFileID) {
 }
 
 // Appends the fields of a contact's subfile to aOut.
-void Add_Contact_Flds(cDB *aDB, const FldLine &aLine, cVLT *aOut) {
-  auto *fld = dynamic_cast<cOneToManyFld *>(Fld_Of(aDB, aLine.mFileID, aLine.mFldID));
+void Add_Contact_Flds(cDB *aDB, const Imformedit_FldLine &aLine, cVLT *aOut) {
+  auto *fld = dynamic_cast<cOneToManyFld *>(Imformedit_Fld_Of(aDB, aLine.mFileID, aLine.mFldID));
   if (!fld || !fld->mChildFileID || fld->mChildFileID == aLine.mFileID) return;
   cVLT *sub = Plain_FldTbl(aDB, nullptr, fld->mChildFileID);
   for (int32_t i = 1; sub && i <= sub->mNumLines; ++i) {
-    FldLine l{};
+    Imformedit_FldLine l{};
     if (sub->VLT_Get_Line(i, &l) && !IMFld_Is_Special_Type(l.mType)) aOut->VLT_Insert_Line(aOut->mNumLines + 1, &l);
   }
   Disp_Obj(sub);
@@ -66,7 +66,7 @@ int32_t IMFormEdit_Kind_Cols(int16_t aFldType, IMFormEditCol *aOut, int16_t *aRo
 }
 
 Rect IMFormEdit_Dflt_CtrlSize(cDB *aDB, uint16_t aFileID, uint16_t aFldID) {
-  cFld *f = Fld_Of(aDB, aFileID, aFldID);
+  cFld *f = Imformedit_Fld_Of(aDB, aFileID, aFldID);
   if (!f) return Rect{0, 0, 0, 0};
   const Pt s = IMFormEdit_Kind_Size(f->mFldType);
   return Rect{0, 0, s.x, s.y};
@@ -76,9 +76,9 @@ cVLT *IMFormEdit_Build_FldTbl(cDB *aDB, bool aKeepProj, bool aOnlyProj, uint16_t
   if (!aDB) return nullptr;
   cVLT *all = Plain_FldTbl(aDB, nullptr, aFileID ? aFileID : 1);
   if (!all) return nullptr;
-  cVLT *out = VLT_New(new cVLT, int16_t(sizeof(FldLine)));
+  cVLT *out = VLT_New(new cVLT, int16_t(sizeof(Imformedit_FldLine)));
   for (int32_t i = 1; out && i <= all->mNumLines; ++i) {
-    FldLine l{};
+    Imformedit_FldLine l{};
     if (!all->VLT_Get_Line(i, &l)) continue;
     const bool proj = Is_Proj_Kind(l.mType);
     if (proj ? !aKeepProj : aOnlyProj) continue;
@@ -91,7 +91,7 @@ cVLT *IMFormEdit_Build_FldTbl(cDB *aDB, bool aKeepProj, bool aOnlyProj, uint16_t
 
 cFormCtrl *IMFormEdit_Make_FldCtrl(cQorForm *aForm, uint16_t aFileID, uint16_t aFldID, Pt aPt, const Rect &aPage) {
   cDB *db = aForm ? aForm->QorForm_Get_DB() : nullptr;
-  cFld *f = Fld_Of(db, aFileID, aFldID);
+  cFld *f = Imformedit_Fld_Of(db, aFileID, aFldID);
   if (!f) return nullptr;
   Rect r = IMFormEdit_Dflt_CtrlSize(db, aFileID, aFldID);
   Rect_Offset(&r, aPt.x, aPt.y);

@@ -17,13 +17,13 @@
 
 namespace {
 
-struct Fixture {
+struct Imformedit_Fixture {
   cIMDB *db = nullptr;
   cFormMgr *mgr = nullptr;
   cQorForm *form = nullptr;
   uint16_t title = 0, list = 0, sublog = 0, projlog = 0, contact = 0, contactFile = 0, sublogFile = 0;
 
-  Fixture() {
+  Imformedit_Fixture() {
     db = IMDB_New(nullptr, nullptr);
     cStr main("Main File");
     db->DB_Add_File(0, new cDBFile, &main, true, true);
@@ -42,7 +42,7 @@ struct Fixture {
     mgr = IMFormMgr_New(db, 1);
     form = mgr->FormMgr_Get_Form(mgr->FormMgr_New_Untitled());
   }
-  ~Fixture() {
+  ~Imformedit_Fixture() {
     Disp_Obj(mgr);
     Disp_Obj(db);
   }
@@ -50,7 +50,7 @@ struct Fixture {
 
 TEST(IMFormEdit, DefaultSizesFollowTheFieldKind) {
   DBDocState state;
-  Fixture fx;
+  Imformedit_Fixture fx;
   ASSERT_NE(fx.form, nullptr);
   struct {
     uint16_t file, fld;
@@ -69,7 +69,7 @@ TEST(IMFormEdit, DefaultSizesFollowTheFieldKind) {
 
 TEST(IMFormEdit, ALogBecomesATableWithItsColumnsInsideThePage) {
   DBDocState state;
-  Fixture fx;
+  Imformedit_Fixture fx;
   ASSERT_NE(fx.form, nullptr);
   const Rect page{0, 0, 500, 400};
   // Dropped near the bottom-right corner: moved back by the overlap.
@@ -110,7 +110,7 @@ TEST(IMFormEdit, ALogBecomesATableWithItsColumnsInsideThePage) {
 
 TEST(IMFormEdit, OtherFieldsBecomeDataObjectsAndMissingOnesNothing) {
   DBDocState state;
-  Fixture fx;
+  Imformedit_Fixture fx;
   ASSERT_NE(fx.form, nullptr);
   const Rect page{0, 0, 500, 400};
   for (uint16_t fld : {fx.title, fx.contact}) {
@@ -127,7 +127,7 @@ TEST(IMFormEdit, OtherFieldsBecomeDataObjectsAndMissingOnesNothing) {
   EXPECT_EQ(IMFormEdit_Make_FldCtrl(nullptr, 1, fx.title, Pt{0, 0}, page), nullptr);
 }
 
-std::vector<std::string> Lines(cVLT *aTbl) {
+std::vector<std::string> Imformedit_Lines(cVLT *aTbl) {
   std::vector<std::string> out;
   for (int32_t i = 1; aTbl && i <= aTbl->mNumLines; ++i) {
     uint16_t l[3] = {0, 0, 0};
@@ -139,13 +139,13 @@ std::vector<std::string> Lines(cVLT *aTbl) {
 
 TEST(IMFormEdit, TheFieldsOfferedFollowTheTwoFlags) {
   DBDocState state;
-  Fixture fx;
+  Imformedit_Fixture fx;
   auto line = [](uint16_t file, uint16_t fld, int16_t type) {
     return std::to_string(file) + "/" + std::to_string(fld) + "/" + std::to_string(type);
   };
   cVLT *all = IMFormEdit_Build_FldTbl(fx.db, true, false, 0);
   ASSERT_NE(all, nullptr);
-  std::vector<std::string> got = Lines(all);
+  std::vector<std::string> got = Imformedit_Lines(all);
   Disp_Obj(all);
   auto has = [&](const std::string &s) { return std::find(got.begin(), got.end(), s) != got.end(); };
   EXPECT_TRUE(has(line(1, fx.title, FldType_Text)));
@@ -156,12 +156,12 @@ TEST(IMFormEdit, TheFieldsOfferedFollowTheTwoFlags) {
   for (auto &s : got) contactFlds |= s.rfind(std::to_string(fx.contactFile) + "/", 0) == 0;
   EXPECT_TRUE(contactFlds);
   cVLT *plain = IMFormEdit_Build_FldTbl(fx.db, false, false, 1);
-  got = Lines(plain);
+  got = Imformedit_Lines(plain);
   Disp_Obj(plain);
   EXPECT_TRUE(has(line(1, fx.title, FldType_Text)));
   EXPECT_FALSE(has(line(1, fx.sublog, IMFldType_SubLog)));
   cVLT *only = IMFormEdit_Build_FldTbl(fx.db, true, true, 1);
-  got = Lines(only);
+  got = Imformedit_Lines(only);
   Disp_Obj(only);
   EXPECT_EQ(got.size(), 3u);
   EXPECT_FALSE(has(line(1, fx.title, FldType_Text)));

@@ -29,17 +29,17 @@
 
 namespace {
 
-enum : int16_t { kCut = 516, kCopy = 517, kPaste = 518, kDelete = 520 };
+enum : int16_t { kImformeditWinCut = 516, kImformeditWinCopy = 517, kImformeditWinPaste = 518, kImformeditWinDelete = 520 };
 constexpr int32_t kEditorPalSet = 3;
 
-void Log_Nums(const char *aHead, int32_t a, int32_t b = 0) {
+void ImformeditWin_Log_Nums(const char *aHead, int32_t a, int32_t b = 0) {
   int32_t v[2] = {a, b};
   AppLog_Line_Nums(aHead, 2, v);
 }
 
 // The form objects' clipboard format, registered when the first editor
 // is made: without it Copy and Cut could not put the objects.
-void Ensure_Scrap_Fmt() {
+void ImformeditWin_Ensure_Scrap_Fmt() {
   if (wApp && wApp->mScrapFmts[FormEdit_Scrap_FMCT] == 0)
     wApp->mScrapFmts[FormEdit_Scrap_FMCT] = RegisterClipboardFormatA("FMCT");
 }
@@ -77,21 +77,21 @@ bool cIMFormEdit::Util_Enable_PasteItem() {
 }
 
 bool cIMFormEdit::Util_Do_EditCmd(int16_t aCmd) {
-  if (!mCore || mCore->SelType != FormSel_Objs || (aCmd != kCut && aCmd != kCopy && aCmd != kDelete))
+  if (!mCore || mCore->SelType != FormSel_Objs || (aCmd != kImformeditWinCut && aCmd != kImformeditWinCopy && aCmd != kImformeditWinDelete))
     return QorFormEdit::Util_Do_EditCmd(aCmd);
   bool ok = true;
-  if (aCmd == kCut) ok = FormEdit_Cut();
-  else if (aCmd == kCopy) ok = FormEdit_Copy();
+  if (aCmd == kImformeditWinCut) ok = FormEdit_Cut();
+  else if (aCmd == kImformeditWinCopy) ok = FormEdit_Copy();
   else ok = mCore->FormEdit_Delete_Sel(true);
-  Log_Nums("form editor edit ", aCmd, ok);
-  if (ok && aCmd != kDelete) IMFormEdit_Log_Scrap_Pict();
+  ImformeditWin_Log_Nums("form editor edit ", aCmd, ok);
+  if (ok && aCmd != kImformeditWinDelete) IMFormEdit_Log_Scrap_Pict();
   return true;
 }
 
 // The log tells the size of the picture that Copy put beside the objects.
 void cIMFormEdit::IMFormEdit_Log_Scrap_Pict() {
   cPict *p = Pict_New(nullptr);
-  if (p && Pict_Get_Scrap(p, false, 2)) Log_Nums("form editor clipboard picture ", p->mBounds.right - p->mBounds.left,
+  if (p && Pict_Get_Scrap(p, false, 2)) ImformeditWin_Log_Nums("form editor clipboard picture ", p->mBounds.right - p->mBounds.left,
                                                  p->mBounds.bottom - p->mBounds.top);
   Disp_Obj(p);
 }
@@ -115,7 +115,7 @@ cFormStylePalCPan *cIMFormEdit::FormEdit_Get_StylePal() { return IMFormPal_Style
 // The log tells the tool that made the object and how many there are.
 void cIMFormEdit::FormEdit_Ctrl_Made() {
   cQorForm *f = FormEdit_Form();
-  if (f && mCore) Log_Nums("form editor made ", mCore->Tool, f->QorForm_Get_NumCtrls());
+  if (f && mCore) ImformeditWin_Log_Nums("form editor made ", mCore->Tool, f->QorForm_Get_NumCtrls());
   QorFormEdit::FormEdit_Ctrl_Made();
 }
 
@@ -150,15 +150,15 @@ void cIMFormEdit::IMFormEdit_Log_Place() {
   POINT p{mCore->FrameRect.left + (r.left + r.right) / 2, mCore->FrameRect.top + (r.top + r.bottom) / 2};
   ClientToScreen(mWnd->mHWnd, &p);
   if (p.x != mLoggedAt[0] || p.y != mLoggedAt[1]) {
-    Log_Nums("form editor object at ", p.x, p.y);
+    ImformeditWin_Log_Nums("form editor object at ", p.x, p.y);
     POINT v{mCore->ViewRect.left, mCore->ViewRect.top};
     ClientToScreen(mWnd->mHWnd, &v);
-    Log_Nums("form editor page area at ", v.x, v.y);
+    ImformeditWin_Log_Nums("form editor page area at ", v.x, v.y);
     // The window's corner, so that a test finds where the objects lie in
     // the window.
     POINT o{0, 0};
     ClientToScreen(mWnd->mHWnd, &o);
-    Log_Nums("form editor window at ", o.x, o.y);
+    ImformeditWin_Log_Nums("form editor window at ", o.x, o.y);
   }
   mLoggedAt[0] = p.x;
   mLoggedAt[1] = p.y;
@@ -209,7 +209,7 @@ void cIMFormEdit::IMFormEdit_Log_Table_Edge() {
   if (p.x == mLoggedEdge) return;
   mLoggedEdge = p.x;
   ClientToScreen(mWnd->mHWnd, &p);
-  Log_Nums("form editor table edge at ", p.x, p.y);
+  ImformeditWin_Log_Nums("form editor table edge at ", p.x, p.y);
 }
 
 // Leaving the editor gives the form view back. The window disposes the
@@ -241,7 +241,7 @@ void cIMFormEdit::FormEdit_Show_Properties() {
 }
 
 void cIMFormEdit::FormEdit_Sel_Changed() {
-  if (mCore) Log_Nums("form editor selection ", mCore->SelType, mCore->SelTbl ? mCore->SelTbl->mNumLines : 0);
+  if (mCore) ImformeditWin_Log_Nums("form editor selection ", mCore->SelType, mCore->SelTbl ? mCore->SelTbl->mNumLines : 0);
   if (mCore) IMFormEdit_Log_Sel();
   IMFormPal_VDate();
 }
@@ -249,9 +249,9 @@ void cIMFormEdit::FormEdit_Sel_Changed() {
 // The context menu's edit items go to the current utility, the text being
 // typed in place or the editor itself.
 void cIMFormEdit::FormEdit_Text_Cmd(int16_t aItem) {
-  static const int16_t kCmds[] = {kCut, kCopy, kPaste, kDelete};
+  static const int16_t kCmds[] = {kImformeditWinCut, kImformeditWinCopy, kImformeditWinPaste, kImformeditWinDelete};
   if (aItem < 1 || aItem > 4 || !CurUtil) return;
-  if (kCmds[aItem - 1] == kPaste) CurUtil->Util_Do_Paste();
+  if (kCmds[aItem - 1] == kImformeditWinPaste) CurUtil->Util_Do_Paste();
   else CurUtil->Util_Do_EditCmd(kCmds[aItem - 1]);
 }
 
@@ -291,7 +291,7 @@ bool cIMFormEdit::IMFormEdit_Add_FldCtrl(uint16_t aFileID, uint16_t aFldID, Pt a
 cUtil *IMFormEdit_Make(cIMDocWnd *aWnd, cUtil *aFormView) {
   auto *view = dynamic_cast<cFormView *>(aFormView);
   if (!aWnd || !view || !view->Form) return nullptr;
-  Ensure_Scrap_Fmt();
+  ImformeditWin_Ensure_Scrap_Fmt();
   auto *edit = static_cast<cIMFormEdit *>(FormEdit_New(new cIMFormEdit, view->Form));
   if (!edit) return nullptr;
   edit->mDocWnd = aWnd;

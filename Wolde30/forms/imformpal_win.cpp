@@ -39,7 +39,7 @@ class cIMFormPal : public P {
   }
 };
 
-cFormPalCPan *Make_Pnl(int16_t aPnlID) {
+cFormPalCPan *ImformpalWin_Make_Pnl(int16_t aPnlID) {
   cFormPalCPan *p = nullptr;
   switch (aPnlID) {
     case FormPal_Tools: p = new cIMFormPal<cFormToolPalCPan>; break;
@@ -52,7 +52,7 @@ cFormPalCPan *Make_Pnl(int16_t aPnlID) {
   return static_cast<cFormPalCPan *>(Util_New(p, Rect{0, 0, 0, 0}, 0));
 }
 
-const char *const kNames[6] = {"Tools", "Align", "Order", "Appearance", "Text", "Fields"};
+const char *const kImformpalWinNames[6] = {"Tools", "Align", "Order", "Appearance", "Text", "Fields"};
 
 cFormPalCPan *Shown_Pnl(uint16_t aTabID) {
   uint8_t shown = 0;
@@ -67,9 +67,9 @@ cCtrlTab *IMFormPal_New_Tab(uint16_t aTabID) {
   if (aTabID < IMFormPal_FirstTab || aTabID > IMFormPal_LastTab) return nullptr;
   cStr name;
   if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Get_TabName(aTabID, &name);
-  if (name.Str_Is_Empty()) name.Str_Set_CStr(kNames[aTabID - IMFormPal_FirstTab]);
+  if (name.Str_Is_Empty()) name.Str_Set_CStr(kImformpalWinNames[aTabID - IMFormPal_FirstTab]);
   if (aTabID == IMFormPal_FieldsTab) return CtrlTab_New(new cIMFldListTab, name, aTabID);
-  return FormPalTab_New(name, aTabID, int16_t(FormPal_Tools + 2 * (aTabID - IMFormPal_FirstTab)), Make_Pnl);
+  return FormPalTab_New(name, aTabID, int16_t(FormPal_Tools + 2 * (aTabID - IMFormPal_FirstTab)), ImformpalWin_Make_Pnl);
 }
 
 void IMFormPal_Ensure_Set() {

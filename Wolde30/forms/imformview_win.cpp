@@ -37,14 +37,14 @@
 namespace {
 
 enum : int16_t {
-  kPrint = 513,
+  kImformviewWinPrint = 513,
   kFormNew = 640,
   kFormSetup = 641,
   kFormDuplicate = 642,
   kFormDelete = 643,
   kOrgForms = 644,
 };
-constexpr int16_t kDeleteAsk = 900;   // "Delete the form "^"?  This cannot be undone."
+constexpr int16_t kImformviewWinDeleteAsk = 900;   // "Delete the form "^"?  This cannot be undone."
 constexpr int32_t kFormPalSet = 2;
 
 // The context menu's items (list 3604): the Record sub-menu's, then the
@@ -52,7 +52,7 @@ constexpr int32_t kFormPalSet = 2;
 enum : int16_t { kCtxNewRec = 1, kCtxNextRec = 3, kCtxPrevRec = 4 };
 // The commands that act on the shown form's record and field.
 enum : int16_t {
-  kFldSetup = 508,
+  kImformviewWinFldSetup = 508,
   kRecNew = 746,
   kRecDuplicate = 748,
   kRecDelete = 749,
@@ -61,14 +61,14 @@ enum : int16_t {
 };
 enum : int16_t { kCtxSetup = 3, kCtxEnter = 5, kCtxCancel = 6 };
 
-void Log_Nums(const char *aHead, int32_t a, int32_t b = 0) {
+void ImformviewWin_Log_Nums(const char *aHead, int32_t a, int32_t b = 0) {
   int32_t v[2] = {a, b};
   AppLog_Line_Nums(aHead, 2, v);
 }
 
 cSRE *Rpt_View(cIMDocWnd *aWnd) { return aWnd ? dynamic_cast<cSRE *>(aWnd->mRptView) : nullptr; }
 
-cIMSRpt *Shown_Rpt(cIMDocWnd *aWnd) {
+cIMSRpt *ImformviewWin_Shown_Rpt(cIMDocWnd *aWnd) {
   cSRE *view = Rpt_View(aWnd);
   return view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
 }
@@ -84,17 +84,17 @@ int32_t Sel_Line(cIMDocWnd *aWnd) {
 }
 
 // The report's line of a record (0 when it is not listed).
-int32_t Line_Of(cIMSRpt *aRpt, uint16_t aRecID) {
+int32_t ImformviewWin_Line_Of(cIMSRpt *aRpt, uint16_t aRecID) {
   for (int32_t line = 1; aRpt && aRecID && line <= aRpt->SRpt_Get_NumLines(); ++line)
     if (aRpt->SRpt_Get_RecID(line) == aRecID) return line;
   return 0;
 }
 
 // The front report and its selected line, for records stored through a form.
-cIMSRpt *Front_Rpt(cDB *aDB, int32_t *aSelLine) {
+cIMSRpt *ImformviewWin_Front_Rpt(cDB *aDB, int32_t *aSelLine) {
   cIMDocWnd *w = DocWnd_Of_DB(aDB);
   *aSelLine = Sel_Line(w);
-  return Shown_Rpt(w);
+  return ImformviewWin_Shown_Rpt(w);
 }
 
 // The view sits in the document window's content beside the utilities the
@@ -117,43 +117,43 @@ void Setup_Cmd(cIMDocWnd *aWnd) {
 
 void New_Cmd(cIMDocWnd *aWnd) {
   cFormMgr *mgr = Mgr_Of(aWnd);
-  if (!mgr || !Shown_Rpt(aWnd)) return;
+  if (!mgr || !ImformviewWin_Shown_Rpt(aWnd)) return;
   const uint32_t id = mgr->FormMgr_New_Untitled();
-  Log_Nums("form new ", int32_t(id), mgr->FormMgr_Get_NumForms());
+  ImformviewWin_Log_Nums("form new ", int32_t(id), mgr->FormMgr_Get_NumForms());
   Show_Form(aWnd, id);
   Setup_Cmd(aWnd);
 }
 
 void Duplicate_Cmd(cIMDocWnd *aWnd) {
   cFormMgr *mgr = Mgr_Of(aWnd);
-  cIMSRpt *rpt = Shown_Rpt(aWnd);
+  cIMSRpt *rpt = ImformviewWin_Shown_Rpt(aWnd);
   if (!mgr || !rpt || !rpt->FormShown) return;
   const int32_t pos = mgr->FormMgr_Duplicate_At_Pos(mgr->FormMgr_Get_Pos(uint32_t(rpt->FormID)));
   if (!pos) return;
-  Log_Nums("form duplicated ", int32_t(mgr->FormMgr_Get_FormID(pos)), pos);
+  ImformviewWin_Log_Nums("form duplicated ", int32_t(mgr->FormMgr_Get_FormID(pos)), pos);
   Show_Form(aWnd, mgr->FormMgr_Get_FormID(pos));
   Setup_Cmd(aWnd);
 }
 
 void Delete_Cmd(cIMDocWnd *aWnd) {
   cFormMgr *mgr = Mgr_Of(aWnd);
-  cIMSRpt *rpt = Shown_Rpt(aWnd);
+  cIMSRpt *rpt = ImformviewWin_Shown_Rpt(aWnd);
   if (!mgr || !rpt || !rpt->FormShown) return;
   const int32_t pos = mgr->FormMgr_Get_Pos(uint32_t(rpt->FormID));
   if (!pos) return;
   cStr name;
   mgr->FormMgr_Get_Name_At_Pos(pos, &name);
-  if (Ask_Str_Res_Subst(0, kDeleteAsk, 1, &name)) return;
+  if (Ask_Str_Res_Subst(0, kImformviewWinDeleteAsk, 1, &name)) return;
   DocWnd_Close_FormView(aWnd, true);
   if (aWnd->mFormView) return;   // the entry was refused: the form stays
   mgr->FormMgr_Delete_At_Pos(pos);
-  Log_Nums("form deleted ", pos, mgr->FormMgr_Get_NumForms());
+  ImformviewWin_Log_Nums("form deleted ", pos, mgr->FormMgr_Get_NumForms());
 }
 
 // Where a dialog's item lies on the screen, for the tests that click it.
 void Log_Item_Place(cPnlCPan *aPanel, const char *aHead, int16_t aType, int16_t aNum) {
   const Rect r = aPanel->mWnd->Wnd_Local_To_Screen_Rect(aPanel->mItems.Item_Rect(aType, aNum));
-  Log_Nums(aHead, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  ImformviewWin_Log_Nums(aHead, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
 // File > Print while a form is shown: the Print Form dialog, then the view
@@ -167,7 +167,7 @@ void Print_Cmd(cIMDocWnd *aWnd) {
   Log_Item_Place(panel, "print form all at ", CtlType_RButt, PrintFormRadio_All);
   Log_Item_Place(panel, "print form print at ", CtlType_Butt, PrintFormButt_Print);
   PrintForm_Finish(dlg, panel);
-  Log_Nums("print form done ", view->Form ? int32_t(view->Form->mCurRecID) : 0);
+  ImformviewWin_Log_Nums("print form done ", view->Form ? int32_t(view->Form->mCurRecID) : 0);
   Form_Print_Refresh();
 }
 
@@ -186,7 +186,7 @@ void cIMFormView::Util_Show_Active(bool aOn) {
 }
 
 void cIMFormView::FormView_Do_Context_Cmd(int16_t aItem, int16_t aSubMenu) {
-  Log_Nums("form context ", aItem, aSubMenu);
+  ImformviewWin_Log_Nums("form context ", aItem, aSubMenu);
   if (aSubMenu == 1) {
     if (aItem == kCtxNewRec) IMFormView_New_Rec();
     else if (aItem == kCtxNextRec) IMFormView_Move_Rec(1);
@@ -241,13 +241,13 @@ uint16_t cIMFormView::FormView_Line_RecID(int32_t aLine) {
 
 void cIMFormView::FormView_Report_Lines(int32_t *aNumLines, int32_t *aSelLine) {
   *aNumLines = mRpt ? mRpt->SRpt_Get_NumLines() : 0;
-  *aSelLine = Form ? Line_Of(mRpt, Form->mCurRecID) : 0;
+  *aSelLine = Form ? ImformviewWin_Line_Of(mRpt, Form->mCurRecID) : 0;
 }
 
 void cIMFormView::IMFormView_Show_Rec(uint16_t aRecID) {
   if (auto *f = dynamic_cast<cIMForm *>(Form)) f->mShownRecID = aRecID;
   FormView_Set_CurRec(aRecID, true, true);
-  Log_Nums("form record ", aRecID, Line_Of(mRpt, aRecID));
+  ImformviewWin_Log_Nums("form record ", aRecID, ImformviewWin_Line_Of(mRpt, aRecID));
 }
 
 // The log tells where the first data object lies on the screen, so that a
@@ -263,7 +263,7 @@ void cIMFormView::Util_Draw_Content() {
 }
 
 bool cIMFormView::Util_Context_Click(Pt aPt) {
-  Log_Nums("form right-click ", aPt.x, aPt.y);
+  ImformviewWin_Log_Nums("form right-click ", aPt.x, aPt.y);
   return cFormView::Util_Context_Click(aPt);
 }
 
@@ -275,7 +275,7 @@ void cIMFormView::IMFormView_Log_Place() {
     const Rect r = c->Ctrl_Text_Rect();
     POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     ClientToScreen(mWnd->mHWnd, &p);
-    if (p.x != mLoggedAt[0] || p.y != mLoggedAt[1]) Log_Nums("form field at ", p.x, p.y);
+    if (p.x != mLoggedAt[0] || p.y != mLoggedAt[1]) ImformviewWin_Log_Nums("form field at ", p.x, p.y);
     mLoggedAt[0] = p.x;
     mLoggedAt[1] = p.y;
     return;
@@ -283,7 +283,7 @@ void cIMFormView::IMFormView_Log_Place() {
 }
 
 void cIMFormView::FormView_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int32_t aRow) {
-  Log_Nums("form value stored ", aFileID, aFldID);
+  ImformviewWin_Log_Nums("form value stored ", aFileID, aFldID);
   IMFormView_Value_Changed(aFileID, aFldID, aRow);
 }
 
@@ -316,13 +316,13 @@ bool cIMFormView::FormView_Print(bool aShowDialog) {
   const int32_t err = EmfPages_Run(&job, 1, name.c_str(), &pages);
   Util_Print_End();
   PrStat_End();
-  Log_Nums("form printed ", int32_t(Form->mCurRecID), pages);
+  ImformviewWin_Log_Nums("form printed ", int32_t(Form->mCurRecID), pages);
   return err >= 0 && pages == 1;
 }
 
 bool cIMFormView::IMFormView_Move_Rec(int32_t aDir) {
   if (!Form || !mRpt || !Util_Can_Leave()) return false;
-  const int32_t line = Line_Of(mRpt, Form->mCurRecID) + aDir;
+  const int32_t line = ImformviewWin_Line_Of(mRpt, Form->mCurRecID) + aDir;
   const uint16_t rec = FormView_Line_RecID(line);
   if (!rec) return false;
   Util_Leave();
@@ -348,7 +348,7 @@ bool cIMFormView::IMFormView_New_Rec() {
 cUtil *IMFormView_Make(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
   cFormMgr *mgr = Mgr_Of(aWnd);
   cQorForm *form = mgr ? mgr->FormMgr_Get_Form(uint32_t(aFormID)) : nullptr;
-  cIMSRpt *rpt = Shown_Rpt(aWnd);
+  cIMSRpt *rpt = ImformviewWin_Shown_Rpt(aWnd);
   if (!form || !rpt) return nullptr;
   auto *view = static_cast<cIMFormView *>(FormView_New(new cIMFormView, form, View_Rect(aWnd), IMFormView_ResID));
   if (!view) return nullptr;
@@ -359,7 +359,7 @@ cUtil *IMFormView_Make(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
   if (!rec) rec = view->FormView_Line_RecID(1);
   if (auto *f = dynamic_cast<cIMForm *>(form)) f->mShownRecID = rec;
   form->QorForm_Set_CurRec(rec, false);
-  Log_Nums("form view made ", aFormID, rec);
+  ImformviewWin_Log_Nums("form view made ", aFormID, rec);
   return view;
 }
 
@@ -367,12 +367,12 @@ cUtil *IMFormView_Make(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
 // scrolled into view.
 void Select_Rec_Line(cIMDocWnd *aWnd, uint16_t aRecID) {
   auto *view = dynamic_cast<cIMRptView *>(Rpt_View(aWnd));
-  const int32_t line = Line_Of(Shown_Rpt(aWnd), aRecID);
+  const int32_t line = ImformviewWin_Line_Of(ImformviewWin_Shown_Rpt(aWnd), aRecID);
   if (!view || line < 1) return;
   view->IMRptView_Clear_Sel();
   view->IMRptView_Add_Sel(IMSel_Lines, line, 0);
   view->IMRptView_Scroll_To(line, 0);
-  Log_Nums("report line selected ", line, aRecID);
+  ImformviewWin_Log_Nums("report line selected ", line, aRecID);
 }
 
 cIMFormView *IMFormView_Find_Shown() {
@@ -394,13 +394,13 @@ void IMFormView_Close(cIMFormView *aView, bool aKeep) {
   // Cancelled entries go with the record buffer, read again from the file.
   if (!aKeep && form) form->QorForm_Set_CurRec(rec, false);
   Select_Rec_Line(w, rec);
-  Log_Nums(aKeep ? "form entered " : "form cancelled ", rec);
+  ImformviewWin_Log_Nums(aKeep ? "form entered " : "form cancelled ", rec);
 }
 
 void IMFormView_Install() {
   const DocWndMakers makers = {IMFormView_Make, nullptr};
   DocWnd_Install_Makers(&makers);
-  IMForm_Set_Front_Rpt_Hook(Front_Rpt);
+  IMForm_Set_Front_Rpt_Hook(ImformviewWin_Front_Rpt);
   IMFormMgr_Set_SRE_Hook(Front_SRE);
 }
 
@@ -413,7 +413,7 @@ void Rpt_Cmd_On_Rec(cIMFormView *aView, bool aDelete) {
   cIMDocWnd *w = aView->mDocWnd;
   cIMSRE *rptView = w ? IMSRE_Of(w->mRptView) : nullptr;
   if (!rptView || !CurUtil_Can_Leave() || !IMSRE_Commit_Form(rptView) || !aView->Form) return;
-  const int32_t line = Line_Of(aView->mRpt, aView->Form->mCurRecID);
+  const int32_t line = ImformviewWin_Line_Of(aView->mRpt, aView->Form->mCurRecID);
   if (line < 1) return;
   rptView->IMRptView_Leave(0);
   rptView->IMRptView_Add_Sel(IMSel_Lines, line, 0);
@@ -426,16 +426,16 @@ void Setup_Cur_Fld(cIMFormView *aView) {
   cDB *db = aView->Form ? aView->Form->QorForm_Get_DB() : nullptr;
   if (!f || !db || !CurUtil_Can_Leave()) return;
   cUWnd *dlg = FldStup_Show(db, f, false);
-  Log_Nums(dlg ? "field setup opened " : "field setup not opened ", f->mFile ? f->mFile->mFileID : 0, f->mFldID);
+  ImformviewWin_Log_Nums(dlg ? "field setup opened " : "field setup not opened ", f->mFile ? f->mFile->mFileID : 0, f->mFldID);
 }
 }  // namespace
 
 bool IMFormView_Do_Cmd(int16_t aCmd) {
-  if (aCmd != kFldSetup && aCmd != kRecNew && (aCmd < kRecDuplicate || aCmd > kRecPrev)) return false;
+  if (aCmd != kImformviewWinFldSetup && aCmd != kRecNew && (aCmd < kRecDuplicate || aCmd > kRecPrev)) return false;
   cIMFormView *view = IMFormView_Find_Shown();
   if (!view) return false;
   switch (aCmd) {
-    case kFldSetup: Setup_Cur_Fld(view); break;
+    case kImformviewWinFldSetup: Setup_Cur_Fld(view); break;
     case kRecNew: view->IMFormView_New_Rec(); break;
     case kRecDuplicate: Rpt_Cmd_On_Rec(view, false); break;
     case kRecDelete: Rpt_Cmd_On_Rec(view, true); break;
@@ -461,7 +461,7 @@ void IMFormView_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront) {
 
 bool IMForm_Do_Cmd(int16_t aCmd) {
   if (aCmd < kFormNew || aCmd > kOrgForms) {
-    if (aCmd != kPrint) return false;
+    if (aCmd != kImformviewWinPrint) return false;
     cIMDocWnd *w = DocWnd_Find_Front();
     if (!w || !w->mFormView) return false;
     if (CurUtil_Can_Leave()) Print_Cmd(w);
@@ -494,7 +494,7 @@ bool Form_Page_Setup_Cmd() {
   cQorForm *form = view ? view->Form : nullptr;
   if (!form || !form->mPrintObj) return false;
   const bool ok = PrintObj_Page_Setup(form->mPrintObj);
-  Log_Nums("form page setup ", ok);
+  ImformviewWin_Log_Nums("form page setup ", ok);
   if (!ok) return false;
   if (cDB *db = form->QorForm_Get_DB()) DB_Set_Changed(db, true);
   view->FormView_Update_Layout(true);

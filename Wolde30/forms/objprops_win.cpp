@@ -35,20 +35,20 @@
 
 namespace {
 
-constexpr int16_t kWnd = 3625;
+constexpr int16_t kObjpropsWinWnd = 3625;
 enum : int16_t {
   kAppear = 3626, kText = 3628, kStyle = 3629, kStatic = 3630, kDataObj = 3632, kImage = 3634, kTblStyle = 3639,
   kTblData = 3636, kSubFlds = 3637, kTblCols = 3638
 };
 
-std::vector<cObjPropsPnlCPan *> gOpen;
+std::vector<cObjPropsPnlCPan *> gObjpropsWinOpen;
 
-void Log_Nums(const char *aHead, int32_t a, int32_t b = 0) {
+void ObjpropsWin_Log_Nums(const char *aHead, int32_t a, int32_t b = 0) {
   int32_t v[2] = {a, b};
   AppLog_Line_Nums(aHead, 2, v);
 }
 
-struct FldLine {
+struct ObjpropsWin_FldLine {
   uint16_t mFileID, mFldID;
   int16_t mType;
 };
@@ -62,7 +62,7 @@ std::vector<ObjFld> cIMObjProps::ObjProps_Get_FldList(bool aListFlds, uint16_t a
   cDB *db = Form ? Form->QorForm_Get_DB() : nullptr;
   cVLT *t = db ? IMFormEdit_Build_FldTbl(db, true, false, aFileID ? aFileID : 1) : nullptr;
   for (int32_t i = 1; t && i <= t->mNumLines; ++i) {
-    FldLine l{};
+    ObjpropsWin_FldLine l{};
     if (!t->VLT_Get_Line(i, &l)) continue;
     // Lists and logs are placed as tables, the other fields as data objects.
     IMFormEditCol cols[IMFormEdit_Max_Cols];
@@ -103,7 +103,7 @@ void cIMObjProps::ObjProps_Fld_Text(uint16_t aFileID, uint16_t aFldID, bool aWit
 
 void cObjPropsPnlCPan::Obj_Dispose() {
   Watch_Drop(this);
-  gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
+  gObjpropsWinOpen.erase(std::remove(gObjpropsWinOpen.begin(), gObjpropsWinOpen.end(), this), gObjpropsWinOpen.end());
   for (int16_t i = 2; mWnd && i <= mWnd->mNumUtils; ++i) {
     if (auto *p = dynamic_cast<cObjPropsPageCPan *>(mWnd->UWnd_Get_Util(i))) p->mDlg = nullptr;
     if (auto *t = dynamic_cast<cObjTextCPan *>(mWnd->UWnd_Get_Util(i))) t->mDlg = nullptr;
@@ -170,7 +170,7 @@ int16_t cObjPropsPnlCPan::PnlCPan_Get_HlpID(int16_t aPage) {
 // The log tells where the page's items lie, so that a test reaches them.
 bool cObjPropsPnlCPan::PnlCPan_Show_Page() {
   const bool ok = cPnlCPan::PnlCPan_Show_Page();
-  Log_Nums("object properties page ", mPnlNum, PnlCPan_Get_Page_Util(mPnlNum, 1));
+  ObjpropsWin_Log_Nums("object properties page ", mPnlNum, PnlCPan_Get_Page_Util(mPnlNum, 1));
   ObjProps_Log_Places(mWnd);
   return ok;
 }
@@ -188,7 +188,7 @@ bool cObjPropsPnlCPan::PnlCPan_Apply() {
   core->FormEdit_Inval_Sel();
   DB_Set_Changed(mProps.Form->QorForm_Get_DB(), true);
   cFormCtrl *o = mProps.ObjProps_Orig();
-  Log_Nums("object properties applied ", o ? o->BorderSize : 0, o ? o->FillColor : 0);
+  ObjpropsWin_Log_Nums("object properties applied ", o ? o->BorderSize : 0, o ? o->FillColor : 0);
   return cPnlCPan::PnlCPan_Apply();
 }
 
@@ -232,12 +232,12 @@ void cObjPropsPnlCPan::ObjProps_Flds_Changed() {
   ObjProps_Redraw_Examples();
   const cTableCtrl *t = mProps.ObjProps_Table();
   const auto *d = dynamic_cast<const DBTextCtrl *>(mProps.WorkObj);
-  Log_Nums("object properties follow the fields ", t ? t->OneToManyFldID : d ? d->FldID : 0,
+  ObjpropsWin_Log_Nums("object properties follow the fields ", t ? t->OneToManyFldID : d ? d->FldID : 0,
            t ? t->TableCtrl_Get_NumCols() : 0);
 }
 
 void ObjProps_Flds_Changed(cDB *aDB) {
-  const std::vector<cObjPropsPnlCPan *> open = gOpen;
+  const std::vector<cObjPropsPnlCPan *> open = gObjpropsWinOpen;
   for (cObjPropsPnlCPan *p : open)
     if (p->mProps.Form && p->mProps.Form->QorForm_Get_DB() == aDB && p->mProps.HasDataPage) p->ObjProps_Flds_Changed();
 }
@@ -278,7 +278,7 @@ void ObjProps_Draw_Example(cObjProps *aProps, const Rect &aBox) {
 
 namespace {
 
-void Log_Item(cUWnd *aWnd, cCPan *aPan, const char *aHead, int16_t aType, int16_t aNum) {
+void ObjpropsWin_Log_Item(cUWnd *aWnd, cCPan *aPan, const char *aHead, int16_t aType, int16_t aNum) {
   if (!aWnd || !aWnd->mHWnd || !aPan) return;
   Rect r = aPan->mItems.Item_Rect(aType, aNum);
   POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -312,7 +312,7 @@ void ObjProps_Log_Places(cUWnd *aWnd) {
         if (p->CPan_Is_Item_Visible(t, n)) {
           char head[48];
           snprintf(head, sizeof head, "props item %d ", int(p->mResID));
-          Log_Item(aWnd, p, head, t, n);
+          ObjpropsWin_Log_Item(aWnd, p, head, t, n);
         }
   }
 }
@@ -348,7 +348,7 @@ bool ObjProps_Open(cFormCtrl *aObj, cIMFormEdit *aEditor) {
   auto *subFlds = new cSubFldTabl;
   auto *tblCols = new cTableColTabl;
   cUtil *utils[11] = {dlg, appear, text, style, stat, data, image, tblStyle, tblData, subFlds, tblCols};
-  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, kWnd, utils, 11);
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, kObjpropsWinWnd, utils, 11);
   if (!w) {
     AppLog_Line("object properties not opened");
     return false;
@@ -366,15 +366,15 @@ bool ObjProps_Open(cFormCtrl *aObj, cIMFormEdit *aEditor) {
     return false;
   }
   cStr title;
-  title.Str_Get_StrList_Item(6, kWnd, dlg->mProps.ObjProps_Title_Item());
+  title.Str_Get_StrList_Item(6, kObjpropsWinWnd, dlg->mProps.ObjProps_Title_Item());
   w->Wnd_Set_Title(&title);
-  gOpen.push_back(dlg);
+  gObjpropsWinOpen.push_back(dlg);
   Watch_Add(dlg, dlg->mProps.Form, dlg->mProps.OrigID, ObjProps_Target_Gone);
   Watch_Add(dlg, aEditor, 0, ObjProps_Target_Gone);
   dlg->PnlCPan_Select_Page(ObjPage_Appear);
-  Log_Nums("object properties opened ", dlg->mProps.OrigKind, dlg->mProps.ObjProps_Title_Item());
+  ObjpropsWin_Log_Nums("object properties opened ", dlg->mProps.OrigKind, dlg->mProps.ObjProps_Title_Item());
   ObjProps_Log_Places(w);
   return true;
 }
 
-cUWnd *ObjProps_Front_Wnd() { return gOpen.empty() ? nullptr : gOpen.back()->mWnd; }
+cUWnd *ObjProps_Front_Wnd() { return gObjpropsWinOpen.empty() ? nullptr : gObjpropsWinOpen.back()->mWnd; }

@@ -16,7 +16,7 @@ namespace {
 
 // Items of the Appearance page.
 enum : int16_t {
-  kMxBorderColor = 1, kMxBorderSize = 2, kMxBorderPat = 3, kMxFillColor = 4, kMxFillPat = 5, kMxShadowColor = 6,
+  kObjpropspagesWinMxBorderColor = 1, kObjpropspagesWinMxBorderSize = 2, kObjpropspagesWinMxBorderPat = 3, kObjpropspagesWinMxFillColor = 4, kObjpropspagesWinMxFillPat = 5, kMxShadowColor = 6,
   kMxShadowPat = 7, kMxShow = 8
 };
 constexpr int16_t kFillFrame = 2;
@@ -25,7 +25,7 @@ constexpr int16_t kFillFrame = 2;
 int16_t Pat_Cell(int16_t aPat) { return aPat == NilShort ? 0 : Gr_Pat_To_MenuItem(aPat); }
 int16_t Cell_Pat(int16_t aCell) { return aCell > 0 ? Gr_MenuItem_To_Pat(aCell) : NilShort; }
 
-bool Has_Picture_On_Scrap() { return Pict_Scrap_Has_Kind(1) || Pict_Scrap_Has_Kind(2) || Pict_Scrap_Has_Kind(3); }
+bool ObjpropspagesWin_Has_Picture_On_Scrap() { return Pict_Scrap_Has_Kind(1) || Pict_Scrap_Has_Kind(2) || Pict_Scrap_Has_Kind(3); }
 
 }  // namespace
 
@@ -46,11 +46,11 @@ void cObjPropsPageCPan::CPan_Draw_User(uint8_t *aRec, int16_t aNum) {
 void cObjAppearCPan::ObjPage_Set_Dialog(cObjPropsPnlCPan *aDlg) {
   cObjPropsPageCPan::ObjPage_Set_Dialog(aDlg);
   cFormCtrl *w = Props()->WorkObj;
-  CPan_Set_PUMatrix_Value(kMxBorderColor, cObjProps::ObjProps_Color_Cell(w->BorderColor), 4, 4);
-  CPan_Set_PUMatrix_Value(kMxBorderSize, cObjProps::ObjProps_Size_Cell(w->BorderSize), 0, 0);
-  CPan_Set_PUMatrix_Value(kMxBorderPat, Pat_Cell(w->BorderPat) > 1 ? 2 : Pat_Cell(w->BorderPat), 0, 0);
-  CPan_Set_PUMatrix_Value(kMxFillColor, cObjProps::ObjProps_Color_Cell(w->FillColor), 4, 4);
-  CPan_Set_PUMatrix_Value(kMxFillPat, Pat_Cell(w->FillPat), 0, 0);
+  CPan_Set_PUMatrix_Value(kObjpropspagesWinMxBorderColor, cObjProps::ObjProps_Color_Cell(w->BorderColor), 4, 4);
+  CPan_Set_PUMatrix_Value(kObjpropspagesWinMxBorderSize, cObjProps::ObjProps_Size_Cell(w->BorderSize), 0, 0);
+  CPan_Set_PUMatrix_Value(kObjpropspagesWinMxBorderPat, Pat_Cell(w->BorderPat) > 1 ? 2 : Pat_Cell(w->BorderPat), 0, 0);
+  CPan_Set_PUMatrix_Value(kObjpropspagesWinMxFillColor, cObjProps::ObjProps_Color_Cell(w->FillColor), 4, 4);
+  CPan_Set_PUMatrix_Value(kObjpropspagesWinMxFillPat, Pat_Cell(w->FillPat), 0, 0);
   CPan_Set_PUMatrix_Value(kMxShadowColor, cObjProps::ObjProps_Color_Cell(w->ShadowColor), 4, 4);
   CPan_Set_PUMatrix_Value(kMxShadowPat, Pat_Cell(w->ShadowPat), 0, 0);
   CPan_Set_PUMatrix_Value(kMxShow, w->Show == NilShort ? 0 : w->Show, 0, 0);
@@ -66,7 +66,7 @@ void cObjAppearCPan::ObjPage_Set_Dialog(cObjPropsPnlCPan *aDlg) {
 
 void cObjAppearCPan::ObjPage_Refresh() {
   const bool fill = Props() && Props()->ObjAppear_Fill_Enabled();
-  CPan_Enable_Items(CtlType_PUMatrix, kMxFillColor, kMxFillPat, 0, fill);
+  CPan_Enable_Items(CtlType_PUMatrix, kObjpropspagesWinMxFillColor, kObjpropspagesWinMxFillPat, 0, fill);
   CPan_Enable_Items(CtlType_GFrame, kFillFrame, kFillFrame, 0, fill);
   cObjPropsPageCPan::ObjPage_Refresh();
 }
@@ -74,11 +74,11 @@ void cObjAppearCPan::ObjPage_Refresh() {
 void cObjAppearCPan::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
                                              bool aColours) {
   if (aCellNum > 0) {
-    if (aNum == kMxBorderColor || aNum == kMxFillColor || aNum == kMxShadowColor)
+    if (aNum == kObjpropspagesWinMxBorderColor || aNum == kObjpropspagesWinMxFillColor || aNum == kMxShadowColor)
       return GridDlg_Draw_Color_Cell(aCell, aCellNum);
-    if (aNum == kMxFillPat || aNum == kMxShadowPat) return GridDlg_Draw_Pat_Cell(aCell, aCellNum);
-    if (aNum == kMxBorderPat) return GridDlg_Draw_Pat_Cell(aCell, aCellNum == 1 ? 1 : 4);
-    if (aNum == kMxBorderSize && aCellNum >= 2) return GridDlg_Draw_Size_Cell(aCell, aCellNum);
+    if (aNum == kObjpropspagesWinMxFillPat || aNum == kMxShadowPat) return GridDlg_Draw_Pat_Cell(aCell, aCellNum);
+    if (aNum == kObjpropspagesWinMxBorderPat) return GridDlg_Draw_Pat_Cell(aCell, aCellNum == 1 ? 1 : 4);
+    if (aNum == kObjpropspagesWinMxBorderSize && aCellNum >= 2) return GridDlg_Draw_Size_Cell(aCell, aCellNum);
   }
   cCPan::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aColours);
 }
@@ -95,11 +95,11 @@ void cObjAppearCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType != CtlType_PUMatrix) return cCPan::CPan_Edit(aItemType, aItemNum);
   const int16_t c = CPan_Get_PUMatrix_Value(aItemNum);
   switch (aItemNum) {
-    case kMxBorderColor: w->BorderColor = cObjProps::ObjProps_Cell_Color(c); break;
-    case kMxBorderSize: w->BorderSize = cObjProps::ObjProps_Cell_Size(c); break;
-    case kMxBorderPat: w->BorderPat = Cell_Pat(c == 2 ? Gr_Pat_To_MenuItem(13) : c); break;
-    case kMxFillColor: w->FillColor = cObjProps::ObjProps_Cell_Color(c); break;
-    case kMxFillPat: w->FillPat = Cell_Pat(c); break;
+    case kObjpropspagesWinMxBorderColor: w->BorderColor = cObjProps::ObjProps_Cell_Color(c); break;
+    case kObjpropspagesWinMxBorderSize: w->BorderSize = cObjProps::ObjProps_Cell_Size(c); break;
+    case kObjpropspagesWinMxBorderPat: w->BorderPat = Cell_Pat(c == 2 ? Gr_Pat_To_MenuItem(13) : c); break;
+    case kObjpropspagesWinMxFillColor: w->FillColor = cObjProps::ObjProps_Cell_Color(c); break;
+    case kObjpropspagesWinMxFillPat: w->FillPat = Cell_Pat(c); break;
     case kMxShadowColor: w->ShadowColor = cObjProps::ObjProps_Cell_Color(c); break;
     case kMxShadowPat: w->ShadowPat = Cell_Pat(c); break;
     case kMxShow: w->Show = c >= 1 && c <= 3 ? c : NilShort; break;
@@ -270,13 +270,13 @@ void cImageSizeCPan::ObjPage_Refresh() {
     CPan_Get_EText_Text(n, &t);
     CPan_Set_EText(n, &t);
   }
-  CPan_Enable_Items(CtlType_Butt, 1, 1, 0, Has_Picture_On_Scrap());
+  CPan_Enable_Items(CtlType_Butt, 1, 1, 0, ObjpropspagesWin_Has_Picture_On_Scrap());
   cObjPropsPageCPan::ObjPage_Refresh();
 }
 
 // Paste Image follows the clipboard whenever the page is drawn.
 void cImageSizeCPan::Util_Draw_Content() {
-  CPan_Enable_Items(CtlType_Butt, 1, 1, 0, Has_Picture_On_Scrap());
+  CPan_Enable_Items(CtlType_Butt, 1, 1, 0, ObjpropspagesWin_Has_Picture_On_Scrap());
   cObjPropsPageCPan::Util_Draw_Content();
 }
 

@@ -16,12 +16,12 @@
 
 namespace {
 
-enum : int16_t { kAddButt = 1, kRemoveButt = 2 };
+enum : int16_t { kObjpropstableWinAddButt = 1, kObjpropstableWinRemoveButt = 2 };
 enum : int16_t { kEditableCheck = 1, kFirstSumCheck = 2 };
 enum : int16_t { kListFldMx = 1, kTabOrderET = 1 };
-enum : int16_t { kSectHandle = 1, kSectCol = 2, kSectWidth = 3 };
+enum : int16_t { kObjpropstableWinSectHandle = 1, kSectCol = 2, kSectWidth = 3 };
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t ObjpropstableWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 
 void Put_CStr(const char *aText, char *aOut, int32_t aSize) {
   if (aSize < 1) return;
@@ -55,10 +55,10 @@ void cTableDataCPan::ObjPage_Set_Dialog(cObjPropsPnlCPan *aDlg) {
   if (!t) return;
   int16_t cell = 0;
   for (size_t i = 0; t->OneToManyFldID && i < p->ListFldList.size(); ++i)
-    if (p->ListFldList[i].mFldID == t->OneToManyFldID) cell = S16(i + 1);
+    if (p->ListFldList[i].mFldID == t->OneToManyFldID) cell = ObjpropstableWin_S16(i + 1);
   if (t->OneToManyFldID && !cell && !p->ListFldList.empty()) cell = 1;
   const size_t rows = p->ListFldList.size() > 1 ? p->ListFldList.size() : 1;
-  CPan_Set_PUMatrix_Value(kListFldMx, cell, S16(rows > 512 ? 512 : rows), 1);
+  CPan_Set_PUMatrix_Value(kListFldMx, cell, ObjpropstableWin_S16(rows > 512 ? 512 : rows), 1);
   CPan_Enable_Items(CtlType_PUMatrix, kListFldMx, kListFldMx, 0, !p->ListFldList.empty());
   CPan_Set_Checked(CtlType_Check, kEditableCheck, kEditableCheck, 0, t->Editable != 0);
   cStr txt;
@@ -79,7 +79,7 @@ void cTableDataCPan::ObjPage_Refresh() {
   TableCol c{};
   if (col && t->TableCtrl_Get_Col(col, &c))
     for (int16_t k = Sum_Count; k <= Sum_Max; ++k) {
-      const int16_t item = S16(kFirstSumCheck + k - 1);
+      const int16_t item = ObjpropstableWin_S16(kFirstSumCheck + k - 1);
       CPan_Enable_Items(CtlType_Check, item, item, 0, p->TableData_Sum_Offered(col, k));
       CPan_Set_Checked(CtlType_Check, item, item, 0, c.Sums[k - 1] != 0);
     }
@@ -114,12 +114,12 @@ void cTableDataCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   cObjProps *p = Props();
   cTableCtrl *t = p ? p->ObjProps_Table() : nullptr;
   if (!t) return cCPan::CPan_Edit(aItemType, aItemNum);
-  if (aItemType == CtlType_Butt && aItemNum == kAddButt) return TableDataCPan_Add_Col();
-  if (aItemType == CtlType_Butt && aItemNum == kRemoveButt) return TableDataCPan_Remove_Col();
+  if (aItemType == CtlType_Butt && aItemNum == kObjpropstableWinAddButt) return TableDataCPan_Add_Col();
+  if (aItemType == CtlType_Butt && aItemNum == kObjpropstableWinRemoveButt) return TableDataCPan_Remove_Col();
   if (aItemType == CtlType_Check && aItemNum == kEditableCheck) {
     t->Editable = CPan_Is_Checked(CtlType_Check, kEditableCheck) ? 1 : 0;
   } else if (aItemType == CtlType_Check && aItemNum >= kFirstSumCheck && aItemNum < kFirstSumCheck + 5) {
-    p->TableData_Set_Sum(S16(aItemNum - kFirstSumCheck + 1), CPan_Is_Checked(CtlType_Check, aItemNum));
+    p->TableData_Set_Sum(ObjpropstableWin_S16(aItemNum - kFirstSumCheck + 1), CPan_Is_Checked(CtlType_Check, aItemNum));
   } else if (aItemType == CtlType_PUMatrix && aItemNum == kListFldMx) {
     const int16_t cell = CPan_Get_PUMatrix_Value(kListFldMx);
     if (cell < 1 || cell > int16_t(p->ListFldList.size())) return;
@@ -162,7 +162,7 @@ void cSubFldTabl::SubFldTabl_Refresh(bool aRedraw) {
   const int32_t n = int32_t(p->SubFldList.size());
   if (mNumLines != n) Tabl_Set_Lines(uint16_t(n));
   if (p->CurSubFld >= 1 && p->CurSubFld <= n && (mCur.mLine != p->CurSubFld || !mCur.mKind) && CurUtil != this)
-    Tabl_Select_Cell(1, 1, S16(p->CurSubFld), false);
+    Tabl_Select_Cell(1, 1, ObjpropstableWin_S16(p->CurSubFld), false);
   if (aRedraw && mShown) Tabl_Inval_Cells();
 }
 
@@ -210,14 +210,14 @@ void cTableColTabl::TableColTabl_Refresh(bool aRedraw) {
   // A width being typed keeps its cell; otherwise the model's column is chosen.
   const int32_t col = p->TableDataCPan_Cur_Col();
   if (col && mCur.mKind != TablCell_Text && (mCur.mLine != col || !mCur.mKind))
-    Tabl_Select_Cell(kSectCol, 1, S16(col), false);
+    Tabl_Select_Cell(kSectCol, 1, ObjpropstableWin_S16(col), false);
   if (aRedraw && mShown) Tabl_Inval_Cells();
 }
 
 bool cTableColTabl::Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) {
   cObjProps *p = mPage ? mPage->Props() : nullptr;
   cTableCtrl *t = p ? p->ObjProps_Table() : nullptr;
-  if (!t || aSector < kSectHandle || aSector > kSectWidth || aLine < 1 || aLine > t->TableCtrl_Get_NumCols())
+  if (!t || aSector < kObjpropstableWinSectHandle || aSector > kSectWidth || aLine < 1 || aLine > t->TableCtrl_Get_NumCols())
     return false;
   return cTablPnl::Tabl_Is_Cell_Valid(aSector, aColumn, aLine);
 }
@@ -238,7 +238,7 @@ void cTableColTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, 
   cObjProps *p = mPage ? mPage->Props() : nullptr;
   cTableCtrl *t = p ? p->ObjProps_Table() : nullptr;
   if (!t || aLine < 1 || aLine > t->TableCtrl_Get_NumCols()) return;
-  if (aSector == kSectHandle) return Put_CStr("=", aOut, aSize);
+  if (aSector == kObjpropstableWinSectHandle) return Put_CStr("=", aOut, aSize);
   cStr text;
   if (aSector == kSectCol) t->TableCtrl_Get_Col_Label(aLine, &text);
   else if (aSector == kSectWidth) text.Str_Set_Long(t->TableCtrl_Get_Col_Width(aLine));

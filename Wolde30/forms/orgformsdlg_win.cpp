@@ -15,21 +15,21 @@
 
 namespace {
 
-constexpr int16_t kDeleteAsk = 900;   // "Delete the form "^"?  This cannot be undone."
+constexpr int16_t kOrgformsdlgWinDeleteAsk = 900;   // "Delete the form "^"?  This cannot be undone."
 
 cIMDocWnd *Wnd_Of(cFormMgr *aMgr) { return aMgr ? DocWnd_Of_DB(aMgr->DB) : nullptr; }
 
-cIMSRpt *Shown_Rpt(cIMDocWnd *aWnd) {
+cIMSRpt *OrgformsdlgWin_Shown_Rpt(cIMDocWnd *aWnd) {
   auto *view = aWnd ? dynamic_cast<cSRE *>(aWnd->mRptView) : nullptr;
   return view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
 }
 
 bool Shows(cIMDocWnd *aWnd, uint32_t aFormID) {
-  cIMSRpt *rpt = Shown_Rpt(aWnd);
+  cIMSRpt *rpt = OrgformsdlgWin_Shown_Rpt(aWnd);
   return rpt && rpt->FormShown && uint32_t(rpt->FormID) == aFormID && aWnd->mFormView;
 }
 
-void Log_Nums(const char *aHead, int32_t a, int32_t b) {
+void OrgformsdlgWin_Log_Nums(const char *aHead, int32_t a, int32_t b) {
   int32_t v[2] = {a, b};
   AppLog_Line_Nums(aHead, 2, v);
 }
@@ -40,7 +40,7 @@ void Delete_Form(cFormMgr *aMgr, cIMDocWnd *aWnd, int32_t aPos) {
   cStr name;
   aMgr->FormMgr_Get_Name_At_Pos(aPos, &name);
   if (name.mLen > 255) name.Str_Delete(255, name.mLen - 1);
-  if (Ask_Str_Res_Subst(0, kDeleteAsk, 1, &name)) return;
+  if (Ask_Str_Res_Subst(0, kOrgformsdlgWinDeleteAsk, 1, &name)) return;
   const int32_t n = aMgr->FormMgr_Get_NumForms();
   const int32_t next = aPos < n ? aPos + 1 : aPos - 1;
   if (Shows(aWnd, aMgr->FormMgr_Get_FormID(aPos))) {
@@ -50,7 +50,7 @@ void Delete_Form(cFormMgr *aMgr, cIMDocWnd *aWnd, int32_t aPos) {
     if (!gone) return;
   }
   aMgr->FormMgr_Delete_At_Pos(aPos);
-  Log_Nums("organize forms deleted ", aPos, aMgr->FormMgr_Get_NumForms());
+  OrgformsdlgWin_Log_Nums("organize forms deleted ", aPos, aMgr->FormMgr_Get_NumForms());
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void cIMOrgFormsPnl::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   }
   cOrgFormsPnlCPan::CPan_Edit(aItemType, aItemNum);
   if (aItemType == CtlType_Butt && aItemNum >= OrgFormsButt_New)
-    Log_Nums("organize forms ", aItemNum, FormMgr ? FormMgr->FormMgr_Get_NumForms() : 0);
+    OrgformsdlgWin_Log_Nums("organize forms ", aItemNum, FormMgr ? FormMgr->FormMgr_Get_NumForms() : 0);
 }
 
 void cIMOrgFormsPnl::PnlCPan_Close() {
@@ -105,7 +105,7 @@ bool cIMOrgFormsPnl::PnlCPan_Apply() {
 static void Log_Places(cUWnd *aWnd, cOrgFormsPnlCPan *aPanel) {
   POINT o{0, 0};
   ClientToScreen(aWnd->mHWnd, &o);
-  Log_Nums("organize forms at ", o.x, o.y);
+  OrgformsdlgWin_Log_Nums("organize forms at ", o.x, o.y);
   for (int16_t line = 1; aPanel->List && line <= 4; ++line) {
     for (int16_t sector = OrgFormsSect_Handle; sector <= OrgFormsSect_Name; ++sector) {
       const Rect r = aPanel->List->Tabl_Get_Cell_Rect(sector, 1, line, false);

@@ -26,10 +26,10 @@ namespace {
 
 constexpr int16_t kSwitch = 1, kBevel = 2, kWaitingButt = 1;
 constexpr int16_t kPlugOn = 980, kPlugOff = 981, kRptEdit = 982, kRptWaiting = 983, kRptOn = 984, kBase = 985;
-constexpr int16_t kHintList = 980;   // kind 9: "Get Waiting Records", "Generator Switch"
-constexpr int16_t kTipList = 1019;   // table: 16 "Get Waiting Records", 17 "No Waiting Records"
+constexpr int16_t kImgentabpnlWinHintList = 980;   // kind 9: "Get Waiting Records", "Generator Switch"
+constexpr int16_t kImgentabpnlWinTipList = 1019;   // table: 16 "Get Waiting Records", 17 "No Waiting Records"
 
-bool Gen_Off(cIMSRpt *aRpt) { return (aRpt->GenFlags & GenOff) != 0; }
+bool ImgentabpnlWin_Gen_Off(cIMSRpt *aRpt) { return (aRpt->GenFlags & GenOff) != 0; }
 
 void Draw_Icon32(int16_t x, int16_t y, int16_t aIcon) {
   Gr_Draw_Icon(Rect{x, y, int16_t(x + 32), int16_t(y + 32)}, Align_Left | Align_Top, 32, aIcon);
@@ -49,7 +49,7 @@ void Draw_Switch(const Rect &r, cIMSRpt *aRpt, cIMDB *aDB) {
   Look3D_Draw_Framed_Button(r, 1, false);
   const bool vert = r.bottom - r.top > r.right - r.left;
   const Rect plug = GenTab_Plug_Rect(r);
-  const bool off = Gen_Off(aRpt);
+  const bool off = ImgentabpnlWin_Gen_Off(aRpt);
   const int16_t rptIcon = !off ? kRptOn : (aRpt->GenFlags & MissingRecs) ? kRptWaiting : kRptEdit;
   const int16_t x1 = int16_t(r.left + 4), y1 = int16_t(r.top + 4);
   const int16_t x2 = vert ? x1 : int16_t(r.right - 36), y2 = vert ? int16_t(r.bottom - 49) : y1;
@@ -102,11 +102,11 @@ void cGenTabCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 bool cGenTabCPan::CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) {
   aOut->Str_Clear();
   if (aType == CtlType_PunchB && aNum == kWaitingButt)
-    return aOut->Str_Get_ResStr(kTipList, GenTab_Button_Enabled(PalTab_Front_Rpt()) ? 16 : 17);
+    return aOut->Str_Get_ResStr(kImgentabpnlWinTipList, GenTab_Button_Enabled(PalTab_Front_Rpt()) ? 16 : 17);
   if (aType != CtlType_User || aNum != kSwitch) return false;
   // The switch's tip is the Generator's state as the status bar names it.
   const cIMSRpt *rpt = PalTab_Front_Rpt();
-  if (!rpt) return aOut->Str_Get_StrList_Item(9, kHintList, 2);
+  if (!rpt) return aOut->Str_Get_StrList_Item(9, kImgentabpnlWinHintList, 2);
   UniChar text[IMStatBar_Text_Cap];
   IMStatBar_Generator_Text(rpt->GenMode, (rpt->GenFlags & GenOff) != 0, text);
   aOut->Str_Set_WStr(text);
@@ -135,7 +135,7 @@ bool cGenTabCPan::Util_Click(Pt aPt) {
   }
   const bool toggles = GenTab_Click_Toggles(rpt, item, aPt, p);
   if (toggles && CurUtil_Can_Leave()) {
-    const bool on = Gen_Off(rpt);
+    const bool on = ImgentabpnlWin_Gen_Off(rpt);
     IMSRpt_Set_Generator(rpt, on);
     AppLog_Line(on ? "generator tab: on" : "generator tab: off");
   }

@@ -19,8 +19,8 @@ namespace {
 
 constexpr int32_t kNilLong = int32_t(0x80000001);
 constexpr int32_t kMaxLong = 0x7FFFFFFF;
-constexpr int16_t kHintList = 3550;   // kind 9: the buttons' tips by number
-constexpr int16_t kNumberItem = 1;
+constexpr int16_t kImnavpnlWinHintList = 3550;   // kind 9: the buttons' tips by number
+constexpr int16_t kImnavpnlWinNumberItem = 1;
 
 // Icons by button number: enabled, disabled.
 constexpr int16_t kIcons[NavPnl_NumBtns + 1][2] = {
@@ -63,14 +63,14 @@ class cIMGoToPnl : public cCPan {
     cCPan::Util_Will_Show();
     cStr text;
     if (mNumber > 0) text.Str_Set_Long(mNumber);
-    CPan_Set_EText(kNumberItem, &text);
-    CPan_Focus_EText(kNumberItem, 0, 32000);
+    CPan_Set_EText(kImnavpnlWinNumberItem, &text);
+    CPan_Focus_EText(kImnavpnlWinNumberItem, 0, 32000);
   }
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override {
     if (aItemType == CtlType_Butt && aItemNum == 1) {
       if (!CurUtil_Can_Leave()) return;
       cStr text;
-      CPan_Get_EText(kNumberItem, &text);
+      CPan_Get_EText(kImnavpnlWinNumberItem, &text);
       gAnswer = text.Str_Get_Long();
     }
     if (aItemType == CtlType_Butt && aItemNum == 2 && mWnd) return Wnd_Close(mWnd);
@@ -96,7 +96,7 @@ void Log_Buttons(cIMNavPnl *aPnl) {
     v[2 * b - 1] = p.y;
   }
   AppLog_Line_Nums("navigation buttons at ", 2 * NavPnl_NumBtns, v);
-  const POINT f = Screen_Centre(aPnl, CtlType_EText, kNumberItem);
+  const POINT f = Screen_Centre(aPnl, CtlType_EText, kImnavpnlWinNumberItem);
   int32_t fv[2] = {f.x, f.y};
   AppLog_Line_Nums("navigation field at ", 2, fv);
 }
@@ -186,9 +186,9 @@ void cIMNavPnl::CPan_Draw_PunchB(uint8_t *aRec, int16_t aNum) {
 // A typed number goes to its line; a refused one stays refused silently
 // (traced), and the field shows the current number again.
 bool cIMNavPnl::CPan_VDate_EText(int16_t aNum) {
-  if (aNum != kNumberItem) return true;
+  if (aNum != kImnavpnlWinNumberItem) return true;
   cStr text;
-  CPan_Get_EText(kNumberItem, &text);
+  CPan_Get_EText(kImnavpnlWinNumberItem, &text);
   const int32_t n = text.Str_Get_Long();
   // The move asks the current utility, this panel, whether it may be left:
   // the number is taken by then.
@@ -200,19 +200,19 @@ bool cIMNavPnl::CPan_VDate_EText(int16_t aNum) {
 bool cIMNavPnl::CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) {
   aOut->Str_Clear();
   if (aType != CtlType_PunchB) return false;
-  return aOut->Str_Get_StrList_Item(9, kHintList, aNum);
+  return aOut->Str_Get_StrList_Item(9, kImnavpnlWinHintList, aNum);
 }
 
 // Return or Tab while the number is typed confirms it: they are not the
 // moves between fields they are elsewhere (the panel has one field).
 int16_t cIMNavPnl::Util_Get_NavDir() {
-  if (mFocusEText == kNumberItem && (wKeyCode == VK_RETURN || wKeyCode == VK_TAB)) return 0;
+  if (mFocusEText == kImnavpnlWinNumberItem && (wKeyCode == VK_RETURN || wKeyCode == VK_TAB)) return 0;
   return cCPan::Util_Get_NavDir();
 }
 
 // Return or Tab while the number is typed ends the typing.
 bool cIMNavPnl::Util_Do_KeyDown() {
-  if (mFocusEText == kNumberItem && (wKeyCode == VK_RETURN || wKeyCode == VK_TAB)) {
+  if (mFocusEText == kImnavpnlWinNumberItem && (wKeyCode == VK_RETURN || wKeyCode == VK_TAB)) {
     if (Util_Can_Leave()) Util_Leave();
     NavPnl_Update();
     return true;
@@ -228,12 +228,12 @@ bool cIMNavPnl::Util_Do_KeyDown() {
 // selects there) is focused afresh, so that the keys come to it.
 bool cIMNavPnl::Util_Click(Pt aPt) {
   int16_t type = 0, num = 0, cursor = 0;
-  if (!CPan_Find_Item(aPt, &type, &num, &cursor) || type != CtlType_EText || num != kNumberItem)
+  if (!CPan_Find_Item(aPt, &type, &num, &cursor) || type != CtlType_EText || num != kImnavpnlWinNumberItem)
     return cCPan::Util_Click(aPt);
   cIMSRE *view = PalTab_Front_View();
   if (view && CurUtil == view && view->mTE && !Keep_Cell_Sel(view)) return true;
   if (view && CurUtil == view && !view->mTE && view->SRE_Num_Sel() > 0) view->SRE_Set_Sel_Focus(false);
-  if (CurUtil != this && mFocusEText == kNumberItem) CPan_Set_Focus_EText(0, 0, 0);
+  if (CurUtil != this && mFocusEText == kImnavpnlWinNumberItem) CPan_Set_Focus_EText(0, 0, 0);
   return cCPan::Util_Click(aPt);
 }
 
@@ -248,10 +248,10 @@ void cIMNavPnl::NavPnl_Update() {
     CPan_Enable_Items(CtlType_PunchB, b, b, 0, s.mOn[b]);
     mask |= s.mOn[b] ? 1 << (b - 1) : 0;
   }
-  if (mFocusEText != kNumberItem) {
+  if (mFocusEText != kImnavpnlWinNumberItem) {
     cStr text;
     if (cur > 0) text.Str_Set_Long(cur);
-    CPan_Set_EText(kNumberItem, &text);
+    CPan_Set_EText(kImnavpnlWinNumberItem, &text);
   }
   int32_t v[3] = {lines, cur, mask};
   AppLog_Line_Nums("navigation panel ", 3, v);

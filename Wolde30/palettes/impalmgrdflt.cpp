@@ -2,7 +2,7 @@
 #include "impalmgrdflt.h"
 
 namespace {
-constexpr IMPalDflt kReport[] = {
+constexpr IMPalDflt kImpalmgrdfltReport[] = {
     {IMTab_Generator, 2, true}, {IMTab_Bars, 2, false},    {IMTab_Navigation, 0, true},
     {IMTab_Views, 0, false},    {IMTab_Reports, 3, true},
 };
@@ -10,7 +10,7 @@ constexpr IMPalDflt kFormEdit[] = {
     {IMTab_FmTools, 0, false}, {IMTab_FmAppearance, 0, false}, {IMTab_FmAlign, 0, true},
     {IMTab_FmOrder, 0, false}, {IMTab_FmFields, 3, true},       {IMTab_FmText, 1, true},
 };
-constexpr IMPalDflt kPreview[] = {{IMTab_PgTools, 0, true}, {IMTab_PgMap, 2, true}};
+constexpr IMPalDflt kImpalmgrdfltPreview[] = {{IMTab_PgTools, 0, true}, {IMTab_PgMap, 2, true}};
 }  // namespace
 
 int32_t IMPalMgr_Set_Of_Tab(uint16_t aTabID) {
@@ -26,9 +26,9 @@ bool IMPalMgr_Is_Two_Panel(uint16_t aTabID) {
 
 const IMPalDflt *IMPalMgr_Dflt_Of(int32_t aSetNum, int *aCount) {
   switch (aSetNum) {
-    case IMPalSet_Report: *aCount = int(sizeof kReport / sizeof *kReport); return kReport;
+    case IMPalSet_Report: *aCount = int(sizeof kImpalmgrdfltReport / sizeof *kImpalmgrdfltReport); return kImpalmgrdfltReport;
     case IMPalSet_FormEdit: *aCount = int(sizeof kFormEdit / sizeof *kFormEdit); return kFormEdit;
-    case IMPalSet_Preview: *aCount = int(sizeof kPreview / sizeof *kPreview); return kPreview;
+    case IMPalSet_Preview: *aCount = int(sizeof kImpalmgrdfltPreview / sizeof *kImpalmgrdfltPreview); return kImpalmgrdfltPreview;
     default: *aCount = 0; return nullptr;
   }
 }

@@ -11,7 +11,7 @@
 #include "rwbf.h"
 
 namespace {
-std::vector<uint8_t> Bytes_Of(cCtrlPalSet *aSet) {
+std::vector<uint8_t> Impalsetstate_Bytes_Of(cCtrlPalSet *aSet) {
   int32_t size = 0;
   Hdl h = PalSet_Write_Bytes(aSet, &size);
   std::vector<uint8_t> out(h, h + size);
@@ -76,7 +76,7 @@ TEST(IMPalMgrDflt, DefaultLayouts) {
     }
     EXPECT_EQ(hidden, c.hidden);
     EXPECT_EQ(s->mToolbarVis, c.toolbar);
-    std::vector<uint8_t> b = Bytes_Of(s);
+    std::vector<uint8_t> b = Impalsetstate_Bytes_Of(s);
     ASSERT_GE(b.size(), 8u);
     EXPECT_EQ(std::string(b.end() - 8, b.end() - 4), c.tag);
     Disp_Obj(s);
@@ -98,7 +98,7 @@ TEST(IMPalMgrDflt, DefaultLayouts) {
 
 TEST(IMPalSetState, GoldenBytesAndRoundTrip) {
   cIMPalSetState *s = Dflt(IMPalSet_Preview);
-  std::vector<uint8_t> b = Bytes_Of(s);
+  std::vector<uint8_t> b = Impalsetstate_Bytes_Of(s);
   // the framework's record, then "RPMI" and the version word 1
   const char *golden =
       "020000000a000200"                  // the set's stream head, version 2
@@ -124,7 +124,7 @@ TEST(IMPalSetState, GoldenBytesAndRoundTrip) {
   EXPECT_EQ(back->mStateVersion, 1);
   EXPECT_EQ(back->mToolbarVis, 0);
   EXPECT_EQ(Sides(back), Sides(s));
-  EXPECT_EQ(Bytes_Of(back), b);
+  EXPECT_EQ(Impalsetstate_Bytes_Of(back), b);
   Disp_Obj(back);
   Disp_Obj(s);
 }
@@ -132,7 +132,7 @@ TEST(IMPalSetState, GoldenBytesAndRoundTrip) {
 TEST(IMPalSetState, EveryTruncationRefused) {
   for (int32_t set : {IMPalSet_Report, IMPalSet_FormEdit, IMPalSet_Preview}) {
     cIMPalSetState *s = Dflt(set);
-    std::vector<uint8_t> b = Bytes_Of(s);
+    std::vector<uint8_t> b = Impalsetstate_Bytes_Of(s);
     for (size_t len = 0; len < b.size(); ++len) {
       ErrCd err = 0;
       cIMPalSetState *r = Read(b, len, &err);
@@ -146,7 +146,7 @@ TEST(IMPalSetState, EveryTruncationRefused) {
 
 TEST(IMPalSetState, Tags) {
   cIMPalSetState *s = Dflt(IMPalSet_FormEdit);
-  std::vector<uint8_t> b = Bytes_Of(s);
+  std::vector<uint8_t> b = Impalsetstate_Bytes_Of(s);
   size_t at = b.size() - 8;
   struct Case {
     const char *tag;
@@ -166,7 +166,7 @@ TEST(IMPalSetState, Tags) {
   // a record of the framework's own, without tag and version, is refused
   cCtrlPalSet *plain = PalSet_New(new cCtrlPalSet);
   IMPalMgr_Fill_Dflt(plain, IMPalSet_FormEdit);
-  std::vector<uint8_t> p = Bytes_Of(plain);
+  std::vector<uint8_t> p = Impalsetstate_Bytes_Of(plain);
   EXPECT_EQ(p.size(), b.size() - 8);
   ErrCd err = 0;
   EXPECT_EQ(Read(p, p.size(), &err), nullptr);

@@ -39,13 +39,13 @@ void Put_Res(int16_t aItem, char *aOut, int32_t aSize) {
   Put(text, false, aOut, aSize);
 }
 
-cIMDB *Front_DB() {
+cIMDB *ImrptlistpnlWin_Front_DB() {
   cIMDocWnd *w = PalTab_Front_Wnd();
   return w ? w->DocWnd_DB() : nullptr;
 }
 
 cFormMgr *Front_Forms() {
-  cIMDB *db = Front_DB();
+  cIMDB *db = ImrptlistpnlWin_Front_DB();
   return db ? dynamic_cast<cFormMgr *>(db->mFormMgr) : nullptr;
 }
 
@@ -72,7 +72,7 @@ void Rpt_Cell_Text(uint16_t aID, cStr *aOut) {
     aOut->Str_Get_StrList_Item(6, kTextList, 2);
     return;
   }
-  cIMDB *db = Front_DB();
+  cIMDB *db = ImrptlistpnlWin_Front_DB();
   if (cDBRpt *rpt = db ? db->DB_Get_Rpt(aID) : nullptr) rpt->DBRpt_Get_Name(aOut);
 }
 
@@ -99,7 +99,7 @@ void cIMRptList::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut,
   const int32_t id = PalList_Line(aLine);
   if (id == RptList_Sep) return;
   if (id == RptList_Organize) return Put_Res(2, aOut, aSize);
-  cIMDB *db = Front_DB();
+  cIMDB *db = ImrptlistpnlWin_Front_DB();
   cDBRpt *rpt = db ? db->DB_Get_Rpt(uint16_t(id)) : nullptr;
   if (!rpt) return;
   cStr name;
@@ -128,7 +128,7 @@ void RptList_Choose(int32_t aID) {
 }
 
 void cIMRptList::RptsTab_VDate() {
-  cIMDB *db = Front_DB();
+  cIMDB *db = ImrptlistpnlWin_Front_DB();
   if (!db) return;
   cIMSRpt *front = PalTab_Front_Rpt();
   const uint16_t frontID = front ? front->mRptID : 0;
@@ -184,7 +184,7 @@ void cIMViewList::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
 }
 
 void cIMViewList::ViewsTab_VDate() {
-  if (!Front_DB()) return;
+  if (!ImrptlistpnlWin_Front_DB()) return;
   cIMSRpt *rpt = PalTab_Front_Rpt();
   cIMDocWnd *w = PalTab_Front_Wnd();
   const uint32_t shownID = rpt && w && w->mFormView ? uint32_t(rpt->FormID) : 0;
@@ -219,7 +219,7 @@ void cIMRptPopPnl::PalPop_Choose(int16_t aCell) {
 }
 
 void cIMRptPopPnl::RptPop_VDate() {
-  cIMDB *db = Front_DB();
+  cIMDB *db = ImrptlistpnlWin_Front_DB();
   if (!db) return;
   cIMSRpt *front = PalTab_Front_Rpt();
   const uint16_t frontID = front ? front->mRptID : 0;
@@ -252,7 +252,7 @@ void cIMViewPopPnl::PalPop_Choose(int16_t aCell) {
 }
 
 void cIMViewPopPnl::ViewPop_VDate() {
-  if (!Front_DB()) return;
+  if (!ImrptlistpnlWin_Front_DB()) return;
   cIMSRpt *rpt = PalTab_Front_Rpt();
   cIMDocWnd *w = PalTab_Front_Wnd();
   const uint32_t shownID = rpt && w && w->mFormView ? uint32_t(rpt->FormID) : 0;

@@ -32,9 +32,9 @@
 #include "uwnd.h"
 
 namespace {
-enum : int16_t { kPageOptions = 510, kPageSetup = 511, kPreview = 512, kPrint = 513 };
+enum : int16_t { kImpgeWinPageOptions = 510, kImpgeWinPageSetup = 511, kImpgeWinPreview = 512, kImpgeWinPrint = 513 };
 
-cSRE *Front_View(cIMDocWnd *aWnd) { return aWnd ? dynamic_cast<cSRE *>(aWnd->mRptView) : nullptr; }
+cSRE *ImpgeWin_Front_View(cIMDocWnd *aWnd) { return aWnd ? dynamic_cast<cSRE *>(aWnd->mRptView) : nullptr; }
 
 bool Page_Rects(cObj *aObj, Rect *aPaper, Rect *aUsable) {
   auto *po = dynamic_cast<cPrintObj *>(aObj);
@@ -64,13 +64,13 @@ void Print_Rpt(cSRE *aView) {
 }
 
 // The report view to print: the front window's, also behind its page editor.
-cSRE *Print_Get_Rpt_View() { return Front_View(DocWnd_Find_Front()); }
+cSRE *Print_Get_Rpt_View() { return ImpgeWin_Front_View(DocWnd_Find_Front()); }
 
 void Print_Preview() {
   LARGE_INTEGER t0{}, t1{}, freq{};
   QueryPerformanceCounter(&t0);
   cIMDocWnd *w = DocWnd_Find_Front();
-  cSRE *view = Front_View(w);
+  cSRE *view = ImpgeWin_Front_View(w);
   if (!view || !CurUtil_Can_Leave()) return;
   auto *rpt = dynamic_cast<cIMSRpt *>(view->Rpt);
   if (!rpt) return;
@@ -184,7 +184,7 @@ cIMPgE *Print_Get_PgE() {
 void Page_Setup_Cmd() {
   if (!CurUtil_Can_Leave()) return;
   cIMDocWnd *w = DocWnd_Find_Front();
-  cSRE *view = Front_View(w);
+  cSRE *view = ImpgeWin_Front_View(w);
   auto *rpt = view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
   if (!rpt || rpt->FormShown) {
     if (Form_Page_Setup_Cmd()) PgE_Refresh(nullptr, true);
@@ -209,8 +209,8 @@ void PgE_Refresh(cUtil *aView, bool) {
 
 bool IMPgE_Do_Cmd(int16_t aCmd) {
   switch (aCmd) {
-    case kPreview: Print_Preview(); return true;
-    case kPageOptions: {
+    case kImpgeWinPreview: Print_Preview(); return true;
+    case kImpgeWinPageOptions: {
       cSRE *view = Print_Get_Rpt_View();
       auto *rpt = view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
       if (!rpt || !Print_Begin(true)) return true;
@@ -218,14 +218,14 @@ bool IMPgE_Do_Cmd(int16_t aCmd) {
       PageOpts_Open(view);
       return true;
     }
-    case kPageSetup: Page_Setup_Cmd(); return true;
-    case kPrint: {
+    case kImpgeWinPageSetup: Page_Setup_Cmd(); return true;
+    case kImpgeWinPrint: {
       // A form shown in the report's place prints as the form, from the
       // menu and from the preview's print tab alike.
       cSRE *view = Print_Get_Rpt_View();
       auto *rpt = view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
       if (!rpt || rpt->FormShown) {
-        IMForm_Do_Cmd(kPrint);
+        IMForm_Do_Cmd(kImpgeWinPrint);
         return true;
       }
       if (!CurUtil_Can_Leave() || !Print_Begin(true)) return true;

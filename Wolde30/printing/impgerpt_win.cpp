@@ -21,7 +21,7 @@
 namespace {
 std::vector<cIMRptPgE *> gEditors;
 
-void Log_Rect(const char *aHead, const Rect &r) {
+void ImpgerptWin_Log_Rect(const char *aHead, const Rect &r) {
   int32_t n[4] = {r.left, r.top, r.right, r.bottom};
   AppLog_Line_Nums(aHead, 4, n);
 }
@@ -82,7 +82,7 @@ bool cIMRptPgE::PgE_Setup_Pages() {
   mPagesDown = int16_t(std::clamp<int32_t>(down, 1, 0x7FFF));
   int32_t n[3] = {mPagesAcross, mPagesDown, PgView_Get_NumPages()};
   AppLog_Line_Nums("pge pages ", 3, n);
-  Log_Rect("pge margins ", f.Margins);
+  ImpgerptWin_Log_Rect("pge margins ", f.Margins);
   return true;
 }
 

@@ -26,11 +26,11 @@
 namespace {
 
 // The print tab's buttons.
-enum : int16_t { kPrint = 1, kExport, kPageOptions, kPageSetup, kClose, kHdrFtr };
+enum : int16_t { kImpgetabpnlWinPrint = 1, kExport, kImpgetabpnlWinPageOptions, kImpgetabpnlWinPageSetup, kImpgetabpnlWinClose, kHdrFtr };
 // The page tab's items: its buttons, the page number (edit text 1), the
 // total (static text 1) and the map (user item 1).
-enum : int16_t { kHand = 1, kZoom, kHelp, kBalloon };
-constexpr int16_t kNumberItem = 1, kTotalItem = 1, kMapItem = 1;
+enum : int16_t { kHand = 1, kImpgetabpnlWinZoom, kHelp, kBalloon };
+constexpr int16_t kImpgetabpnlWinNumberItem = 1, kTotalItem = 1, kMapItem = 1;
 constexpr int16_t kMapBorder = 3;
 // The menu commands the print tab's buttons stand for.
 constexpr int16_t kCmdPageOptions = 510, kCmdPageSetup = 511, kCmdPrint = 513, kCmdExportPict = 771;
@@ -47,7 +47,7 @@ bool Can_Page(cIMPgE *aPgE) {
   return PgETab_Can_Page(fmt, flags);
 }
 
-void Log_Rect(cCPan *aPnl, const char *aHead, const Rect &r) {
+void ImpgetabpnlWin_Log_Rect(cCPan *aPnl, const char *aHead, const Rect &r) {
   if (!aPnl->mWnd || !aPnl->mWnd->mHWnd) return;
   POINT tl = {r.left, r.top}, br = {r.right, r.bottom};
   ClientToScreen(aPnl->mWnd->mHWnd, &tl);
@@ -57,21 +57,21 @@ void Log_Rect(cCPan *aPnl, const char *aHead, const Rect &r) {
 }
 
 // Where an item lies on the screen, for the tests that click it.
-void Log_Item(cCPan *aPnl, const char *aHead, int16_t aType, int16_t aNum) {
-  Log_Rect(aPnl, aHead, aPnl->mItems.Item_Rect(aType, aNum));
+void ImpgetabpnlWin_Log_Item(cCPan *aPnl, const char *aHead, int16_t aType, int16_t aNum) {
+  ImpgetabpnlWin_Log_Rect(aPnl, aHead, aPnl->mItems.Item_Rect(aType, aNum));
 }
 
 void Log_Page_Items(cCPan *aPnl) {
-  Log_Item(aPnl, "page tab number at ", CtlType_EText, kNumberItem);
-  Log_Item(aPnl, "page tab zoom at ", CtlType_PunchB, kZoom);
-  Log_Item(aPnl, "page tab hand at ", CtlType_PunchB, kHand);
-  Log_Item(aPnl, "page tab map at ", CtlType_User, kMapItem);
+  ImpgetabpnlWin_Log_Item(aPnl, "page tab number at ", CtlType_EText, kImpgetabpnlWinNumberItem);
+  ImpgetabpnlWin_Log_Item(aPnl, "page tab zoom at ", CtlType_PunchB, kImpgetabpnlWinZoom);
+  ImpgetabpnlWin_Log_Item(aPnl, "page tab hand at ", CtlType_PunchB, kHand);
+  ImpgetabpnlWin_Log_Item(aPnl, "page tab map at ", CtlType_User, kMapItem);
 }
 
-void Log_Tool_Items(cCPan *aPnl) { Log_Item(aPnl, "print tab print at ", CtlType_PunchB, kPrint); }
+void Log_Tool_Items(cCPan *aPnl) { ImpgetabpnlWin_Log_Item(aPnl, "print tab print at ", CtlType_PunchB, kImpgetabpnlWinPrint); }
 
 template <class P>
-P *Make_Pnl(cCtrlTab *aTab, int16_t aResID) {
+P *ImpgetabpnlWin_Make_Pnl(cCtrlTab *aTab, int16_t aResID) {
   cUWnd *w = aTab->CtrlTab_Get_UWnd();
   if (!w || aTab->CtrlTab_Get_Pnl(aResID)) return nullptr;
   auto *p = static_cast<P *>(Util_New(new P, Rect{0, 0, 0, 0}, UtilKind_CPan));
@@ -98,18 +98,18 @@ void cIMPgEToolCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   int32_t v[1] = {aItemNum};
   AppLog_Line_Nums("print tab button ", 1, v);
   switch (aItemNum) {
-    case kPrint:
+    case kImpgetabpnlWinPrint:
       // A form's page prints as the form does from File > Print: its Print
       // Form dialog runs from the message loop, not inside this click.
       if (Form_Page(pge) && wMainWnd) PostMessageW(wMainWnd, WM_COMMAND, WPARAM(uint16_t(kCmdPrint)), 0);
       else IMPgE_Do_Cmd(kCmdPrint);
       break;
     case kExport: Do_ImpExp_Cmd(kCmdExportPict); break;
-    case kPageOptions:
+    case kImpgetabpnlWinPageOptions:
       if (!Form_Page(pge)) IMPgE_Do_Cmd(kCmdPageOptions);
       break;
-    case kPageSetup: IMPgE_Do_Cmd(kCmdPageSetup); break;
-    case kClose:
+    case kImpgetabpnlWinPageSetup: IMPgE_Do_Cmd(kCmdPageSetup); break;
+    case kImpgetabpnlWinClose:
       if (cIMDocWnd *w = DocWnd_Find_Front(); w && w->mOverlay == pge) DocWnd_Close(w);
       break;
     case kHdrFtr:
@@ -123,7 +123,7 @@ void cIMPgEToolCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 // disabled.
 void cIMPgEToolCPan::CPan_Draw_PunchB(uint8_t *aRec, int16_t aNum) {
   const bool on = CPan_Is_Item_Enabled(CtlType_PunchB, aNum);
-  if (aNum == kPageOptions) mItems.Set_I16(aRec, PunchBOff_Icon, on ? 382 : 388);
+  if (aNum == kImpgetabpnlWinPageOptions) mItems.Set_I16(aRec, PunchBOff_Icon, on ? 382 : 388);
   if (aNum == kHdrFtr) mItems.Set_I16(aRec, PunchBOff_Icon, on ? 386 : 387);
   cCPan::CPan_Draw_PunchB(aRec, aNum);
 }
@@ -137,7 +137,7 @@ void cIMPgEToolCPan::PgEToolCPan_Update() {
   cIMPgE *pge = Print_Get_PgE();
   if (!pge) return;
   const bool report = !Form_Page(pge);
-  CPan_Enable_Items(CtlType_PunchB, kPageOptions, kPageOptions, 0, report);
+  CPan_Enable_Items(CtlType_PunchB, kImpgetabpnlWinPageOptions, kImpgetabpnlWinPageOptions, 0, report);
   CPan_Enable_Items(CtlType_PunchB, kHdrFtr, kHdrFtr, 0, report);
   int32_t v[1] = {report};
   AppLog_Line_Nums("print tab report ", 1, v);
@@ -156,7 +156,7 @@ void cIMPgEToolCPan::Util_Set_Rect(const Rect &aRect, int16_t, bool aInval) {
 }
 
 void cIMPgEToolTab::CtrlTab_Make_Pnls() {
-  if (auto *p = Make_Pnl<cIMPgEToolCPan>(this, PgEToolTab_ResID)) p->PgEToolCPan_Update();
+  if (auto *p = ImpgetabpnlWin_Make_Pnl<cIMPgEToolCPan>(this, PgEToolTab_ResID)) p->PgEToolCPan_Update();
 }
 
 void cIMPgEToolTab::CtrlTab_VDate_Controls() {
@@ -179,7 +179,7 @@ void cIMPgEPageCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (!pge) return;
   switch (aItemNum) {
     case kHand:
-    case kZoom: {
+    case kImpgetabpnlWinZoom: {
       pge->mTool = aItemNum == kHand ? PgE_Tool_Hand : PgE_Tool_Zoom;
       int32_t v[1] = {pge->mTool};
       AppLog_Line_Nums("pge tool ", 1, v);
@@ -211,9 +211,9 @@ void cIMPgEPageCPan::CPan_Draw_User(uint8_t *aRec, int16_t aNum) {
 // shown as it was clamped.
 bool cIMPgEPageCPan::CPan_VDate_EText(int16_t aNum) {
   cIMPgE *pge = Print_Get_PgE();
-  if (aNum != kNumberItem || !pge) return true;
+  if (aNum != kImpgetabpnlWinNumberItem || !pge) return true;
   cStr text;
-  CPan_Get_EText(kNumberItem, &text);
+  CPan_Get_EText(kImpgetabpnlWinNumberItem, &text);
   const int32_t typed = text.Str_Get_Long();
   const int16_t page = PgETab_Clamp_Page(typed, pge->PgView_Get_NumPages());
   int32_t v[2] = {typed, page};
@@ -243,12 +243,12 @@ bool cIMPgEPageCPan::Util_Click(Pt aPt) {
 // Return or Tab while the number is typed confirms it: they are not the
 // moves between fields they are elsewhere (the panel has one field).
 int16_t cIMPgEPageCPan::Util_Get_NavDir() {
-  if (mFocusEText == kNumberItem && (wKeyCode == VK_RETURN || wKeyCode == VK_TAB)) return 0;
+  if (mFocusEText == kImpgetabpnlWinNumberItem && (wKeyCode == VK_RETURN || wKeyCode == VK_TAB)) return 0;
   return cCPan::Util_Get_NavDir();
 }
 
 bool cIMPgEPageCPan::Util_Do_KeyDown() {
-  if (mFocusEText == kNumberItem && (wKeyCode == VK_RETURN || wKeyCode == VK_TAB)) {
+  if (mFocusEText == kImpgetabpnlWinNumberItem && (wKeyCode == VK_RETURN || wKeyCode == VK_TAB)) {
     if (Util_Can_Leave()) Util_Leave();
     PgEPageCPan_Update();
     return true;
@@ -274,17 +274,17 @@ void cIMPgEPageCPan::PgEPageCPan_Update() {
   // Greyed as in every dialog: the help topics have no content.
   CPan_Enable_Items(CtlType_PunchB, kHelp, kHelp, 0, false);
   CPan_Enable_Items(CtlType_User, kMapItem, kMapItem, 0, paging);
-  CPan_Show_Enable_Items(CtlType_EText, kNumberItem, kNumberItem, 0, !form);
+  CPan_Show_Enable_Items(CtlType_EText, kImpgetabpnlWinNumberItem, kImpgetabpnlWinNumberItem, 0, !form);
   CPan_Show_Enable_Items(CtlType_SText, kTotalItem, kTotalItem, 0, !form);
   if (!form) {
-    CPan_Enable_Items(CtlType_EText, kNumberItem, kNumberItem, 0, paging);
+    CPan_Enable_Items(CtlType_EText, kImpgetabpnlWinNumberItem, kImpgetabpnlWinNumberItem, 0, paging);
     CPan_Enable_Items(CtlType_SText, kTotalItem, kTotalItem, 0, paging);
   }
   mPageNum = pge->PageNum;
-  if (mFocusEText != kNumberItem) {
+  if (mFocusEText != kImpgetabpnlWinNumberItem) {
     cStr text;
     text.Str_Set_Long(mPageNum);
-    CPan_Set_EText(kNumberItem, &text);
+    CPan_Set_EText(kImpgetabpnlWinNumberItem, &text);
   }
   mPgMap->PgMap_Set_Grid(pge->mPagesAcross, pge->mPagesDown);
   mPgMap->mCurPage = pge->PageNum;
@@ -294,7 +294,7 @@ void cIMPgEPageCPan::PgEPageCPan_Update() {
   const Rect &paper = pge->mGeom.mSrcPaper;
   mPgMap->PgMap_Layout(Pt{paper.left, paper.top}, Pt{paper.right, paper.bottom}, inner, false);
   CPan_Set_PunchB_State(kHand, kHand, 0, pge->mTool == PgE_Tool_Hand);
-  CPan_Set_PunchB_State(kZoom, kZoom, 0, pge->mTool == PgE_Tool_Zoom);
+  CPan_Set_PunchB_State(kImpgetabpnlWinZoom, kImpgetabpnlWinZoom, 0, pge->mTool == PgE_Tool_Zoom);
   if (mShown && mWnd) {
     CPan_Set_Port();
     Wnd_Inval_Rect(mRect);
@@ -304,7 +304,7 @@ void cIMPgEPageCPan::PgEPageCPan_Update() {
   int32_t t[2] = {CPan_Is_Item_Visible(CtlType_SText, kTotalItem), mPgMap->PgMap_Get_NumPages()};
   AppLog_Line_Nums("page tab total shown ", 2, t);
   Log_Page_Items(this);
-  if (mPgMap->mCellW > 0) Log_Rect(this, "page tab grid at ", mPgMap->mGridRect);
+  if (mPgMap->mCellW > 0) ImpgetabpnlWin_Log_Rect(this, "page tab grid at ", mPgMap->mGridRect);
 }
 
 // The total follows the map's pages.
@@ -325,7 +325,7 @@ void cIMPgEPageCPan::Util_Set_Rect(const Rect &aRect, int16_t, bool aInval) {
 }
 
 void cIMPgEPageTab::CtrlTab_Make_Pnls() {
-  if (auto *p = Make_Pnl<cIMPgEPageCPan>(this, PgEPageTab_ResID)) p->PgEPageCPan_Update();
+  if (auto *p = ImpgetabpnlWin_Make_Pnl<cIMPgEPageCPan>(this, PgEPageTab_ResID)) p->PgEPageCPan_Update();
 }
 
 void cIMPgEPageTab::CtrlTab_VDate_Controls() {

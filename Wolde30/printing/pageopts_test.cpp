@@ -16,7 +16,7 @@ PageOptsEdit Edit_Of(int16_t aShown) {
   return e;
 }
 
-std::string Text_Of(const PageOptsEdit &e, int16_t aField) {
+std::string Pageopts_Text_Of(const PageOptsEdit &e, int16_t aField) {
   cStr s;
   PageOpts_Field_Text(e, aField, &s);
   char buf[32];
@@ -93,8 +93,8 @@ TEST(PageOpts, PagesAcrossKeepsTheOtherFlags) {
   ASSERT_EQ(PageOpts_Store_Text(&e, 9, "7"), PageOptsErr_None);
   EXPECT_EQ(e.mFmts[2].PrtFlags & ~0x7F8u, before & ~0x7F8u);
   EXPECT_EQ(PageOpts_Field_Value(e, 9), 7);
-  EXPECT_EQ(Text_Of(e, 9), "7");
-  EXPECT_EQ(Text_Of(e, 1), "0.50");
+  EXPECT_EQ(Pageopts_Text_Of(e, 9), "7");
+  EXPECT_EQ(Pageopts_Text_Of(e, 1), "0.50");
 }
 
 TEST(PageOpts, ChecksAndFlags) {

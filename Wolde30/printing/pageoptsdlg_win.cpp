@@ -37,7 +37,7 @@ void Close_Later(cUWnd *aWnd) {
 // The report was deleted, its document closed, or the window shows another
 // report now (the view the dialog edits may go with it): the dialog closes
 // as by Cancel, and nothing reaches through what it held meanwhile.
-void Rpt_Left(void *aPage, const void *, uint32_t, int16_t) {
+void PageoptsdlgWin_Rpt_Left(void *aPage, const void *, uint32_t, int16_t) {
   auto *page = static_cast<cPageOptsCPan *>(aPage);
   Watch_Drop(page);
   page->mView = nullptr;
@@ -63,8 +63,8 @@ void cPageOptsCPan::PageOpts_Setup(cSRE *aView) {
   mView = aView;
   mRpt = dynamic_cast<cIMSRpt *>(aView->Rpt);
   if (!mRpt) return;
-  Watch_Add(this, mRpt, 0, Rpt_Left);
-  Watch_Add(this, mRpt->mDB, 0, Rpt_Left);
+  Watch_Add(this, mRpt, 0, PageoptsdlgWin_Rpt_Left);
+  Watch_Add(this, mRpt->mDB, 0, PageoptsdlgWin_Rpt_Left);
   auto *hf = dynamic_cast<cHdrFtr *>(mRpt->HdrFtr);
   PageOpts_Load(&mEdit, mRpt, hf ? hf->mHeaderDist : 50, hf ? hf->mFooterDist : 50);
   CPan_Set_Checked(CtlType_RButt, 1, 3, 0, false);

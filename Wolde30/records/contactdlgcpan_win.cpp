@@ -26,16 +26,16 @@
 
 namespace {
 
-constexpr int16_t kScrapText = 1, kScrapWide = 2;
+constexpr int16_t kContactdlgcpanWinScrapText = 1, kScrapWide = 2;
 
 // The contact format is registered at start-up; a program that did not
 // (a test) gets it here.
-void Ensure_Scrap_Fmt() {
+void ContactdlgcpanWin_Ensure_Scrap_Fmt() {
   if (wApp && wApp->mScrapFmts[Scrap_Fmt_Contact] == 0)
     wApp->mScrapFmts[Scrap_Fmt_Contact] = RegisterClipboardFormatW(L"CTCT");
 }
 
-void On_Close(cRecFormWnd *aWnd) {
+void ContactdlgcpanWin_On_Close(cRecFormWnd *aWnd) {
   AppLog_Line("contact card closed");
   cFldValFm *rec = aWnd->mOwnerForm ? FldValFm_Get_FldValFm(aWnd->mOwnerForm) : nullptr;
   if (!rec) return;
@@ -46,13 +46,13 @@ void On_Close(cRecFormWnd *aWnd) {
 }
 
 // A value typed in the card or in its added subfields and not yet taken.
-bool Accept(cRecFormWnd *aWnd) {
+bool ContactdlgcpanWin_Accept(cRecFormWnd *aWnd) {
   for (int16_t u = 2; u <= aWnd->mNumUtils; ++u)
     if (cUtil *util = aWnd->UWnd_Get_Util(u); util && !util->Util_Can_Leave()) return false;
   return true;
 }
 
-cFld *Fld_Of(cDB *aDB, cFldRefTbl *aTbl, int32_t aLine) {
+cFld *ContactdlgcpanWin_Fld_Of(cDB *aDB, cFldRefTbl *aTbl, int32_t aLine) {
   if (!aDB || !aTbl || aLine < 1 || aLine > aTbl->mNumLines) return nullptr;
   FileFldPair p = VLT_Get_FileFld(aTbl, aLine);
   return aDB->DB_Get_Fld(p.mFileID, p.mFldID);
@@ -92,7 +92,7 @@ void cContactCardCPan::Obj_Dispose() {
 void cContactCardCPan::CPan_Get_Item_Text(int16_t aType, int16_t aNum, cStr *aOut) {
   if (aType != CtlType_EText) return cCPan::CPan_Get_Item_Text(aType, aNum, aOut);
   aOut->Str_Clear();
-  if (cFld *fld = Fld_Of(mDB, mFldTbl, aNum + mFirstLine - 1)) {
+  if (cFld *fld = ContactdlgcpanWin_Fld_Of(mDB, mFldTbl, aNum + mFirstLine - 1)) {
     fld->Fld_Get_Name(aOut);
     aOut->Str_Append_CStr(":");
   }
@@ -122,7 +122,7 @@ bool cContactCardCPan::CPan_VDate_EText(int16_t aNum) {
   RecForm_ANSI(was, &b);
   if (a == b) return true;
   if (!ContactCard_Put_Text(mRec, mFld, mFldTbl, line, &text)) {
-    RecForm_Alert_Invalid(mTE, Fld_Of(mDB, mFldTbl, line));
+    RecForm_Alert_Invalid(mTE, ContactdlgcpanWin_Fld_Of(mDB, mFldTbl, line));
     return false;
   }
   int32_t n[1] = {line};
@@ -134,7 +134,7 @@ bool cContactCardCPan::CPan_VDate_EText(int16_t aNum) {
 // record form does.
 cTE *cContactCardCPan::CPan_Open_EText(int16_t aNum, int32_t aStart, int32_t aEnd, bool aOneShot) {
   cTE *te = cCPan::CPan_Open_EText(aNum, aStart, aEnd, aOneShot);
-  cFld *fld = Fld_Of(mDB, mFldTbl, aNum + mFirstLine - 1);
+  cFld *fld = ContactdlgcpanWin_Fld_Of(mDB, mFldTbl, aNum + mFirstLine - 1);
   auto *w = dynamic_cast<cUWnd *>(mWnd);
   if (te && !aOneShot && fld && w && Fld_New_ChoicLst(fld, te, w, mItems.Item_Rect(CtlType_EText, aNum))) {
     int32_t v[2] = {aNum, fld->mFldID};
@@ -157,7 +157,7 @@ bool cContactCardCPan::Util_Context_Click(Pt aPt) {
 
 bool cContactCardCPan::ContactCard_Copy_To_Scrap() {
   if (CurUtil && !CurUtil->Util_Can_Leave()) return false;
-  Ensure_Scrap_Fmt();
+  ContactdlgcpanWin_Ensure_Scrap_Fmt();
   cMemRWBf *buf = MemRWBf_Make(512, true);
   cStr text;
   bool ok = buf && ContactCard_Copy(mRec, mFld, mFldTbl, buf, &text);
@@ -168,7 +168,7 @@ bool cContactCardCPan::ContactCard_Copy_To_Scrap() {
     std::vector<char> narrow(static_cast<size_t>(text.mLen) * 2 + 1);
     text.Str_To_ANSI(narrow.data(), static_cast<int32_t>(narrow.size()));
     Scrap_Put(kScrapWide, nullptr, 0, wide.data(), static_cast<int32_t>(wide.size() * 2), false);
-    Scrap_Put(kScrapText, nullptr, 0, narrow.data(), static_cast<int32_t>(strlen(narrow.data()) + 1), false);
+    Scrap_Put(kContactdlgcpanWinScrapText, nullptr, 0, narrow.data(), static_cast<int32_t>(strlen(narrow.data()) + 1), false);
     Scrap_Put(Scrap_Fmt_Contact, nullptr, 0, buf->mData, buf->mEnd, false);
     Scrap_Close();
   }
@@ -179,7 +179,7 @@ bool cContactCardCPan::ContactCard_Copy_To_Scrap() {
 }
 
 bool cContactCardCPan::ContactCard_Paste_From_Scrap() {
-  Ensure_Scrap_Fmt();
+  ContactdlgcpanWin_Ensure_Scrap_Fmt();
   Hdl block = nullptr;
   int32_t size = 0;
   bool ok = false;
@@ -199,7 +199,7 @@ bool cContactCardCPan::ContactCard_Paste_From_Scrap() {
 // ---- buttons 472 -------------------------------------------------------------------------------
 
 void cContactBtnCPan::ContactBtn_Enable_Paste() {
-  Ensure_Scrap_Fmt();
+  ContactdlgcpanWin_Ensure_Scrap_Fmt();
   CPan_Enable_Items(CtlType_Butt, ContactBtn_Paste, ContactBtn_Paste, 0, Scrap_Has_Type(Scrap_Fmt_Contact));
 }
 
@@ -221,7 +221,7 @@ void cContactFldsTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLin
                                           int32_t *aLen) {
   *aData = nullptr;
   *aLen = 0;
-  cFld *fld = mCard ? Fld_Of(mCard->mDB, mFldTbl, aLine) : nullptr;
+  cFld *fld = mCard ? ContactdlgcpanWin_Fld_Of(mCard->mDB, mFldTbl, aLine) : nullptr;
   if (!fld) return;
   cStr text;
   if (aSector == 1) fld->Fld_Get_Name(&text);
@@ -241,12 +241,12 @@ bool cContactFldsTabl::Util_Context_Click(Pt aPt) {
 }
 
 bool cContactFldsTabl::Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t aLine, bool) {
-  cFld *fld = mCard ? Fld_Of(mCard->mDB, mFldTbl, aLine) : nullptr;
+  cFld *fld = mCard ? ContactdlgcpanWin_Fld_Of(mCard->mDB, mFldTbl, aLine) : nullptr;
   return aSector == 2 && fld && IMDB_Can_Edit_Fld(mCard->mDB, fld, false);
 }
 
 bool cContactFldsTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {
-  cFld *fld = mCard ? Fld_Of(mCard->mDB, mFldTbl, aLine) : nullptr;
+  cFld *fld = mCard ? ContactdlgcpanWin_Fld_Of(mCard->mDB, mFldTbl, aLine) : nullptr;
   if (aSector != 2 || !fld || !mTE) return true;
   cStr text;
   mTE->TE_Get_Text(&text);
@@ -258,7 +258,7 @@ bool cContactFldsTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) 
 }
 
 void cContactFldsTabl::Tabl_Editor_Made(int16_t aSector, int16_t aColumn, int16_t aLine) {
-  if (aSector == 2 && mCard) RecForm_Offer_Choices(this, Fld_Of(mCard->mDB, mFldTbl, aLine), aSector, aColumn, aLine);
+  if (aSector == 2 && mCard) RecForm_Offer_Choices(this, ContactdlgcpanWin_Fld_Of(mCard->mDB, mFldTbl, aLine), aSector, aColumn, aLine);
 }
 
 // ---- opening ------------------------------------------------------------------------------------
@@ -281,8 +281,8 @@ cRecFormWnd *ContactDlg_Show(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld 
   w->mDB = aDB;
   w->mOwnerForm = aForm;
   w->mZoomTo = aParent;
-  w->mOnClose = On_Close;
-  w->mAccept = Accept;
+  w->mOnClose = ContactdlgcpanWin_On_Close;
+  w->mAccept = ContactdlgcpanWin_Accept;
   panel->mCard = card;
   card->mDB = aDB;
   card->mFld = fld;

@@ -13,7 +13,7 @@
 #include "wnd.h"
 
 namespace {
-void On_Close(cRecFormWnd *aWnd) {
+void FiledatecpanWin_On_Close(cRecFormWnd *aWnd) {
   auto *p = dynamic_cast<cFileDateCPan *>(aWnd->mCloseCtx);
   if (!p) return;
   if (aWnd->mCancelled) p->mEdit.mApplied = false;
@@ -104,7 +104,7 @@ cRecFormWnd *FileDate_Show(cDB *aDB) {
     return nullptr;
   }
   w->mDB = aDB;
-  w->mOnClose = On_Close;
+  w->mOnClose = FiledatecpanWin_On_Close;
   w->mCloseCtx = panel;
   RecForm_Register(w);
   panel->FileDateCPan_Setup(db);

@@ -14,12 +14,12 @@ namespace {
 
 constexpr int16_t kTitleList = 251;
 constexpr int32_t kSummaryCap = 120;   // characters of a summary the cell can show at most
-const UniChar kCR = 13, kLF = 10;
+const UniChar kFldvalfmCR = 13, kLF = 10;
 
 void Append_Flat(cStr *aOut, const cStr &aText) {
   for (int32_t i = 0; i < aText.mLen && aOut->mLen < kSummaryCap; ++i) {
     UniChar c = aText.Str_Get_Char(i);
-    if (c == kCR || c == kLF) {
+    if (c == kFldvalfmCR || c == kLF) {
       if (aOut->mLen && aOut->Str_Get_Char(aOut->mLen - 1) != ' ') aOut->Str_Append_CStr(", ");
     } else {
       aOut->Str_Insert_Char(aOut->mLen, c);

@@ -30,18 +30,18 @@
 namespace {
 
 constexpr int16_t kNameSector = 1, kValueSector = 2;
-constexpr int16_t kDeleteCmd = 520;   // Edit > Delete
+constexpr int16_t kFldvalfmcpanWinDeleteCmd = 520;   // Edit > Delete
 // Items of the form's message list: the questions of Define Fields and
 // Field Setup, the record deleted meanwhile.
 constexpr int16_t kDefFldsAsk = 1, kFldSetupAsk = 2, kGoneMsg = 3;
 constexpr int16_t kDefineFieldsCmd = 507, kFieldSetupCmd = 508;
 
-void Log_Num(const char *aLabel, int32_t aValue) {
+void FldvalfmcpanWin_Log_Num(const char *aLabel, int32_t aValue) {
   int32_t n[1] = {aValue};
   AppLog_Line_Nums(aLabel, 1, n);
 }
 
-void On_Close(cRecFormWnd *aWnd) {
+void FldvalfmcpanWin_On_Close(cRecFormWnd *aWnd) {
   if (auto *p = dynamic_cast<cFldValFmCPan *>(aWnd->mCloseCtx)) p->FldValFmCPan_Closing();
 }
 
@@ -119,7 +119,7 @@ void cFldValFmCPan::FldValFmCPan_Closing() {
     FldValFm_Rpt_Add_New_Rec(mDocWnd, c.mRecID, c.mAction == FmClose_Remove);
   else if (c.mAction == FmClose_Update)
     FldValFm_Rpt_Update_Single_Rec(mDocWnd, c.mRecID, c.mRemoved);
-  Log_Num("duplication source ", c.mDupSource);
+  FldvalfmcpanWin_Log_Num("duplication source ", c.mDupSource);
   IMDB_Set_Rpts_Dirty(mRec ? mRec->mDB : nullptr, 0, true);
 }
 
@@ -190,7 +190,7 @@ bool cFldValFmTabl::Util_Enable_EditItems() { return FldValFmTabl_Name_Line() ||
 
 bool cFldValFmTabl::Util_Do_EditCmd(int16_t aCmd) {
   if (const int16_t line = FldValFmTabl_Name_Line()) {
-    if (aCmd == kDeleteCmd && mPanel) mPanel->FldValFmCPan_Delete_Fld(line);
+    if (aCmd == kFldvalfmcpanWinDeleteCmd && mPanel) mPanel->FldValFmCPan_Delete_Fld(line);
     return true;
   }
   return cTablPnl::Util_Do_EditCmd(aCmd);
@@ -245,7 +245,7 @@ bool cFldValFmTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {
     RecForm_Alert_Invalid(mTE, mRec->FldValRec_Get_Fld(line));
     return false;
   }
-  Log_Num("value stored line ", line);
+  FldvalfmcpanWin_Log_Num("value stored line ", line);
   if (mPanel) mPanel->FldValFmCPan_Set_Title();
   Tabl_Inval_Cells();   // calculated values that follow it
   return true;
@@ -342,7 +342,7 @@ void cFldValFmTabl::FldValFmTabl_Reset_Lines() {
 
 void cFldValFmBtnCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType != CtlType_Butt || !mPanel) return cCPan::CPan_Edit(aItemType, aItemNum);
-  Log_Num("record button ", aItemNum);
+  FldvalfmcpanWin_Log_Num("record button ", aItemNum);
   cRecFormWnd *w = mPanel->FldValFmCPan_Wnd();
   switch (aItemNum) {
     case FldValFmBtn_Next:
@@ -399,7 +399,7 @@ bool FldValFm_Show(cObj *aDocWnd, cUtil *aParent, cDB *aDB, uint16_t aFileID, ui
     return false;
   }
   w->mDB = aDB;
-  w->mOnClose = On_Close;
+  w->mOnClose = FldvalfmcpanWin_On_Close;
   w->mCloseCtx = panel;
   panel->mGrid = grid;
   panel->mBar = bar;
@@ -494,7 +494,7 @@ bool Edit_Link(cFldValFm *aRec, cFld *aFld, cTablPnl *aGrid) {
   cLink *link = aRec->FldValFm_Get_Link(file, aFld->mFldID, 0);
   const bool ok = link && Link_Edit(link, false) && aRec->FldValFm_Put_Link(file, aFld->mFldID, 0, link, true);
   Disp_Obj(link);
-  Log_Num("record link edited ", ok ? 1 : 0);
+  FldvalfmcpanWin_Log_Num("record link edited ", ok ? 1 : 0);
   if (ok) aGrid->Tabl_Inval_Cells();
   return ok;
 }
@@ -506,7 +506,7 @@ bool FldValFm_Open_Line(cWnd *aWnd, int32_t aLine) {
   cFld *fld = rec ? rec->FldValRec_Get_Fld(aLine) : nullptr;
   if (!form || !fld) return false;
   auto *grid = static_cast<cFldValFmTabl *>(rec->mGrid);
-  Log_Num("open line form ", FldValFm_Open_Of(fld));
+  FldvalfmcpanWin_Log_Num("open line form ", FldValFm_Open_Of(fld));
   switch (FldValFm_Open_Of(fld)) {
     case FmOpen_ListForm:
     case FmOpen_URLList:

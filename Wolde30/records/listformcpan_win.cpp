@@ -30,13 +30,13 @@ namespace {
 
 constexpr int16_t kFirstData = 2;
 
-void Log_Nums(const char *aLabel, int32_t a, int32_t b) {
+void ListformcpanWin_Log_Nums(const char *aLabel, int32_t a, int32_t b) {
   int32_t n[2] = {a, b};
   AppLog_Line_Nums(aLabel, 2, n);
 }
 
 // The record form shows the new summary and title once a list closes.
-void On_Close(cRecFormWnd *aWnd) {
+void ListformcpanWin_On_Close(cRecFormWnd *aWnd) {
   AppLog_Line("list form closed");
   cFldValFm *rec = aWnd->mOwnerForm ? FldValFm_Get_FldValFm(aWnd->mOwnerForm) : nullptr;
   if (!rec) return;
@@ -46,7 +46,7 @@ void On_Close(cRecFormWnd *aWnd) {
   aWnd->mOwnerForm->Wnd_Set_Title(&title);
 }
 
-bool Accept(cRecFormWnd *aWnd) {
+bool ListformcpanWin_Accept(cRecFormWnd *aWnd) {
   auto *panel = dynamic_cast<cListFormCPan *>(aWnd->UWnd_Get_Util(1));
   return !panel || panel->ListFormCPan_Accept();
 }
@@ -187,7 +187,7 @@ bool cListFormTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {
     RecForm_Alert_Invalid(mTE, mDB->DB_Get_Fld(mFld->mChildFileID, fldID));
     return false;
   }
-  Log_Nums("list cell stored ", aLine, fldID);
+  ListformcpanWin_Log_Nums("list cell stored ", aLine, fldID);
   // A log may have changed other columns of the line.
   uint16_t lines = static_cast<uint16_t>(ListForm_Num_Lines(mRec, mFld));
   if (lines != mNumLines) Tabl_Set_Lines(lines);
@@ -223,7 +223,7 @@ bool cListFormTabl::Util_Click(Pt aPt) {
     Tabl_Set_Port();
     Gr_Set_Clip_Rect(text, false);
     const bool inside = Link_Track(link, text, &style, false);
-    Log_Nums("list link pressed ", hit.mLine, inside ? 1 : 0);
+    ListformcpanWin_Log_Nums("list link pressed ", hit.mLine, inside ? 1 : 0);
     Tabl_Inval_Cells();
   }
   Disp_Obj(link);
@@ -255,7 +255,7 @@ Rect cListFormTabl::ListFormTabl_Link_Rect(cLink *aLink, int16_t aSector, int16_
 // the extra line a new child); the user is told when the field refuses it.
 void cListFormTabl::ListFormTabl_Store_Link(int16_t aSector, int16_t aLine, cLink *aLink) {
   const bool ok = mRec && mRec->FldValFm_Put_Link(mFld->mChildFileID, ListFormTabl_FldID_Of(aSector), aLine, aLink, true);
-  Log_Nums("list link stored ", aLine, ok ? 1 : 0);
+  ListformcpanWin_Log_Nums("list link stored ", aLine, ok ? 1 : 0);
   ListFormTabl_Reset_Lines();
   if (ok) ListFormTabl_Log_Lines();
 }
@@ -307,7 +307,7 @@ void cListFormTabl::ListFormTabl_Edit_Link() {
 }
 
 bool cListFormTabl::Tabl_Insert_Line(int16_t aNew, int16_t, int16_t, int16_t) {
-  if (ListForm_Insert_Line(mRec, mFld, aNew)) Log_Nums("list line inserted ", aNew, 0);
+  if (ListForm_Insert_Line(mRec, mFld, aNew)) ListformcpanWin_Log_Nums("list line inserted ", aNew, 0);
   ListFormTabl_Reset_Lines();
   return false;
 }
@@ -340,7 +340,7 @@ void cListFormTabl::ListFormTabl_Sort(int16_t aDirection) {
   ListFormTabl_Reset_Lines();
   int16_t s = ListFormTabl_Sector_Of(fldID);
   Tabl_Edit_Cell(s ? s : kFirstData, 1, 1);
-  Log_Nums("list sorted ", fldID, aDirection);
+  ListformcpanWin_Log_Nums("list sorted ", fldID, aDirection);
   ListFormTabl_Log_Lines();
 }
 
@@ -427,7 +427,7 @@ bool cListFormFldsTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine)
     RecForm_Alert_Invalid(mTE, mList->mDB->DB_Get_Fld(mList->mFld->mChildFileID, fldID));
     return false;
   }
-  Log_Nums("list added cell stored ", mList->ListFormTabl_Child_Line(), fldID);
+  ListformcpanWin_Log_Nums("list added cell stored ", mList->ListFormTabl_Child_Line(), fldID);
   mList->Tabl_Inval_Cells();
   Tabl_Inval_Cells();
   return true;
@@ -469,8 +469,8 @@ cRecFormWnd *SHOW_ListForm_From_OneToManyFld(cRecFormWnd *aForm, cUtil *aParent,
   w->mDB = aDB;
   w->mOwnerForm = aForm;
   w->mZoomTo = aParent;
-  w->mOnClose = On_Close;
-  w->mAccept = Accept;
+  w->mOnClose = ListformcpanWin_On_Close;
+  w->mAccept = ListformcpanWin_Accept;
   panel->mGrid = grid;
   panel->mRec = rec;
   bar->mGrid = grid;

@@ -21,7 +21,7 @@
 #include "wnd.h"
 
 namespace {
-void On_Close(cRecFormWnd *aWnd) {
+void NotepadfmcpanWin_On_Close(cRecFormWnd *aWnd) {
   auto *p = dynamic_cast<cNotepadFmCPan *>(aWnd->mCloseCtx);
   int32_t n[1] = {p && p->mStored};
   AppLog_Line_Nums("notepad closed ", 1, n);
@@ -34,7 +34,7 @@ void On_Close(cRecFormWnd *aWnd) {
 }
 
 // The text typed and not yet taken.
-bool Accept(cRecFormWnd *aWnd) {
+bool NotepadfmcpanWin_Accept(cRecFormWnd *aWnd) {
   auto *p = dynamic_cast<cNotepadFmCPan *>(aWnd->mCloseCtx);
   return !p || !p->mPad || p->mPad->Util_Can_Leave();
 }
@@ -149,9 +149,9 @@ cRecFormWnd *NotepadFm_Show(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld *
   w->mDB = aDB;
   w->mOwnerForm = aForm;
   w->mZoomTo = aParent;
-  w->mOnClose = On_Close;
+  w->mOnClose = NotepadfmcpanWin_On_Close;
   w->mCloseCtx = panel;
-  w->mAccept = Accept;
+  w->mAccept = NotepadfmcpanWin_Accept;
   panel->mPad = pad;
   panel->mRec = rec;
   panel->mFld = aFld;

@@ -26,18 +26,18 @@
 #include "wnd.h"
 
 namespace {
-std::vector<cRecFormWnd *> gOpen;
+std::vector<cRecFormWnd *> gRecformwndWinOpen;
 
 void Forget(cRecFormWnd *aWnd) {
   Watch_Drop(aWnd);
-  gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), aWnd), gOpen.end());
+  gRecformwndWinOpen.erase(std::remove(gRecformwndWinOpen.begin(), gRecformwndWinOpen.end(), aWnd), gRecformwndWinOpen.end());
 }
 
-void Doc_Gone(void *, const void *aDB, uint32_t, int16_t) {
+void RecformwndWin_Doc_Gone(void *, const void *aDB, uint32_t, int16_t) {
   RecForm_Close_Of_DB(static_cast<cDB *>(const_cast<void *>(aDB)));
 }
 
-void Rec_Gone(void *aWnd, const void *, uint32_t, int16_t) {
+void RecformwndWin_Rec_Gone(void *aWnd, const void *, uint32_t, int16_t) {
   auto *w = static_cast<cRecFormWnd *>(aWnd);
   w->mCancelled = true;
   AppLog_Line("record form closed with its record");
@@ -48,7 +48,7 @@ void Rec_Gone(void *aWnd, const void *, uint32_t, int16_t) {
 void Close_Owned_By(cRecFormWnd *aForm) {
   for (bool found = true; found;) {
     found = false;
-    for (cRecFormWnd *w : gOpen)
+    for (cRecFormWnd *w : gRecformwndWinOpen)
       if (w->mOwnerForm == aForm) {
         w->mCancelled = aForm->mCancelled;
         Wnd_Close(w);
@@ -91,15 +91,15 @@ cRecFormWnd *RecForm_Create(int16_t aResID, cUtil *const *aUtils, int16_t aCount
 }
 
 void RecForm_Register(cRecFormWnd *aWnd) {
-  if (!aWnd || std::find(gOpen.begin(), gOpen.end(), aWnd) != gOpen.end()) return;
-  gOpen.push_back(aWnd);
-  if (aWnd->mDB) Watch_Add(aWnd, aWnd->mDB, 0, Doc_Gone);
+  if (!aWnd || std::find(gRecformwndWinOpen.begin(), gRecformwndWinOpen.end(), aWnd) != gRecformwndWinOpen.end()) return;
+  gRecformwndWinOpen.push_back(aWnd);
+  if (aWnd->mDB) Watch_Add(aWnd, aWnd->mDB, 0, RecformwndWin_Doc_Gone);
 }
 
 void RecForm_Close_Of_DB(cDB *aDB) {
   for (bool found = true; found;) {
     found = false;
-    for (cRecFormWnd *w : gOpen)
+    for (cRecFormWnd *w : gRecformwndWinOpen)
       if (w->mDB == aDB && !w->mOwnerForm) {
         w->mCancelled = true;
         AppLog_Line("record form closed with its document");
@@ -111,11 +111,11 @@ void RecForm_Close_Of_DB(cDB *aDB) {
 }
 
 bool RecForm_Accept_Owned(cRecFormWnd *aForm) {
-  const std::vector<cRecFormWnd *> open = gOpen;   // a refusal's message runs the loop
+  const std::vector<cRecFormWnd *> open = gRecformwndWinOpen;   // a refusal's message runs the loop
   for (cRecFormWnd *w : open) {
-    const bool still = std::find(gOpen.begin(), gOpen.end(), w) != gOpen.end();
+    const bool still = std::find(gRecformwndWinOpen.begin(), gRecformwndWinOpen.end(), w) != gRecformwndWinOpen.end();
     if (!still || w->mOwnerForm != aForm || !w->mAccept || w->mAccept(w)) continue;
-    if (std::find(gOpen.begin(), gOpen.end(), w) != gOpen.end()) Wnd_Show_If(w);
+    if (std::find(gRecformwndWinOpen.begin(), gRecformwndWinOpen.end(), w) != gRecformwndWinOpen.end()) Wnd_Show_If(w);
     return false;
   }
   return true;
@@ -124,13 +124,13 @@ bool RecForm_Accept_Owned(cRecFormWnd *aForm) {
 void RecForm_Watch_Rec(cRecFormWnd *aWnd, uint16_t aFileID, uint16_t aRecID, bool aOn) {
   cDBFile *file = aWnd && aWnd->mDB && aRecID ? aWnd->mDB->DB_Get_File(aFileID) : nullptr;
   if (!file) return;
-  if (aOn) Watch_Add(aWnd, file, aRecID, Rec_Gone);
+  if (aOn) Watch_Add(aWnd, file, aRecID, RecformwndWin_Rec_Gone);
   else Watch_Drop_Target(aWnd, file, aRecID);
 }
 
-int32_t RecForm_Count_Open() { return static_cast<int32_t>(gOpen.size()); }
+int32_t RecForm_Count_Open() { return static_cast<int32_t>(gRecformwndWinOpen.size()); }
 
-cRecFormWnd *RecForm_Last_Open() { return gOpen.empty() ? nullptr : gOpen.back(); }
+cRecFormWnd *RecForm_Last_Open() { return gRecformwndWinOpen.empty() ? nullptr : gRecformwndWinOpen.back(); }
 
 void RecForm_Post_Close(cRecFormWnd *aWnd) {
   if (aWnd && aWnd->mHWnd) PostMessageW(aWnd->mHWnd, WM_CLOSE, 0, 0);

@@ -12,9 +12,9 @@
 #include "uwnd.h"
 
 namespace {
-enum : int16_t { kMsgList = 194, kAlwaysOnMsg = 7, kAskList = 197, kDeleteAsk = 1, kGenOffAsk = 4 };
+enum : int16_t { kApplrptWinMsgList = 194, kAlwaysOnMsg = 7, kApplrptWinAskList = 197, kApplrptWinDeleteAsk = 1, kGenOffAsk = 4 };
 
-cIMSRpt *Shown_Rpt(cIMDocWnd *aWnd) {
+cIMSRpt *ApplrptWin_Shown_Rpt(cIMDocWnd *aWnd) {
   cIMDB *db = aWnd ? aWnd->DocWnd_DB() : nullptr;
   if (!db || !db->mCurRptPos || !aWnd->mRptView) return nullptr;
   return dynamic_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(db->mCurRptPos)));
@@ -36,10 +36,10 @@ void Turn_Generator_Off(cIMSRpt *aRpt) {
 
 bool Do_Delete_Rpt(bool aFromOrgRpts, bool aAsk) {
   cIMDocWnd *w = DocWnd_Find_Front();
-  cIMSRpt *rpt = Shown_Rpt(w);
+  cIMSRpt *rpt = ApplrptWin_Shown_Rpt(w);
   if (!rpt) return false;
   cIMDB *db = w->DocWnd_DB();
-  if (aAsk && Ask_Str_Res_Subst(0, kAskList, kDeleteAsk, &rpt->mName)) return false;
+  if (aAsk && Ask_Str_Res_Subst(0, kApplrptWinAskList, kApplrptWinDeleteAsk, &rpt->mName)) return false;
   const int32_t pos = db->mCurRptPos, count = db->DB_Get_NumRpts();
   const int32_t next = IMMenu_Rpt_After_Delete(pos, count);
   const uint16_t id = db->DB_Get_RptID_At_Pos(pos);
@@ -56,14 +56,14 @@ bool Do_Delete_Rpt(bool aFromOrgRpts, bool aAsk) {
 bool IMApp_Check_Generator_Off(cUtil *aView) {
   cIMDocWnd *w = DocWnd_Find_Front();
   if (!aView && w) aView = w->mRptView;
-  cIMSRpt *rpt = w && aView == w->mRptView ? Shown_Rpt(w) : nullptr;
+  cIMSRpt *rpt = w && aView == w->mRptView ? ApplrptWin_Shown_Rpt(w) : nullptr;
   const IMGenCheck check = IMMenu_Gen_Check(CurUtil_Can_Leave(), rpt != nullptr,
                                             rpt && (rpt->GenFlags & GenOff), rpt ? rpt->GenMode : 0);
   switch (check) {
     case IMGenCheck_Go: return true;
-    case IMGenCheck_Always_On: Alert_Str_Res(0, kMsgList, kAlwaysOnMsg); return false;
+    case IMGenCheck_Always_On: Alert_Str_Res(0, kApplrptWinMsgList, kAlwaysOnMsg); return false;
     case IMGenCheck_Ask:
-      if (Ask_Str_Res(0, kAskList, kGenOffAsk)) return false;
+      if (Ask_Str_Res(0, kApplrptWinAskList, kGenOffAsk)) return false;
       Turn_Generator_Off(rpt);
       return true;
     default: return false;

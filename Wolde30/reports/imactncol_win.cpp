@@ -10,7 +10,7 @@
 #include "imsrpt.h"
 
 namespace {
-constexpr int32_t kEditCursor = 525, kMoveCursor = 515;
+constexpr int32_t kEditCursor = 525, kImactncolWinMoveCursor = 515;
 }  // namespace
 
 bool cIMActnCol::ActnCol_Cell_Enabled(const ActnHitRec &aHit) {
@@ -67,7 +67,7 @@ bool cIMActnCol::ActnCol_Get_Icon(int16_t aType, int16_t *aIconID) {
 
 bool cIMActnCol::ActnCol_Get_Cursor(int16_t aType, int32_t *aCursor) {
   if (aType == IMActn_Edit) *aCursor = kEditCursor;
-  else if (aType == IMActn_Move) *aCursor = kMoveCursor;
+  else if (aType == IMActn_Move) *aCursor = kImactncolWinMoveCursor;
   else return cActnColDraw::ActnCol_Get_Cursor(aType, aCursor);
   return true;
 }

@@ -55,13 +55,13 @@ enum : int16_t {
   kSortAscCmd = 776,
   kSortDescCmd = 777,
 };
-enum : int16_t { kAskList = 197, kDeleteRecsAsk = 3 };
-enum : int16_t { kCutCmd = 516, kClearCmd = 519, kDeleteCmd = 520, kInsertCmd = 521 };
+enum : int16_t { kImsrecmdWinAskList = 197, kDeleteRecsAsk = 3 };
+enum : int16_t { kImsrecmdWinCutCmd = 516, kClearCmd = 519, kImsrecmdWinDeleteCmd = 520, kImsrecmdWinInsertCmd = 521 };
 
 // The front document window's report view. Under a form shown in its
 // place only the report's own commands reach it (aUnderForm): the form
 // answers for the record commands.
-cIMSRE *Front_View(bool aUnderForm) {
+cIMSRE *ImsrecmdWin_Front_View(bool aUnderForm) {
   cIMDocWnd *w = DocWnd_Find_Front();
   if (!w || w->mFormEditor || w->mOverlay || (w->mFormView && !aUnderForm)) return nullptr;
   return IMSRE_Of(w->mRptView);
@@ -140,10 +140,10 @@ void Log_Form(const char *aHead, int32_t aFormID, uint16_t aRecID) {
 void Progress_Start(int16_t aItem, int32_t aMax) { StatBar_Show_Progress(0, 1020, aItem, aMax); }
 void Progress_Step(int32_t aAt) { StatBar_Set_Progress(aAt); }
 void Progress_End() { StatBar_End_Progress(); }
-void Tell(int16_t aList, int16_t aItem) { Alert_Str_Res(0, aList, aItem); }
-bool Ask(int16_t aList, int16_t aItem) { return !Ask_Str_Res(0, aList, aItem); }
+void ImsrecmdWin_Tell(int16_t aList, int16_t aItem) { Alert_Str_Res(0, aList, aItem); }
+bool ImsrecmdWin_Ask(int16_t aList, int16_t aItem) { return !Ask_Str_Res(0, aList, aItem); }
 // A tip without a definition shows nothing, as one the user turned off.
-void Tip(int16_t aTip) {
+void ImsrecmdWin_Tip(int16_t aTip) {
   AppLog_Line(("tip " + std::to_string(aTip)).c_str());
   const bool on = Alert_Show_Res(aTip);
   AppLog_Line(("tip " + std::to_string(aTip) + " answered " + (on ? "1" : "0")).c_str());
@@ -291,7 +291,7 @@ bool IMSRE_Delete_Recs(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
   if (!rpt || view->SRE_Num_Sel() < 1) return false;
-  if (Ask_Str_Res(0, kAskList, kDeleteRecsAsk)) {
+  if (Ask_Str_Res(0, kImsrecmdWinAskList, kDeleteRecsAsk)) {
     AppLog_Line("delete records cancelled");
     return false;
   }
@@ -336,11 +336,11 @@ void cIMSRE::Util_Draw_Active(bool aActive) {
 
 bool cIMSRE::Util_Do_EditCmd(int16_t aCmd) {
   const bool lines = SelType == IMSel_Lines || SelType == IMSel_Lines2;
-  if (aCmd == kDeleteCmd && SelType == IMSel_Cols) return IMSRE_Delete_SelFld(this), true;
-  if (aCmd == kInsertCmd && (lines || SelType == IMSel_Cell)) return IMSRE_Insert_Rec(this), true;
-  if (aCmd == kInsertCmd && IMSRE_Insert_Other()) return true;
-  if (lines && aCmd == kDeleteCmd) return IMSRE_Do_Delete(this), true;
-  if (SelType == IMSel_Cell && (aCmd == kCutCmd || aCmd == kClearCmd || aCmd == kDeleteCmd) &&
+  if (aCmd == kImsrecmdWinDeleteCmd && SelType == IMSel_Cols) return IMSRE_Delete_SelFld(this), true;
+  if (aCmd == kImsrecmdWinInsertCmd && (lines || SelType == IMSel_Cell)) return IMSRE_Insert_Rec(this), true;
+  if (aCmd == kImsrecmdWinInsertCmd && IMSRE_Insert_Other()) return true;
+  if (lines && aCmd == kImsrecmdWinDeleteCmd) return IMSRE_Do_Delete(this), true;
+  if (SelType == IMSel_Cell && (aCmd == kImsrecmdWinCutCmd || aCmd == kClearCmd || aCmd == kImsrecmdWinDeleteCmd) &&
       !IMSRE_Can_Edit_SelCell(true))
     return true;
   return cSRE::Util_Do_EditCmd(aCmd);
@@ -507,7 +507,7 @@ bool IMSRE_Do_Cmd(int16_t aCmd) {
     default:
       return false;
   }
-  cIMSRE *view = Front_View(aCmd == kGenSwitchCmd || aCmd == kWaitingRecsCmd);
+  cIMSRE *view = ImsrecmdWin_Front_View(aCmd == kGenSwitchCmd || aCmd == kWaitingRecsCmd);
   if (!view) return true;
   switch (aCmd) {
     case kFldSetupCmd: IMSRE_Setup_SelFld(view); break;
@@ -531,9 +531,9 @@ void IMSRE_Install() {
   h.mProgress_Start = Progress_Start;
   h.mProgress_Step = Progress_Step;
   h.mProgress_End = Progress_End;
-  h.mTell = Tell;
-  h.mAsk = Ask;
-  h.mTip = Tip;
+  h.mTell = ImsrecmdWin_Tell;
+  h.mAsk = ImsrecmdWin_Ask;
+  h.mTip = ImsrecmdWin_Tip;
   h.mCan_Leave_Util = Can_Leave_Util;
   h.mVDate_Palettes = PalTab_VDate_Soon;
   IMSRpt_Install_GenHooks(h);

@@ -15,7 +15,7 @@
 #include "uwnd.h"
 
 namespace {
-constexpr int32_t kMoveCursor = 515;
+constexpr int32_t kImsrelineWinMoveCursor = 515;
 constexpr int32_t kLoggedLines = 12;   // the lines the log lists after a move
 }  // namespace
 
@@ -27,7 +27,7 @@ bool cIMSRE::IMSRE_Move_Rec_Line(Pt aPt, int32_t aLine) {
   Undo_Clear_Cmd();
   int32_t top = 0, bottom = 0;
   if (!SRE_Port() || !SRE_Get_Line_YRange(aLine, &top, &bottom)) return false;
-  ActnHost_Set_Cursor(kMoveCursor);
+  ActnHost_Set_Cursor(kImsrelineWinMoveCursor);
   const int16_t left = IMSRE_ActnCol_Active() ? ActnCol->ActnRect.left : LinesRect.left;
   Rect line = {left, SRE_Clamp16(top), LinesRect.right, SRE_Clamp16(bottom)};
   const Rect area = {left, LinesRect.top, LinesRect.right, LinesRect.bottom};

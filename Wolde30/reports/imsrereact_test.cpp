@@ -11,7 +11,7 @@
 
 namespace {
 
-enum : uint16_t { kItems = 1, kName = 1, kCost = 2, kNote = 3 };
+enum : uint16_t { kImsrereactItems = 1, kImsrereactName = 1, kImsrereactCost = 2, kImsrereactNote = 3 };
 
 struct ReactDoc {
   cIMDB *mDB = nullptr;
@@ -26,18 +26,18 @@ struct ReactDoc {
     const char *names[] = {"Name", "Cost", "Note"};
     for (int i = 0; i < 3; ++i) {
       cStr n(names[i]);
-      mDB->DB_Add_Fld(kItems, mDB->DB_New_Fld(types[i]), &n, true, true);
+      mDB->DB_Add_Fld(kImsrereactItems, mDB->DB_New_Fld(types[i]), &n, true, true);
     }
-    mRpt = IMSRpt_New(mDB, kItems);
-    DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, mDB, kItems);
-    s->DBSearch_Set_Line(1, kItems, kCost, mDB);
+    mRpt = IMSRpt_New(mDB, kImsrereactItems);
+    DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, mDB, kImsrereactItems);
+    s->DBSearch_Set_Line(1, kImsrereactItems, kImsrereactCost, mDB);
     const double five = 5;
     s->DBSearch_Set_KeyVal(1, nullptr, 0, &five, 8);
     s->DBSearch_Set_Comp(1, Search_Ge);
     IMSRpt_Set_DBSrch(mRpt, s);
-    DBSort *o = DBSort_Setup(new DBSort, "Report", mDB, kItems);
-    o->DBSort_New_Line(0, kItems, kName, 1);
-    o->DBSort_New_Line(0, kItems, kCost, 2);
+    DBSort *o = DBSort_Setup(new DBSort, "Report", mDB, kImsrereactItems);
+    o->DBSort_New_Line(0, kImsrereactItems, kImsrereactName, 1);
+    o->DBSort_New_Line(0, kImsrereactItems, kImsrereactCost, 2);
     IMSRpt_Set_DBSort(mRpt, o);
     mRpt->GenFlags &= uint16_t(~NeedsGen);
   }
@@ -53,13 +53,13 @@ TEST(IMSRptReact, ADeletedFieldLeavesTheSearchAndTheSort) {
     int32_t mSearchLines, mSortLines;
     bool mDirty;
   } const cases[] = {
-      {kCost, 0, 1, true},
-      {kName, 1, 1, true},
-      {kNote, 1, 2, false},
+      {kImsrereactCost, 0, 1, true},
+      {kImsrereactName, 1, 1, true},
+      {kImsrereactNote, 1, 2, false},
   };
   for (const Case &c : cases) {
     ReactDoc d;
-    d.mDB->DB_Delete_Fld(kItems, c.mFld, true, 0);
+    d.mDB->DB_Delete_Fld(kImsrereactItems, c.mFld, true, 0);
     EXPECT_EQ(d.mRpt->DBSrch->DBSearch_Num_Lines(), c.mSearchLines) << c.mFld;
     EXPECT_EQ(d.mRpt->mDBSort->DBSort_Num_Lines(), c.mSortLines) << c.mFld;
     EXPECT_EQ((d.mRpt->GenFlags & NeedsGen) != 0, c.mDirty) << c.mFld;

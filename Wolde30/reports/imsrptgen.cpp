@@ -102,7 +102,7 @@ bool Gen_On(cIMSRpt *aRpt, int16_t aLayout, int16_t aRedraw) {
   return true;
 }
 
-void Gen_Off(cIMSRpt *aRpt, bool aForce) {
+void Imsrptgen_Gen_Off(cIMSRpt *aRpt, bool aForce) {
   cIMSelSave *save = IMSelSave_New(aRpt, nullptr);
   IMSRpt_Leave_SREs(aRpt, 0);
   int32_t first = IMSRpt_VDate_Deleted_Recs(aRpt);
@@ -129,7 +129,7 @@ void IMSRpt_Gen_IfNecessary(cIMSRpt *aRpt, int16_t aLayout, int16_t aRedraw, boo
   if (!(aRpt->GenFlags & GenOff)) {
     if (!Gen_On(aRpt, aLayout, aRedraw)) return;
   } else {
-    Gen_Off(aRpt, aForce);
+    Imsrptgen_Gen_Off(aRpt, aForce);
   }
   IMGen_VDate_Palettes();
 }

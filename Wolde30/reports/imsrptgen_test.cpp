@@ -39,8 +39,8 @@ struct FixedMeasure {
   }
 };
 
-enum : uint16_t { kItems = 1 };
-enum : uint16_t { kName = 1, kCost = 2, kDue = 3, kNotes = 4 };
+enum : uint16_t { kImsrptgenItems = 1 };
+enum : uint16_t { kImsrptgenName = 1, kImsrptgenCost = 2, kDue = 3, kNotes = 4 };
 
 // What the test knows of each record, to judge the Generator by.
 struct ModelRec {
@@ -108,19 +108,19 @@ struct GenDoc {
     const char *names[] = {"Name", "Cost", "Due", "Notes"};
     for (int i = 0; i < 4; ++i) {
       cStr n(names[i]);
-      mDB->DB_Add_Fld(kItems, mDB->DB_New_Fld(types[i]), &n, true, true);
+      mDB->DB_Add_Fld(kImsrptgenItems, mDB->DB_New_Fld(types[i]), &n, true, true);
     }
-    mRpt = IMSRpt_New(mDB, kItems);
+    mRpt = IMSRpt_New(mDB, kImsrptgenItems);
   }
   ~GenDoc() {
     if (mRpt && mView.mGenRpt) IMSRpt_Remove_View(mRpt, &mView);
     Disp_Obj(mDB);
   }
-  cDBFile *File() { return mDB->DB_Get_File(kItems); }
+  cDBFile *File() { return mDB->DB_Get_File(kImsrptgenItems); }
   void Put(uint16_t aRec, const ModelRec &r) {
     std::u16string n(r.mName.begin(), r.mName.end());
-    File()->DBFile_Put_FldVal(kName, aRec, FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
-    File()->DBFile_Put_FldVal(kCost, aRec, FldValRef_Make(nullptr, 0, &r.mCost, 8));
+    File()->DBFile_Put_FldVal(kImsrptgenName, aRec, FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
+    File()->DBFile_Put_FldVal(kImsrptgenCost, aRec, FldValRef_Make(nullptr, 0, &r.mCost, 8));
     File()->DBFile_Put_FldVal(kDue, aRec, FldValRef_Make(nullptr, 0, &r.mDue, 4));
   }
   uint16_t Add(const std::string &aName, double aCost, int32_t aDue) {
@@ -132,7 +132,7 @@ struct GenDoc {
     return rec;
   }
   void Delete(uint16_t aRec) {
-    mDB->DB_Delete_Rec(kItems, aRec, nullptr, nullptr, nullptr);
+    mDB->DB_Delete_Rec(kImsrptgenItems, aRec, nullptr, nullptr, nullptr);
     mRecs.erase(std::remove_if(mRecs.begin(), mRecs.end(), [&](const ModelRec &r) { return r.mRecID == aRec; }),
                 mRecs.end());
   }
@@ -144,10 +144,10 @@ struct GenDoc {
   void Show() { IMSRpt_Add_View(mRpt, &mView); }
   // Cost >= 500 And (Name contains "7" Or Due < aDue).
   void Search(double aCost = 500, int32_t aDue = 10100) {
-    DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, mDB, kItems);
+    DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, mDB, kImsrptgenItems);
     const UniChar seven[] = {'7'};
-    const uint16_t flds[3] = {kCost, kName, kDue};
-    for (int i = 1; i <= 3; ++i) s->DBSearch_Set_Line(i, kItems, flds[i - 1], mDB);
+    const uint16_t flds[3] = {kImsrptgenCost, kImsrptgenName, kDue};
+    for (int i = 1; i <= 3; ++i) s->DBSearch_Set_Line(i, kImsrptgenItems, flds[i - 1], mDB);
     s->DBSearch_Set_KeyVal(1, nullptr, 0, &aCost, 8);
     s->DBSearch_Set_Comp(1, Search_Ge);
     s->DBSearch_Set_Linker(1, Search_And);
@@ -162,9 +162,9 @@ struct GenDoc {
   }
   // Name ascending, then Cost descending.
   void Sort() {
-    DBSort *s = DBSort_Setup(new DBSort, "Report", mDB, kItems);
-    s->DBSort_New_Line(0, kItems, kName, 1);
-    s->DBSort_New_Line(0, kItems, kCost, 2);
+    DBSort *s = DBSort_Setup(new DBSort, "Report", mDB, kImsrptgenItems);
+    s->DBSort_New_Line(0, kImsrptgenItems, kImsrptgenName, 1);
+    s->DBSort_New_Line(0, kImsrptgenItems, kImsrptgenCost, 2);
     IMSRpt_Set_DBSort(mRpt, s);
   }
   std::vector<uint16_t> Lines() {
@@ -187,7 +187,7 @@ int Model_Compare(const ModelRec &aProbe, const ModelRec &aNew) {
   return 0;
 }
 
-std::vector<uint16_t> Model_Order(GenDoc &d, bool aSearch, bool aSort) {
+std::vector<uint16_t> Imsrptgen_Model_Order(GenDoc &d, bool aSearch, bool aSort) {
   std::vector<const ModelRec *> placed;
   for (const ModelRec &r : d.mRecs) {
     if (aSearch && !Model_Matches(r)) continue;
@@ -233,7 +233,7 @@ TEST(IMSRptGen, RandomRecordsSearchAndTwoKeySortAgainstTheModel) {
   d.Sort();
   d.Show();
   IMSRpt_Regenerate(d.mRpt);
-  std::vector<uint16_t> want = Model_Order(d, true, true);
+  std::vector<uint16_t> want = Imsrptgen_Model_Order(d, true, true);
   ASSERT_GT(want.size(), 400u);
   EXPECT_EQ(d.Lines(), want);
   EXPECT_FALSE(d.mRpt->GenFlags & NeedsGen);
@@ -259,11 +259,11 @@ TEST(IMSRptGen, RandomRecordsSearchAndTwoKeySortAgainstTheModel) {
   // Without a sort the matches come in RecID order; without a search all.
   IMSRpt_Set_DBSort(d.mRpt, nullptr);
   IMSRpt_Regenerate(d.mRpt);
-  EXPECT_EQ(d.Lines(), Model_Order(d, true, false));
+  EXPECT_EQ(d.Lines(), Imsrptgen_Model_Order(d, true, false));
   IMSRpt_Set_DBSrch(d.mRpt, nullptr);
   d.Sort();
   IMSRpt_Regenerate(d.mRpt);
-  EXPECT_EQ(d.Lines(), Model_Order(d, false, true));
+  EXPECT_EQ(d.Lines(), Imsrptgen_Model_Order(d, false, true));
 }
 
 // A date key read straight from its bytes orders as the one-by-one rule
@@ -282,12 +282,12 @@ TEST(IMSRptGen, DateKeyDescendingMatchesTheRule) {
   for (int i = 0; i < 20; ++i) {   // never given a date at all
     uint16_t rec = d.File()->DBFile_New_RecID();
     std::u16string n = i % 2 ? u"N07" : u"N20";
-    d.File()->DBFile_Put_FldVal(kName, rec, FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
+    d.File()->DBFile_Put_FldVal(kImsrptgenName, rec, FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
     recs.push_back(rec);
   }
-  DBSort *s = DBSort_Setup(new DBSort, "Report", d.mDB, kItems);
-  s->DBSort_New_Line(0, kItems, kDue, 2);
-  s->DBSort_New_Line(0, kItems, kName, 1);
+  DBSort *s = DBSort_Setup(new DBSort, "Report", d.mDB, kImsrptgenItems);
+  s->DBSort_New_Line(0, kImsrptgenItems, kDue, 2);
+  s->DBSort_New_Line(0, kImsrptgenItems, kImsrptgenName, 1);
   IMSRpt_Set_DBSort(d.mRpt, s);
   d.Show();
   IMSRpt_Regenerate(d.mRpt);
@@ -331,8 +331,8 @@ struct SortKey {
 // rule's.
 void Check_Sort(GenDoc &d, const std::vector<SortKey> &aKeys, const std::vector<uint16_t> &aRecs,
                 const std::string &aWhat) {
-  DBSort *s = DBSort_Setup(new DBSort, "Report", d.mDB, kItems);
-  for (const SortKey &key : aKeys) s->DBSort_New_Line(0, kItems, key.mFld, key.mDir);
+  DBSort *s = DBSort_Setup(new DBSort, "Report", d.mDB, kImsrptgenItems);
+  for (const SortKey &key : aKeys) s->DBSort_New_Line(0, kImsrptgenItems, key.mFld, key.mDir);
   IMSRpt_Set_DBSort(d.mRpt, s);
   IMSRpt_Regenerate(d.mRpt);
   EXPECT_EQ(d.Lines(), Rule_Order(s, aRecs)) << aWhat;
@@ -346,7 +346,7 @@ void Check_Sorts_Of_Names(GenDoc &d, std::mt19937 &aRng, const std::vector<uint1
   for (uint16_t rec : aRecs) {
     const std::u16string &n = aNames[aRng() % aNames.size()];
     FldValRef v = n.empty() && aRng() % 2 ? FldValRef{} : FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size()));
-    d.File()->DBFile_Put_FldVal(kName, rec, v);
+    d.File()->DBFile_Put_FldVal(kImsrptgenName, rec, v);
   }
   for (size_t k = 0; k < aSorts.size(); ++k)
     Check_Sort(d, aSorts[k], aRecs, "names " + std::to_string(aPool) + " sort " + std::to_string(k));
@@ -372,19 +372,19 @@ TEST(IMSRptGen, TextAndDateKeysInEveryArrangementMatchTheRule) {
     int32_t due = dues[rng() % 7];
     if (due != NilLong) d.File()->DBFile_Put_FldVal(kDue, rec, FldValRef_Make(nullptr, 0, &due, 4));
     double cost = double(rng() % 5);
-    d.File()->DBFile_Put_FldVal(kCost, rec, FldValRef_Make(nullptr, 0, &cost, 8));
+    d.File()->DBFile_Put_FldVal(kImsrptgenCost, rec, FldValRef_Make(nullptr, 0, &cost, 8));
     recs.push_back(rec);
   }
   const std::vector<std::vector<SortKey>> sorts = {
-      {{kName, 1}},
-      {{kName, 2}},
+      {{kImsrptgenName, 1}},
+      {{kImsrptgenName, 2}},
       {{kDue, 1}},
-      {{kDue, 2}, {kName, 1}},
-      {{kDue, 1}, {kName, 2}},
-      {{kName, 1}, {kDue, 2}},
-      {{kDue, 2}, {kDue, 1}, {kName, 1}},
-      {{kDue, 1}, {kCost, 2}, {kName, 1}},
-      {{kCost, 1}, {kName, 2}},
+      {{kDue, 2}, {kImsrptgenName, 1}},
+      {{kDue, 1}, {kImsrptgenName, 2}},
+      {{kImsrptgenName, 1}, {kDue, 2}},
+      {{kDue, 2}, {kDue, 1}, {kImsrptgenName, 1}},
+      {{kDue, 1}, {kImsrptgenCost, 2}, {kImsrptgenName, 1}},
+      {{kImsrptgenCost, 1}, {kImsrptgenName, 2}},
   };
   d.Show();
   for (size_t p = 0; p < pools.size(); ++p) Check_Sorts_Of_Names(d, rng, recs, pools[p], p, sorts);
@@ -392,7 +392,7 @@ TEST(IMSRptGen, TextAndDateKeysInEveryArrangementMatchTheRule) {
   for (size_t i = 0; i < recs.size(); ++i) {
     std::u16string n = u"Job ";
     for (char c : std::to_string((i * 7919) % 1000)) n.push_back(char16_t(c));
-    d.File()->DBFile_Put_FldVal(kName, recs[i], FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
+    d.File()->DBFile_Put_FldVal(kImsrptgenName, recs[i], FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
   }
   for (size_t k : {size_t(0), size_t(1), size_t(3), size_t(8)})
     Check_Sort(d, sorts[k], recs, "unique names, sort " + std::to_string(k));
@@ -402,11 +402,11 @@ TEST(IMSRptGen, TextAndDateKeysInEveryArrangementMatchTheRule) {
     int32_t due = 20000 + int32_t(rng() % 30);
     d.File()->DBFile_Put_FldVal(kDue, rec, FldValRef_Make(nullptr, 0, &due, 4));
     const std::u16string &n = pools[1][rng() % pools[1].size()];
-    d.File()->DBFile_Put_FldVal(kName, rec, FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
+    d.File()->DBFile_Put_FldVal(kImsrptgenName, rec, FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
   }
   for (size_t k = 0; k < sorts.size(); ++k) Check_Sort(d, sorts[k], recs, "dates of a few weeks, sort " + std::to_string(k));
   // Every name the same: the prefix says nothing, the keys decide.
-  for (uint16_t rec : recs) d.File()->DBFile_Put_FldVal(kName, rec, FldValRef_Make(nullptr, 0, u"Same", 8));
+  for (uint16_t rec : recs) d.File()->DBFile_Put_FldVal(kImsrptgenName, rec, FldValRef_Make(nullptr, 0, u"Same", 8));
   IMSRpt_Regenerate(d.mRpt);
   EXPECT_EQ(d.Lines(), Rule_Order(d.mRpt->mDBSort, recs));
 }
@@ -428,8 +428,8 @@ TEST(IMSRptGen, TextsWholeInThePrefixHandTheirTiesToTheNextKey) {
       {u"Same"},
   };
   const std::vector<std::vector<SortKey>> sorts = {
-      {{kName, 1}, {kDue, 2}}, {{kName, 2}, {kDue, 1}},           {{kDue, 1}, {kName, 1}, {kDue, 2}},
-      {{kName, 1}, {kCost, 2}}, {{kDue, 2}, {kName, 2}, {kCost, 1}}, {{kName, 1}, {kName, 2}, {kDue, 1}},
+      {{kImsrptgenName, 1}, {kDue, 2}}, {{kImsrptgenName, 2}, {kDue, 1}},           {{kDue, 1}, {kImsrptgenName, 1}, {kDue, 2}},
+      {{kImsrptgenName, 1}, {kImsrptgenCost, 2}}, {{kDue, 2}, {kImsrptgenName, 2}, {kImsrptgenCost, 1}}, {{kImsrptgenName, 1}, {kImsrptgenName, 2}, {kDue, 1}},
   };
   std::mt19937 rng(31);
   std::vector<uint16_t> recs;
@@ -438,7 +438,7 @@ TEST(IMSRptGen, TextsWholeInThePrefixHandTheirTiesToTheNextKey) {
     int32_t due = 20000 + int32_t(rng() % 30);
     double cost = double(rng() % 4);
     d.File()->DBFile_Put_FldVal(kDue, rec, FldValRef_Make(nullptr, 0, &due, 4));
-    d.File()->DBFile_Put_FldVal(kCost, rec, FldValRef_Make(nullptr, 0, &cost, 8));
+    d.File()->DBFile_Put_FldVal(kImsrptgenCost, rec, FldValRef_Make(nullptr, 0, &cost, 8));
     recs.push_back(rec);
   }
   d.Show();
@@ -451,7 +451,7 @@ TEST(IMSRptGen, AllEqualKeysKeepTheRulesOrder) {
   d.Sort();
   d.Show();
   IMSRpt_Regenerate(d.mRpt);
-  EXPECT_EQ(d.Lines(), Model_Order(d, false, true));
+  EXPECT_EQ(d.Lines(), Imsrptgen_Model_Order(d, false, true));
 }
 
 TEST(IMSRptGen, FreeRunsUpToTheLastRecID) {
@@ -473,7 +473,7 @@ TEST(IMSRptGen, FreeRunsUpToTheLastRecID) {
   // the file's every ID in use but the run in the middle
   for (int i = 0; i < 5; ++i) d.Add("Item 70", 600, 10000);
   IMSRpt_Regenerate(d.mRpt);
-  EXPECT_EQ(d.Lines(), Model_Order(d, true, false));
+  EXPECT_EQ(d.Lines(), Imsrptgen_Model_Order(d, true, false));
 }
 
 TEST(IMSRptGen, ASearchMatchingNothingAndAReportWithoutAView) {
@@ -504,7 +504,7 @@ TEST(IMSRptGen, AViewThatRefusesToLeaveStopsTheGeneration) {
   EXPECT_TRUE(d.mRpt->GenFlags & NeedsGen);
   d.mView.mRefuse = false;
   IMSRpt_Gen_IfNecessary(d.mRpt, 1, 2, false);
-  EXPECT_EQ(d.Lines(), Model_Order(d, false, true));
+  EXPECT_EQ(d.Lines(), Imsrptgen_Model_Order(d, false, true));
 }
 
 TEST(IMSRptGen, GeneratorOffKeepsTheListDropsDeletedAndWaitsForNewRecords) {
@@ -544,7 +544,7 @@ TEST(IMSRptGen, GeneratorOffKeepsTheListDropsDeletedAndWaitsForNewRecords) {
   EXPECT_TRUE(d.mRpt->GenFlags & MissingRecs);
   IMSRpt_Set_Generator(d.mRpt, true);
   EXPECT_FALSE(d.mRpt->GenFlags & (MissingRecs | GenOff));
-  EXPECT_EQ(d.Lines(), Model_Order(d, false, true));
+  EXPECT_EQ(d.Lines(), Imsrptgen_Model_Order(d, false, true));
 }
 
 TEST(IMSRptGen, TheGeneratorCheckBeforeACommand) {
@@ -604,7 +604,7 @@ TEST(IMSRptGen, UpdateSingleRecordMovesOrDropsItsLine) {
   EXPECT_EQ(IMSRpt_Get_RecDisLNum(d.mRpt, other, 1), NilLong);
   EXPECT_TRUE(d.mView.mSel.empty());
   EXPECT_EQ(d.mView.mScrolledTo, 4);
-  EXPECT_EQ(d.Lines(), Model_Order(d, true, true));
+  EXPECT_EQ(d.Lines(), Imsrptgen_Model_Order(d, true, true));
   EXPECT_EQ(d.mRpt->TotHthLines, d.mRpt->SRpt_Get_NumLines() * d.mRpt->DefLineHth);
   EXPECT_EQ(IMSRpt_Update_Single_Rec(d.mRpt, &d.mView, 0, false), 0);
 }
@@ -682,8 +682,8 @@ TEST(IMSRptGen, APlacedRecordLeavesEveryLineItsHeight) {
       return rec;
     };
     for (const char *n : {"Item 02", "Item 04", "Item 06", "Item 08"}) add(n, n[6] == '4' || n[6] == '8');
-    d.mRpt->SRpt_Add_FldCol(kItems, kName, 0);
-    d.mRpt->SRpt_Add_FldCol(kItems, kNotes, 0);
+    d.mRpt->SRpt_Add_FldCol(kImsrptgenItems, kImsrptgenName, 0);
+    d.mRpt->SRpt_Add_FldCol(kImsrptgenItems, kNotes, 0);
     d.mRpt->AutoFitNotes = 0;
     d.Sort();
     d.Show();
@@ -715,7 +715,7 @@ TEST(IMSRptGen, ASortWithoutLinesPlacesAsNoSortDoes) {
   for (const Case &c : cases) {
     GenDoc d;
     Fill_Random(d, 9, 71);
-    IMSRpt_Set_DBSort(d.mRpt, DBSort_Setup(new DBSort, "Report", d.mDB, kItems));
+    IMSRpt_Set_DBSort(d.mRpt, DBSort_Setup(new DBSort, "Report", d.mDB, kImsrptgenItems));
     d.Show();
     IMSRpt_Regenerate(d.mRpt);
     std::vector<uint16_t> lines = d.Lines();
@@ -736,8 +736,8 @@ TEST(IMSRptGen, LineHeightsOfALongTextColumnAndTheirMaximum) {
   uint16_t three = d.Add("Item 02", 100, 10000);
   std::u16string notes = u"first\rsecond\rthird";
   d.File()->DBFile_Put_FldVal(kNotes, three, FldValRef_Make(nullptr, 0, notes.data(), int32_t(2 * notes.size())));
-  d.mRpt->SRpt_Add_FldCol(kItems, kName, 0);
-  d.mRpt->SRpt_Add_FldCol(kItems, kNotes, 0);
+  d.mRpt->SRpt_Add_FldCol(kImsrptgenItems, kImsrptgenName, 0);
+  d.mRpt->SRpt_Add_FldCol(kImsrptgenItems, kNotes, 0);
   d.mRpt->AutoFitNotes = 0;   // a note is as high as its lines
   d.Show();
   IMSRpt_Regenerate(d.mRpt);
@@ -781,9 +781,9 @@ TEST(IMSRptGen, TheSelectionFollowsItsRecordsAcrossAGeneration) {
 
 // ---- the report's line buffer ------------------------------------------------------------
 
-std::string Name_Of(GenDoc &d, uint16_t aRec) {
+std::string Imsrptgen_Name_Of(GenDoc &d, uint16_t aRec) {
   cStr text;
-  d.mDB->DB_Get_FldVal_Str(kItems, kItems, kName, aRec, nullptr, &text);
+  d.mDB->DB_Get_FldVal_Str(kImsrptgenItems, kImsrptgenItems, kImsrptgenName, aRec, nullptr, &text);
   return Text_Of(text);
 }
 
@@ -794,21 +794,21 @@ TEST(IMSRptLRBf, AStoredCellMarksTheOtherReportsOrAllWithTheGeneratorOff) {
   Fill_Random(d, 20, 41);
   d.Show();
   IMSRpt_Regenerate(d.mRpt);
-  cIMSRpt *on = IMSRpt_New(d.mDB, kItems);
-  cIMSRpt *off = IMSRpt_New(d.mDB, kItems);
+  cIMSRpt *on = IMSRpt_New(d.mDB, kImsrptgenItems);
+  cIMSRpt *off = IMSRpt_New(d.mDB, kImsrptgenItems);
   off->GenFlags |= GenOff;
   for (bool genOff : {false, true}) {
     IMDB_Set_Rpts_Dirty(d.mDB, 0, false);
     if (genOff) IMSRpt_Set_Generator(d.mRpt, false);
     uint16_t rec = d.mRpt->SRpt_Get_RecID(3);
-    cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(kItems);
+    cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(kImsrptgenItems);
     ASSERT_NE(dynamic_cast<cIMSRptLRBf *>(buf), nullptr);
     d.mRpt->SRpt_Bind_LRBf(buf, 3, 1, rec);
     cStr typed(genOff ? "Typed off" : "Typed on");
-    ASSERT_TRUE(buf->LRBf_Put_FldVal_Str(kItems, kName, nullptr, &typed));
+    ASSERT_TRUE(buf->LRBf_Put_FldVal_Str(kImsrptgenItems, kImsrptgenName, nullptr, &typed));
     ASSERT_TRUE(buf->LRBf_Save_If_Changed());
     Disp_Obj(buf);
-    EXPECT_EQ(Name_Of(d, rec), genOff ? "Typed off" : "Typed on");
+    EXPECT_EQ(Imsrptgen_Name_Of(d, rec), genOff ? "Typed off" : "Typed on");
     EXPECT_EQ(d.mRpt->SRpt_Get_RecID(3), rec);
     EXPECT_EQ(Dirty(d.mRpt), genOff);
     EXPECT_TRUE(Dirty(on));
@@ -832,10 +832,10 @@ TEST(IMSRptLRBf, ANewRecordTakesOnlyALineWithoutOne) {
   EXPECT_EQ(IMSRpt_Ensure_LineRec(d.mRpt, blank), made);   // has one already
   // a new record stored through a line that shows another keeps that line
   uint16_t first = d.mRpt->SRpt_Get_RecID(1);
-  cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(kItems);
+  cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(kImsrptgenItems);
   d.mRpt->SRpt_Bind_LRBf(buf, 1, 1, 0);
   cStr typed("Another");
-  buf->LRBf_Put_FldVal_Str(kItems, kName, nullptr, &typed);
+  buf->LRBf_Put_FldVal_Str(kImsrptgenItems, kImsrptgenName, nullptr, &typed);
   ASSERT_TRUE(buf->LRBf_Save_If_Changed());
   Disp_Obj(buf);
   EXPECT_EQ(d.mRpt->SRpt_Get_RecID(1), first);
@@ -849,7 +849,7 @@ TEST(IMSRptLRBf, ADeletedRecordLeavesItsLine) {
   IMSRpt_Regenerate(d.mRpt);
   IMSRpt_Set_Generator(d.mRpt, false);
   std::vector<uint16_t> lines = d.Lines();
-  cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(kItems);
+  cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(kImsrptgenItems);
   d.mRpt->SRpt_Bind_LRBf(buf, 2, 1, lines[1]);
   buf->LRBf_Mark_Delete(false);
   buf->LRBf_Save_If_Changed();
@@ -868,11 +868,11 @@ struct DataDoc : GenDoc {
   DataDoc() {
     const char *names[] = {"Item 03", "Item 01", "Item 03", "Item 02", "Item 01", "Item 03"};
     for (int i = 0; i < 6; ++i) Add(names[i], 100.0 * (i % 2), 10000);
-    mRpt->SRpt_Add_FldCol(kItems, kName, 0);
-    mRpt->SRpt_Add_FldCol(kItems, kCost, 0);
+    mRpt->SRpt_Add_FldCol(kImsrptgenItems, kImsrptgenName, 0);
+    mRpt->SRpt_Add_FldCol(kImsrptgenItems, kImsrptgenCost, 0);
     for (int32_t p = 1; p <= mRpt->SRpt_Num_DisCols(); ++p) {
       ColRec *c = mRpt->SRpt_Get_Col(p);
-      (c->FldID == kName ? mNameCol : mCostCol) = mRpt->SRpt_Get_ViewColNum(p);
+      (c->FldID == kImsrptgenName ? mNameCol : mCostCol) = mRpt->SRpt_Get_ViewColNum(p);
     }
     Show();
     IMSRpt_Regenerate(mRpt);
@@ -955,8 +955,8 @@ TEST(IMSRptGenData, SortByColumnsFollowsTheInsertionLoopWithTies) {
     d.mRpt->SRpt_Set_LineHth(7, 33, false);
     d.mRpt->SRpt_Set_LineHth(100, 41, false);
     int32_t total = d.mRpt->TotHthLines;
-    DBSort *s = DBSort_Setup(new DBSort, "Temp Sort", d.mDB, kItems);
-    s->DBSort_New_Line(0, kItems, kName, desc ? 2 : 1);
+    DBSort *s = DBSort_Setup(new DBSort, "Temp Sort", d.mDB, kImsrptgenItems);
+    s->DBSort_New_Line(0, kImsrptgenItems, kImsrptgenName, desc ? 2 : 1);
     std::vector<uint16_t> recs;
     std::vector<int16_t> hths;
     Transcribed_Sort(d.mRpt, s, &recs, &hths);
@@ -981,7 +981,7 @@ TEST(IMSRptGenData, DeleteRecordsRecomputesTheSummaries) {
   for (const Case &c : cases) {
     DataDoc d;
     uint16_t costID = 0;
-    ASSERT_TRUE(d.mRpt->SRpt_Find_ColID(kItems, kCost, &costID));
+    ASSERT_TRUE(d.mRpt->SRpt_Find_ColID(kImsrptgenItems, kImsrptgenCost, &costID));
     cColSum *sums = d.mRpt->ColSum ? d.mRpt->ColSum : d.mRpt->SRpt_Make_ColSum();
     ASSERT_NE(sums, nullptr);
     d.mRpt->ColSum = sums;
@@ -1017,7 +1017,7 @@ TEST(IMSRptGen, AListColumnMakesItsLineAsHighAsItsRows) {
   FixedMeasure fixed;
   cFixedMsr &msr = fixed.mMsr;
   cStr tags("Tags");
-  cIMOneToManyFld *list = IMDB_Add_Special_Fld(d.mDB, kItems, IMFldType_ListOfText, &tags);
+  cIMOneToManyFld *list = IMDB_Add_Special_Fld(d.mDB, kImsrptgenItems, IMFldType_ListOfText, &tags);
   ASSERT_NE(list, nullptr);
   uint16_t none = d.Add("Item 01", 100, 10000), three = d.Add("Item 02", 100, 10000);
   for (const char *t : {"x", "y", "z"}) {
@@ -1025,7 +1025,7 @@ TEST(IMSRptGen, AListColumnMakesItsLineAsHighAsItsRows) {
     row.Put(1, t);
     ASSERT_TRUE(row.Save());
   }
-  d.mRpt->SRpt_Add_FldCol(kItems, kName, 0);
+  d.mRpt->SRpt_Add_FldCol(kImsrptgenItems, kImsrptgenName, 0);
   uint16_t colID = d.mRpt->SRpt_Add_FldCol(list->mChildFileID, 1, 0);
   d.Show();
   IMSRpt_Regenerate(d.mRpt);
@@ -1038,7 +1038,7 @@ TEST(IMSRptGen, AListColumnMakesItsLineAsHighAsItsRows) {
   EXPECT_EQ(d.mRpt->SRpt_Get_LineHth(lThree), 3 * msr.mLineHth + 1);
   EXPECT_EQ(d.mRpt->SRpt_Get_LineHth(lNone), d.mRpt->DefLineHth);
   uint16_t nameCol = 0;
-  ASSERT_TRUE(d.mRpt->SRpt_Find_ColID(kItems, kName, &nameCol));
+  ASSERT_TRUE(d.mRpt->SRpt_Find_ColID(kImsrptgenItems, kImsrptgenName, &nameCol));
   EXPECT_EQ(IMSRpt_Get_NumSubLines(d.mRpt, lThree, nameCol, nullptr), 0);   // no owner
   RptMsr_Install(nullptr);
 }
@@ -1049,9 +1049,9 @@ TEST(IMSRptGen, AListColumnMakesItsLineAsHighAsItsRows) {
 TEST(IMSRptGen, ARecordTakesAsManySubRowsAsItsLongestShownList) {
   GenDoc d;
   cStr tags("Tags"), notes("Notes"), hidden("Hidden");
-  cIMOneToManyFld *a = IMDB_Add_Special_Fld(d.mDB, kItems, IMFldType_ListOfText, &tags);
-  cIMOneToManyFld *b = IMDB_Add_Special_Fld(d.mDB, kItems, IMFldType_ListOfText, &notes);
-  cIMOneToManyFld *h = IMDB_Add_Special_Fld(d.mDB, kItems, IMFldType_ListOfText, &hidden);
+  cIMOneToManyFld *a = IMDB_Add_Special_Fld(d.mDB, kImsrptgenItems, IMFldType_ListOfText, &tags);
+  cIMOneToManyFld *b = IMDB_Add_Special_Fld(d.mDB, kImsrptgenItems, IMFldType_ListOfText, &notes);
+  cIMOneToManyFld *h = IMDB_Add_Special_Fld(d.mDB, kImsrptgenItems, IMFldType_ListOfText, &hidden);
   ASSERT_TRUE(a && b && h);
   struct Case {
     const char *name;
@@ -1076,7 +1076,7 @@ TEST(IMSRptGen, ARecordTakesAsManySubRowsAsItsLongestShownList) {
         ASSERT_TRUE(row.Save());
       }
   }
-  d.mRpt->SRpt_Add_FldCol(kItems, kName, 0);
+  d.mRpt->SRpt_Add_FldCol(kImsrptgenItems, kImsrptgenName, 0);
   d.mRpt->SRpt_Add_FldCol(a->mChildFileID, 1, 0);
   d.mRpt->SRpt_Add_FldCol(b->mChildFileID, 1, 0);
   d.mRpt->SRpt_Add_FldCol(a->mChildFileID, 1, 0);
@@ -1089,7 +1089,7 @@ TEST(IMSRptGen, ARecordTakesAsManySubRowsAsItsLongestShownList) {
 TEST(IMSRptLRBf, ATypedListEntryStoresTheLinesMainRecordToo) {
   GenDoc d;
   cStr tags("Tags");
-  cIMOneToManyFld *list = IMDB_Add_Special_Fld(d.mDB, kItems, IMFldType_ListOfText, &tags);
+  cIMOneToManyFld *list = IMDB_Add_Special_Fld(d.mDB, kImsrptgenItems, IMFldType_ListOfText, &tags);
   ASSERT_NE(list, nullptr);
   uint16_t rec = d.Add("Item 01", 100, 10000);
   uint16_t row = 0;
@@ -1107,10 +1107,10 @@ TEST(IMSRptLRBf, ATypedListEntryStoresTheLinesMainRecordToo) {
   // the list entry typed through the report's buffer of the subfile
   cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(list->mChildFileID);
   d.mRpt->SRpt_Bind_LRBf(buf, 1, 1, row);
-  buf->LRBf_Set_CurRec(kItems, rec, true);
+  buf->LRBf_Set_CurRec(kImsrptgenItems, rec, true);
   cStr typed("second");
   ASSERT_TRUE(buf->LRBf_Put_FldVal_Str(list->mChildFileID, 1, nullptr, &typed));
-  cRBf *main = buf->LRBf_Get_RBf(kItems);
+  cRBf *main = buf->LRBf_Get_RBf(kImsrptgenItems);
   ASSERT_NE(main, nullptr);
   EXPECT_FALSE(main->RBf_Has_Changes());
   buf->LRBf_Before_Save();
@@ -1122,10 +1122,10 @@ TEST(IMSRptLRBf, ATypedListEntryStoresTheLinesMainRecordToo) {
   EXPECT_EQ(Text_Of(got), "second");
   EXPECT_EQ(d.mRpt->SRpt_Get_RecID(1), rec);
   // an edit of the report's own file marks nothing more
-  cSRptLRBf *own = d.mRpt->SRpt_New_LRBf(kItems);
+  cSRptLRBf *own = d.mRpt->SRpt_New_LRBf(kImsrptgenItems);
   d.mRpt->SRpt_Bind_LRBf(own, 1, 1, rec);
   cStr name("Item 09");
-  own->LRBf_Put_FldVal_Str(kItems, kName, nullptr, &name);
+  own->LRBf_Put_FldVal_Str(kImsrptgenItems, kImsrptgenName, nullptr, &name);
   own->LRBf_Before_Save();
   cRBf *sub = own->LRBf_Get_RBf(list->mChildFileID);
   EXPECT_TRUE(!sub || !sub->RBf_Has_Changes());
@@ -1164,7 +1164,7 @@ TEST(IMSRptLRBf, AValueTypedOnAListsNewValueLineIsStoredAndSaved) {
     SCOPED_TRACE(c.what);
     GenDoc d;
     cStr tags("Tags");
-    cIMOneToManyFld *list = IMDB_Add_Special_Fld(d.mDB, kItems, IMFldType_ListOfText, &tags);
+    cIMOneToManyFld *list = IMDB_Add_Special_Fld(d.mDB, kImsrptgenItems, IMFldType_ListOfText, &tags);
     ASSERT_NE(list, nullptr);
     const uint16_t sub = list->mChildFileID;
     uint16_t rec = c.madeOnBlankLine ? 0 : d.Add("Item 01", 100, 10000);
@@ -1173,7 +1173,7 @@ TEST(IMSRptLRBf, AValueTypedOnAListsNewValueLineIsStoredAndSaved) {
       row.Put(1, t.c_str());
       ASSERT_TRUE(row.Save());
     }
-    d.mRpt->SRpt_Add_FldCol(kItems, kName, 0);
+    d.mRpt->SRpt_Add_FldCol(kImsrptgenItems, kImsrptgenName, 0);
     uint16_t colID = d.mRpt->SRpt_Add_FldCol(sub, 1, 0);
     d.Show();
     IMSRpt_Regenerate(d.mRpt);
@@ -1206,7 +1206,7 @@ TEST(IMSRptLRBf, AValueTypedOnAListsNewValueLineIsStoredAndSaved) {
     EXPECT_EQ(d.mRpt->SRpt_Get_RecID(1), rec) << "the line keeps its record";
     cIMDB *back = IMDB_Of_Doc(IMDoc_Of(d.mDB));
     ASSERT_NE(back, nullptr);
-    EXPECT_FALSE(back->DB_Is_RecID_Free(kItems, rec));
+    EXPECT_FALSE(back->DB_Is_RecID_Free(kImsrptgenItems, rec));
     EXPECT_EQ(List_Of(back, sub, rec), want);
     Disp_Obj(back);
   }

@@ -16,7 +16,7 @@
 
 namespace {
 
-bool Nil(int16_t aValue) { return aValue == NilShort; }
+bool Imsrptgenline_Nil(int16_t aValue) { return aValue == NilShort; }
 
 void Trim_LineHths(cVLT *aTbl) {
   int32_t n = aTbl->mNumLines;
@@ -52,7 +52,7 @@ void IMSRpt_Delete_LineHth(cIMSRpt *aRpt, int32_t aLine) {
 // A line without a height of its own takes the default's entry: the lines
 // below keep theirs.
 void IMSRpt_Insert_Rec_Line(cIMSRpt *aRpt, int32_t aLine, uint16_t aRecID, int16_t aHth, bool aUpdate) {
-  IMSRpt_Insert_LineHth(aRpt, aLine, Nil(aHth) ? 0 : aHth);
+  IMSRpt_Insert_LineHth(aRpt, aLine, Imsrptgenline_Nil(aHth) ? 0 : aHth);
   aRpt->SRpt_Insert_RecID(aRecID, aLine, false, false, aUpdate);
 }
 
@@ -237,7 +237,7 @@ bool Is_Dyn_Col(cIMSRpt *aRpt, int32_t aPos) {
 }
 
 int16_t Cap(cIMSRpt *aRpt, int32_t aHth) {
-  if (!Nil(aRpt->MaxLineHth) && aHth > aRpt->MaxLineHth) aHth = aRpt->MaxLineHth;
+  if (!Imsrptgenline_Nil(aRpt->MaxLineHth) && aHth > aRpt->MaxLineHth) aHth = aRpt->MaxLineHth;
   return static_cast<int16_t>(std::clamp<int32_t>(aHth, 0, MaxShort));
 }
 
@@ -255,7 +255,7 @@ cVLT *IMSRpt_Get_DynDataCols(cIMSRpt *aRpt, int32_t aPos) {
 }
 
 void IMSRpt_Calc_Dflt_LineHth(cIMSRpt *aRpt, cIMRptView *aView) {
-  int32_t h = Nil(aRpt->RecHthMin) ? 10 : aRpt->RecHthMin;
+  int32_t h = Imsrptgenline_Nil(aRpt->RecHthMin) ? 10 : aRpt->RecHthMin;
   // One line of a column's text as its cells measure and its editor lays
   // it out, so that a blank line is as high as a typed one; the fonts are
   // those of the view's window.
@@ -286,7 +286,7 @@ int16_t IMSRpt_Calc_LineHth(cIMSRpt *aRpt, cIMRptView *aView, cVLT *aDynCols, in
     int32_t pos = 0;
     aDynCols->VLT_Get_Line(i, &pos);
     h = std::max<int32_t>(h, view->IMRptView_Cell_Hth(aLine, aRpt->SRpt_Get_ViewColNum(pos)));
-    capped = !Nil(aRpt->MaxLineHth) && h >= aRpt->MaxLineHth;
+    capped = !Imsrptgenline_Nil(aRpt->MaxLineHth) && h >= aRpt->MaxLineHth;
   }
   if (!capped && aRpt->SRpt_Has_Schdl()) h = std::max<int32_t>(h, IMSRpt_Get_Line_BarRows_Hth(aRpt, aLine));
   return Cap(aRpt, h);

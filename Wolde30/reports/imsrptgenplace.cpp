@@ -24,7 +24,7 @@ struct KeyCol {
 
 // Texts as DTyp_Compare orders them on a system that orders by code: by their 2-byte characters,
 // a text before every longer text it begins, the empty one first.
-int Text_Compare(const uint8_t *a, int32_t aLen, const uint8_t *b, int32_t bLen) {
+int Imsrptgenplace_Text_Compare(const uint8_t *a, int32_t aLen, const uint8_t *b, int32_t bLen) {
   int32_t n = std::min(aLen, bLen) / 2;
   for (int32_t i = 0; i < n; ++i) {
     UniChar ca, cb;
@@ -75,7 +75,7 @@ class cKeyTable {
       int16_t t = mCols[size_t(k)].DTyp;
       int c;
       if (t == DTyp_Text) {
-        c = Texts_By_Code() ? Text_Compare(pa, la, pb, lb) : DTyp_Compare(t, pa, la, pb, lb, false, false);
+        c = Texts_By_Code() ? Imsrptgenplace_Text_Compare(pa, la, pb, lb) : DTyp_Compare(t, pa, la, pb, lb, false, false);
       } else if (t == DTyp_Long || t == DTyp_Date) {
         int32_t x = Long_Key(pa, la), y = Long_Key(pb, lb);
         c = x < y ? -1 : x > y ? 1 : 0;

@@ -7,15 +7,15 @@
 #include "objsrv.h"
 
 namespace {
-const OrgRptsWndActs *gWnd = nullptr;
+const OrgRptsWndActs *gOrgrptsWnd = nullptr;
 
 void Show_At(cIMDB *aDB, int32_t aPos) {
   aDB->mCurRptPos = uint16_t(aPos);
-  if (gWnd && aPos) gWnd->mShow(aDB, aDB->DB_Get_RptID_At_Pos(aPos));
+  if (gOrgrptsWnd && aPos) gOrgrptsWnd->mShow(aDB, aDB->DB_Get_RptID_At_Pos(aPos));
 }
 }  // namespace
 
-void OrgRpts_Install_Wnd(const OrgRptsWndActs *aActs) { gWnd = aActs; }
+void OrgRpts_Install_Wnd(const OrgRptsWndActs *aActs) { gOrgrptsWnd = aActs; }
 
 void cOrgRpts::OrgRpts_Init(cIMDB *aDB) {
   mDB = aDB;
@@ -73,7 +73,7 @@ int32_t cOrgRpts::OrgRpts_Delete_Chosen() {
   uint16_t cur = mDB->DB_Get_RptID_At_Pos(mDB->mCurRptPos);
   int32_t pos = mCurLine;
   // no view may stay on the report once it is gone
-  if (cur == id && gWnd) gWnd->mClose_Shown(mDB);
+  if (cur == id && gOrgrptsWnd) gOrgrptsWnd->mClose_Shown(mDB);
   mDB->DB_Delete_Rpt(id);
   DB_Set_Changed(mDB, true);
   int32_t n = OrgRpts_Num_Lines();

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Names(cOrgRpts &aOrg) {
+std::string Orgrpts_Names(cOrgRpts &aOrg) {
   std::string s;
   for (int32_t i = 1; i <= aOrg.OrgRpts_Num_Lines(); ++i) {
     cStr n;
@@ -50,10 +50,10 @@ TEST(OrgRpts, TicksAndMoves) {
   // The last report dragged to line 1 is the menu's first; the document
   // still shows B.
   ASSERT_TRUE(o.OrgRpts_Move(4, 1));
-  EXPECT_EQ(Names(o), "D A B C");
+  EXPECT_EQ(Orgrpts_Names(o), "D A B C");
   EXPECT_EQ(w.Current(), "B");
   ASSERT_TRUE(o.OrgRpts_Move(1, 99));
-  EXPECT_EQ(Names(o), "A B C D");
+  EXPECT_EQ(Orgrpts_Names(o), "A B C D");
   EXPECT_FALSE(o.OrgRpts_Move(0, 1));
 }
 
@@ -72,7 +72,7 @@ TEST(OrgRpts, DeleteRemovesTheChosenReport) {
     OrgWorld w;
     w.mOrg.mCurLine = c.mChosen;
     w.mOrg.OrgRpts_Delete_Chosen();
-    EXPECT_EQ(Names(w.mOrg), c.mLeft);
+    EXPECT_EQ(Orgrpts_Names(w.mOrg), c.mLeft);
     EXPECT_EQ(w.Current(), c.mShown);
   }
   OrgWorld w;
@@ -102,7 +102,7 @@ void Fake_Close(cIMDB *aDB) {
   gWnd.mLog += "close " + Text_Of(shown->mName) + "; ";
   gWnd.mShownID = 0;
 }
-const OrgRptsWndActs kFake{Fake_Show, Fake_Close};
+const OrgRptsWndActs kOrgrptsFake{Fake_Show, Fake_Close};
 
 // Done shows the chosen report; deleting the shown report closes its view
 // while the report is still whole and then shows its neighbour; deleting
@@ -122,7 +122,7 @@ TEST(OrgRpts, TheWindowFollowsDoneAndDelete) {
       {"delete a report not shown", 4, false, "", "B"},
       {"Done and delete another", 4, true, "show D; close D; show C; ", "C"},
   };
-  OrgRpts_Install_Wnd(&kFake);
+  OrgRpts_Install_Wnd(&kOrgrptsFake);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.mWhat);
     OrgWorld w;

@@ -20,8 +20,8 @@
 
 namespace {
 
-cOrgRptsPnlCPan *gOpen = nullptr;
-constexpr int16_t kDeleteAsk = 197;   // "Delete the report "^"?  This cannot be undone."
+cOrgRptsPnlCPan *gOrgrptspnlcpanWinOpen = nullptr;
+constexpr int16_t kOrgrptspnlcpanWinDeleteAsk = 197;   // "Delete the report "^"?  This cannot be undone."
 constexpr int32_t kShownIcon = 10006, kBreakIcon = 10007;
 constexpr int16_t kNoBreakPat = 22;
 
@@ -34,10 +34,10 @@ void Draw_Icon(const Rect &aCell, int32_t aIcon) {
 // closing the window there would take the list away under its own click.
 void CALLBACK Done_Later(HWND, UINT, UINT_PTR aTimer, DWORD) {
   KillTimer(nullptr, aTimer);
-  if (gOpen) gOpen->CPan_Edit(CtlType_Butt, OrgButt_Done);
+  if (gOrgrptspnlcpanWinOpen) gOrgrptspnlcpanWinOpen->CPan_Edit(CtlType_Butt, OrgButt_Done);
 }
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t OrgrptspnlcpanWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 
 // After the dialog closed: the command chosen in it, on the report chosen
 // (by its ID, whichever report the document shows).
@@ -65,7 +65,7 @@ void Run_Command(cIMDB *aDB, int16_t aCommand, uint16_t aChosenID) {
 }
 
 // The document goes: the dialog closes first, as by Cancel.
-void Doc_Gone(void *, const void *aDB, uint32_t, int16_t) {
+void OrgrptspnlcpanWin_Doc_Gone(void *, const void *aDB, uint32_t, int16_t) {
   OrgRpts_Close_For(static_cast<cIMDB *>(const_cast<void *>(aDB)));
 }
 
@@ -79,7 +79,7 @@ void cOrgRptsPnlCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     cStr name;
     name.Str_Set(&chosen->mName);
     if (name.mLen > 255) name.Str_Delete(255, name.mLen - 1);
-    if (Ask_Str_Res_Subst(0, kDeleteAsk, 1, &name)) return;
+    if (Ask_Str_Res_Subst(0, kOrgrptspnlcpanWinDeleteAsk, 1, &name)) return;
   }
   if (!PnlCPan_Apply()) return;
   mCommand = aItemNum;
@@ -101,7 +101,7 @@ void cOrgRptsPnlCPan::PnlCPan_Close() {
   uint16_t chosenID = chosen ? chosen->mRptID : 0;
   int32_t n[2] = {mApplied, command};
   AppLog_Line_Nums("organize reports closed ", 2, n);
-  if (gOpen == this) gOpen = nullptr;
+  if (gOrgrptspnlcpanWinOpen == this) gOrgrptspnlcpanWinOpen = nullptr;
   Watch_Drop(this);
   const bool show = mApplied && chosen;
   cOrgRpts model = mModel;
@@ -160,7 +160,7 @@ void cOrgRptsTabl::Util_Draw_Content() {
 }
 
 cUWnd *OrgRpts_Open(cIMDB *aDB) {
-  if (!aDB || gOpen || !CurUtil_Can_Leave()) return nullptr;
+  if (!aDB || gOrgrptspnlcpanWinOpen || !CurUtil_Can_Leave()) return nullptr;
   Pnl_Init();
   auto *dlg = new cOrgRptsPnlCPan;
   auto *tabl = new cOrgRptsTabl;
@@ -176,19 +176,19 @@ cUWnd *OrgRpts_Open(cIMDB *aDB) {
     w->Obj_Dispose();
     return nullptr;
   }
-  gOpen = dlg;
-  Watch_Add(dlg, aDB, 0, Doc_Gone);
+  gOrgrptspnlcpanWinOpen = dlg;
+  Watch_Add(dlg, aDB, 0, OrgrptspnlcpanWin_Doc_Gone);
   tabl->Tabl_Set_Lines(uint16_t(dlg->mModel.OrgRpts_Num_Lines()));
-  if (dlg->mModel.mCurLine) tabl->Tabl_Select_Cell(OrgSect_Name, 1, S16(dlg->mModel.mCurLine), false);
+  if (dlg->mModel.mCurLine) tabl->Tabl_Select_Cell(OrgSect_Name, 1, OrgrptspnlcpanWin_S16(dlg->mModel.mCurLine), false);
   return w;
 }
 
-cOrgRptsPnlCPan *OrgRpts_Open_Panel() { return gOpen; }
+cOrgRptsPnlCPan *OrgRpts_Open_Panel() { return gOrgrptspnlcpanWinOpen; }
 
 void OrgRpts_Close_For(cIMDB *aDB) {
-  if (!gOpen || gOpen->mModel.mDB != aDB) return;
-  cOrgRptsPnlCPan *dlg = gOpen;
-  gOpen = nullptr;
+  if (!gOrgrptspnlcpanWinOpen || gOrgrptspnlcpanWinOpen->mModel.mDB != aDB) return;
+  cOrgRptsPnlCPan *dlg = gOrgrptspnlcpanWinOpen;
+  gOrgrptspnlcpanWinOpen = nullptr;
   Watch_Drop(dlg);
   dlg->mCommand = 0;
   if (dlg->mWnd) dlg->cPnlCPan::PnlCPan_Close();

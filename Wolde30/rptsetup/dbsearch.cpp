@@ -43,7 +43,7 @@ template <class F> bool Combine(int16_t aMultiVal, const std::vector<uint16_t> &
   }
 }
 
-struct Pending {
+struct Dbsearch_Pending {
   bool mResult;
   int16_t mLinker;
 };
@@ -60,21 +60,21 @@ class cPendingStack {
       mAt = mMore.data();
     }
   }
-  void Push(Pending aP) { mAt[mSize++] = aP; }
-  Pending &Back() { return mAt[mSize - 1]; }
+  void Push(Dbsearch_Pending aP) { mAt[mSize++] = aP; }
+  Dbsearch_Pending &Back() { return mAt[mSize - 1]; }
   void Reduce() {
     if (mSize < 2) return;
-    Pending top = mAt[--mSize];
-    Pending &below = Back();
+    Dbsearch_Pending top = mAt[--mSize];
+    Dbsearch_Pending &below = Back();
     if (below.mLinker == Search_And) below.mResult = below.mResult && top.mResult;
     else if (below.mLinker == Search_Or) below.mResult = below.mResult || top.mResult;
     below.mLinker = top.mLinker;
   }
 
  private:
-  Pending mInline[kInline];
-  std::vector<Pending> mMore;
-  Pending *mAt = mInline;
+  Dbsearch_Pending mInline[kInline];
+  std::vector<Dbsearch_Pending> mMore;
+  Dbsearch_Pending *mAt = mInline;
   int32_t mSize = 0;
 };
 
@@ -382,7 +382,7 @@ template <class GetLine> bool DBSearch::Join_Lines(int32_t aLines, uint16_t aRec
       result = haveChildren &&
                Combine(MultiVal, children, [&](uint16_t aChild) { return Match_Line(l, fld, aRecID, aChild); });
     }
-    stack.Push(Pending{result, l.Linker});
+    stack.Push(Dbsearch_Pending{result, l.Linker});
     if (!l.LParen) stack.Reduce();
     if (l.RParen) stack.Reduce();
   }

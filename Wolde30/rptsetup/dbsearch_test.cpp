@@ -34,7 +34,7 @@ Fixture &Fx_CText(Fixture &f, const char *aText) {
   return f.U8(0);
 }
 
-Fixture &Fx_F64(Fixture &f, double v) {
+Fixture &Dbsearch_Fx_F64(Fixture &f, double v) {
   uint64_t u;
   memcpy(&u, &v, 8);
   return f.mBig ? f.U32(uint32_t(u >> 32)).U32(uint32_t(u)) : f.U32(uint32_t(u)).U32(uint32_t(u >> 32));
@@ -49,7 +49,7 @@ Bytes Search_V4(bool aBig) {
   f.U16(1).U16(1).U16(1).U16(1).U16(3).U16(1).U16(4);
   Fx_Text(f, "ab").U8(0).U8(0);
   f.U16(1).U16(2).U16(6).U16(2).U16(0).U16(2).U16(8);
-  Fx_F64(f, 2.5).U8(1).U8(0);
+  Dbsearch_Fx_F64(f, 2.5).U8(1).U8(0);
   f.U16(1).U16(3).U16(3).U16(0).U16(0).U16(7).U16(0x8002).U16(0xFFFE).U16(1).U8(0).U8(1);
   f.U16(2);
   return f.mB;
@@ -97,7 +97,7 @@ template <class T> T *Read_Into(const Bytes &aBytes, bool aBig, T *aStorage) {
   return obj;
 }
 
-std::string Name_Of(const cStr &aStr) { return Text_Of(aStr); }
+std::string Dbsearch_Name_Of(const cStr &aStr) { return Text_Of(aStr); }
 
 TEST(DBSearch, CurrentFormInBothOrders) {
   DBSearch *made = Made_Search();
@@ -106,7 +106,7 @@ TEST(DBSearch, CurrentFormInBothOrders) {
   for (bool big : {false, true}) {
     DBSearch *back = Read_Into(Search_V4(big), big, new DBSearch);
     ASSERT_NE(back, nullptr) << big;
-    EXPECT_EQ(Name_Of(back->mName), "Late jobs");
+    EXPECT_EQ(Dbsearch_Name_Of(back->mName), "Late jobs");
     EXPECT_EQ(back->MultiVal, Search_Any);
     ASSERT_EQ(back->DBSearch_Num_Lines(), 3);
     SearchLine l;
@@ -155,7 +155,7 @@ TEST(DBSearch, OlderVersionsInBothOrders) {
       SCOPED_TRACE(testing::Message() << "version " << v << " big " << big);
       DBSearch *s = Read_Into(Search_Old(big, v), big, new DBSearch);
       ASSERT_NE(s, nullptr);
-      EXPECT_EQ(Name_Of(s->mName), "Old");
+      EXPECT_EQ(Dbsearch_Name_Of(s->mName), "Old");
       EXPECT_EQ(s->Invalid, v > 1 ? 1 : 0);
       EXPECT_EQ(s->MultiVal, v > 2 ? 4 : 1);
       SearchLine l;
@@ -208,7 +208,7 @@ TEST(DBSort, StoredFormsInBothOrders) {
     for (bool big : {false, true}) {
       DBSort *back = Read_Into(Sort_Bytes(big, v), big, new DBSort);
       ASSERT_NE(back, nullptr) << v << big;
-      EXPECT_EQ(Name_Of(back->mName), "By due");
+      EXPECT_EQ(Dbsearch_Name_Of(back->mName), "By due");
       SortLine l;
       ASSERT_TRUE(back->DBSort_Get_Line(1, &l));
       EXPECT_EQ(l.SortDir, 2);
@@ -216,7 +216,7 @@ TEST(DBSort, StoredFormsInBothOrders) {
       EXPECT_EQ(Stream_Of(back), Sort_Bytes(false, 2));
       DBSort *dup = DBSort_Duplicate(back, new DBSort, "Copy");
       ASSERT_NE(dup, nullptr);
-      EXPECT_EQ(Name_Of(dup->mName), "Copy");
+      EXPECT_EQ(Dbsearch_Name_Of(dup->mName), "Copy");
       Disp_Obj(dup);
       Disp_Obj(back);
     }
@@ -302,7 +302,7 @@ TEST(DBSearch, CheckingCriteria) {
 
 enum : uint16_t { kMainName = 1, kMainCost, kMainDue, kMainRef };
 
-struct Rec {
+struct Dbsearch_Rec {
   std::string mName;
   double mCost;   // NilDouble: none
   int32_t mDue;   // NilLong: none
@@ -314,7 +314,7 @@ struct World {
   cTestIMDB *mDB = Test_IMDB();
   uint16_t mSub = 0;
   uint16_t mHoursFld = 0;
-  std::vector<Rec> mRecs;   // RecID i + 1
+  std::vector<Dbsearch_Rec> mRecs;   // RecID i + 1
   World(int aCount, unsigned aSeed) {
     cStr other("Other");
     mDB->DB_Add_File(0, new cDBFile, &other, true, true);
@@ -330,7 +330,7 @@ struct World {
     std::mt19937 rng(aSeed);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     for (int i = 0; i < aCount; ++i) {
-      Rec r;
+      Dbsearch_Rec r;
       int len = pick(5);
       for (int k = 0; k < len; ++k) r.mName += static_cast<char>('a' + pick(3));
       r.mCost = pick(7) == 0 ? NilDouble : pick(101) - 50 + (pick(2) ? 0.5 : 0);
@@ -383,7 +383,7 @@ bool Model_Test(const Crit &c, int cmpResult, bool aTextHit) {
   }
 }
 
-bool Model_Line(const Crit &c, const Rec &r, int16_t aMultiVal) {
+bool Model_Line(const Crit &c, const Dbsearch_Rec &r, int16_t aMultiVal) {
   if (c.mFld == kMainName) {
     const std::string &v = r.mName, &k = c.mText;
     bool hit;
@@ -420,7 +420,7 @@ bool Model_Line(const Crit &c, const Rec &r, int16_t aMultiVal) {
 bool Join(bool a, int16_t aLinker, bool b) { return aLinker == Search_Or ? a || b : a && b; }
 
 // Left to right, a bracketed group first, joined by the linker before it.
-bool Model_Match(const std::vector<Crit> &aCrits, const Rec &r, int16_t aMultiVal) {
+bool Model_Match(const std::vector<Crit> &aCrits, const Dbsearch_Rec &r, int16_t aMultiVal) {
   bool acc = true;
   int16_t link = 0;
   for (size_t i = 0; i < aCrits.size();) {
@@ -511,7 +511,7 @@ TEST(DBSearch, MatchesTheModelOverRandomRecords) {
 }
 
 // Keys: (field, descending); kMain* or 0 for the first child's number.
-int Model_Key_Cmp(const Rec &a, const Rec &b, const std::vector<std::pair<uint16_t, bool>> &aKeys) {
+int Model_Key_Cmp(const Dbsearch_Rec &a, const Dbsearch_Rec &b, const std::vector<std::pair<uint16_t, bool>> &aKeys) {
   for (auto &k : aKeys) {
     int c = 0;
     switch (k.first) {
@@ -629,7 +629,7 @@ TEST(DBSearch, ReferenceKeys) {
     s->MultiVal = mv;
     DBSearchPass pass(s);
     for (size_t i = 0; i < w.mRecs.size(); ++i) {
-      const Rec &r = w.mRecs[i];
+      const Dbsearch_Rec &r = w.mRecs[i];
       auto above = [&](double h) { return Cmp_Num(r.mCost, h) > 0; };
       bool byKids = r.mHours.empty() ? above(NilDouble)
                     : mv == Search_Any ? std::any_of(r.mHours.begin(), r.mHours.end(), above)
@@ -695,7 +695,7 @@ Bytes Search_V4_Empty(bool aBig, uint16_t aFld, int16_t aComp, int16_t aDTyp) {
   Fx_Text(f, "E").U16(1).U8(0).U16(1).U32(1);
   f.U16(1).U16(aFld).U16(static_cast<uint16_t>(aComp)).U16(0).U16(0).U16(static_cast<uint16_t>(aDTyp)).U16(0);
   if (aDTyp == DTyp_Text) Fx_Text(f, "");
-  else if (aDTyp == DTyp_Double) Fx_F64(f, 0);
+  else if (aDTyp == DTyp_Double) Dbsearch_Fx_F64(f, 0);
   else if (Search_Key_Size(aDTyp) == 4) f.U32(0);
   else if (Search_Key_Size(aDTyp) == 2) f.U16(0);
   f.U8(0).U8(0).U16(Search_First);
@@ -714,7 +714,7 @@ Bytes Search_Old_Empty(bool aBig, uint16_t aFld, int16_t aComp, int16_t aDTyp) {
 
 TEST(DBSearch, EmptyKeysFindTheSameEverywhere) {
   World w(3000, 41);
-  ASSERT_TRUE(std::any_of(w.mRecs.begin(), w.mRecs.end(), [](const Rec &r) { return r.mCost == 0; }));
+  ASSERT_TRUE(std::any_of(w.mRecs.begin(), w.mRecs.end(), [](const Dbsearch_Rec &r) { return r.mCost == 0; }));
   struct Case {
     uint16_t mFld;
     int16_t mComp;
@@ -815,9 +815,9 @@ TEST(DBSearch, ValueMenuAndNamesFollowTheOfferedFields) {
 // What the user is told when a key is refused: the type mismatch of a
 // reference and the field's invalid-entry text, through the documents'
 // message path; nothing when the key is taken.
-struct Told {
+struct Dbsearch_Told {
   std::vector<std::pair<int16_t, int16_t>> mMsgs;
-  static void Tell(void *aCtx, int16_t aList, int16_t aItem) { static_cast<Told *>(aCtx)->mMsgs.push_back({aList, aItem}); }
+  static void Tell(void *aCtx, int16_t aList, int16_t aItem) { static_cast<Dbsearch_Told *>(aCtx)->mMsgs.push_back({aList, aItem}); }
 };
 
 TEST(DBSearch, RefusedKeysAreToldToTheUser) {
@@ -825,8 +825,8 @@ TEST(DBSearch, RefusedKeysAreToldToTheUser) {
   Add_Fld(w.mDB, 1, FldType_Time, "Start");
   const uint16_t start = 6;
   ASSERT_EQ(Text_Of(w.mDB->DB_Get_Fld(1, start)->mName), "Start");
-  Told told;
-  DocUIHooks hooks = {nullptr, Told::Tell, &told};
+  Dbsearch_Told told;
+  DocUIHooks hooks = {nullptr, Dbsearch_Told::Tell, &told};
   Doc_Install_UI(&hooks);
   typedef std::vector<std::pair<int16_t, int16_t>> Msgs;
   const Msgs mismatch = {{194, 9}}, number = {{191, 3}}, date = {{191, 4}}, time = {{191, 5}}, none;

@@ -397,7 +397,7 @@ void Enter_Cost_Due(cSearchPage &p) {
   Type(p, "[File Date]");
 }
 
-std::vector<uint16_t> Model_Order(int aRecs, int32_t aToday) {
+std::vector<uint16_t> Rptsetup_Model_Order(int aRecs, int32_t aToday) {
   std::vector<uint16_t> out;
   for (int i = 0; i < aRecs; ++i) {
     JobRec r = Job_Of(i);
@@ -457,7 +457,7 @@ TEST(RptSetup, NewReportShowsTheModelsRecords) {
   EXPECT_EQ(rpt->MaxLineHth, 40);
   EXPECT_EQ(rpt->RecHthMin, 30);
   EXPECT_TRUE(rpt->ColSum->ColSum_Is_Shown(rpt->SRpt_Get_ColID(2), Stat_Total));
-  std::vector<uint16_t> want = Model_Order(60, 20015);
+  std::vector<uint16_t> want = Rptsetup_Model_Order(60, 20015);
   ASSERT_FALSE(want.empty());
   EXPECT_EQ(Lines_Of(rpt), want);
 

@@ -17,13 +17,13 @@ namespace {
 
 Pt Centre(const Rect &aCell) { return Pt{int16_t((aCell.left + aCell.right) / 2), int16_t((aCell.top + aCell.bottom) / 2)}; }
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t RptsetupiconsWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 
 }  // namespace
 
 // Every drawing is made of one-pixel rows painted as rectangles, so that
 // each pixel is exactly where it is meant to be.
-void Row(int aLeft, int aRight, int aY) { Gr_Paint_Rect(Rect{S16(aLeft), S16(aY), S16(aRight + 1), S16(aY + 1)}); }
+void Row(int aLeft, int aRight, int aY) { Gr_Paint_Rect(Rect{RptsetupiconsWin_S16(aLeft), RptsetupiconsWin_S16(aY), RptsetupiconsWin_S16(aRight + 1), RptsetupiconsWin_S16(aY + 1)}); }
 
 // Three bars of 7 pixels, two pixels apart: a grip.
 void RptSetupIcon_Handle(const Rect &aCell) {

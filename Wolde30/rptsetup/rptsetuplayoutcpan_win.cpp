@@ -14,24 +14,24 @@
 
 namespace {
 
-enum : int16_t { kAddButt = 1, kRemoveButt, kClearButt };
+enum : int16_t { kRptsetuplayoutcpanWinAddButt = 1, kRptsetuplayoutcpanWinRemoveButt, kRptsetuplayoutcpanWinClearButt };
 enum : int16_t { kNameEText = 1 };
 enum : int16_t { kHandleSect = 1, kNameSect, kLockSect };
 
-void Put_Text(const cStr &aText, char *aOut, int32_t aSize) {
+void RptsetuplayoutcpanWin_Put_Text(const cStr &aText, char *aOut, int32_t aSize) {
   if (aSize > 0) aText.Str_To_ANSI(aOut, aSize);
 }
 
 // A field's full name, or the graph's text for the graph entry.
-void Fld_Name(cDB *aDB, uint16_t aFileID, uint16_t aFldID, char *aOut, int32_t aSize) {
+void RptsetuplayoutcpanWin_Fld_Name(cDB *aDB, uint16_t aFileID, uint16_t aFldID, char *aOut, int32_t aSize) {
   if (aFileID == 0 && aFldID == 0) {
     cStr t;
     if (!t.Str_Get_StrList_Item(7, 317, 4)) t.Str_Set_CStr("Timeline Graph");
-    return Put_Text(t, aOut, aSize);
+    return RptsetuplayoutcpanWin_Put_Text(t, aOut, aSize);
   }
   cStr name;
   IMDB_Get_Fld_FullName(aDB, &name, aDB ? aDB->DB_Get_Fld(aFileID, aFldID) : nullptr, true, true, false);
-  Put_Text(name, aOut, aSize);
+  RptsetuplayoutcpanWin_Put_Text(name, aOut, aSize);
 }
 
 // Marks the model's current line in a list, or none: after a change the
@@ -55,9 +55,9 @@ void cRptSetupLayoutCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   cLayoutPage &p = mDlg->mModel.mLayout;
   if (aItemType == CtlType_Butt) {
     if (!CurUtil_Can_Leave()) return;
-    if (aItemNum == kAddButt) p.LayoutPage_Add();
-    else if (aItemNum == kRemoveButt) p.LayoutPage_Remove();
-    else if (aItemNum == kClearButt) p.LayoutPage_Clear();
+    if (aItemNum == kRptsetuplayoutcpanWinAddButt) p.LayoutPage_Add();
+    else if (aItemNum == kRptsetuplayoutcpanWinRemoveButt) p.LayoutPage_Remove();
+    else if (aItemNum == kRptsetuplayoutcpanWinClearButt) p.LayoutPage_Clear();
     mDlg->RptSetupPnl_Refresh();
     Mark_Line(mDlg->mFlds, 1, p.mCurAvail, p.mAvail.size());
     Mark_Line(mDlg->mCols, kNameSect, p.mCurCol, p.mCols.size());
@@ -81,8 +81,8 @@ void cRptSetupLayoutCPan::LayoutCPan_Show() {
   cStr shown;
   CPan_Get_EText(kNameEText, &shown);
   if (shown.Str_Cmp(&p.mName) != 0) CPan_Set_EText(kNameEText, &p.mName);
-  CPan_Enable_Items(CtlType_Butt, kAddButt, kAddButt, 0, p.mCurAvail >= 1);
-  CPan_Enable_Items(CtlType_Butt, kRemoveButt, kRemoveButt, 0, p.mCurCol >= 1);
+  CPan_Enable_Items(CtlType_Butt, kRptsetuplayoutcpanWinAddButt, kRptsetuplayoutcpanWinAddButt, 0, p.mCurAvail >= 1);
+  CPan_Enable_Items(CtlType_Butt, kRptsetuplayoutcpanWinRemoveButt, kRptsetuplayoutcpanWinRemoveButt, 0, p.mCurCol >= 1);
   bool data = p.mCurCol >= 1 && p.mCurCol <= int32_t(p.mCols.size()) &&
               p.mCols[size_t(p.mCurCol - 1)].ColID != LayoutCol_Graph;
   CPan_Enable_Items(CtlType_GFrame, 1, 1, 0, data);
@@ -99,7 +99,7 @@ void cRptSetupFldsTabl::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char
   if (aSize > 0) aOut[0] = 0;
   if (aLine < 1 || aLine > int32_t(p.mAvail.size())) return;
   const LayoutFld &f = p.mAvail[size_t(aLine - 1)];
-  Fld_Name(p.mDB, f.FileID, f.FldID, aOut, aSize);
+  RptsetuplayoutcpanWin_Fld_Name(p.mDB, f.FileID, f.FldID, aOut, aSize);
 }
 
 void cRptSetupFldsTabl::Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t aColumn, int16_t aLine, TEInfo *aOut) {
@@ -117,8 +117,8 @@ void cRptSetupFldsTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
   const bool again = aLine == p.mCurAvail && wClickCount >= 2;
   p.mCurAvail = aLine;
   mDlg->mLayout->LayoutCPan_Show();
-  if (again && mDlg->mLayout->CPan_Is_Item_Enabled(CtlType_Butt, kAddButt))
-    mDlg->mLayout->CPan_Edit(CtlType_Butt, kAddButt);
+  if (again && mDlg->mLayout->CPan_Is_Item_Enabled(CtlType_Butt, kRptsetuplayoutcpanWinAddButt))
+    mDlg->mLayout->CPan_Edit(CtlType_Butt, kRptsetuplayoutcpanWinAddButt);
 }
 
 // ---- the report's columns ------------------------------------------------------------
@@ -136,7 +136,7 @@ void cRptSetupColsTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLi
   if (aLine < 1 || aLine > int32_t(p.mCols.size())) return;
   const LayoutCol &c = p.mCols[size_t(aLine - 1)];
   if (aSector == kHandleSect || aSector == kLockSect) return;   // drawn (Util_Draw_Content)
-  Fld_Name(p.mDB, c.ColID == LayoutCol_Graph ? 0 : c.FileID, c.ColID == LayoutCol_Graph ? 0 : c.FldID, aOut, aSize);
+  RptsetuplayoutcpanWin_Fld_Name(p.mDB, c.ColID == LayoutCol_Graph ? 0 : c.FileID, c.ColID == LayoutCol_Graph ? 0 : c.FldID, aOut, aSize);
 }
 
 void cRptSetupColsTabl::Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t aColumn, int16_t aLine, TEInfo *aOut) {
@@ -156,7 +156,7 @@ void cRptSetupColsTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLin
   else p.mCurCol = aLine;
   Tabl_Inval_Cells();
   mDlg->mLayout->LayoutCPan_Show();
-  if (again) mDlg->mLayout->CPan_Edit(CtlType_Butt, kRemoveButt);
+  if (again) mDlg->mLayout->CPan_Edit(CtlType_Butt, kRptsetuplayoutcpanWinRemoveButt);
 }
 
 void cRptSetupColsTabl::Util_Draw_Content() {

@@ -18,7 +18,7 @@ namespace {
 
 enum : int16_t { kMinEText = 1, kMaxEText };
 enum : int16_t { kAutoFit = 1, kHorz, kVert, kOptimize, kShowName, kCustomForm };
-enum : int16_t { kSizeMx = 1, kPatMx, kColorMx, kFormMx };
+enum : int16_t { kSizeMx = 1, kRptsetupoptionscpanWinPatMx, kRptsetupoptionscpanWinColorMx, kFormMx };
 
 cFormMgr *Forms_Of(cIMDB *aDB) { return aDB ? dynamic_cast<cFormMgr *>(aDB->mFormMgr) : nullptr; }
 
@@ -51,12 +51,12 @@ void cRptSetupOptionsCPan::OptionsCPan_Show() {
   CPan_Set_Checked(CtlType_RButt, o.mGenRadio, o.mGenRadio, 0, true);
   CPan_Set_Checked(CtlType_RButt, o.mSubfldRadio, o.mSubfldRadio, 0, true);
   CPan_Set_PUMatrix_Value(kSizeMx, o.mSizeCell, 1, 4);
-  CPan_Set_PUMatrix_Value(kPatMx, o.mPatCell, 1, 2);
-  CPan_Set_PUMatrix_Value(kColorMx, o.mColorItem, 4, 4);
+  CPan_Set_PUMatrix_Value(kRptsetupoptionscpanWinPatMx, o.mPatCell, 1, 2);
+  CPan_Set_PUMatrix_Value(kRptsetupoptionscpanWinColorMx, o.mColorItem, 4, 4);
   cFormMgr *forms = Forms_Of(mDlg->mDB);
   int32_t n = forms ? forms->FormMgr_Get_NumForms() : 0;
   if (n > 0) CPan_Set_PUMatrix_Value(kFormMx, int16_t(o.mFormPos), int16_t(n), 1);
-  CPan_Enable_Items(CtlType_PUMatrix, kSizeMx, kColorMx, 0, !o.mOptimize);
+  CPan_Enable_Items(CtlType_PUMatrix, kSizeMx, kRptsetupoptionscpanWinColorMx, 0, !o.mOptimize);
   CPan_Enable_Items(CtlType_Check, kCustomForm, kCustomForm, 0, o.mFormEnabled);
   CPan_Enable_Items(CtlType_PUMatrix, kFormMx, kFormMx, 0, o.mFormEnabled && o.mCustomForm);
 }
@@ -83,8 +83,8 @@ void cRptSetupOptionsCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   } else if (aItemType == CtlType_PUMatrix) {
     int16_t v = CPan_Get_PUMatrix_Value(aItemNum);
     if (aItemNum == kSizeMx) o.mSizeCell = v;
-    if (aItemNum == kPatMx) o.mPatCell = v;
-    if (aItemNum == kColorMx) o.mColorItem = v;
+    if (aItemNum == kRptsetupoptionscpanWinPatMx) o.mPatCell = v;
+    if (aItemNum == kRptsetupoptionscpanWinColorMx) o.mColorItem = v;
     if (aItemNum == kFormMx) o.mFormPos = v;
   } else {
     return cCPan::CPan_Edit(aItemType, aItemNum);
@@ -119,9 +119,9 @@ void cRptSetupOptionsCPan::CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCe
 
 void cRptSetupOptionsCPan::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell,
                                                    int16_t aCellNum, bool aSelected) {
-  if (aNum == kColorMx) return GridDlg_Draw_Color_Cell(aCell, aCellNum);
+  if (aNum == kRptsetupoptionscpanWinColorMx) return GridDlg_Draw_Color_Cell(aCell, aCellNum);
   if (aNum == kSizeMx && aCellNum >= 1) return Draw_Size_Cell(aCell, aCellNum);
   // Solid and dotted: the pattern menu's first and fourth samples.
-  if (aNum == kPatMx && aCellNum >= 1) return GridDlg_Draw_Pat_Cell(aCell, aCellNum == 1 ? 1 : 4);
+  if (aNum == kRptsetupoptionscpanWinPatMx && aCellNum >= 1) return GridDlg_Draw_Pat_Cell(aCell, aCellNum == 1 ? 1 : 4);
   cCPan::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aSelected);
 }

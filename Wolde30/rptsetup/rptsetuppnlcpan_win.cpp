@@ -18,15 +18,15 @@
 
 namespace {
 
-cRptSetupPnlCPan *gOpen = nullptr;
+cRptSetupPnlCPan *gRptsetuppnlcpanWinOpen = nullptr;
 
 // The document or the report being set up goes: the dialog goes first, as
 // by Cancel.
-void Setup_Gone(void *aDlg, const void *, uint32_t, int16_t aEvt) {
+void RptsetuppnlcpanWin_Setup_Gone(void *aDlg, const void *, uint32_t, int16_t aEvt) {
   if (aEvt == WatchEvt_Gone) RptSetup_Close_For(static_cast<cRptSetupPnlCPan *>(aDlg)->mDB);
 }
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t RptsetuppnlcpanWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 
 // The lines the report shows after a regeneration, for the log: their
 // count, then the first 20 records in order.
@@ -76,7 +76,7 @@ bool cRptSetupPnlCPan::PnlCPan_Select_Page_Checked(int16_t aPage) {
 
 void cRptSetupPnlCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType == CtlType_PunchB && aItemNum >= PnlPunch_FirstPage) {
-    PnlCPan_Select_Page_Checked(S16(aItemNum - 2));
+    PnlCPan_Select_Page_Checked(RptsetuppnlcpanWin_S16(aItemNum - 2));
     return;
   }
   cPnlCPan::CPan_Edit(aItemType, aItemNum);
@@ -110,7 +110,7 @@ void cRptSetupPnlCPan::PnlCPan_Close() {
     mDB->mCurRptPos = uint16_t(mDB->mRptSrv->ObjSrv_Get_Pos_Of_ID(mModel.mRpt->mRptID));
     Log_Lines(mModel.mRpt);
   }
-  if (gOpen == this) gOpen = nullptr;
+  if (gRptsetuppnlcpanWinOpen == this) gRptsetuppnlcpanWinOpen = nullptr;
   cIMDB *db = mDB;
   bool reopen = mReopenOrg;
   if (reopen && mModel.mRpt)
@@ -140,7 +140,7 @@ void cRptSetupPnlCPan::RptSetupPnl_Refresh() {
 // ---- opening --------------------------------------------------------------------
 
 cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg, uint16_t aFileID, uint16_t aFldID) {
-  if (!aDB || gOpen || !CurUtil_Can_Leave()) return nullptr;
+  if (!aDB || gRptsetuppnlcpanWinOpen || !CurUtil_Can_Leave()) return nullptr;
   auto *dlg = new cRptSetupPnlCPan;
   auto *layout = new cRptSetupLayoutCPan;
   auto *flds = new cRptSetupFldsTabl;
@@ -182,12 +182,12 @@ cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg, 
     w->Obj_Dispose();
     return nullptr;
   }
-  gOpen = dlg;
-  Watch_Add(dlg, aDB, 0, Setup_Gone);
-  if (aRpt) Watch_Add(dlg, aRpt, 0, Setup_Gone);
+  gRptsetuppnlcpanWinOpen = dlg;
+  Watch_Add(dlg, aDB, 0, RptsetuppnlcpanWin_Setup_Gone);
+  if (aRpt) Watch_Add(dlg, aRpt, 0, RptsetuppnlcpanWin_Setup_Gone);
   dlg->PnlCPan_Select_Page(aPage > 0 ? aPage : 1);
   dlg->RptSetupPnl_Refresh();
-  if (dlg->mModel.mLayout.mCurCol >= 1) cols->Tabl_Select_Cell(2, 1, S16(dlg->mModel.mLayout.mCurCol), false);
+  if (dlg->mModel.mLayout.mCurCol >= 1) cols->Tabl_Select_Cell(2, 1, RptsetuppnlcpanWin_S16(dlg->mModel.mLayout.mCurCol), false);
   return w;
 }
 
@@ -221,12 +221,12 @@ cUWnd *RptSetup_Show_Bar(cIMDB *aDB, cIMSRpt *aRpt, int32_t aBarNum) {
   return w;
 }
 
-cRptSetupPnlCPan *RptSetup_Open_Panel() { return gOpen; }
+cRptSetupPnlCPan *RptSetup_Open_Panel() { return gRptsetuppnlcpanWinOpen; }
 
 void RptSetup_Close_For(cIMDB *aDB) {
-  if (!gOpen || gOpen->mDB != aDB) return;
-  cRptSetupPnlCPan *dlg = gOpen;
-  gOpen = nullptr;
+  if (!gRptsetuppnlcpanWinOpen || gRptsetuppnlcpanWinOpen->mDB != aDB) return;
+  cRptSetupPnlCPan *dlg = gRptsetuppnlcpanWinOpen;
+  gRptsetuppnlcpanWinOpen = nullptr;
   Watch_Drop(dlg);
   BarSetup_Close();
   if (dlg->mWnd) dlg->cPnlCPan::PnlCPan_Close();

@@ -19,10 +19,10 @@
 
 namespace {
 
-enum : int16_t { kClearButt = 1 };
+enum : int16_t { kRptsetupsearchcpanWinClearButt = 1 };
 constexpr int16_t kChoiceCursor = 510;
 
-void Put_Text(const cStr &aText, char *aOut, int32_t aSize) {
+void RptsetupsearchcpanWin_Put_Text(const cStr &aText, char *aOut, int32_t aSize) {
   if (aSize > 0) aText.Str_To_ANSI(aOut, aSize);
 }
 
@@ -32,7 +32,7 @@ void Put_Text(const cStr &aText, char *aOut, int32_t aSize) {
 
 void cRptSetupSearchCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   cSearchPage &s = mDlg->mModel.mSearch;
-  if (aItemType == CtlType_Butt && aItemNum == kClearButt) {
+  if (aItemType == CtlType_Butt && aItemNum == kRptsetupsearchcpanWinClearButt) {
     if (!CurUtil_Can_Leave()) return;
     CurUtil_Leave();
     s.SearchPage_Clear();
@@ -135,7 +135,7 @@ bool cRptSetupCritTabl::Tabl_Insert_Line(int16_t aLine, int16_t, int16_t, int16_
 void cRptSetupCritTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
   cStr t;
   mDlg->mModel.mSearch.SearchPage_Cell_Text(aLine, aSector, &t);
-  Put_Text(t, aOut, aSize);
+  RptsetupsearchcpanWin_Put_Text(t, aOut, aSize);
 }
 
 void cRptSetupCritTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
@@ -178,7 +178,7 @@ void cRptSetupCritTabl::CritTabl_Show_Cur() {
 void cRptSetupSrchListTabl::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
   cStr t;
   mDlg->mModel.mSearch.SearchPage_List_Text(aLine, &t);
-  Put_Text(t, aOut, aSize);
+  RptsetupsearchcpanWin_Put_Text(t, aOut, aSize);
 }
 
 // A choice goes into the criteria's current line; an open cell is ended

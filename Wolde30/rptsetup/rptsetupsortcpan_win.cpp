@@ -10,12 +10,12 @@
 
 namespace {
 
-enum : int16_t { kClearButt = 3 };
+enum : int16_t { kRptsetupsortcpanWinClearButt = 3 };
 
 }  // namespace
 
 void cRptSetupSortCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
-  if (aItemType == CtlType_Butt && aItemNum == kClearButt) {
+  if (aItemType == CtlType_Butt && aItemNum == kRptsetupsortcpanWinClearButt) {
     mDlg->mModel.mSort.SortPage_Clear();
     mDlg->mSortBy->Tabl_Scroll_To_Top(true);
     mDlg->RptSetupPnl_Refresh();

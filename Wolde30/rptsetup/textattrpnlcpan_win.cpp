@@ -11,7 +11,7 @@
 
 namespace {
 
-cTextAttrPnlCPan *gOpen = nullptr;
+cTextAttrPnlCPan *gTextattrpnlcpanWinOpen = nullptr;
 
 // The report goes (deleted, or with its document): the dialog goes first,
 // as by Cancel, holding nothing of it.
@@ -42,7 +42,7 @@ bool cTextAttrPnlCPan::PnlCPan_Apply() {
 
 void cTextAttrPnlCPan::PnlCPan_Close() {
   Watch_Drop(this);
-  if (gOpen == this) gOpen = nullptr;
+  if (gTextattrpnlcpanWinOpen == this) gTextattrpnlcpanWinOpen = nullptr;
   cPnlCPan::PnlCPan_Close();
 }
 
@@ -66,7 +66,7 @@ void cTextAttrTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
 }
 
 cUWnd *TextAttr_Open(cIMSRpt *aRpt, int16_t aArea, int16_t aSelType) {
-  if (!aRpt || gOpen || !CurUtil_Can_Leave()) return nullptr;
+  if (!aRpt || gTextattrpnlcpanWinOpen || !CurUtil_Can_Leave()) return nullptr;
   Pnl_Init();
   auto *dlg = new cTextAttrPnlCPan;
   auto *fmt = new cTextAttrCPan;
@@ -86,7 +86,7 @@ cUWnd *TextAttr_Open(cIMSRpt *aRpt, int16_t aArea, int16_t aSelType) {
     w->Obj_Dispose();
     return nullptr;
   }
-  gOpen = dlg;
+  gTextattrpnlcpanWinOpen = dlg;
   Watch_Add(dlg, aRpt, 0, Rpt_Gone);
   tabl->Tabl_Set_Lines(6);
   tabl->Tabl_Select_Cell(1, 1, dlg->mModel.mCurLine, false);
@@ -94,12 +94,12 @@ cUWnd *TextAttr_Open(cIMSRpt *aRpt, int16_t aArea, int16_t aSelType) {
   return w;
 }
 
-cTextAttrPnlCPan *TextAttr_Open_Panel() { return gOpen; }
+cTextAttrPnlCPan *TextAttr_Open_Panel() { return gTextattrpnlcpanWinOpen; }
 
 void TextAttr_Close_For(cIMSRpt *aRpt) {
-  if (!gOpen || gOpen->mRpt != aRpt) return;
-  cTextAttrPnlCPan *dlg = gOpen;
-  gOpen = nullptr;
+  if (!gTextattrpnlcpanWinOpen || gTextattrpnlcpanWinOpen->mRpt != aRpt) return;
+  cTextAttrPnlCPan *dlg = gTextattrpnlcpanWinOpen;
+  gTextattrpnlcpanWinOpen = nullptr;
   Watch_Drop(dlg);
   if (dlg->mWnd) dlg->cPnlCPan::PnlCPan_Close();
 }

@@ -22,22 +22,22 @@
 
 namespace {
 
-cWrkCalPnlCPan *gOpen = nullptr;
+cWrkCalPnlCPan *gWrkcalpnlcpanWinOpen = nullptr;
 
 // The document goes: the dialog goes first, as by Cancel.
-void Doc_Gone(void *aDlg, const void *, uint32_t, int16_t aEvt) {
+void WrkcalpnlcpanWin_Doc_Gone(void *aDlg, const void *, uint32_t, int16_t aEvt) {
   if (aEvt == WatchEvt_Gone) WrkCal_Close_For(static_cast<cWrkCalPnlCPan *>(aDlg)->mDB);
 }
 
 enum : int16_t { kYearEText = 1 };
-enum : int16_t { kCopyButt = 1, kRevertButt, kPasteButt, kTypicalButt, kClearButt };
+enum : int16_t { kCopyButt = 1, kRevertButt, kPasteButt, kTypicalButt, kWrkcalpnlcpanWinClearButt };
 enum : int16_t { kModeMx = 1, kMonthMx };
 enum : int16_t { kHeaderUser = 1, kMonthUser, kStripUser };
 constexpr int16_t kCellW = 37, kCellH = 24;
 constexpr int16_t kScrapWrkCal = 9;
 const char *const kDays[8] = {"", "Sun", "Mon", "Tues", "Wed", "Thur", "Fri", "Sat"};
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+int16_t WrkcalpnlcpanWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 
 // The program's "WrkC" clipboard format, registered on first use when the
 // application object has not done it.
@@ -62,9 +62,9 @@ void Centered(const std::string &aText, const Rect &r) {
 }
 
 Rect Cell_Of(const Rect &aItem, int16_t aCol, int16_t aRow) {
-  Rect c{S16(aItem.left + (aCol - 1) * kCellW), S16(aItem.top + (aRow - 1) * kCellH), 0, 0};
-  c.right = S16(c.left + kCellW + 1);
-  c.bottom = S16(c.top + kCellH + 1);
+  Rect c{WrkcalpnlcpanWin_S16(aItem.left + (aCol - 1) * kCellW), WrkcalpnlcpanWin_S16(aItem.top + (aRow - 1) * kCellH), 0, 0};
+  c.right = WrkcalpnlcpanWin_S16(c.left + kCellW + 1);
+  c.bottom = WrkcalpnlcpanWin_S16(c.top + kCellH + 1);
   return c;
 }
 
@@ -106,13 +106,13 @@ bool cWrkCalPnlCPan::PnlCPan_Apply() {
 
 void cWrkCalPnlCPan::PnlCPan_Close() {
   Watch_Drop(this);
-  if (gOpen == this) gOpen = nullptr;
+  if (gWrkcalpnlcpanWinOpen == this) gWrkcalpnlcpanWinOpen = nullptr;
   cPnlCPan::PnlCPan_Close();
 }
 
 void cWrkCalPnlCPan::WrkCalPnl_Show_Fault() {
   MessageBeep(MB_ICONASTERISK);
-  if (mHours) mHours->Tabl_Edit_Cell(mModel.mCurCol, 1, S16(mModel.mCurLine));
+  if (mHours) mHours->Tabl_Edit_Cell(mModel.mCurCol, 1, WrkcalpnlcpanWin_S16(mModel.mCurLine));
   WrkCalPnl_Refresh();
 }
 
@@ -170,7 +170,7 @@ void cWrkCalCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
         AppLog_Line(ok ? "work calendar pasted" : "work calendar not pasted");
         break;
       case kTypicalButt: ok = m.WrkCalPage_Use_Typical(); break;
-      case kClearButt: ok = m.WrkCalPage_Clear_Day(); break;
+      case kWrkcalpnlcpanWinClearButt: ok = m.WrkCalPage_Clear_Day(); break;
       default: break;
     }
   } else if (aItemType == CtlType_PUMatrix) {
@@ -182,7 +182,7 @@ void cWrkCalCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     Pt p{};
     Mouse_Get_Pos(&p);
     Rect item = mItems.Item_Rect(CtlType_User, aItemNum);
-    int16_t col = S16((p.x - item.left) / kCellW + 1), row = S16((p.y - item.top) / kCellH + 1);
+    int16_t col = WrkcalpnlcpanWin_S16((p.x - item.left) / kCellW + 1), row = WrkcalpnlcpanWin_S16((p.y - item.top) / kCellH + 1);
     if (aItemNum == kMonthUser) {
       int32_t day = m.WrkCalPage_Cell_Day(col, row);
       if (day != NilLong) ok = m.WrkCalPage_Choose_Date(day);
@@ -236,12 +236,12 @@ void cWrkCalCPan::CPan_Draw_User(uint8_t *aRec, int16_t aNum) {
       Date_DayNum_To_MDY(day, &month, &dom, &year);
       cStr n;
       n.Str_Append_Long(dom);
-      Str_Draw(&n, S16(cell.left + 3), S16(cell.top + 11));
+      Str_Draw(&n, WrkcalpnlcpanWin_S16(cell.left + 3), WrkcalpnlcpanWin_S16(cell.top + 11));
       cStr hours;
       m.WrkCalPage_Day_Hours(day, &hours);
       char buf[16];
       hours.Str_To_ANSI(buf, sizeof buf);
-      Centered(buf, Rect{cell.left, S16(cell.top + 11), cell.right, cell.bottom});
+      Centered(buf, Rect{cell.left, WrkcalpnlcpanWin_S16(cell.top + 11), cell.right, cell.bottom});
       if (day == m.mChosen && m.mWeekDay == NilShort) Gr_Invert_Rect_Inset(cell, 1, 1);
     }
 }
@@ -267,7 +267,7 @@ bool cWrkCalHoursTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) 
 // ---- opening --------------------------------------------------------------------------
 
 cUWnd *WrkCal_Open(cIMDB *aDB) {
-  if (!aDB || !aDB->mWrkCal || gOpen || !CurUtil_Can_Leave()) return nullptr;
+  if (!aDB || !aDB->mWrkCal || gWrkcalpnlcpanWinOpen || !CurUtil_Can_Leave()) return nullptr;
   Pnl_Init();
   auto *dlg = new cWrkCalPnlCPan;
   auto *cal = new cWrkCalCPan;
@@ -290,19 +290,19 @@ cUWnd *WrkCal_Open(cIMDB *aDB) {
     w->Obj_Dispose();
     return nullptr;
   }
-  gOpen = dlg;
-  Watch_Add(dlg, aDB, 0, Doc_Gone);
+  gWrkcalpnlcpanWinOpen = dlg;
+  Watch_Add(dlg, aDB, 0, WrkcalpnlcpanWin_Doc_Gone);
   hours->Tabl_Set_Lines(WrkCal_Intervals);
   dlg->WrkCalPnl_Refresh();
   return w;
 }
 
-cWrkCalPnlCPan *WrkCal_Open_Panel() { return gOpen; }
+cWrkCalPnlCPan *WrkCal_Open_Panel() { return gWrkcalpnlcpanWinOpen; }
 
 void WrkCal_Close_For(cIMDB *aDB) {
-  if (!gOpen || gOpen->mDB != aDB) return;
-  cWrkCalPnlCPan *dlg = gOpen;
-  gOpen = nullptr;
+  if (!gWrkcalpnlcpanWinOpen || gWrkcalpnlcpanWinOpen->mDB != aDB) return;
+  cWrkCalPnlCPan *dlg = gWrkcalpnlcpanWinOpen;
+  gWrkcalpnlcpanWinOpen = nullptr;
   Watch_Drop(dlg);
   if (dlg->mWnd) dlg->cPnlCPan::PnlCPan_Close();
 }

@@ -46,7 +46,7 @@ void List_Str(int16_t aKind, uint16_t aId, int32_t aItem, cStr *aOut) {
   if (aItem > 0) StrList_Get_Res_Str(aOut, aKind, aId, aItem);
 }
 
-void Log_Num(const char *aLabel, int32_t aValue) { AppLog_Line_Nums(aLabel, 1, &aValue); }
+void AboutcpanWin_Log_Num(const char *aLabel, int32_t aValue) { AppLog_Line_Nums(aLabel, 1, &aValue); }
 
 // The system's platform and version; the cleared record when it cannot be read.
 void System_Version(int32_t *aPlatform, int32_t *aMajor, int32_t *aMinor) {
@@ -210,7 +210,7 @@ bool cAboutCPan::AboutCPan_Line_Action(int32_t aLine) {
     act.Str_Copy_To_Bytes(buf, sizeof buf - 1, true);
     if (buf[0] == ':') {
       mPictID = int16_t(atoi(buf + 1));
-      Log_Num("Swap Pic ", mPictID);
+      AboutcpanWin_Log_Num("Swap Pic ", mPictID);
       CPan_Set_Port();
       Wnd_Inval_Rect(mItems.Item_Rect(CtlType_User, kUserPict));
       return true;
@@ -241,7 +241,7 @@ bool cAboutCPan::Util_Context_Click(Pt aPt) {
     AppLog_Line("about menu shown");
     const int16_t item = menu.ContextMenu_Track(nullptr, mWnd ? mWnd->mHWnd : nullptr);
     const int32_t line = AboutList_Line_At(mList, aPt);
-    Log_Num("about menu item ", item);
+    AboutcpanWin_Log_Num("about menu item ", item);
     if (item == 1 && line != NilLong && AboutCPan_Line_Action(line)) return true;
   }
   return cCPan::Util_Context_Click(aPt);
@@ -263,7 +263,7 @@ bool cAboutCPan::Util_Click(Pt aPt) {
       AboutCPan_Scroll((GetKeyState(VK_SHIFT) & 0x8000) ? -1 : 1);
       Sleep(50);
     } while (GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & 0x8000);
-    Log_Num("about first line ", mList.mFirstLine);
+    AboutcpanWin_Log_Num("about first line ", mList.mFirstLine);
     return true;
   }
   CPan_Edit(type, num);

@@ -41,7 +41,7 @@ void Trace_To_Log(const char *aLine) {
   AppLog_Line(s.c_str());
 }
 
-cIMSRpt *Front_Rpt() {
+cIMSRpt *AboutwndWin_Front_Rpt() {
   cIMDocWnd *w = DocWnd_Find_Front();
   auto *view = w ? dynamic_cast<cSRE *>(w->mRptView) : nullptr;
   return view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
@@ -140,7 +140,7 @@ void AppBug_Install_Menu() {
 
 bool Do_AppBug_Menu(int16_t aCmd) {
   if (!gMenuInstalled || aCmd < kFirstCmd || aCmd > kLastCmd) return false;
-  cIMSRpt *rpt = Front_Rpt();
+  cIMSRpt *rpt = AboutwndWin_Front_Rpt();
   if (aCmd <= 2205) AppBug_Main_Cmd(aCmd, rpt);
   else if (aCmd <= 2253) AppBug_IMSRpt_Cmd(aCmd, rpt);
   else Forms_BugMenu(aCmd);

@@ -39,7 +39,7 @@ enum : int16_t {
   kRptNew = 529,
   kRptSetup = 530,
   kRptDup = 531,
-  kTextAttr = 533,
+  kAppldlgsWinTextAttr = 533,
   kOrgRpts = 535,
   kFileDate = 755,
   kWorkCal = 756,
@@ -53,7 +53,7 @@ enum : int16_t {
 
 // The report shown in a document window, or null.
 cSRE *Shown_View(cIMDocWnd *aWnd) { return aWnd ? dynamic_cast<cSRE *>(aWnd->mRptView) : nullptr; }
-cIMSRpt *Shown_Rpt(cIMDocWnd *aWnd) {
+cIMSRpt *AppldlgsWin_Shown_Rpt(cIMDocWnd *aWnd) {
   cSRE *view = Shown_View(aWnd);
   return view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
 }
@@ -94,7 +94,7 @@ void Refresh_DocWnd(void *, cDB *aDB) {
   cIMDocWnd *w = DocWnd_Of_DB(aDB);
   if (!w) return;
   DocWnd_Show_Cur_Rpt(w);
-  cIMSRpt *rpt = Shown_Rpt(w);
+  cIMSRpt *rpt = AppldlgsWin_Shown_Rpt(w);
   if (rpt) IMSRpt_Gen_IfNecessary(rpt, 1, 2, false);
   // A renamed field's heading may wrap otherwise: the view is laid out
   // and drawn again, not only regenerated.
@@ -104,7 +104,7 @@ void Refresh_DocWnd(void *, cDB *aDB) {
   AppLog_Line(rpt ? "document refreshed after a field change: report" : "document refreshed after a field change");
 }
 
-bool Opened(const char *aWhat, const void *aWnd) {
+bool AppldlgsWin_Opened(const char *aWhat, const void *aWnd) {
   std::string line = std::string(aWnd ? "dialog opened: " : "dialog not opened: ") + aWhat;
   AppLog_Line(line.c_str());
   return true;
@@ -122,8 +122,8 @@ void Run_FindRep(cDB *aDB, bool aReplaceAll) {
 // A report in front opens the window on its selected column's field.
 bool Do_Define_Fields(cIMDocWnd *aFront, cIMDB *aDB) {
   if (aFront->mRptView && !aFront->mFormView && !aFront->mFormEditor && !aFront->mOverlay)
-    return Opened("Define Fields", IMSRE_Define_SelFld(aFront->mRptView) ? aFront : nullptr);
-  return Opened("Define Fields", DefFlds_Show(aDB, nullptr));
+    return AppldlgsWin_Opened("Define Fields", IMSRE_Define_SelFld(aFront->mRptView) ? aFront : nullptr);
+  return AppldlgsWin_Opened("Define Fields", DefFlds_Show(aDB, nullptr));
 }
 
 // Find/Replace, Find Again, Replace and Replace/Find Again on the front
@@ -134,9 +134,9 @@ bool Do_FindReplace(int16_t aCmd) {
   cUtil *view = front ? front->mRptView : nullptr;
   if (!view) return true;
   if (aCmd == kFindRep) {
-    cIMSRpt *rpt = Shown_Rpt(front);
+    cIMSRpt *rpt = AppldlgsWin_Shown_Rpt(front);
     bool genOn = rpt && !(rpt->GenFlags & GenOff);
-    return Opened("Find/Replace", FindRep_Show_Dialog(front->DocWnd_DB(), genOn, Run_FindRep));
+    return AppldlgsWin_Opened("Find/Replace", FindRep_Show_Dialog(front->DocWnd_DB(), genOn, Run_FindRep));
   }
   if (aCmd == kFindAgain) FindRep_Cmd_Find_Next(view);
   else FindRep_Cmd_Replace(view, aCmd == kReplaceFind);
@@ -179,7 +179,7 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (IMApp_Do_Link_Cmd(aCmd)) return true;   // Help's tutorial files and web pages
   if (Do_Help(aCmd)) return true;
   switch (aCmd) {
-    case kDefineFields: case kRptNew: case kRptSetup: case kRptDup: case kTextAttr: case kOrgRpts: case kFileDate:
+    case kDefineFields: case kRptNew: case kRptSetup: case kRptDup: case kAppldlgsWinTextAttr: case kOrgRpts: case kFileDate:
     case kWorkCal:
       break;
     default:
@@ -188,18 +188,18 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   cIMDocWnd *front = DocWnd_Find_Front();
   cIMDB *db = front ? front->DocWnd_DB() : nullptr;
   if (!db) return true;
-  cIMSRpt *rpt = Shown_Rpt(front);
+  cIMSRpt *rpt = AppldlgsWin_Shown_Rpt(front);
   switch (aCmd) {
     case kDefineFields: return Do_Define_Fields(front, db);
-    case kRptNew: return Opened("Report Setup", RptSetup_Show(db, false));
-    case kRptSetup: return Opened("Report Setup", rpt ? RptSetup_Show_Front(db, rpt, false) : nullptr);
-    case kRptDup: return Opened("Report Setup", Do_Duplicate_Rpt(db, rpt));
-    case kTextAttr: {
+    case kRptNew: return AppldlgsWin_Opened("Report Setup", RptSetup_Show(db, false));
+    case kRptSetup: return AppldlgsWin_Opened("Report Setup", rpt ? RptSetup_Show_Front(db, rpt, false) : nullptr);
+    case kRptDup: return AppldlgsWin_Opened("Report Setup", Do_Duplicate_Rpt(db, rpt));
+    case kAppldlgsWinTextAttr: {
       cSRE *view = Shown_View(front);
-      return Opened("Text Attributes", rpt ? TextAttr_Open(rpt, 0, view->SelType) : nullptr);
+      return AppldlgsWin_Opened("Text Attributes", rpt ? TextAttr_Open(rpt, 0, view->SelType) : nullptr);
     }
-    case kOrgRpts: return Opened("Organize Reports", OrgRpts_Open(db));
-    case kFileDate: return Opened("File Date", FileDate_Show(db));
-    default: return Opened("Work Calendar", WrkCal_Open(db));
+    case kOrgRpts: return AppldlgsWin_Opened("Organize Reports", OrgRpts_Open(db));
+    case kFileDate: return AppldlgsWin_Opened("File Date", FileDate_Show(db));
+    default: return AppldlgsWin_Opened("Work Calendar", WrkCal_Open(db));
   }
 }

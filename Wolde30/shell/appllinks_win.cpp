@@ -14,7 +14,7 @@
 #include "uapphelp.h"
 
 namespace {
-enum : int16_t { kPracticeCmd = 779, kExamplesCmd = 780, kWebFirst = 781, kWebLast = 785 };
+enum : int16_t { kPracticeCmd = 779, kExamplesCmd = 780, kAppllinksWinWebFirst = 781, kWebLast = 785 };
 enum : int16_t { kContentsCmd = 762, kKeysCmd = 763, kTutorialCmd = 778 };
 constexpr int16_t kHelpFileItem = 2;
 // The help engine's commands: its finder, and a topic by number.
@@ -24,7 +24,7 @@ constexpr int16_t kHelpMsgList = 137, kHelpMissing = 1, kHelpRefused = 2;
 constexpr uint16_t kWebList = 781;
 
 // The program's folder, up to and with its last backslash.
-std::u16string Program_Folder() {
+std::u16string AppllinksWin_Program_Folder() {
   UniChar path[1024] = {};
   if (Os_Program_Path(path, 1024) != 0) return std::u16string();
   std::u16string p(path);
@@ -41,16 +41,16 @@ void Link_Place(int16_t aCmd, const char16_t *aProgramFolder, std::u16string *aO
     *aOut += aCmd == kPracticeCmd ? u"Tutorials\\" : u"Examples\\";
     return;
   }
-  if (aCmd < kWebFirst || aCmd > kWebLast) return;
+  if (aCmd < kAppllinksWinWebFirst || aCmd > kWebLast) return;
   UniChar text[512] = {};
-  if (UApp_Load_Str(kWebList, uint16_t(aCmd - kWebFirst + 1), text, 512) > 0) *aOut = text;
+  if (UApp_Load_Str(kWebList, uint16_t(aCmd - kAppllinksWinWebFirst + 1), text, 512) > 0) *aOut = text;
 }
 }  // namespace
 
 bool IMApp_Do_Link_Cmd(int16_t aCmd) {
-  if (aCmd != kPracticeCmd && aCmd != kExamplesCmd && (aCmd < kWebFirst || aCmd > kWebLast)) return false;
+  if (aCmd != kPracticeCmd && aCmd != kExamplesCmd && (aCmd < kAppllinksWinWebFirst || aCmd > kWebLast)) return false;
   std::u16string place;
-  Link_Place(aCmd, Program_Folder().c_str(), &place);
+  Link_Place(aCmd, AppllinksWin_Program_Folder().c_str(), &place);
   char head[32];
   snprintf(head, sizeof head, "help link %d ", aCmd);
   AppLog_Line_W(head, place.c_str());

@@ -23,10 +23,10 @@
 
 
 namespace {
-constexpr uint16_t kUndoList = 500, kPresetList = 990, kGenList = 503;
+constexpr uint16_t kApplmenuwndWinUndoList = 500, kPresetList = 990, kGenList = 503;
 constexpr uint16_t kUndoCmd = 515, kPresetCmd = 524, kGenCmd = 753;
-constexpr uint16_t kCutCmd = 516, kCutItem = 3, kDeleteCmd = 520, kInsertCmd = 521, kCmdNameList = 501, kRecordsItem = 9;
-constexpr uint16_t kTutorialFirst = 778, kExportFirst = 769, kDataFirst = 772, kWebFirst = 781, kToolbarFirst = 767;
+constexpr uint16_t kApplmenuwndWinCutCmd = 516, kCutItem = 3, kDeleteCmd = 520, kApplmenuwndWinInsertCmd = 521, kCmdNameList = 501, kRecordsItem = 9;
+constexpr uint16_t kTutorialFirst = 778, kExportFirst = 769, kDataFirst = 772, kApplmenuwndWinWebFirst = 781, kToolbarFirst = 767;
 
 bool Holds(HMENU aMenu, uint16_t aCmd) {
   for (int j = 0, m = GetMenuItemCount(aMenu); j < m; ++j)
@@ -112,7 +112,7 @@ void IMApp_Init_Menus() {
   if (!bar) return;
   gExportPos = Find_Popup(bar, kExportFirst);
   gDataPos = Find_Popup(bar, kDataFirst);
-  gWebPos = Find_Popup(bar, kWebFirst);
+  gWebPos = Find_Popup(bar, kApplmenuwndWinWebFirst);
   gTutorialPos = Find_Popup(bar, kTutorialFirst);
   gToolbarPos = Find_Popup(bar, kToolbarFirst);
   int32_t pos[2] = {gExportPos.mTop, gExportPos.mItem};
@@ -150,11 +150,11 @@ void Menu_Enable_Pos(HMENU aBar, int16_t aTop, int16_t aItem, bool aChildMax, bo
 }
 
 void Set_Edit_Texts(HMENU aBar, const IMMenuState *aState) {
-  Set_Item_Text(aBar, kUndoCmd, kUndoList, aState->mUndoText, false);
-  for (uint16_t cmd = kCutCmd; cmd < kDeleteCmd; ++cmd)
-    Set_Item_Text(aBar, cmd, kUndoList, uint16_t(cmd - kCutCmd + kCutItem), false);
-  Set_Item_Text(aBar, kDeleteCmd, kUndoList, kCutItem + 4, aState->mDeleteRecs);
-  Set_Item_Text(aBar, kInsertCmd, kUndoList, kCutItem + 5, aState->mInsertRecs);
+  Set_Item_Text(aBar, kUndoCmd, kApplmenuwndWinUndoList, aState->mUndoText, false);
+  for (uint16_t cmd = kApplmenuwndWinCutCmd; cmd < kDeleteCmd; ++cmd)
+    Set_Item_Text(aBar, cmd, kApplmenuwndWinUndoList, uint16_t(cmd - kApplmenuwndWinCutCmd + kCutItem), false);
+  Set_Item_Text(aBar, kDeleteCmd, kApplmenuwndWinUndoList, kCutItem + 4, aState->mDeleteRecs);
+  Set_Item_Text(aBar, kApplmenuwndWinInsertCmd, kApplmenuwndWinUndoList, kCutItem + 5, aState->mInsertRecs);
   Set_Item_Text(aBar, kPresetCmd, kPresetList, aState->mPresetText, false);
   Set_Item_Text(aBar, kGenCmd, kGenList, aState->mGenText, false);
 }

@@ -16,14 +16,14 @@
 #include "imdb_testkit.h"
 
 namespace {
-using Bytes = std::vector<uint8_t>;
+using Applprefs_Bytes = std::vector<uint8_t>;
 
 // Version 4, start-up options 0x00010204 (Open dialog, a bit kept as read),
 // high-resolution printing 0, offscreen 1, third flag 7.
-const Bytes kGoldenV4 = {0x04, 0x00, 0x00, 0x00, 0x04, 0x02, 0x01, 0x00, 0x00, 0x01, 0x07};
+const Applprefs_Bytes kGoldenV4 = {0x04, 0x00, 0x00, 0x00, 0x04, 0x02, 0x01, 0x00, 0x00, 0x01, 0x07};
 
-Bytes Pack(const IMAppPrefs &aPrefs) {
-  Bytes out(32, 0xEE);
+Applprefs_Bytes Pack(const IMAppPrefs &aPrefs) {
+  Applprefs_Bytes out(32, 0xEE);
   out.resize(IMApp_Pack_Prefs(&aPrefs, out.data(), out.size()));
   return out;
 }
@@ -50,7 +50,7 @@ TEST(IMAppPrefs, GoldenRecordReadsAndWritesTheSameBytes) {
 TEST(IMAppPrefs, VersionsShortAndTruncatedRecords) {
   struct Case {
     const char *mName;
-    Bytes mBytes;
+    Applprefs_Bytes mBytes;
     bool mRead;
     uint32_t mVersion, mOpts;
     uint8_t mHiRes, mOffscreen, mThird;
@@ -66,7 +66,7 @@ TEST(IMAppPrefs, VersionsShortAndTruncatedRecords) {
       {"v4 short by two", {4, 0, 0, 0, 1, 0, 0, 0, 0}, true, 4, 1, 0, 1, 0},
       {"v4 without flags", {4, 0, 0, 0, 12, 0, 0, 0}, true, 4, 12, 1, 1, 0},
       {"future version", {9, 0, 0, 0, 2, 0, 0, 0, 0, 0, 3, 9, 9}, true, 9, 2, 0, 0, 3},
-      {"all ones", Bytes(11, 0xFF), true, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF, 0xFF, 0xFF},
+      {"all ones", Applprefs_Bytes(11, 0xFF), true, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF, 0xFF, 0xFF},
   };
   for (const Case &c : cases) {
     IMAppPrefs p;
@@ -89,7 +89,7 @@ TEST(IMAppPrefs, EveryTruncationOfAFullRecord) {
   IMAppPrefs whole;
   ASSERT_TRUE(IMApp_Parse_Prefs(kGoldenV4.data(), kGoldenV4.size(), &whole));
   for (size_t n = 0; n <= kGoldenV4.size(); ++n) {
-    Bytes cut(kGoldenV4.begin(), kGoldenV4.begin() + long(n));
+    Applprefs_Bytes cut(kGoldenV4.begin(), kGoldenV4.begin() + long(n));
     IMAppPrefs p;
     EXPECT_EQ(IMApp_Parse_Prefs(cut.data(), cut.size(), &p), n >= 8) << n;
     EXPECT_EQ(p.mStartOpts, n >= 8 ? whole.mStartOpts : uint32_t(IMApp_Start_NewFile)) << n;
@@ -120,14 +120,14 @@ class IMAppPrefsFile : public ::testing::Test {
     DELETE_AppData(IMApp_Prefs_Dir, IMApp_Prefs_Type, IMApp_Prefs_Number);
     AppData_Free_Dirs();
   }
-  Bytes File() {
+  Applprefs_Bytes File() {
     int32_t size = 0;
     Hdl h = READ_AppData(nullptr, IMApp_Prefs_Dir, IMApp_Prefs_Type, IMApp_Prefs_Number, &size);
-    Bytes bytes(h, h + (h ? size : 0));
+    Applprefs_Bytes bytes(h, h + (h ? size : 0));
     if (h) AppData_Free(h);
     return bytes;
   }
-  void Write(const Bytes &aBytes) {
+  void Write(const Applprefs_Bytes &aBytes) {
     ASSERT_EQ(WRITE_AppData(nullptr, IMApp_Prefs_Dir, IMApp_Prefs_Type, IMApp_Prefs_Number, nullptr, 0,
                             aBytes.data(), int32_t(aBytes.size())),
               0);
@@ -160,7 +160,7 @@ TEST_F(IMAppPrefsFile, MissingEmptyOlderRecordsAndWriteBack) {
   EXPECT_EQ(p.mOffscreen, 1);
   ASSERT_TRUE(IMApp_Write_Prefs(&p));
   EXPECT_EQ(p.mVersion, 4u);
-  EXPECT_EQ(File(), (Bytes{4, 0, 0, 0, 0x0A, 0, 0, 0x80, 0, 1, 0}));
+  EXPECT_EQ(File(), (Applprefs_Bytes{4, 0, 0, 0, 0x0A, 0, 0, 0x80, 0, 1, 0}));
   IMAppPrefs again;
   IMApp_Read_Prefs(&again, true);
   EXPECT_EQ(again.mStartOpts, 0x8000000Au);

@@ -22,9 +22,9 @@ bool gHasText = false;
 int gChanged = 0;
 
 TEDraw *Begin(cTE *) { return &gLog; }
-bool Has() { return gHasText; }
+bool Appltext_Has() { return gHasText; }
 bool Yes() { return true; }
-bool Empty() {
+bool Appltext_Empty() {
   gScrap.clear();
   gHasText = false;
   return true;
@@ -38,7 +38,7 @@ bool Get(cStr *t) {
   Set_U(t, gScrap);
   return true;
 }
-const TESystem kSystem{&gMeasure, Begin, nullptr, nullptr, nullptr, nullptr, Has,     Yes,     Empty,
+const TESystem kSystem{&gMeasure, Begin, nullptr, nullptr, nullptr, nullptr, Appltext_Has,     Yes,     Appltext_Empty,
                        Put,       Get,   Yes,     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 struct Owner : cObj {} gOwner;
 int gUtil;

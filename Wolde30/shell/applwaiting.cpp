@@ -22,7 +22,7 @@ namespace {
 // example files and web pages (779-785).
 constexpr struct {
   int16_t mFirst, mLast;
-} kWaiting[] = {{536, 639}, {645, 745}};
+} kApplwaitingWaiting[] = {{536, 639}, {645, 745}};
 
 bool Any_On(const IMMenuState *aState, int32_t aFirst, int32_t aLast) {
   for (int32_t id = aFirst; id <= aLast; ++id)
@@ -32,7 +32,7 @@ bool Any_On(const IMMenuState *aState, int32_t aFirst, int32_t aLast) {
 }  // namespace
 
 bool IMMenu_Is_Waiting(int32_t aCmd) {
-  for (const auto &r : kWaiting)
+  for (const auto &r : kApplwaitingWaiting)
     if (aCmd >= r.mFirst && aCmd <= r.mLast) return true;
   return false;
 }

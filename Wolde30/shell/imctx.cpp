@@ -6,10 +6,10 @@
 namespace {
 
 enum : int16_t {
-  kCut = 516, kCopy = 517, kDelete = 520, kInsert = 521, kDate = 522, kTime = 523,
-  kDefFlds = 507, kFldSetup = 508, kPageOpts = 510, kPageSetup = 511, kClose = 503, kPrint = 513,
-  kOrganize = 535, kNewRec = 746, kEditRec = 747, kDupRec = 748, kDelRec = 749, kWaiting = 754,
-  kExportPict = 771, kHideSel = 772, kHideUnsel = 773, kFilterSel = 774, kFilterExcl = 775,
+  kImctxCut = 516, kImctxCopy = 517, kImctxDelete = 520, kInsert = 521, kDate = 522, kTime = 523,
+  kDefFlds = 507, kImctxFldSetup = 508, kPageOpts = 510, kImctxPageSetup = 511, kImctxClose = 503, kImctxPrint = 513,
+  kOrganize = 535, kNewRec = 746, kEditRec = 747, kDupRec = 748, kDelRec = 749, kImctxWaiting = 754,
+  kImctxExportPict = 771, kHideSel = 772, kHideUnsel = 773, kFilterSel = 774, kFilterExcl = 775,
   kSortUp = 776, kSortDown = 777,
 };
 
@@ -17,8 +17,8 @@ constexpr IMCtxItem kNone{IMCtxAct_None, 0};
 constexpr IMCtxItem Cmd(int16_t aCmd) { return {IMCtxAct_Cmd, aCmd}; }
 constexpr IMCtxItem Act(IMCtxAct aAct, int16_t aArg = 0) { return {aAct, aArg}; }
 
-constexpr IMCtxItem kTextAttr = Act(IMCtxAct_TextAttr, 0);
-constexpr IMCtxItem kPaste = Act(IMCtxAct_Paste);
+constexpr IMCtxItem kImctxTextAttr = Act(IMCtxAct_TextAttr, 0);
+constexpr IMCtxItem kImctxPaste = Act(IMCtxAct_Paste);
 constexpr IMCtxItem kCalendar = Act(IMCtxAct_Calendar);
 constexpr IMCtxItem kDone = Act(IMCtxAct_Done);
 
@@ -28,35 +28,35 @@ struct Menu {
   const IMCtxItem *mItems;
 };
 
-constexpr IMCtxItem kRpt[] = {Act(IMCtxAct_RptSetup), kNone, kTextAttr, Act(IMCtxAct_HdrFtr), kNone, Cmd(kOrganize)};
+constexpr IMCtxItem kRpt[] = {Act(IMCtxAct_RptSetup), kNone, kImctxTextAttr, Act(IMCtxAct_HdrFtr), kNone, Cmd(kOrganize)};
 constexpr IMCtxItem kHdgSort[] = {Cmd(kSortUp), Cmd(kSortDown), kNone, Act(IMCtxAct_RptSetup), Act(IMCtxAct_Hide), kNone,
-                                  Act(IMCtxAct_RptSetup), kTextAttr, kNone, Cmd(kFldSetup), Cmd(kDefFlds)};
+                                  Act(IMCtxAct_RptSetup), kImctxTextAttr, kNone, Cmd(kImctxFldSetup), Cmd(kDefFlds)};
 // A calculated column's Define Fields opens its formula.
 constexpr IMCtxItem kHdgCalc[] = {Cmd(kSortUp), Cmd(kSortDown), kNone, Act(IMCtxAct_RptSetup), Act(IMCtxAct_Hide), kNone,
-                                  Act(IMCtxAct_RptSetup), kTextAttr, kNone, Cmd(kFldSetup), Act(IMCtxAct_DefineCalc)};
+                                  Act(IMCtxAct_RptSetup), kImctxTextAttr, kNone, Cmd(kImctxFldSetup), Act(IMCtxAct_DefineCalc)};
 constexpr IMCtxItem kGraph[] = {Act(IMCtxAct_RptGraph), Act(IMCtxAct_RptSetup), Act(IMCtxAct_TextAttr, 5), kNone,
                                 Cmd(kOrganize)};
 constexpr IMCtxItem kBar[] = {Act(IMCtxAct_SetupBar), Act(IMCtxAct_RptGraph)};
-constexpr IMCtxItem kScale[] = {Act(IMCtxAct_RptGraph), kTextAttr};
-constexpr IMCtxItem kColSum[] = {Act(IMCtxAct_RptSetup), kTextAttr};
-constexpr IMCtxItem kCell[] = {Cmd(kCut), Cmd(kCopy), kPaste, Cmd(kDelete), kNone, Act(IMCtxAct_DeleteLine), kNone,
-                               Cmd(kFilterSel), Cmd(kFilterExcl), kNone, Cmd(kEditRec), kTextAttr, kNone,
+constexpr IMCtxItem kScale[] = {Act(IMCtxAct_RptGraph), kImctxTextAttr};
+constexpr IMCtxItem kColSum[] = {Act(IMCtxAct_RptSetup), kImctxTextAttr};
+constexpr IMCtxItem kCell[] = {Cmd(kImctxCut), Cmd(kImctxCopy), kImctxPaste, Cmd(kImctxDelete), kNone, Act(IMCtxAct_DeleteLine), kNone,
+                               Cmd(kFilterSel), Cmd(kFilterExcl), kNone, Cmd(kEditRec), kImctxTextAttr, kNone,
                                Cmd(kDate), Cmd(kTime), kCalendar};
 constexpr IMCtxItem kRow[] = {Cmd(kNewRec), Cmd(kEditRec), Cmd(kDupRec), Cmd(kDelRec), kNone, Cmd(kInsert), kNone,
-                              Cmd(kWaiting), kNone, Cmd(kHideSel), Cmd(kHideUnsel), kNone, kTextAttr};
-constexpr IMCtxItem kRowGen[] = {Cmd(kNewRec), Cmd(kEditRec), Cmd(kDupRec), Cmd(kDelRec), kNone, kTextAttr};
-constexpr IMCtxItem kFormFld[] = {Act(IMCtxAct_EditField), kNone, Cmd(kFldSetup), Cmd(kDefFlds)};
-constexpr IMCtxItem kFormText[] = {Cmd(kCut), Cmd(kCopy), kPaste, Cmd(kDelete), kNone, Cmd(kFldSetup),
+                              Cmd(kImctxWaiting), kNone, Cmd(kHideSel), Cmd(kHideUnsel), kNone, kImctxTextAttr};
+constexpr IMCtxItem kRowGen[] = {Cmd(kNewRec), Cmd(kEditRec), Cmd(kDupRec), Cmd(kDelRec), kNone, kImctxTextAttr};
+constexpr IMCtxItem kFormFld[] = {Act(IMCtxAct_EditField), kNone, Cmd(kImctxFldSetup), Cmd(kDefFlds)};
+constexpr IMCtxItem kFormText[] = {Cmd(kImctxCut), Cmd(kImctxCopy), kImctxPaste, Cmd(kImctxDelete), kNone, Cmd(kImctxFldSetup),
                                    Cmd(kDefFlds), kNone, Cmd(kDate), Cmd(kTime), kCalendar};
 constexpr IMCtxItem kWhatsThis[] = {Act(IMCtxAct_Help, 36)};
-constexpr IMCtxItem kPreview[] = {Cmd(kPrint), Cmd(kExportPict), kNone, Cmd(kPageOpts), Cmd(kPageSetup), kNone,
+constexpr IMCtxItem kImctxPreview[] = {Cmd(kImctxPrint), Cmd(kImctxExportPict), kNone, Cmd(kPageOpts), Cmd(kImctxPageSetup), kNone,
                                   Act(IMCtxAct_HdrFtr), kNone, Act(IMCtxAct_Zoom, 1), Act(IMCtxAct_Zoom, 3), kNone,
-                                  Cmd(kClose)};
-constexpr IMCtxItem kListForm[] = {Cmd(kCut), Cmd(kCopy), kPaste, Cmd(kDelete), kNone, Act(IMCtxAct_ListSort, 1),
+                                  Cmd(kImctxClose)};
+constexpr IMCtxItem kListForm[] = {Cmd(kImctxCut), Cmd(kImctxCopy), kImctxPaste, Cmd(kImctxDelete), kNone, Act(IMCtxAct_ListSort, 1),
                                    Act(IMCtxAct_ListSort, 2), kNone, Cmd(kDate), Cmd(kTime), kCalendar, kNone, kDone};
-constexpr IMCtxItem kSpclForm[] = {Cmd(kCut), Cmd(kCopy), kPaste, Cmd(kDelete), kNone, Cmd(kDate), Cmd(kTime),
+constexpr IMCtxItem kSpclForm[] = {Cmd(kImctxCut), Cmd(kImctxCopy), kImctxPaste, Cmd(kImctxDelete), kNone, Cmd(kDate), Cmd(kTime),
                                    kCalendar, kNone, kDone};
-constexpr IMCtxItem kListDlg[] = {Cmd(kCut), Cmd(kCopy), kPaste, Cmd(kDelete), kNone, kDone};
+constexpr IMCtxItem kListDlg[] = {Cmd(kImctxCut), Cmd(kImctxCopy), kImctxPaste, Cmd(kImctxDelete), kNone, kDone};
 constexpr IMCtxItem kDocView[] = {Act(IMCtxAct_DocHelp)};
 constexpr IMCtxItem kLink[] = {Act(IMCtxAct_LinkLaunch), Act(IMCtxAct_LinkEdit), kNone, Act(IMCtxAct_LinkCopy),
                                Act(IMCtxAct_LinkShortcut)};
@@ -72,7 +72,7 @@ constexpr Menu kMenus[] = {
     M(IMCtx_BarTab, kBar),        M(IMCtx_Scale, kScale),        M(IMCtx_ColSum, kColSum),
     M(IMCtx_Cell, kCell),         M(IMCtx_Row, kRow),            M(IMCtx_Row_Gen, kRowGen),
     M(IMCtx_FormFld, kFormFld),   M(IMCtx_FormText, kFormText),  M(IMCtx_WhatsThis, kWhatsThis),
-    M(IMCtx_Preview, kPreview),   M(IMCtx_ListForm, kListForm),  M(IMCtx_SpclForm, kSpclForm),
+    M(IMCtx_Preview, kImctxPreview),   M(IMCtx_ListForm, kListForm),  M(IMCtx_SpclForm, kSpclForm),
     M(IMCtx_ListDlg, kListDlg),   M(IMCtx_DocView, kDocView),    M(IMCtx_HyperLink, kLink),
 };
 

@@ -33,17 +33,17 @@
 
 namespace {
 
-cIMSRE *Front_View() {
+cIMSRE *ImctxWin_Front_View() {
   cIMDocWnd *front = DocWnd_Find_Front();
   return front ? dynamic_cast<cIMSRE *>(front->mRptView) : nullptr;
 }
 
-cIMDB *Front_DB() {
+cIMDB *ImctxWin_Front_DB() {
   cIMDocWnd *front = DocWnd_Find_Front();
   return front ? front->DocWnd_DB() : nullptr;
 }
 
-void Opened(const char *aName, cUWnd *aWnd) {
+void ImctxWin_Opened(const char *aName, cUWnd *aWnd) {
   AppLog_Line((std::string(aWnd ? "context opened " : "context not opened ") + aName).c_str());
 }
 
@@ -55,7 +55,7 @@ void Do_Cmd(int16_t aCmd) {
 void Rpt_Setup(const IMCtxAt &aAt, cIMSRE *aView, cIMSRpt *aRpt, cIMDB *aDB) {
   uint16_t file = 0, fld = 0;
   if (aView && aAt.mCol > 0) aView->SRE_Get_Col_FileFldID(aAt.mCol, &file, &fld);
-  Opened("Report Setup", file ? RptSetup_Show_Col(aDB, aRpt, file, fld) : RptSetup_Show_Front(aDB, aRpt, false));
+  ImctxWin_Opened("Report Setup", file ? RptSetup_Show_Col(aDB, aRpt, file, fld) : RptSetup_Show_Front(aDB, aRpt, false));
 }
 
 bool Run_Link(IMCtxAct aAct, cLink *aLink) {
@@ -80,18 +80,18 @@ bool Delete_Line(const IMCtxAt &aAt, cIMSRE *aView, cIMSRpt *aRpt, cIMDB *aDB) {
 
 // The actions on the front report; false when it has none to act on.
 bool Run_Rpt(const IMCtxItem &aItem, const IMCtxAt &aAt) {
-  cIMSRE *view = aAt.mView ? aAt.mView : Front_View();
+  cIMSRE *view = aAt.mView ? aAt.mView : ImctxWin_Front_View();
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
-  cIMDB *db = Front_DB();
+  cIMDB *db = ImctxWin_Front_DB();
   if (!rpt || !db) return false;
   switch (aItem.mAct) {
     case IMCtxAct_RptSetup: Rpt_Setup(aAt, view, rpt, db); return true;
-    case IMCtxAct_RptGraph: Opened("Report Setup", RptSetup_Show_Graph(db, rpt)); return true;
+    case IMCtxAct_RptGraph: ImctxWin_Opened("Report Setup", RptSetup_Show_Graph(db, rpt)); return true;
     case IMCtxAct_SetupBar:
       if (aAt.mBar <= 0) return false;
-      Opened("Report Setup", RptSetup_Show_Bar(db, rpt, aAt.mBar));
+      ImctxWin_Opened("Report Setup", RptSetup_Show_Bar(db, rpt, aAt.mBar));
       return true;
-    case IMCtxAct_TextAttr: Opened("Text Attributes", TextAttr_Open(rpt, aItem.mArg, view->SelType)); return true;
+    case IMCtxAct_TextAttr: ImctxWin_Opened("Text Attributes", TextAttr_Open(rpt, aItem.mArg, view->SelType)); return true;
     case IMCtxAct_Hide: IMSRpt_Hide_Sel_Cols(rpt, view, true); return true;
     case IMCtxAct_DeleteLine: return Delete_Line(aAt, view, rpt, db);
     case IMCtxAct_DefineCalc: IMSRE_Define_SelFld_Calc(view); return true;
@@ -106,7 +106,7 @@ bool Calendar() {
   auto *wnd = u ? dynamic_cast<cUWnd *>(u->mWnd) : nullptr;
   if (!u || !u->mTE || !wnd) return false;
   if (auto *view = dynamic_cast<cIMSRE *>(u); view && !view->IMSRE_Can_Edit_SelCell(true)) return true;
-  Opened("Calendar", Cal_Open(u->mTE, true, wnd, u->mTE->mView) ? wnd : nullptr);
+  ImctxWin_Opened("Calendar", Cal_Open(u->mTE, true, wnd, u->mTE->mView) ? wnd : nullptr);
   return true;
 }
 
@@ -168,10 +168,10 @@ bool IMCtx_Show(int16_t aMenu, const IMCtxAt &aAt) {
 }
 
 void HdrFtr_Show() {
-  cIMSRE *view = Front_View();
+  cIMSRE *view = ImctxWin_Front_View();
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
   if (!rpt) return;
-  Opened("Header/Footer", HdrFtrDlg_Open(rpt, nullptr));
+  ImctxWin_Opened("Header/Footer", HdrFtrDlg_Open(rpt, nullptr));
 }
 
 namespace {

@@ -123,7 +123,7 @@ void Close_Wnd(cDB *aDB) {
   else Disp_Obj(w);
 }
 
-void Bring_Front(cDB *aDB) {
+void ImdocwndWin_Bring_Front(cDB *aDB) {
   cIMDocWnd *w = DocWnd_Of_DB(aDB);
   if (w) Wnd_Create(w);
   AppLog_Line("document brought forward");
@@ -133,7 +133,7 @@ bool Leave_Editors(cDB *aDB) {
   cIMDocWnd *w = DocWnd_Of_DB(aDB);
   if (!w || DocWnd_Leave_Editors(w)) return true;
   // The user sees the entry that was refused.
-  if (w != DocWnd_Find_Front()) Bring_Front(aDB);
+  if (w != DocWnd_Find_Front()) ImdocwndWin_Bring_Front(aDB);
   return false;
 }
 
@@ -516,7 +516,7 @@ cMenuObj *List_Obj(cMenuObj **aObj, HMENU aBar, uint16_t aFixedFirst, int32_t aL
 }
 cMenuObj *gRptMenu = nullptr, *gFormMenu = nullptr;
 
-UniChar *Text_Of(const cStr &aStr, UniChar *aBuf, int32_t aCap) {
+UniChar *ImdocwndWin_Text_Of(const cStr &aStr, UniChar *aBuf, int32_t aCap) {
   aStr.Str_Copy_To_Wide(aBuf, aCap - 1, true);
   return aBuf;
 }
@@ -531,7 +531,7 @@ void IMDB_Fill_Rpt_Menu(cIMDB *aDB, cMenuObj *aMenu) {
   for (int32_t i = 0; i < n; ++i) {
     UniChar text[256];
     cDBRpt *rpt = lines[i] ? aDB->DB_Get_Rpt(lines[i]) : nullptr;
-    MenuObj_Append_Item(aMenu, rpt ? Text_Of(rpt->mName, text, 256) : nullptr, lines[i] && lines[i] == cur);
+    MenuObj_Append_Item(aMenu, rpt ? ImdocwndWin_Text_Of(rpt->mName, text, 256) : nullptr, lines[i] && lines[i] == cur);
   }
   int32_t v[1] = {n};
   if (aDB) AppLog_Line_Nums("report list ", 1, v);
@@ -551,7 +551,7 @@ void IMDB_Fill_Form_Menu(cIMDB *aDB, cMenuObj *aMenu) {
     if (lines[i]) {
       cStr name;
       mgr->FormMgr_Get_Name_At_Pos(mgr->FormMgr_Get_Pos(lines[i]), &name);
-      Text_Of(name, text, 256);
+      ImdocwndWin_Text_Of(name, text, 256);
       if (!text[0]) text[0] = u' ', text[1] = 0;
     }
     MenuObj_Append_Item(aMenu, lines[i] ? text : nullptr,
@@ -603,6 +603,6 @@ bool DocWnd_Do_List_Cmd(int16_t aCmd) {
 void DocWnd_Install() {
   IMApp_Register_Makers();
   if (!wDBMgr) DBMgr_Init(new cDBMgr, 0, 0);
-  static const DocWndHooks hooks = {Show_Doc, Retitle, Leave_Editors, Close_Wnd, Bring_Front};
+  static const DocWndHooks hooks = {Show_Doc, Retitle, Leave_Editors, Close_Wnd, ImdocwndWin_Bring_Front};
   Doc_Install_Wnd(&hooks);
 }

@@ -28,7 +28,7 @@ cUtil *Make_StandIn() {
 }
 cUtil *Form_View(cIMDocWnd *, int32_t, uint16_t) { return Make_StandIn(); }
 cUtil *Form_Editor(cIMDocWnd *, cUtil *) { return Make_StandIn(); }
-int16_t Answer_No(void *, int16_t, int16_t, const cStr *) { return DocAnswer_No; }
+int16_t ImdocwndWin_Answer_No(void *, int16_t, int16_t, const cStr *) { return DocAnswer_No; }
 
 class DocWndViews : public testing::Test {
  protected:
@@ -36,7 +36,7 @@ class DocWndViews : public testing::Test {
     DocWnd_Install();
     const DocWndMakers makers = {Form_View, Form_Editor};
     DocWnd_Install_Makers(&makers);
-    const DocUIHooks ui = {Answer_No, nullptr, nullptr};
+    const DocUIHooks ui = {ImdocwndWin_Answer_No, nullptr, nullptr};
     Doc_Install_UI(&ui);
   }
   void TearDown() override {

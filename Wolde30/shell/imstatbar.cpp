@@ -6,8 +6,8 @@
 
 namespace {
 enum : uint16_t {
-  kOf = 1, kRecords, kGenerator, kOn, kOff, kAlwaysOn, kAlwaysOff, kPage, kZoom, kFit, kOpen,
-  kWaiting, kViewRecord, kViewForm, kEditForm, kGetWaiting, kNoWaiting, kViewReport, kViewPreview
+  kOf = 1, kRecords, kGenerator, kOn, kOff, kAlwaysOn, kAlwaysOff, kPage, kImstatbarZoom, kFit, kImstatbarOpen,
+  kImstatbarWaiting, kViewRecord, kViewForm, kEditForm, kGetWaiting, kNoWaiting, kViewReport, kViewPreview
 };
 
 void Add_Str(UniChar *aOut, uint16_t aItem) {
@@ -34,8 +34,8 @@ void Add_Count(UniChar *aOut, const IMStatBarState *s) {
   Add_Num(aOut, s->mRecsInUse);
   Add_Str(aOut, kRecords);
   if (!s->mRecsWaiting) return;
-  Add_Str(aOut, kOpen);
-  Add_Str(aOut, kWaiting);
+  Add_Str(aOut, kImstatbarOpen);
+  Add_Str(aOut, kImstatbarWaiting);
 }
 
 UniChar *Pane(IMStatPane *aPanes, int aIndex, int16_t aRight) {
@@ -64,7 +64,7 @@ int IMStatBar_Layout(const IMStatBarState *s, int16_t aWidth, IMStatPane *aPanes
       Add_Num(t, s->mPages);
       t = Pane(aPanes, 1, 400);
       if (s->mZoom > 1) {
-        Add_Str(t, kZoom);
+        Add_Str(t, kImstatbarZoom);
         Add_Num(t, s->mZoom);
       } else {
         Add_Str(t, kFit);

@@ -36,7 +36,7 @@ namespace {
 constexpr int16_t kLabelKind = 6;
 constexpr uint16_t kLabelList = 2505;   // 2 "Header Text:", 3 "Footer Text:"
 
-void Log_Nums(const char *aHead, int32_t a, int32_t b = 0, int32_t c = 0) {
+void ImspellchkWin_Log_Nums(const char *aHead, int32_t a, int32_t b = 0, int32_t c = 0) {
   int32_t v[3] = {a, b, c};
   AppLog_Line_Nums(aHead, 3, v);
 }
@@ -49,7 +49,7 @@ bool Differs(const cStr &a, const cStr &b) {
   return false;
 }
 
-cIMSRE *Front_View(cIMDocWnd *aWnd) { return aWnd ? dynamic_cast<cIMSRE *>(aWnd->mRptView) : nullptr; }
+cIMSRE *ImspellchkWin_Front_View(cIMDocWnd *aWnd) { return aWnd ? dynamic_cast<cIMSRE *>(aWnd->mRptView) : nullptr; }
 
 cFld *Checked_Fld(cDB *aDB, uint16_t aFileID, uint16_t aFldID) {
   cFld *f = aDB && aFileID && aFldID ? aDB->DB_Get_Fld(aFileID, aFldID) : nullptr;
@@ -76,7 +76,7 @@ void cIMSpellChk::Spell_Show_Word(int32_t aStart, int32_t aEnd) {
   } else if (mMode == 3) {
     if (cIMFormEdit *ed = IMFormEdit_Find_Shown()) ed->FormEdit_Start_TextEdit(uint32_t(mCtrl), int16_t(aStart), int16_t(aEnd));
   }
-  Log_Nums("spell word ", aStart, aEnd, mLine);
+  ImspellchkWin_Log_Nums("spell word ", aStart, aEnd, mLine);
   cSpellChk::Spell_Show_Word(aStart, aEnd);
 }
 
@@ -163,7 +163,7 @@ void cIMSpellChk::IMSpell_Check_HdrFtr() {
           copy->Str_Set(&out);
           hf->HdrFtr_Set_Item_At(item, row, footer, copy);
           DB_Set_Changed(mRpt->mDB, true);
-          Log_Nums(footer ? "spell footer changed " : "spell header changed ", col, row);
+          ImspellchkWin_Log_Nums(footer ? "spell footer changed " : "spell header changed ", col, row);
         }
         if (IMSpell_Stopped()) return;
       }
@@ -233,14 +233,14 @@ cIMSpellChk *IMSpell_New(cIMSRE *aView) {
 }
 
 void IMSpell_Cmd() {
-  cIMSRE *view = Front_View(DocWnd_Find_Front());
+  cIMSRE *view = ImspellchkWin_Front_View(DocWnd_Find_Front());
   if (!view || !view->IMSRE_Rpt()) return;
   if (view->IMSRE_Rpt()->FormShown) IMSpell_Check_Form();
   else IMSpell_Check_Report();
 }
 
 void IMSpell_Check_Report() {
-  cIMSRE *view = Front_View(DocWnd_Find_Front());
+  cIMSRE *view = ImspellchkWin_Front_View(DocWnd_Find_Front());
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
   if (!rpt || !IMApp_Check_Generator_Off(view) || !(rpt->GenFlags & GenOff) || !CurUtil_Can_Leave()) return;
   cIMSpellChk *chk = IMSpell_New(view);
@@ -250,14 +250,14 @@ void IMSpell_Check_Report() {
   AppLog_Line("spelling report");
   chk->IMSpell_Check_Cells();
   if (chk->mOpened && !chk->mCanceled) chk->IMSpell_Check_HdrFtr();
-  Log_Nums("spelling done ", chk->mCanceled, chk->mOpened);
+  ImspellchkWin_Log_Nums("spelling done ", chk->mCanceled, chk->mOpened);
   chk->Spell_Alert_Done(true);
   Disp_Obj(chk);
 }
 
 void IMSpell_Check_Form() {
   cIMDocWnd *w = DocWnd_Find_Front();
-  cIMSRE *view = Front_View(w);
+  cIMSRE *view = ImspellchkWin_Front_View(w);
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
   cIMDB *db = w ? w->DocWnd_DB() : nullptr;
   auto *mgr = db ? dynamic_cast<cFormMgr *>(db->mFormMgr) : nullptr;
@@ -274,7 +274,7 @@ void IMSpell_Check_Form() {
     chk->mMode = 2;
     chk->IMSpell_Check_FormView(formView);
   }
-  Log_Nums("spelling done ", chk->mCanceled, chk->mOpened);
+  ImspellchkWin_Log_Nums("spelling done ", chk->mCanceled, chk->mOpened);
   chk->Spell_Alert_Done(true);
   // The last control checked keeps the caret, its whole text selected.
   if (chk->mMode == 2 && formView && chk->mCtrl >= 1) {

@@ -10,6 +10,8 @@
 #include "bmp.h"
 #include "pixtest_tool.h"
 
+namespace bmp_diff_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -172,3 +174,5 @@ TEST_F(BmpDiff, IconsAgreeWithIcoutils) {
 }
 
 }  // namespace
+
+}  // namespace bmp_diff_posix_test

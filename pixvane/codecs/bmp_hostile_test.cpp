@@ -8,6 +8,8 @@
 #include "hostile_util.h"
 #include "imgtype.h"
 
+namespace bmp_hostile_test {
+
 using namespace pixtest;
 
 namespace {
@@ -127,3 +129,5 @@ TEST_F(BmpHostile, LimitsRefuseHugeRunLengthImages) {
 }
 
 }  // namespace
+
+}  // namespace bmp_hostile_test

@@ -9,6 +9,8 @@
 #include "imgsave.h"
 #include "pixtest_util.h"
 
+namespace bmp_test {
+
 using namespace pixtest;
 
 namespace {
@@ -172,8 +174,8 @@ TEST(Bmp, RunLengthCodes) {
   EXPECT_EQ(Hdl_Pixel(d.mH, 1, 2), 6u);
 }
 
-int32_t wRows;
-int32_t Stop_Third_Row(void *, int32_t) { return ++wRows == 3 ? -4 : 0; }
+int32_t wBmpRows;
+int32_t Stop_Third_Row(void *, int32_t) { return ++wBmpRows == 3 ? -4 : 0; }
 
 TEST(Bmp, CancelAtTheEndOfTheBitmapIsAnError) {
   IMG_set_statusbar(nullptr, Stop_Third_Row, 1);
@@ -235,3 +237,5 @@ TEST(Bmp, Pages) {
 }
 
 }  // namespace
+
+}  // namespace bmp_test

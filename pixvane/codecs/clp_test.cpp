@@ -5,6 +5,8 @@
 
 #include "pixtest_util.h"
 
+namespace clp_test {
+
 using namespace pixtest;
 
 namespace {
@@ -21,3 +23,5 @@ TEST(Clp, ClipboardFileWithTooManyColoursIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace clp_test

@@ -16,6 +16,8 @@
 #include "pixtest_util.h"
 #include "tooltest.h"
 
+namespace codecio_posix_test {
+
 using namespace tooltest;
 using pixtest::Hdl_Hdr;
 using pixtest::Hdl_Rgb;
@@ -230,3 +232,5 @@ TEST(CodecHandles, OctreeReducedHandleSavesAsPalettePng) {
 }
 
 }  // namespace
+
+}  // namespace codecio_posix_test

@@ -5,6 +5,8 @@
 
 #include "hostile_util.h"
 
+namespace cut_test {
+
 using namespace pixtest;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(Cut, DamagedInput) {
 }
 
 }  // namespace
+
+}  // namespace cut_test

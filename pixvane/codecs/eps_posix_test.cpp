@@ -11,6 +11,8 @@
 #include "pixtest_util.h"
 #include "tooltest.h"
 
+namespace eps_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -34,3 +36,5 @@ TEST(EpsTools, GhostscriptDrawsTheImage) {
 }
 
 }  // namespace
+
+}  // namespace eps_posix_test

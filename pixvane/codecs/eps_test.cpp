@@ -7,6 +7,8 @@
 #include "eps.h"
 #include "pixtest_util.h"
 
+namespace eps_test {
+
 using namespace pixtest;
 
 namespace {
@@ -132,3 +134,5 @@ TEST(EpsWrite, AShortWriteIsReported) {
 }
 
 }  // namespace
+
+}  // namespace eps_test

@@ -14,6 +14,8 @@
 #include "jpegenc.h"
 #include "pcd.h"
 
+namespace fpx_test {
+
 using namespace pixtest;
 
 namespace {
@@ -250,12 +252,12 @@ JpegParts Jpeg_Of(const Pic &aP) {
   return j;
 }
 
-struct Rows {
+struct Fpx_Rows {
   std::vector<Bytes> mRows;
 };
 int32_t Rows_Hdr(const ImgHeader *, void *) { return 0; }
 int32_t Rows_Row(const uint8_t *aRow, void *aCtx, int32_t, int32_t aBytes) {
-  static_cast<Rows *>(aCtx)->mRows.emplace_back(aRow, aRow + aBytes);
+  static_cast<Fpx_Rows *>(aCtx)->mRows.emplace_back(aRow, aRow + aBytes);
   return 0;
 }
 
@@ -264,7 +266,7 @@ TEST(Fpx, JpegTilesInEveryColourSpace) {
   for (int32_t y = 0; y < 64; ++y)
     for (int32_t x = 0; x < 64; ++x) rgb.At(x, y) = uint32_t(x * 4) << 16 | uint32_t(y * 4) << 8 | 0x40;
   JpegParts j = Jpeg_Of(rgb);
-  Rows plain, raw;
+  Fpx_Rows plain, raw;
   ASSERT_EQ(Jpg_Read_Mem(j.whole.data(), j.whole.size(), Rows_Row, &plain, Rows_Hdr, nullptr), 0);
   ASSERT_EQ(Jpg_Read_Mem_Raw(j.whole.data(), j.whole.size(), Rows_Row, &raw, Rows_Hdr, nullptr), 0);
   struct Case {
@@ -292,7 +294,7 @@ TEST(Fpx, JpegTilesInEveryColourSpace) {
   Pic grey = Make_Pic(64, 64, 8, 2);
   for (uint32_t &v : grey.mPix) v = v & 0xF0;
   JpegParts g = Jpeg_Of(grey);
-  Rows gp;
+  Fpx_Rows gp;
   ASSERT_EQ(Jpg_Read_Mem(g.whole.data(), g.whole.size(), Rows_Row, &gp, Rows_Hdr, nullptr), 0);
   Guard m(Decode(Make_Fpx(Image_Contents(1, 1, 0, g.tables), {Subimage(40, 30, 64, 1, {{2, 0, g.tile}})})));
   ASSERT_GE(m.mH, 0);
@@ -355,3 +357,5 @@ TEST(Fpx, HostileInput) {
 }
 
 }  // namespace
+
+}  // namespace fpx_test

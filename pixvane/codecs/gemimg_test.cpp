@@ -6,6 +6,8 @@
 
 #include "hostile_util.h"
 
+namespace gemimg_test {
+
 using namespace pixtest;
 
 namespace {
@@ -125,3 +127,5 @@ TEST(Gem, DamagedInput) {
 }
 
 }  // namespace
+
+}  // namespace gemimg_test

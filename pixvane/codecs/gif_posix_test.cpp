@@ -16,6 +16,8 @@
 #include "pixtest_pnm.h"
 #include "tooltest.h"
 
+namespace gif_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -29,12 +31,12 @@ class GifTools : public ::testing::Test {
   LzwPlugin mPlug;
 };
 
-std::string Path(const std::string &aName) { return tooltest::Scratch() + aName; }
+std::string GifPosix_Path(const std::string &aName) { return tooltest::Scratch() + aName; }
 
 // Image n (from 1) of a GIF as giftopnm gives it, as a PPM (giftopnm
 // writes black and white images as PBM).
 bool Giftopnm(const std::string &aGif, int aImage, tooltest::Pnm *aOut, std::string *aErr = nullptr) {
-  std::string out = Path("g2p.ppm"), err = Path("g2p.err");
+  std::string out = GifPosix_Path("g2p.ppm"), err = GifPosix_Path("g2p.err");
   int rc = std::system(("giftopnm -image=" + std::to_string(aImage) + " " + aGif + " 2> " + err + " | ppmtoppm > " + out).c_str());
   if (aErr) {
     Bytes e = tooltest::Load(err);
@@ -47,7 +49,7 @@ TEST_F(GifTools, FilesMadeByTheToolsDecodeAsGiftopnmSees) {
   tooltest::Pnm drawing = tooltest::Picture(123, 77, 3, false), photo = tooltest::Picture(97, 66, 3, true);
   tooltest::Pnm two = tooltest::Picture(64, 40, 3, false, 11);
   for (auto &s : two.mS) s = uint16_t(s < 128 ? 0 : 255);   // two colours
-  std::string src = Path("gif_src.ppm"), photoSrc = Path("gif_photo.ppm"), twoSrc = Path("gif_two.ppm");
+  std::string src = GifPosix_Path("gif_src.ppm"), photoSrc = GifPosix_Path("gif_photo.ppm"), twoSrc = GifPosix_Path("gif_two.ppm");
   tooltest::Pnm_Write(src, drawing);
   tooltest::Pnm_Write(photoSrc, photo);
   tooltest::Pnm_Write(twoSrc, two);
@@ -67,7 +69,7 @@ TEST_F(GifTools, FilesMadeByTheToolsDecodeAsGiftopnmSees) {
       {"convert -delay 10 " + src + " " + photoSrc + " gif:-", 2, false},
   };
   for (const Case &c : cases) {
-    std::string gif = Path("tool.gif");
+    std::string gif = GifPosix_Path("tool.gif");
     ASSERT_EQ(0, tooltest::Shell(c.mCmd + " > " + gif)) << c.mCmd;
     Bytes file = tooltest::Load(gif);
     if (c.mImages > 1) EXPECT_EQ(c.mImages, IMGLOW_get_pages(gif.c_str())) << c.mCmd;
@@ -95,7 +97,7 @@ TEST_F(GifTools, OurFilesAreReadByTheTools) {
       Pic p = Make_Pic(bits == 8 ? 203 : 61, 45, bits, uint32_t(bits + type));
       PicHdl h(p);
       if (bits == 8) ASSERT_EQ(0, IMGLOW_set_transp_color(h.mH, 7));
-      std::string gif = Path("ours.gif"), ppm = Path("ours_im.ppm"), err = Path("ours_im.err");
+      std::string gif = GifPosix_Path("ours.gif"), ppm = GifPosix_Path("ours_im.ppm"), err = GifPosix_Path("ours_im.err");
       ASSERT_EQ(0, IMG_save_bitmap(h.mH, gif.c_str(), type));
       tooltest::Pnm byNetpbm, byMagick;
       std::string complaint;
@@ -108,7 +110,7 @@ TEST_F(GifTools, OurFilesAreReadByTheTools) {
       ASSERT_TRUE(tooltest::Pnm_Parse(tooltest::Load(ppm), &byMagick));
       EXPECT_EQ("", Same_As_Pnm(h.mH, byMagick)) << "convert " << bits << "/" << type;
       if (bits == 8) {   // the transparent index is the one giftopnm's alpha marks
-        std::string alpha = Path("ours_alpha.pnm"), alphaPpm = Path("ours_alpha.ppm");
+        std::string alpha = GifPosix_Path("ours_alpha.pnm"), alphaPpm = GifPosix_Path("ours_alpha.ppm");
         ASSERT_EQ(0, tooltest::Shell("giftopnm -alphaout=" + alpha + " " + gif + " > /dev/null"));
         ASSERT_EQ(0, tooltest::Shell("ppmtoppm < " + alpha + " > " + alphaPpm));
         tooltest::Pnm a;
@@ -121,3 +123,5 @@ TEST_F(GifTools, OurFilesAreReadByTheTools) {
 }
 
 }  // namespace
+
+}  // namespace gif_posix_test

@@ -15,6 +15,8 @@
 #include "pixtest_lzw.h"
 #include "pixtest_ops.h"
 
+namespace gif_test {
+
 using namespace pixtest;
 
 namespace {
@@ -32,7 +34,7 @@ std::string Same_As(ImgHdl aHdl, const GifPic &aP, const std::vector<uint32_t> &
   return "";
 }
 
-ImgHdl Page(const Bytes &aGif, int32_t aPage) { return IMG_decompress_bitmap_mem(aGif.data(), aGif.size(), aPage); }
+ImgHdl Gif_Page(const Bytes &aGif, int32_t aPage) { return IMG_decompress_bitmap_mem(aGif.data(), aGif.size(), aPage); }
 
 // Writes a file and answers its path (removed by the caller).
 std::string File_Of(const Bytes &aB, const char *aName) {
@@ -84,7 +86,7 @@ TEST(Gif, TransparencyPagesAndTheirCount) {
   p0.mDelay = 10;
   p2.mGce = true;   // a control without transparency
   Bytes gif = Gif_File(g, {p0, p1, p2});
-  Guard h0(Page(gif, 0)), h1(Page(gif, 1)), h2(Page(gif, 2));
+  Guard h0(Gif_Page(gif, 0)), h1(Gif_Page(gif, 1)), h2(Gif_Page(gif, 2));
   ASSERT_GE(h0.mH, 0);
   EXPECT_EQ(0x1005u, Hdl_Hdr(h0.mH).mClrUsed);
   EXPECT_EQ(5, IMGLOW_get_transp_color(h0.mH));
@@ -92,8 +94,8 @@ TEST(Gif, TransparencyPagesAndTheirCount) {
   EXPECT_EQ(0u, Hdl_Hdr(h1.mH).mClrUsed);   // the first image's control is spent
   EXPECT_EQ(ImgErr_No_Transp, IMGLOW_get_transp_color(h1.mH));
   EXPECT_EQ("", Same_As(h2.mH, p2, g));
-  EXPECT_EQ(ImgErr_Gif_Page, Page(gif, 3));
-  EXPECT_EQ(ImgErr_Gif_Page, Page(gif, 200));
+  EXPECT_EQ(ImgErr_Gif_Page, Gif_Page(gif, 3));
+  EXPECT_EQ(ImgErr_Gif_Page, Gif_Page(gif, 200));
   std::string path = File_Of(gif, "pix_gif_pages.gif");
   EXPECT_EQ(3, IMGLOW_get_pages(path.c_str()));
   EXPECT_EQ(10, IMGLOW_get_anim_delay(path.c_str()));
@@ -189,7 +191,7 @@ TEST(Gif, HostileFiles) {
   for (int32_t page : {0, 1}) {
     for (size_t cut = 0; cut < gif.size(); ++cut) {
       Bytes part(gif.begin(), gif.begin() + long(cut));
-      ImgHdl h = Page(part, page);
+      ImgHdl h = Gif_Page(part, page);
       if (h >= 0) IMG_delete_bitmap(h);
       if (cut < (page ? data1 : data0)) {
         EXPECT_LT(h, 0) << "cut at " << cut << " page " << page;
@@ -199,7 +201,7 @@ TEST(Gif, HostileFiles) {
       for (uint8_t x : {0x01, 0x80, 0xFF}) {
         Bytes f = gif;
         f[at] ^= x;
-        ImgHdl h = Page(f, page);
+        ImgHdl h = Gif_Page(f, page);
         if (h >= 0) IMG_delete_bitmap(h);
       }
     }
@@ -222,3 +224,5 @@ TEST(Gif, HostileFiles) {
 }
 
 }  // namespace
+
+}  // namespace gif_test

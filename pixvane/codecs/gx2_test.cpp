@@ -7,6 +7,8 @@
 #include "fixture_util.h"
 #include "hostile_util.h"
 
+namespace gx2_test {
+
 using namespace pixtest;
 
 namespace {
@@ -179,3 +181,5 @@ TEST(Gx2, HostileInput) {
 }
 
 }  // namespace
+
+}  // namespace gx2_test

@@ -5,6 +5,8 @@
 
 #include "pixtest_util.h"
 
+namespace ico_test {
+
 using namespace pixtest;
 
 namespace {
@@ -26,3 +28,5 @@ TEST(Ico, OldMasklessIcons) {
 }
 
 }  // namespace
+
+}  // namespace ico_test

@@ -9,6 +9,8 @@
 #include "iff.h"
 #include "pixtest_tool.h"
 
+namespace iff_diff_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -65,3 +67,5 @@ TEST_F(IffDiff, FilesWrittenHereReadBackByTheTools) {
 }
 
 }  // namespace
+
+}  // namespace iff_diff_posix_test

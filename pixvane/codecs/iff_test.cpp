@@ -10,6 +10,8 @@
 #include "packbits.h"
 #include "pixtest_hostile.h"
 
+namespace iff_test {
+
 using namespace pixtest;
 
 namespace {
@@ -197,3 +199,5 @@ TEST_F(IffHostile, TruncatedAndFlippedFiles) {
 }
 
 }  // namespace
+
+}  // namespace iff_test

@@ -6,6 +6,8 @@
 
 #include "hostile_util.h"
 
+namespace macpaint_test {
+
 using namespace pixtest;
 
 namespace {
@@ -91,3 +93,5 @@ TEST(MacPaint, DamagedInput) {
 }
 
 }  // namespace
+
+}  // namespace macpaint_test

@@ -6,6 +6,8 @@
 
 #include "hostile_util.h"
 
+namespace msp_test {
+
 using namespace pixtest;
 
 namespace {
@@ -113,3 +115,5 @@ TEST(Msp, DamagedInput) {
 }
 
 }  // namespace
+
+}  // namespace msp_test

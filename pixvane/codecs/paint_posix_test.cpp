@@ -7,11 +7,13 @@
 
 #include "peer_util.h"
 
+namespace paint_posix_test {
+
 using namespace pixtest;
 
 namespace {
 
-std::string Scratch(const char *aName) { return tooltest::Scratch() + aName; }
+std::string PaintPosix_Scratch(const char *aName) { return tooltest::Scratch() + aName; }
 
 class PaintTools : public ::testing::Test {
  protected:
@@ -48,11 +50,11 @@ TEST_F(PaintTools, MacPaintFromNetpbm) {
   for (int32_t w : {50, 576}) {
     // Two blank rows on top, as the detector of bare MacPaint files wants.
     Pic p = Paint_Pic(w, 300, uint32_t(w));
-    Write_Pbm(p, Scratch("src.pbm"));
+    Write_Pbm(p, PaintPosix_Scratch("src.pbm"));
     ASSERT_EQ(tooltest::Shell("pnmpad -white -top 2 -right " + std::to_string(576 - w) + " -bottom 418 " +
-                              Scratch("src.pbm") + " | pbmtomacp > " + Scratch("nb.mac")),
+                              PaintPosix_Scratch("src.pbm") + " | pbmtomacp > " + PaintPosix_Scratch("nb.mac")),
               0);
-    Bytes f = tooltest::Load(Scratch("nb.mac"));
+    Bytes f = tooltest::Load(PaintPosix_Scratch("nb.mac"));
     Guard h(Decode(f));
     ASSERT_GE(h.mH, 0) << w;
     bool same = true;
@@ -68,9 +70,9 @@ TEST_F(PaintTools, MacPaintFromNetpbm) {
 TEST_F(PaintTools, GemFromNetpbm) {
   for (int32_t w : {1, 50, 333}) {
     Pic p = Paint_Pic(w, 40, uint32_t(w + 1));
-    Write_Pbm(p, Scratch("src.pbm"));
-    ASSERT_EQ(tooltest::Shell("pbmtogem " + Scratch("src.pbm") + " > " + Scratch("nb.img")), 0);
-    Guard h(Decode(tooltest::Load(Scratch("nb.img"))));
+    Write_Pbm(p, PaintPosix_Scratch("src.pbm"));
+    ASSERT_EQ(tooltest::Shell("pbmtogem " + PaintPosix_Scratch("src.pbm") + " > " + PaintPosix_Scratch("nb.img")), 0);
+    Guard h(Decode(tooltest::Load(PaintPosix_Scratch("nb.img"))));
     ASSERT_GE(h.mH, 0) << w;
     EXPECT_EQ(Compare_Rgb(h.mH, p), "") << w;
   }
@@ -91,3 +93,5 @@ TEST_F(PaintTools, CutAgreesWithImageMagick) {
 }
 
 }  // namespace
+
+}  // namespace paint_posix_test

@@ -11,6 +11,8 @@
 #include "hostile_util.h"
 #include "imgset.h"
 
+namespace pcd_test {
+
 using namespace pixtest;
 
 namespace {
@@ -230,3 +232,5 @@ TEST(Pcd, RefusedPacks) {
 }
 
 }  // namespace
+
+}  // namespace pcd_test

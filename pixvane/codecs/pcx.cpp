@@ -24,7 +24,7 @@ constexpr int Pcx_Hdr_Size = 128;
 constexpr int Pcx_Pal_Size = 768;
 constexpr int Pcx_Max_Run = 63;
 
-enum PcxKind { Kind_Mono, Kind_Planes, Kind_Packed2, Kind_Packed4, Kind_Byte, Kind_Rgb };
+enum PcxKind { Kind_Mono, Pcx_Kind_Planes, Kind_Packed2, Kind_Packed4, Kind_Byte, Kind_Rgb };
 
 struct PcxIn {
   int mVersion = 0, mEncoding = 0, mBits = 0, mPlanes = 0, mPalInfo = 0;
@@ -69,7 +69,7 @@ int32_t Pcx_Take_Layout(PcxIn *aIn) {
   aIn->mColourBits = (p == 3 && b == 1) ? 4 : b * p;
   uint64_t need = (uint64_t(b) * uint64_t(aIn->mWidth) + 7) / 8;
   if (b == 1 && p == 1) aIn->mKind = Kind_Mono;
-  else if (b == 1 && p <= 4) aIn->mKind = Kind_Planes;
+  else if (b == 1 && p <= 4) aIn->mKind = Pcx_Kind_Planes;
   else if (b == 2 && p == 1) aIn->mKind = Kind_Packed2;
   else if (b == 4 && p == 1) aIn->mKind = Kind_Packed4;
   else if (b == 8 && p == 1) aIn->mKind = Kind_Byte;
@@ -193,7 +193,7 @@ void Pcx_Convert_Row(const PcxIn &aIn, const uint8_t *aLine, uint8_t *aOut, size
       }
       return;
     case Kind_Packed2:
-    case Kind_Planes:
+    case Pcx_Kind_Planes:
       memset(aOut, 0, aOutBytes);
       for (int32_t x = 0; x < w; ++x) {
         int v = 0;

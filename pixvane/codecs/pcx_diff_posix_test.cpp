@@ -9,6 +9,8 @@
 #include "pcx.h"
 #include "pixtest_tool.h"
 
+namespace pcx_diff_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -65,3 +67,5 @@ TEST_F(PcxDiff, FilesWrittenHereReadBackByTheTools) {
 }
 
 }  // namespace
+
+}  // namespace pcx_diff_posix_test

@@ -12,6 +12,8 @@
 #include "pixtest_file.h"
 #include "pixtest_hostile.h"
 
+namespace pcx_test {
+
 using namespace pixtest;
 
 namespace {
@@ -371,3 +373,5 @@ TEST_F(PcxHostile, TruncatedAndFlippedFiles) {
 }
 
 }  // namespace
+
+}  // namespace pcx_test

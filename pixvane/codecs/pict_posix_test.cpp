@@ -14,6 +14,8 @@
 #include "pixtest_pnm.h"
 #include "tooltest.h"
 
+namespace pict_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -26,7 +28,7 @@ class PictTools : public ::testing::Test {
   }
 };
 
-std::string Path(const std::string &aName) { return tooltest::Scratch() + aName; }
+std::string PictPosix_Path(const std::string &aName) { return tooltest::Scratch() + aName; }
 
 TEST_F(PictTools, PicturesMadeByTheToolsDecodeToTheirSource) {
   struct Case {
@@ -42,7 +44,7 @@ TEST_F(PictTools, PicturesMadeByTheToolsDecodeToTheirSource) {
   };
   for (const Case &c : cases) {
     tooltest::Pnm img = tooltest::Picture(c.mW, c.mH, 3, c.mPhoto);
-    std::string src = Path("pict_src.ppm"), pict = Path("tool.pict"), used = Path("pict_used.ppm");
+    std::string src = PictPosix_Path("pict_src.ppm"), pict = PictPosix_Path("tool.pict"), used = PictPosix_Path("pict_used.ppm");
     tooltest::Pnm_Write(src, img);
     char cmd[512];
     snprintf(cmd, sizeof cmd, c.mMake, src.c_str());
@@ -66,7 +68,7 @@ TEST_F(PictTools, OurPicturesAreReadByImageMagick) {
   for (const Case &c : cases) {
     Pic p = Make_Pic(c.mW, c.mH, c.mBits, uint32_t(c.mW + c.mBits));
     PicHdl h(p);
-    std::string pict = Path("ours.pct"), ppm = Path("ours_pict.ppm"), err = Path("ours_pict.err");
+    std::string pict = PictPosix_Path("ours.pct"), ppm = PictPosix_Path("ours_pict.ppm"), err = PictPosix_Path("ours_pict.err");
     ASSERT_EQ(0, IMG_save_bitmap(h.mH, pict.c_str(), 15));
     ASSERT_EQ(0, std::system(("convert " + pict + " ppm:" + ppm + " 2> " + err).c_str())) << c.mW << "/" << c.mBits;
     Bytes complaint = tooltest::Load(err);
@@ -78,3 +80,5 @@ TEST_F(PictTools, OurPicturesAreReadByImageMagick) {
 }
 
 }  // namespace
+
+}  // namespace pict_posix_test

@@ -10,6 +10,8 @@
 
 #include "pixtest_ops.h"
 
+namespace pict_test {
+
 using namespace pixtest;
 
 namespace {
@@ -310,3 +312,5 @@ TEST(Pict, HostileFiles) {
 }
 
 }  // namespace
+
+}  // namespace pict_test

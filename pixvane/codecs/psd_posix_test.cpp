@@ -7,6 +7,8 @@
 
 #include "peer_util.h"
 
+namespace psd_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -67,3 +69,5 @@ TEST_F(PsdTools, ImageMagickReadsWrittenDocuments) {
 }
 
 }  // namespace
+
+}  // namespace psd_posix_test

@@ -9,6 +9,8 @@
 #include "hostile_util.h"
 #include "labconv.h"
 
+namespace psd_test {
+
 using namespace pixtest;
 
 namespace {
@@ -257,3 +259,5 @@ TEST(Psd, HostileInput) {
 }
 
 }  // namespace
+
+}  // namespace psd_test

@@ -10,6 +10,8 @@
 #include "pixtest_tool.h"
 #include "ras.h"
 
+namespace ras_diff_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -85,3 +87,5 @@ TEST_F(RasDiff, FilesWrittenHereReadBackByTheTools) {
 }
 
 }  // namespace
+
+}  // namespace ras_diff_posix_test

@@ -7,6 +7,8 @@
 
 #include "pixtest_hostile.h"
 
+namespace ras_test {
+
 using namespace pixtest;
 
 namespace {
@@ -147,3 +149,5 @@ TEST_F(RasHostile, TruncatedAndFlippedFiles) {
 }
 
 }  // namespace
+
+}  // namespace ras_test

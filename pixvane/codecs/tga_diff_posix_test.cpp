@@ -10,6 +10,8 @@
 #include "tga.h"
 #include "tooltest.h"
 
+namespace tga_diff_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -19,7 +21,7 @@ class TgaDiff : public ToolDiff {
   void SetUp() override { Need({"ppmtotga", "tgatoppm", "convert"}); }
 };
 
-Pic Grey_Pic(int32_t aW, int32_t aH, uint32_t aSeed) {
+Pic TgaDiffPosix_Grey_Pic(int32_t aW, int32_t aH, uint32_t aSeed) {
   Pic p = Make_Pic(aW, aH, 8, aSeed);
   for (uint32_t i = 0; i < 256; ++i) p.mTable[i] = i * 0x010101u;
   return p;
@@ -60,7 +62,7 @@ TEST_F(TgaDiff, ToolFilesDecodeToTheSamePixels) {
   };
   for (const Case &c : cases)
     for (int32_t w : {1, 13, 200}) {
-      Pic p = c.kind == 0 ? Grey_Pic(w, 4, uint32_t(w)) : Palette_Pic(w, 4, c.kind, uint32_t(w + c.kind));
+      Pic p = c.kind == 0 ? TgaDiffPosix_Grey_Pic(w, 4, uint32_t(w)) : Palette_Pic(w, 4, c.kind, uint32_t(w + c.kind));
       for (int32_t x = 0; x < w; ++x) p.At(x, 2) = p.At(0, 2);   // runs longer than a packet
       Write_Ppm(p, Path("src.ppm"));
       std::string what = std::string(c.tool) + ", width " + std::to_string(w);
@@ -92,7 +94,7 @@ TEST_F(TgaDiff, FilesWrittenHereReadBackByTheTools) {
   } cases[] = {{0, 3}, {8, 3}, {24, 3}, {24, 32}};
   for (const Case &c : cases)
     for (int32_t w : {1, 13, 200}) {
-      Pic p = c.kind == 0 ? Grey_Pic(w, 3, uint32_t(w)) : Palette_Pic(w, 3, c.kind, uint32_t(w * 5 + c.kind));
+      Pic p = c.kind == 0 ? TgaDiffPosix_Grey_Pic(w, 3, uint32_t(w)) : Palette_Pic(w, 3, c.kind, uint32_t(w * 5 + c.kind));
       Guard h(Decode(Make_Bmp(p)));
       int32_t err = 0;
       Write_File(Path("ours.tga"), Save_Mem(h.mH, c.type, &err));
@@ -109,3 +111,5 @@ TEST_F(TgaDiff, FilesWrittenHereReadBackByTheTools) {
 }
 
 }  // namespace
+
+}  // namespace tga_diff_posix_test

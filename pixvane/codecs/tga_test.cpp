@@ -7,6 +7,8 @@
 
 #include "pixtest_hostile.h"
 
+namespace tga_test {
+
 using namespace pixtest;
 
 namespace {
@@ -33,7 +35,7 @@ Bytes Tga_File(const TgaSpec &aS, const Bytes &aRest) {
   return b;
 }
 
-Pic Grey_Pic(int32_t aW, int32_t aH) {
+Pic Tga_Grey_Pic(int32_t aW, int32_t aH) {
   Pic p = Make_Pic(aW, aH, 8, 4);
   for (uint32_t i = 0; i < 256; ++i) p.mTable[i] = i * 0x010101u;
   return p;
@@ -46,7 +48,7 @@ TEST(Tga, RoundTripAndHeaders) {
     int kind, mapType, depth;
     size_t map;
   } cases[] = {
-      {Grey_Pic(5, 3), 3, 3, 0, 8, 0},          {Make_Pic(7, 4, 8, 2), 3, 1, 1, 8, 768},
+      {Tga_Grey_Pic(5, 3), 3, 3, 0, 8, 0},          {Make_Pic(7, 4, 8, 2), 3, 1, 1, 8, 768},
       {Make_Pic(1, 1, 8, 3), 3, 1, 1, 8, 768},  {Make_Pic(9, 5, 24, 4), 3, 2, 0, 24, 0},
       {Make_Pic(300, 2, 24, 5), 3, 2, 0, 24, 0},
   };
@@ -69,7 +71,7 @@ TEST(Tga, RoundTripAndHeaders) {
     EXPECT_EQ(Compare_Rgb(back.mH, c.pic), "") << c.kind << " " << c.pic.mW;
   }
   // A grey ramp with one entry changed has a colour map.
-  Pic g = Grey_Pic(3, 2);
+  Pic g = Tga_Grey_Pic(3, 2);
   g.mTable[200] = 0xC9C8C8;
   Guard h(Decode(Make_Bmp(g)));
   EXPECT_EQ(Save_Mem(h.mH, 3)[2], 1);
@@ -196,7 +198,7 @@ TEST_F(TgaHostile, TruncatedAndFlippedFiles) {
     bool allRefused;
   } fixtures[] = {
       {"mapped", Written(Make_Pic(5, 3, 8, 2), 3), true},
-      {"grey", Written(Grey_Pic(4, 3), 3), true},
+      {"grey", Written(Tga_Grey_Pic(4, 3), 3), true},
       {"true", Written(Make_Pic(5, 3, 24, 2), 3), true},
       {"fifteen", Written(Make_Pic(5, 3, 24, 2), 32), true},
       {"rle", rle, true},
@@ -209,3 +211,5 @@ TEST_F(TgaHostile, TruncatedAndFlippedFiles) {
 }
 
 }  // namespace
+
+}  // namespace tga_test

@@ -9,6 +9,8 @@
 #include "fixture_util.h"
 #include "hostile_util.h"
 
+namespace wmf_test {
+
 using namespace pixtest;
 
 namespace {
@@ -193,3 +195,5 @@ TEST(Wmf, HostileInput) {
 }
 
 }  // namespace
+
+}  // namespace wmf_test

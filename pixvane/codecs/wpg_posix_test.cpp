@@ -4,6 +4,8 @@
 
 #include "peer_util.h"
 
+namespace wpg_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -28,3 +30,5 @@ TEST(WpgTools, ImageMagickReadsWrittenFiles) {
 }
 
 }  // namespace
+
+}  // namespace wpg_posix_test

@@ -7,6 +7,8 @@
 #include "fixture_util.h"
 #include "hostile_util.h"
 
+namespace wpg_test {
+
 using namespace pixtest;
 
 namespace {
@@ -215,3 +217,5 @@ TEST(Wpg, HostileInput) {
 }
 
 }  // namespace
+
+}  // namespace wpg_test

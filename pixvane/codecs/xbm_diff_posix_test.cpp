@@ -8,6 +8,8 @@
 #include "pixtest_tool.h"
 #include "xbm.h"
 
+namespace xbm_diff_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -17,7 +19,7 @@ class XbmDiff : public ToolDiff {
   void SetUp() override { Need({"pbmtoxbm", "xbmtopbm", "ppmtopgm", "pgmtopbm", "convert"}); }
 };
 
-Pic Bits(int32_t aW, int32_t aH, uint32_t aSeed) {
+Pic XbmDiffPosix_Bits(int32_t aW, int32_t aH, uint32_t aSeed) {
   Pic p = Make_Pic(aW, aH, 1, aSeed);
   p.mTable = {0, 0xFFFFFF};
   return p;
@@ -26,7 +28,7 @@ Pic Bits(int32_t aW, int32_t aH, uint32_t aSeed) {
 TEST_F(XbmDiff, ToolFilesDecodeToTheSamePixels) {
   for (const char *tool : {"pbmtoxbm", "pbmtoxbm -x10", "convert - xbm:-"})
     for (int32_t w : {1, 8, 13, 17, 100}) {
-      Pic p = Bits(w, 5, uint32_t(w));
+      Pic p = XbmDiffPosix_Bits(w, 5, uint32_t(w));
       Write_Ppm(p, Path("src.ppm"));
       Shell("ppmtopgm < " + Path("src.ppm") + " | pgmtopbm -threshold > " + Path("src.pbm"));
       std::string what = std::string(tool) + " width " + std::to_string(w);
@@ -39,7 +41,7 @@ TEST_F(XbmDiff, ToolFilesDecodeToTheSamePixels) {
 
 TEST_F(XbmDiff, FilesWrittenHereReadBackByTheTools) {
   for (int32_t w : {1, 8, 13, 17, 100}) {
-    Pic p = Bits(w, 4, uint32_t(w * 3));
+    Pic p = XbmDiffPosix_Bits(w, 4, uint32_t(w * 3));
     Guard h(Decode(Make_Bmp(p)));
     int32_t err = 0;
     Write_File(Path("ours.xbm"), Save_Mem(h.mH, 20, &err));
@@ -53,3 +55,5 @@ TEST_F(XbmDiff, FilesWrittenHereReadBackByTheTools) {
 }
 
 }  // namespace
+
+}  // namespace xbm_diff_posix_test

@@ -10,12 +10,14 @@
 #include "pixtest_file.h"
 #include "pixtest_hostile.h"
 
+namespace xbm_test {
+
 using namespace pixtest;
 
 namespace {
 
 
-Pic Bits(int32_t aW, int32_t aH, uint32_t aSeed) {
+Pic Xbm_Bits(int32_t aW, int32_t aH, uint32_t aSeed) {
   Pic p = Make_Pic(aW, aH, 1, aSeed);
   p.mTable = {0, 0xFFFFFF};
   return p;
@@ -24,7 +26,7 @@ Pic Bits(int32_t aW, int32_t aH, uint32_t aSeed) {
 TEST(Xbm, RoundTrip) {
   for (int32_t w : {1, 7, 8, 13, 16, 100})
     for (int32_t h : {1, 5}) {
-      Pic p = Bits(w, h, uint32_t(w * h));
+      Pic p = Xbm_Bits(w, h, uint32_t(w * h));
       Guard src(Decode(Make_Bmp(p)));
       int32_t err = 0;
       Bytes f = Save_Mem(src.mH, 20, &err);
@@ -42,13 +44,13 @@ TEST(Xbm, WrittenText) {
   const std::string head = "#define untitled_width 16\n#define untitled_height 3\nstatic char untitled_bits[] = {\n";
   // First pixel white, the rest black: the bits 0x7F of a row are written
   // reversed and inverted.
-  Pic p = Bits(16, 3, 1);
+  Pic p = Xbm_Bits(16, 3, 1);
   for (auto &v : p.mPix) v = 0;
   p.At(0, 0) = 1;
   Guard h(Decode(Make_Bmp(p)));
   EXPECT_EQ(Bytes_Text(Save_Mem(h.mH, 20)), head + "    0xfe, 0xff, 0xff, 0xff, 0xff, 0xff};\n");
   // 24 values fill two lines; the second ends the array.
-  Pic q = Bits(16, 12, 2);
+  Pic q = Xbm_Bits(16, 12, 2);
   for (auto &v : q.mPix) v = 1;
   Guard h2(Decode(Make_Bmp(q)));
   std::string line = "    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00";
@@ -108,7 +110,7 @@ TEST(Xbm, RefusedTexts) {
 class XbmHostile : public HostileLimits {};
 
 TEST_F(XbmHostile, TruncatedAndFlippedFiles) {
-  Bytes f = Written(Bits(13, 3, 4), 20);
+  Bytes f = Written(Xbm_Bits(13, 3, 4), 20);
   Hostile_Truncations("written", f, false);
   Hostile_Flips(f);
   Bytes words =
@@ -118,3 +120,5 @@ TEST_F(XbmHostile, TruncatedAndFlippedFiles) {
 }
 
 }  // namespace
+
+}  // namespace xbm_test

@@ -13,6 +13,8 @@
 #include "pixtest_tool.h"
 #include "xpm.h"
 
+namespace xpm_diff_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -64,3 +66,5 @@ TEST_F(XpmDiff, FilesWrittenHereReadBackByTheTools) {
 }
 
 }  // namespace
+
+}  // namespace xpm_diff_posix_test

@@ -11,6 +11,8 @@
 #include "pixtest_file.h"
 #include "pixtest_hostile.h"
 
+namespace xpm_test {
+
 using namespace pixtest;
 
 namespace {
@@ -192,3 +194,5 @@ TEST_F(XpmHostile, TruncatedAndFlippedFiles) {
 }
 
 }  // namespace
+
+}  // namespace xpm_test

@@ -27,7 +27,7 @@ constexpr uint32_t Xwd_Pseudo_Colour = 3, Xwd_True_Colour = 4;
 constexpr int Xwd_Entry_Size = 12;
 constexpr char kXwdName[] = "Image saved by the pixvane library.";   // 35 characters
 
-enum XwdKind { Kind_Bits, Kind_Planes, Kind_Nibbles, Kind_Bytes, Kind_Deep };
+enum XwdKind { Kind_Bits, Xwd_Kind_Planes, Kind_Nibbles, Kind_Bytes, Kind_Deep };
 
 struct XwdIn {
   uint32_t mHdrSize = 0, mFormat = 0, mDepth = 0, mByteOrder = 0, mUnit = 0, mBitOrder = 0;
@@ -66,7 +66,7 @@ int32_t Xwd_Read_Header(XwdIn *aIn, ImgFd aFd) {
 // The bytes a row needs for its pixels (bit rows by whole units).
 uint64_t Xwd_Row_Need(const XwdIn &aIn) {
   uint64_t w = uint64_t(aIn.mWidth);
-  if (aIn.mKind == Kind_Bits || aIn.mKind == Kind_Planes) return (w + aIn.mUnit - 1) / aIn.mUnit * (aIn.mUnit / 8);
+  if (aIn.mKind == Kind_Bits || aIn.mKind == Xwd_Kind_Planes) return (w + aIn.mUnit - 1) / aIn.mUnit * (aIn.mUnit / 8);
   if (aIn.mKind == Kind_Deep) return w * uint64_t(aIn.mStride);
   return (w * aIn.mBpp + 7) / 8;
 }
@@ -75,7 +75,7 @@ int32_t Xwd_Take_Layout(XwdIn *aIn) {
   uint32_t d = aIn->mDepth, bpp = aIn->mBpp;
   if (aIn->mUnit != 8 && aIn->mUnit != 16 && aIn->mUnit != 32) aIn->mUnit = 8;
   if (d == 1 && (aIn->mFormat != Xwd_Z || bpp == 1)) aIn->mKind = Kind_Bits;
-  else if (aIn->mFormat == Xwd_XY && d >= 2 && d <= 8) aIn->mKind = Kind_Planes;
+  else if (aIn->mFormat == Xwd_XY && d >= 2 && d <= 8) aIn->mKind = Xwd_Kind_Planes;
   else if (aIn->mFormat != Xwd_Z) return ImgErr_Read;
   else if (bpp == 4 && d >= 2 && d <= 4) aIn->mKind = Kind_Nibbles;
   else if (bpp == 8 && d >= 1 && d <= 8) aIn->mKind = Kind_Bytes;
@@ -160,7 +160,7 @@ void Xwd_Convert_Row(const XwdIn &aIn, const uint8_t *aSrc, uint8_t *aOut, size_
       }
       return;
     }
-    case Kind_Planes: return;   // put together from the planes by the caller
+    case Xwd_Kind_Planes: return;   // put together from the planes by the caller
   }
 }
 
@@ -202,7 +202,7 @@ int32_t img_xwd_read(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr
   XwdIn in;
   r = Xwd_Read_Header(&in, aFd);
   if (r < 0 || (r = Xwd_Take_Layout(&in)) < 0) return r;
-  uint64_t planes = in.mKind == Kind_Planes ? in.mDepth : 1;
+  uint64_t planes = in.mKind == Xwd_Kind_Planes ? in.mDepth : 1;
   uint64_t colours = uint64_t(in.mColours) * Xwd_Entry_Size;
   uint64_t least = in.mHdrSize - Xwd_Hdr_Size + colours + uint64_t(in.mBpl) * uint64_t(in.mHeight) * planes;
   if (!Img_Data_Holds(aFd, int64_t(aStart) + Xwd_Hdr_Size, least)) return ImgErr_Read;
@@ -211,7 +211,7 @@ int32_t img_xwd_read(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr
   if ((r = Xwd_Read_Colours(&in, data)) < 0) return r;
   Img_Header_To_Dib(in.mOut, in.mBlock);
   if ((r = aHdr(in.mBlock, aCtx)) < 0) return r;
-  if (in.mKind != Kind_Planes) return Xwd_Z_Rows(in, data, aRow, aCtx);
+  if (in.mKind != Xwd_Kind_Planes) return Xwd_Z_Rows(in, data, aRow, aCtx);
   return Xwd_Plane_Rows(in, int64_t(aStart) + int64_t(in.mHdrSize) + int64_t(colours), aFd, aRow, aCtx);
 }
 

@@ -10,6 +10,8 @@
 #include "pixtest_tool.h"
 #include "xwd.h"
 
+namespace xwd_diff_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -67,3 +69,5 @@ TEST_F(XwdDiff, FilesWrittenHereReadBackByTheTools) {
 }
 
 }  // namespace
+
+}  // namespace xwd_diff_posix_test

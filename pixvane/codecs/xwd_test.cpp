@@ -9,6 +9,8 @@
 
 #include "pixtest_hostile.h"
 
+namespace xwd_test {
+
 using namespace pixtest;
 
 namespace {
@@ -176,3 +178,5 @@ TEST_F(XwdHostile, TruncatedAndFlippedFiles) {
 }
 
 }  // namespace
+
+}  // namespace xwd_test

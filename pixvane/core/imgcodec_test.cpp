@@ -9,12 +9,12 @@
 
 namespace {
 
-struct Collect {
+struct Imgcodec_Collect {
   std::vector<uint8_t> mBytes;
   size_t mPieces = 0;
   size_t mRefuseAt = SIZE_MAX;   // the piece that fails, as a full disk
   static bool Fn(void *aCtx, const uint8_t *aData, size_t aLen) {
-    Collect *c = static_cast<Collect *>(aCtx);
+    Imgcodec_Collect *c = static_cast<Imgcodec_Collect *>(aCtx);
     if (c->mPieces++ == c->mRefuseAt) return false;
     c->mBytes.insert(c->mBytes.end(), aData, aData + aLen);
     return true;
@@ -37,17 +37,17 @@ TEST(ImgSink, PiecesMatchTheWholeAndARefusalIsAnError) {
   for (WriteFn w : writers) {
     ImgSink whole;
     ASSERT_EQ(0, w(&d.mHdr, Img_Dib_Source, &d, &whole));
-    Collect c;
+    Imgcodec_Collect c;
     ImgSink pieces;
-    pieces.Set_Flush(Collect::Fn, &c, 20000);
+    pieces.Set_Flush(Imgcodec_Collect::Fn, &c, 20000);
     ASSERT_EQ(0, w(&d.mHdr, Img_Dib_Source, &d, &pieces));
     EXPECT_EQ(std::vector<uint8_t>(whole.Data(), whole.Data() + whole.Size()), c.mBytes);
     EXPECT_GT(c.mPieces, 2u);
     for (size_t at : {size_t(0), size_t(1), c.mPieces - 1}) {
-      Collect bad;
+      Imgcodec_Collect bad;
       bad.mRefuseAt = at;
       ImgSink refused;
-      refused.Set_Flush(Collect::Fn, &bad, 20000);
+      refused.Set_Flush(Imgcodec_Collect::Fn, &bad, 20000);
       EXPECT_EQ(ImgErr_Write, w(&d.mHdr, Img_Dib_Source, &d, &refused)) << at;
     }
   }

@@ -8,6 +8,8 @@
 #include "os.h"
 #include "pixtest_util.h"
 
+namespace imgdec_test {
+
 using namespace pixtest;
 
 namespace {
@@ -75,18 +77,18 @@ TEST(ImgDec, SqueezeOnlyWhenBothLimitsExceeded) {
   IMGLOW_set_decompsize(0, 0);
 }
 
-int32_t wCalls;
+int32_t wImgdecCalls;
 int32_t Stop_Third(void *aCtx, int32_t aTotal) {
-  EXPECT_EQ(aCtx, &wCalls);
+  EXPECT_EQ(aCtx, &wImgdecCalls);
   EXPECT_EQ(aTotal, 10);
-  return ++wCalls == 3 ? -1 : 0;
+  return ++wImgdecCalls == 3 ? -1 : 0;
 }
 
 TEST(ImgDec, ProgressCancelLeavesNoHandle) {
-  IMG_set_statusbar(&wCalls, Stop_Third, 1);
+  IMG_set_statusbar(&wImgdecCalls, Stop_Third, 1);
   EXPECT_EQ(Decode(Make_Bmp(Make_Pic(5, 10, 8))), -1);
   IMG_set_statusbar(nullptr, nullptr, 0);
-  EXPECT_EQ(wCalls, 3);
+  EXPECT_EQ(wImgdecCalls, 3);
   EXPECT_EQ(Img_Handle_Slots(), 0);
   EXPECT_EQ(Img_Temp_Count(), 0);
 }
@@ -183,3 +185,5 @@ TEST(ImgDec, ImageAtAnOffsetInsideAFile) {
 }
 
 }  // namespace
+
+}  // namespace imgdec_test

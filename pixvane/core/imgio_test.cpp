@@ -66,9 +66,9 @@ TEST(ImgIo, ScramblingKeyAndRoundTrip) {
   IMG_set_encrypt(0, 0);
 }
 
-int32_t wCalls;
+int32_t wImgioCalls;
 int32_t Count_Read(ImgFd, void *aBuf, int32_t aCount) {
-  ++wCalls;
+  ++wImgioCalls;
   memset(aBuf, 0x5A, size_t(aCount));
   return aCount;
 }
@@ -80,7 +80,7 @@ TEST(ImgIo, ReplacementRoutinesTakeEveryCall) {
   Img_Mem_Stream_Open_Read(data, 2);
   EXPECT_EQ(img_read(Img_Mem_Fd, buf, 2), 2);
   EXPECT_EQ(buf[0], 0x5A) << "no scrambling on the replacement path";
-  EXPECT_EQ(wCalls, 1);
+  EXPECT_EQ(wImgioCalls, 1);
   IMGLOW_set_fileio(nullptr, nullptr, nullptr);
   IMG_set_encrypt(0, 0);
   EXPECT_EQ(img_read(Img_Mem_Fd, buf, 2), 2);

@@ -11,6 +11,8 @@
 #include "os.h"
 #include "pixtest_file.h"
 
+namespace imgsave_test {
+
 using namespace pixtest;
 namespace fs = std::filesystem;
 
@@ -145,3 +147,5 @@ TEST(ImgSave, FailedSavesLeaveExistingFilesAlone) {
 }
 
 }  // namespace
+
+}  // namespace imgsave_test

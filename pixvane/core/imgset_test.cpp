@@ -10,14 +10,16 @@
 #include "imgreduce.h"
 #include "pixtest_util.h"
 
+namespace imgset_test {
+
 using namespace pixtest;
 
 namespace {
 
-struct Hdl {
+struct Imgset_Hdl {
   ImgHdl mH;
-  explicit Hdl(const Bytes &aFile) : mH(Decode(aFile)) {}
-  ~Hdl() { IMG_delete_bitmap(mH); }
+  explicit Imgset_Hdl(const Bytes &aFile) : mH(Decode(aFile)) {}
+  ~Imgset_Hdl() { IMG_delete_bitmap(mH); }
 };
 
 TEST(ImgSet, CropRectangleStaysInsideTheBitmap) {
@@ -32,7 +34,7 @@ TEST(ImgSet, CropRectangleStaysInsideTheBitmap) {
       {99, 79, 5, 5, {99, 79, 1, 1}},
       {3, 4, -7, 0, {3, 4, 0, 0}},
   };
-  Hdl h(Make_Bmp(Make_Pic(100, 80, 8)));
+  Imgset_Hdl h(Make_Bmp(Make_Pic(100, 80, 8)));
   ASSERT_GE(h.mH, 0);
   for (const Case &c : cases) {
     ASSERT_EQ(0, IMG_set_croprect(h.mH, c.x, c.y, c.w, c.h));
@@ -67,7 +69,7 @@ TEST(ImgSet, EveryHandleExportChecksTheHandleFirst) {
 
 TEST(ImgSet, PaletteTransparencyAndGamma) {
   Pic p = Make_Pic(9, 7, 4);
-  Hdl h(Make_Bmp(p));
+  Imgset_Hdl h(Make_Bmp(p));
   ASSERT_GE(h.mH, 0);
   uint8_t table[1024];
   memset(table, 0xEE, sizeof table);
@@ -78,7 +80,7 @@ TEST(ImgSet, PaletteTransparencyAndGamma) {
   ASSERT_EQ(0, IMGLOW_put_palette(h.mH, table));
   EXPECT_EQ((~Pic_Rgb(p, 3, 2)) & 0xFFFFFF, Hdl_Rgb(h.mH, 3, 2));
 
-  Hdl rgb(Make_Bmp(Make_Pic(3, 3, 24)));
+  Imgset_Hdl rgb(Make_Bmp(Make_Pic(3, 3, 24)));
   memset(table, 0xEE, sizeof table);
   ASSERT_EQ(0, IMGLOW_get_palette(rgb.mH, table));
   EXPECT_EQ(0xEE, table[0]);   // 24 bits: no table
@@ -95,7 +97,7 @@ TEST(ImgSet, PaletteTransparencyAndGamma) {
 
 // The quality is clamped to 1..100 and stays for every later encode.
 TEST(ImgSet, JpegQualityIsClampedAndKept) {
-  Hdl h(Make_Bmp(Make_Pic(32, 24, 24, 3)));
+  Imgset_Hdl h(Make_Bmp(Make_Pic(32, 24, 24, 3)));
   ASSERT_GE(h.mH, 0);
   auto jpeg_at = [&](int32_t q) {
     EXPECT_EQ(0, IMGLOW_set_comp_quality(q));
@@ -125,7 +127,7 @@ TEST(ImgSet, FileQuestions) {
       {"plain.png", Bytes(), ImgErr_Type},
   };
   {
-    Hdl h(cases[0].mFile);
+    Imgset_Hdl h(cases[0].mFile);
     cases[2].mFile = Save_Mem(h.mH, 43);
   }
   for (const Case &c : cases) {
@@ -155,7 +157,7 @@ TEST(ImgReduce, OctreeReplacesTheBitmapOnlyOnSuccess) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.mInBits) + " bits to depth " + std::to_string(c.mDepth));
-    Hdl h(Make_Bmp(Make_Pic(37, 21, c.mInBits, 4)));
+    Imgset_Hdl h(Make_Bmp(Make_Pic(37, 21, c.mInBits, 4)));
     ASSERT_GE(h.mH, 0);
     ASSERT_EQ(0, IMG_set_croprect(h.mH, 2, 3, 10, 10));
     int32_t n = IMG_octree_color(h.mH, c.mDepth, nullptr, c.mColours);
@@ -171,7 +173,7 @@ TEST(ImgReduce, OctreeReplacesTheBitmapOnlyOnSuccess) {
     IMG_get_croprect(h.mH, &cx, nullptr, nullptr, nullptr);
     EXPECT_EQ(2, cx);
     // The reduced handle saves and reads back as it is.
-    Hdl back(Save_Mem(h.mH, 1));
+    Imgset_Hdl back(Save_Mem(h.mH, 1));
     ASSERT_GE(back.mH, 0);
     EXPECT_EQ(c.mOutBits, Hdl_Hdr(back.mH).mBits);
   }
@@ -181,13 +183,13 @@ int32_t Stop_Half_Way(void *aCalls, int32_t) { return ++*static_cast<int32_t *>(
 
 TEST(ImgReduce, OctreeFailuresLeaveTheHandleAlone) {
   for (int32_t bits : {1, 4}) {
-    Hdl h(Make_Bmp(Make_Pic(9, 5, bits)));
+    Imgset_Hdl h(Make_Bmp(Make_Pic(9, 5, bits)));
     const uint8_t *before = Img_Handle_Rec(h.mH)->mDib;
     EXPECT_EQ(ImgErr_Type, IMG_octree_color(h.mH, 8, nullptr, 256));
     EXPECT_EQ(before, Img_Handle_Rec(h.mH)->mDib);
   }
   Pic p = Make_Pic(30, 30, 24);
-  Hdl h(Make_Bmp(p));
+  Imgset_Hdl h(Make_Bmp(p));
   int32_t calls = 0;
   IMG_set_statusbar(&calls, Stop_Half_Way, 1);
   EXPECT_EQ(ImgErr_Stopped, IMG_octree_color(h.mH, 8, nullptr, 256));
@@ -197,3 +199,5 @@ TEST(ImgReduce, OctreeFailuresLeaveTheHandleAlone) {
 }
 
 }  // namespace
+
+}  // namespace imgset_test

@@ -7,6 +7,8 @@
 
 #include "pixtest_util.h"
 
+namespace imgtype_test {
+
 using namespace pixtest;
 
 namespace {
@@ -132,3 +134,5 @@ TEST(ImgType, BitmapNameIsBounded) {
 }
 
 }  // namespace
+
+}  // namespace imgtype_test

@@ -12,6 +12,8 @@
 #include "pixtest_ops.h"
 #include "tooltest.h"
 
+namespace lzw_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -25,11 +27,11 @@ class LzwTools : public ::testing::Test {
   LzwPlugin mPlug;
 };
 
-std::vector<Bytes> wRows;
-int32_t Keep_Row(uint8_t *aRow, void *, int32_t aNum, int32_t aBytes) {
+std::vector<Bytes> wLzwPosixRows;
+int32_t LzwPosix_Keep_Row(uint8_t *aRow, void *, int32_t aNum, int32_t aBytes) {
   if (aNum < 0 || aNum > 100000) return ImgErr_Invalid;
-  if (size_t(aNum) >= wRows.size()) wRows.resize(size_t(aNum) + 1);
-  wRows[size_t(aNum)].assign(aRow, aRow + aBytes);
+  if (size_t(aNum) >= wLzwPosixRows.size()) wLzwPosixRows.resize(size_t(aNum) + 1);
+  wLzwPosixRows[size_t(aNum)].assign(aRow, aRow + aBytes);
   return 0;
 }
 
@@ -59,18 +61,18 @@ TEST_F(LzwTools, StripsWrittenByLibtiffDecode) {
     ASSERT_EQ(5u, Tiff_Tag(t, 259));
     uint32_t off = Tiff_Tag(t, 273), len = Tiff_Tag(t, 279);
     ASSERT_LE(uint64_t(off) + len, t.size());
-    Img_Lzw_Set_Tiff_Row(Keep_Row);
+    Img_Lzw_Set_Tiff_Row(LzwPosix_Keep_Row);
     Img_Mem_Stream_Open_Read(t.data(), t.size());
     img_seek(Img_Mem_Fd, off, 0);
     int32_t rowLen = 517 * chan;
     uint8_t buf[Lzw_Tif_In];
     Bytes work(size_t(rowLen) * 4);
-    wRows.clear();
+    wLzwPosixRows.clear();
     ASSERT_EQ(0, img_lzw_decode_tif(Img_Mem_Fd, buf, 0, rowLen, work.data(), 61, nullptr)) << chan;
-    ASSERT_EQ(61u, wRows.size());
+    ASSERT_EQ(61u, wLzwPosixRows.size());
     for (int y = 0; y < 61; ++y)
       for (int x = 0; x < rowLen; ++x)
-        ASSERT_EQ(img.mS[size_t(y) * size_t(rowLen) + size_t(x)], wRows[size_t(y)][size_t(x)]) << chan << " " << x << "," << y;
+        ASSERT_EQ(img.mS[size_t(y) * size_t(rowLen) + size_t(x)], wLzwPosixRows[size_t(y)][size_t(x)]) << chan << " " << x << "," << y;
   }
 }
 
@@ -163,3 +165,5 @@ TEST_F(LzwTools, StripsWeWriteAreReadByLibtiff) {
 }
 
 }  // namespace
+
+}  // namespace lzw_posix_test

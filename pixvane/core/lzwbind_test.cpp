@@ -10,6 +10,8 @@
 #include "pixtest_lzw.h"
 #include "pixtest_ops.h"
 
+namespace lzwbind_test {
+
 using namespace pixtest;
 
 namespace {
@@ -24,10 +26,10 @@ int32_t Keep_Tiff_Row(uint8_t *aRow, void *, int32_t aNum, int32_t aBytes) {
 }
 
 // The rows the plug-in hands to the decode protocol's row callback.
-std::vector<Bytes> wRows;
-int32_t Keep_Row(const uint8_t *aRow, void *, int32_t aNum, int32_t aBytes) {
-  if (size_t(aNum) >= wRows.size()) wRows.resize(size_t(aNum) + 1);
-  wRows[size_t(aNum)].assign(aRow, aRow + aBytes);
+std::vector<Bytes> wLzwbindRows;
+int32_t Lzwbind_Keep_Row(const uint8_t *aRow, void *, int32_t aNum, int32_t aBytes) {
+  if (size_t(aNum) >= wLzwbindRows.size()) wLzwbindRows.resize(size_t(aNum) + 1);
+  wLzwbindRows[size_t(aNum)].assign(aRow, aRow + aBytes);
   return 0;
 }
 
@@ -40,8 +42,8 @@ int32_t Decode_Written_Gif(const Bytes &aGif, const uint8_t *aHdr, int32_t aBits
   Img_Mem_Stream_Open_Read(aGif.data(), aGif.size());
   img_seek(Img_Mem_Fd, int64_t(at + 11), 0);
   uint8_t work[Lzw_Gif_Work];
-  wRows.clear();
-  return img_lzw_decode_gif(Img_Mem_Fd, work, aHdr, Keep_Row, nullptr, code);
+  wLzwbindRows.clear();
+  return img_lzw_decode_gif(Img_Mem_Fd, work, aHdr, Lzwbind_Keep_Row, nullptr, code);
 }
 
 TEST(LzwBind, WithoutThePluginEveryRoadAnswers23) {
@@ -54,7 +56,7 @@ TEST(LzwBind, WithoutThePluginEveryRoadAnswers23) {
   uint8_t in[Lzw_Tif_In], work[64], hdr[1064] = {};
   EXPECT_EQ(ImgErr_No_Lzw, img_lzw_decode_tif(Img_Mem_Fd, in, 0, 8, work, 1, nullptr));
   EXPECT_EQ(ImgErr_No_Lzw, img_lzw_encode_tif(hdr, Img_Mem_Fd, 8, 1, img_fetch_row, nullptr));
-  EXPECT_EQ(ImgErr_No_Lzw, img_lzw_decode_gif(Img_Mem_Fd, work, hdr, Keep_Row, nullptr, 0x800));
+  EXPECT_EQ(ImgErr_No_Lzw, img_lzw_decode_gif(Img_Mem_Fd, work, hdr, Lzwbind_Keep_Row, nullptr, 0x800));
   EXPECT_EQ(ImgErr_No_Lzw, img_load_lzw());
 }
 
@@ -72,10 +74,10 @@ TEST(LzwBind, GifWritersThroughThePlugin) {
       uint8_t hdr[1064];
       ASSERT_EQ(0, IMGLOW_get_bitmap_header(h.mH, hdr));
       ASSERT_EQ(0, Decode_Written_Gif(gif, hdr, bits));
-      ASSERT_EQ(17u, wRows.size());
+      ASSERT_EQ(17u, wLzwbindRows.size());
       for (int32_t y = 0; y < 17; ++y)
         for (int32_t x = 0; x < 23; ++x) {
-          const Bytes &r = wRows[size_t(y)];
+          const Bytes &r = wLzwbindRows[size_t(y)];
           uint32_t v = bits == 8 ? r[size_t(x)] : bits == 4 ? (r[size_t(x / 2)] >> (x % 2 ? 0 : 4)) & 15
                                                           : (r[size_t(x / 8)] >> (7 - x % 8)) & 1;
           EXPECT_EQ(p.At(x, y), v) << bits << "/" << type << " " << x << "," << y;
@@ -157,3 +159,5 @@ TEST(LzwBind, UnloadReleasesUntilTheLibraryIsGone) {
 }
 
 }  // namespace
+
+}  // namespace lzwbind_test

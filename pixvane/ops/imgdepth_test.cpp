@@ -10,6 +10,8 @@
 
 #include "pixtest_ops.h"
 
+namespace imgdepth_test {
+
 using namespace pixtest;
 
 namespace {
@@ -132,3 +134,5 @@ TEST(ImgDepth, RefusedDepthsAndStops) {
 }
 
 }  // namespace
+
+}  // namespace imgdepth_test

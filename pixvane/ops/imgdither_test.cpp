@@ -8,6 +8,8 @@
 
 #include "pixtest_ops.h"
 
+namespace imgdither_test {
+
 using namespace pixtest;
 
 namespace {
@@ -225,3 +227,5 @@ TEST(ImgDither, ResolutionAndOtherHeaderFieldsStay) {
 }
 
 }  // namespace
+
+}  // namespace imgdither_test

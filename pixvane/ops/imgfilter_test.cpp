@@ -8,6 +8,8 @@
 
 #include "pixtest_ops.h"
 
+namespace imgfilter_test {
+
 using namespace pixtest;
 
 namespace {
@@ -155,3 +157,5 @@ TEST(ImgFilter, RefusalsAndStops) {
 }
 
 }  // namespace
+
+}  // namespace imgfilter_test

@@ -37,7 +37,7 @@ int32_t IMG_octree_color(ImgHdl aHdl, int32_t aDepth, const uint8_t (*aPal)[4], 
   ImgHeader src;
   Img_Header_From_Dib(rec->mDib, &src);
   if (src.mBits != 8 && src.mBits != 24) return ImgErr_Type;
-  ImgView view{src, Img_Dib_Pixels(rec), size_t(rec->mRowBytes)};
+  OctView view{src, Img_Dib_Pixels(rec), size_t(rec->mRowBytes)};
   ImgDib out;
   int32_t n = Oct_Color_View(view, aDepth, aPal, aColours, &out, Reduce_Forward_Progress, nullptr);
   if (n < 0) return n;

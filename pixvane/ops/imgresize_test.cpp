@@ -8,6 +8,8 @@
 #include "imgset.h"
 #include "pixtest_ops.h"
 
+namespace imgresize_test {
+
 using namespace pixtest;
 
 namespace {
@@ -106,3 +108,5 @@ TEST(ImgResize, RefusalsLimitsAndStops) {
 }
 
 }  // namespace
+
+}  // namespace imgresize_test

@@ -11,6 +11,8 @@
 #include "imgset.h"
 #include "pixtest_ops.h"
 
+namespace imgxform_test {
+
 using namespace pixtest;
 
 namespace {
@@ -26,7 +28,7 @@ Pic Map_Pic(const Pic &aSrc, int32_t aW, int32_t aH, const std::function<uint32_
   return p;
 }
 
-std::string Same_Pixels(ImgHdl aHdl, const Pic &aWant) {
+std::string Imgxform_Same_Pixels(ImgHdl aHdl, const Pic &aWant) {
   Pic got = Hdl_Pic(aHdl);
   if (got.mW != aWant.mW || got.mH != aWant.mH)
     return "size " + std::to_string(got.mW) + "x" + std::to_string(got.mH);
@@ -69,12 +71,12 @@ TEST(ImgXform, QuarterTurnsOfEveryDepth) {
     for (const Turn &t : turns) {
       PicHdl h(p);
       ASSERT_EQ(0, IMG_rotate_bitmap(h.mH, t.mAngle));
-      EXPECT_EQ("", Same_Pixels(h.mH, Map_Pic(p, H, W, t.mFrom))) << W << "x" << H << "/" << s.mBits << " @" << t.mAngle;
+      EXPECT_EQ("", Imgxform_Same_Pixels(h.mH, Map_Pic(p, H, W, t.mFrom))) << W << "x" << H << "/" << s.mBits << " @" << t.mAngle;
       EXPECT_EQ(img_bytes_per_row(H, s.mBits), Img_Handle_Rec(h.mH)->mRowBytes);
     }
     PicHdl half(p);
     ASSERT_EQ(0, IMG_rotate_bitmap(half.mH, 18000));
-    EXPECT_EQ("", Same_Pixels(half.mH, Map_Pic(p, W, H, [&](int32_t x, int32_t y) { return p.At(W - 1 - x, H - 1 - y); })));
+    EXPECT_EQ("", Imgxform_Same_Pixels(half.mH, Map_Pic(p, W, H, [&](int32_t x, int32_t y) { return p.At(W - 1 - x, H - 1 - y); })));
   }
 }
 
@@ -102,7 +104,7 @@ TEST(ImgXform, TurnsThereAndBackRestorePixelsAndCrop) {
     EXPECT_EQ(s.mH - was.mY - was.mH, turned.mX);   // the crop turns with the pixels
     EXPECT_EQ(was.mX, turned.mY);
     ASSERT_EQ(0, IMG_rotate_bitmap(h.mH, 270));
-    EXPECT_EQ("", Same_Pixels(h.mH, p)) << s.mW << "x" << s.mH;
+    EXPECT_EQ("", Imgxform_Same_Pixels(h.mH, p)) << s.mW << "x" << s.mH;
     ImgRect back = Crop(h.mH);
     EXPECT_EQ(was.mX, back.mX);
     EXPECT_EQ(was.mY, back.mY);
@@ -117,11 +119,11 @@ TEST(ImgXform, MirrorsAndTheirCrop) {
     Pic p = Make_Pic(s.mW, s.mH, s.mBits, 9);
     PicHdl x(p), y(p);
     ASSERT_EQ(0, IMG_flip_bitmapx(x.mH));
-    EXPECT_EQ("", Same_Pixels(x.mH, Map_Pic(p, s.mW, s.mH, [&](int32_t a, int32_t b) { return p.At(s.mW - 1 - a, b); })));
+    EXPECT_EQ("", Imgxform_Same_Pixels(x.mH, Map_Pic(p, s.mW, s.mH, [&](int32_t a, int32_t b) { return p.At(s.mW - 1 - a, b); })));
     ASSERT_EQ(0, IMG_flip_bitmapx(x.mH));
-    EXPECT_EQ("", Same_Pixels(x.mH, p));
+    EXPECT_EQ("", Imgxform_Same_Pixels(x.mH, p));
     ASSERT_EQ(0, IMG_flip_bitmapy(y.mH));
-    EXPECT_EQ("", Same_Pixels(y.mH, Map_Pic(p, s.mW, s.mH, [&](int32_t a, int32_t b) { return p.At(a, s.mH - 1 - b); })));
+    EXPECT_EQ("", Imgxform_Same_Pixels(y.mH, Map_Pic(p, s.mW, s.mH, [&](int32_t a, int32_t b) { return p.At(a, s.mH - 1 - b); })));
   }
   PicHdl h(Make_Pic(100, 50, 24));
   ASSERT_EQ(0, IMG_set_croprect(h.mH, 10, 5, 20, 30));
@@ -136,7 +138,7 @@ TEST(ImgXform, NearestResize) {
   Pic p = Make_Pic(4, 4, 8, 2);
   PicHdl h(p);
   ASSERT_EQ(0, IMG_resize_bitmap(h.mH, 2, 2));
-  EXPECT_EQ("", Same_Pixels(h.mH, Map_Pic(p, 2, 2, [&](int32_t x, int32_t y) { return p.At(2 * x, 3 - 2 * (1 - y)); })));
+  EXPECT_EQ("", Imgxform_Same_Pixels(h.mH, Map_Pic(p, 2, 2, [&](int32_t x, int32_t y) { return p.At(2 * x, 3 - 2 * (1 - y)); })));
   EXPECT_EQ(0, Crop(h.mH).mX);
   EXPECT_EQ(2, Crop(h.mH).mW);
   for (const Size &s : kSizes) {
@@ -151,7 +153,7 @@ TEST(ImgXform, NearestResize) {
         int32_t sr = int32_t((uint64_t(to.mH - 1 - y) * vs) >> 16);
         return q.At(int32_t((uint64_t(x) * hs) >> 16), s.mH - 1 - sr);
       });
-      EXPECT_EQ("", Same_Pixels(g.mH, want)) << s.mW << "x" << s.mH << "/" << s.mBits << " to " << to.mW << "x" << to.mH;
+      EXPECT_EQ("", Imgxform_Same_Pixels(g.mH, want)) << s.mW << "x" << s.mH << "/" << s.mBits << " to " << to.mW << "x" << to.mH;
     }
   }
   PicHdl bad(Make_Pic(4, 4, 8));
@@ -227,3 +229,5 @@ TEST(ImgXform, BadHandlesAndTheToneValues) {
 }
 
 }  // namespace
+
+}  // namespace imgxform_test

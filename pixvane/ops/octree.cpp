@@ -199,13 +199,13 @@ uint32_t img_octree_lookup(const ColorOctree &t, int b, int g, int r) {
 }
 
 struct OctMap {
-  const ImgView *mSrc;
+  const OctView *mSrc;
   ImgBuf mErr;   // two rows of (width + 4) x 3 values, two spare pixels at each end
   int32_t *mCur, *mNext;
 };
 
 void img_octree_load_row(const OctMap &m, int32_t aRow, int32_t *aOut) {
-  const ImgView &s = *m.mSrc;
+  const OctView &s = *m.mSrc;
   int32_t h = s.mHdr.mHeight;
   const uint8_t *p = s.mBits + size_t(aRow < h ? aRow : h - 1) * s.mRowBytes;
   for (int32_t x = 0; x < s.mHdr.mWidth; x++) {
@@ -241,7 +241,7 @@ void img_octree_map_row(const ColorOctree &t, OctMap &m, int32_t aRow, uint8_t *
   }
 }
 
-int32_t Oct_Fill(ColorOctree &t, const ImgView &s, const uint8_t (*aPal)[4], int32_t aColours,
+int32_t Oct_Fill(ColorOctree &t, const OctView &s, const uint8_t (*aPal)[4], int32_t aColours,
                  ImgProgressFn aProgress, void *aCtx) {
   if (aPal) {
     for (int32_t i = 0; i < aColours; i++) img_octree_add(t, aPal[i][0], aPal[i][1], aPal[i][2]);
@@ -261,7 +261,7 @@ int32_t Oct_Fill(ColorOctree &t, const ImgView &s, const uint8_t (*aPal)[4], int
   return 0;
 }
 
-int32_t Oct_Reduce(ColorOctree &t, const ImgView &s, ImgDib *aOut, int32_t aDepth,
+int32_t Oct_Reduce(ColorOctree &t, const OctView &s, ImgDib *aOut, int32_t aDepth,
                    const uint8_t (*aPal)[4], int32_t aColours, ImgProgressFn aProgress, void *aCtx) {
   int32_t w = s.mHdr.mWidth, h = s.mHdr.mHeight;
   int outBits = aDepth == 4 ? 4 : 8;
@@ -301,7 +301,7 @@ int32_t Oct_Reduce(ColorOctree &t, const ImgView &s, ImgDib *aOut, int32_t aDept
 
 }  // namespace
 
-int32_t Oct_Color_View(const ImgView &aSrc, int32_t aDepth, const uint8_t (*aPal)[4],
+int32_t Oct_Color_View(const OctView &aSrc, int32_t aDepth, const uint8_t (*aPal)[4],
                          int32_t aColours, ImgDib *aOut, ImgProgressFn aProgress, void *aCtx) {
   if (aSrc.mHdr.mBits != 8 && aSrc.mHdr.mBits != 24) return ImgErr_Type;
   if (aSrc.mHdr.mWidth < 1 || aSrc.mHdr.mHeight < 1 || (aPal && aColours < 0)) return ImgErr_Invalid;
@@ -319,7 +319,7 @@ int32_t Oct_Color_View(const ImgView &aSrc, int32_t aDepth, const uint8_t (*aPal
 
 int32_t Oct_Color_Dib(ImgDib *aDib, int32_t aDepth, const uint8_t (*aPal)[4],
                              int32_t aColours, ImgProgressFn aProgress, void *aCtx) {
-  ImgView v{aDib->mHdr, aDib->mPix.Data(), aDib->mRowBytes};
+  OctView v{aDib->mHdr, aDib->mPix.Data(), aDib->mRowBytes};
   ImgDib out;
   out.mTopDown = aDib->mTopDown;
   int32_t rc = Oct_Color_View(v, aDepth, aPal, aColours, &out, aProgress, aCtx);

@@ -18,7 +18,7 @@
 // The progress function is called once per row with twice the height as the total.
 
 // A bitmap that the caller owns: header, rows in storage order.
-struct ImgView {
+struct OctView {
   const ImgHeader &mHdr;
   const uint8_t *mBits;
   size_t mRowBytes;
@@ -26,7 +26,7 @@ struct ImgView {
 
 // aPal, when not null, holds aColours entries (blue, green, red, reserved)
 // from which the tree is built in place of the image's own colours.
-int32_t Oct_Color_View(const ImgView &aSrc, int32_t aDepth, const uint8_t (*aPal)[4],
+int32_t Oct_Color_View(const OctView &aSrc, int32_t aDepth, const uint8_t (*aPal)[4],
                          int32_t aColours, ImgDib *aOut, ImgProgressFn aProgress = nullptr,
                          void *aCtx = nullptr);
 int32_t Oct_Color_Dib(ImgDib *aDib, int32_t aDepth, const uint8_t (*aPal)[4],

@@ -10,7 +10,7 @@
 
 namespace {
 
-void Make(ImgDib *d, int w, int h, int bits) {
+void Octree_Make(ImgDib *d, int w, int h, int bits) {
   d->mHdr = ImgHeader();
   d->mHdr.mWidth = w;
   d->mHdr.mHeight = h;
@@ -37,7 +37,7 @@ TEST(Octree, FewColoursAreKeptExactly) {
   const uint32_t cols[] = {0x000000, 0xFFFFFF, 0x123456, 0x654321, 0xFF0000, 0x00FF00, 0x0000FF,
                            0x808080, 0x7F7F7F, 0x010203};
   ImgDib d;
-  Make(&d, 23, 11, 24);
+  Octree_Make(&d, 23, 11, 24);
   for (int y = 0; y < 11; y++)
     for (int x = 0; x < 23; x++) Colour(&d, x, y, cols[(x * 3 + y) % 10]);
   EXPECT_EQ(10, Oct_Color_Dib(&d, 8, nullptr, 256));
@@ -45,7 +45,7 @@ TEST(Octree, FewColoursAreKeptExactly) {
   for (int y = 0; y < 11; y++)
     for (int x = 0; x < 23; x++) EXPECT_EQ(cols[(x * 3 + y) % 10], Mapped(d, x, y)) << x << "," << y;
   ImgDib one;
-  Make(&one, 5, 5, 24);
+  Octree_Make(&one, 5, 5, 24);
   for (int i = 0; i < 25; i++) Colour(&one, i % 5, i / 5, 0x336699);
   EXPECT_EQ(1, Oct_Color_Dib(&one, 8, nullptr, 3));
   EXPECT_EQ(0x336699u, Mapped(one, 4, 4));
@@ -57,7 +57,7 @@ TEST(Octree, ManyColoursGiveABoundedPaletteCloseToTheImage) {
   } cases[] = {{256, 8, 256}, {1000, 8, 256}, {3, 8, 8}, {64, 8, 64}, {256, 4, 16}, {12, 4, 12}};
   for (auto &c : cases) {
     ImgDib d;
-    Make(&d, 97, 61, 24);
+    Octree_Make(&d, 97, 61, 24);
     long sumOrig = 0;
     for (int y = 0; y < 61; y++)
       for (int x = 0; x < 97; x++) {
@@ -84,7 +84,7 @@ TEST(Octree, ManyColoursGiveABoundedPaletteCloseToTheImage) {
 
 TEST(Octree, WidelySpreadColoursNeverRunOutOfNodes) {
   ImgDib d;
-  Make(&d, 64, 64, 24);
+  Octree_Make(&d, 64, 64, 24);
   uint32_t s = 1;
   for (int y = 0; y < 64; y++)
     for (int x = 0; x < 64; x++) {
@@ -99,7 +99,7 @@ TEST(Octree, WidelySpreadColoursNeverRunOutOfNodes) {
 TEST(Octree, SuppliedPaletteAndEightBitSources) {
   uint8_t pal[4][4] = {{0, 0, 0, 0}, {255, 255, 255, 0}, {0, 0, 255, 0}, {255, 0, 0, 0}};
   ImgDib d;
-  Make(&d, 30, 20, 24);
+  Octree_Make(&d, 30, 20, 24);
   for (int y = 0; y < 20; y++)
     for (int x = 0; x < 30; x++) Colour(&d, x, y, uint32_t(x * 8) << 16 | uint32_t(y * 12));
   EXPECT_EQ(4, Oct_Color_Dib(&d, 8, pal, 4));
@@ -108,7 +108,7 @@ TEST(Octree, SuppliedPaletteAndEightBitSources) {
   EXPECT_EQ((std::set<uint32_t>{0x000000, 0xFFFFFF, 0x0000FF, 0xFF0000}), got);
   // an 8-bit source is filed through its colour table
   ImgDib e;
-  Make(&e, 16, 4, 8);
+  Octree_Make(&e, 16, 4, 8);
   for (int i = 0; i < 256; i++) e.mHdr.mPal[i][0] = uint8_t(i % 3 * 100);
   for (int i = 0; i < 64; i++) e.mPix.Data()[(i / 16) * e.mRowBytes + i % 16] = uint8_t(i);
   EXPECT_EQ(3, Oct_Color_Dib(&e, 8, nullptr, 256));
@@ -117,7 +117,7 @@ TEST(Octree, SuppliedPaletteAndEightBitSources) {
 TEST(Octree, RefusalsLeaveTheImageAsItWas) {
   for (int bits : {1, 4}) {
     ImgDib d;
-    Make(&d, 9, 9, bits);
+    Octree_Make(&d, 9, 9, bits);
     memset(d.mPix.Data(), 0x5A, d.mPix.Size());
     EXPECT_EQ(ImgErr_Type, Oct_Color_Dib(&d, 8, nullptr, 256));
     EXPECT_EQ(bits, d.mHdr.mBits);
@@ -132,7 +132,7 @@ TEST(Octree, RefusalsLeaveTheImageAsItWas) {
     }
   } stop;
   ImgDib d;
-  Make(&d, 9, 9, 24);
+  Octree_Make(&d, 9, 9, 24);
   memset(d.mPix.Data(), 0x77, d.mPix.Size());
   EXPECT_EQ(-5, Oct_Color_Dib(&d, 8, nullptr, 256, Stop::Cb, &stop));
   EXPECT_EQ(24, d.mHdr.mBits);

@@ -18,6 +18,8 @@
 #include "pixtest_pnm.h"
 #include "tooltest.h"
 
+namespace xform_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -87,3 +89,5 @@ TEST_F(XformTools, HalvingStaysCloseToConvert) {
 }
 
 }  // namespace
+
+}  // namespace xform_posix_test

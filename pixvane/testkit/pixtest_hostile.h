@@ -13,7 +13,7 @@
 
 namespace pixtest {
 
-inline int32_t Decode_Clean(const Bytes &aB) {
+inline int32_t Hostile_Decode_Clean(const Bytes &aB) {
   ImgHdl h = IMG_create_handle(aB.data(), aB.size());
   if (h >= 0) {
     DibHdr d = Hdl_Hdr(h);
@@ -32,9 +32,9 @@ inline int32_t Decode_Clean(const Bytes &aB) {
 // Every prefix of the file decodes cleanly; with aAllRefused every one is
 // refused (formats whose rows must all be there).
 inline void Hostile_Truncations(const std::string &aName, const Bytes &aFile, bool aAllRefused) {
-  ASSERT_GE(Decode_Clean(aFile), 0) << aName;
+  ASSERT_GE(Hostile_Decode_Clean(aFile), 0) << aName;
   for (size_t n = 0; n < aFile.size(); ++n) {
-    int32_t r = Decode_Clean(Bytes(aFile.begin(), aFile.begin() + long(n)));
+    int32_t r = Hostile_Decode_Clean(Bytes(aFile.begin(), aFile.begin() + long(n)));
     if (aAllRefused) {
       EXPECT_LT(r, 0) << aName << " cut at " << n;
     }
@@ -46,7 +46,7 @@ inline void Hostile_Flips(const Bytes &aFile) {
     for (int bit = 0; bit < 8; ++bit) {
       Bytes b = aFile;
       b[i] ^= uint8_t(1 << bit);
-      Decode_Clean(b);
+      Hostile_Decode_Clean(b);
     }
 }
 

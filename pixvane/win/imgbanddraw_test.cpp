@@ -9,6 +9,8 @@
 #include "imgset.h"
 #include "pixtest_util.h"
 
+namespace imgbanddraw_test {
+
 using namespace pixtest;
 
 namespace {
@@ -112,3 +114,5 @@ TEST(ImgBandDraw, PlainDrawLeftOfTheOriginIsCut) {
 }
 
 }  // namespace
+
+}  // namespace imgbanddraw_test

@@ -13,6 +13,8 @@
 #include "imgset.h"
 #include "pixtest_util.h"
 
+namespace imgrender_test {
+
 using namespace pixtest;
 
 namespace {
@@ -54,7 +56,7 @@ Canvas Render(ImgHdl aHdl, int32_t aW, int32_t aH, int32_t aMode = Img_Mode_Copy
   return c;
 }
 
-ImgHdl Handle_Of(const Pic &aP) {
+ImgHdl Imgrender_Handle_Of(const Pic &aP) {
   ImgHdl h = Decode(Make_Bmp(aP));
   EXPECT_GE(h, 0);
   IMG_set_gamma(h, 100);
@@ -81,7 +83,7 @@ TEST(ImgRender, BandRowsStayUnderTheBandBytesAndNeverReachZero) {
 
 TEST(ImgRender, BandsGoFromTheBottomUpWithTheRemainderOnTop) {
   Pic p = Make_Pic(100, 40, 24);
-  Guard g(Handle_Of(p));
+  Guard g(Imgrender_Handle_Of(p));
   Canvas c = Render(g.mH, 100, 1000);
   ASSERT_EQ(c.mBands.size(), 5u);
   for (int i = 0; i < 4; ++i) {
@@ -97,7 +99,7 @@ TEST(ImgRender, BandsGoFromTheBottomUpWithTheRemainderOnTop) {
 TEST(ImgRender, CopyModeMatchesTheHandlesPixels) {
   for (int32_t bits : {1, 4, 8, 24}) {
     Pic p = Make_Pic(37, 23, bits, uint32_t(bits));
-    Guard g(Handle_Of(p));
+    Guard g(Imgrender_Handle_Of(p));
     struct Scale {
       int32_t cx, cy, cw, ch, w, h;
     } scales[] = {{0, 0, 37, 23, 37, 23}, {3, 5, 20, 10, 40, 20}, {5, 1, 30, 20, 15, 10}, {1, 0, 36, 23, 36, 23}};
@@ -119,7 +121,7 @@ TEST(ImgRender, CopyModeMatchesTheHandlesPixels) {
 
 TEST(ImgRender, CropOutsideTheBitmapIsCutToIt) {
   Pic p = Make_Pic(10, 10, 8);
-  Guard g(Handle_Of(p));
+  Guard g(Imgrender_Handle_Of(p));
   Img_Handle_Rec(g.mH)->mCropRect = ImgRect{50, -7, 1000, 1000};   // as a caller might leave it
   Canvas c = Render(g.mH, 4, 4);
   EXPECT_EQ(c.mPix[0], Pic_Rgb(p, 9, 2));   // the last column; rows sampled from the bottom
@@ -127,7 +129,7 @@ TEST(ImgRender, CropOutsideTheBitmapIsCutToIt) {
 
 TEST(ImgRender, ToneTables) {
   Pic p = Make_Pic(4, 4, 24);
-  Guard g(Handle_Of(p));
+  Guard g(Imgrender_Handle_Of(p));
   ImgHdlRec *rec = Img_Handle_Rec(g.mH);
   uint8_t t[256];
   ASSERT_EQ(img_tone_table(g.mH, t), 0);
@@ -177,7 +179,7 @@ TEST(ImgRender, ScaleToGrayCountsBlackPixels) {
   Pic p = Make_Pic(24, 24, 1);
   for (int32_t y = 0; y < 24; ++y)
     for (int32_t x = 0; x < 24; ++x) p.At(x, y) = x >= 12;   // left half black
-  Guard g(Handle_Of(p));
+  Guard g(Imgrender_Handle_Of(p));
   Canvas c = Render(g.mH, 12, 12, Img_Mode_Gray);
   ASSERT_EQ(c.mBandBits[0], 8);
   for (int32_t y = 0; y < 12; ++y) {
@@ -196,7 +198,7 @@ TEST(ImgRender, DiffusionToOneBitKeepsTheShareOfWhite) {
   for (uint32_t level : {0u, 128u, 255u}) {
     Pic p = Make_Pic(64, 64, 24);
     for (auto &v : p.mPix) v = level * 0x010101u;
-    Guard g(Handle_Of(p));
+    Guard g(Imgrender_Handle_Of(p));
     Canvas c = Render(g.mH, 64, 64, Img_Mode_Mono);
     ASSERT_EQ(c.mBandBits[0], 1);
     size_t white = 0;
@@ -206,16 +208,16 @@ TEST(ImgRender, DiffusionToOneBitKeepsTheShareOfWhite) {
   }
 }
 
-int32_t Stop_At(void *aCtx, int32_t) {
+int32_t Imgrender_Stop_At(void *aCtx, int32_t) {
   int32_t *left = static_cast<int32_t *>(aCtx);
   return --*left < 0 ? ImgErr_Stopped : 0;
 }
 
 TEST(ImgRender, ProgressStopsTheRenderingWithItsAnswer) {
   Pic p = Make_Pic(100, 50, 24);
-  Guard g(Handle_Of(p));
+  Guard g(Imgrender_Handle_Of(p));
   int32_t left = 300;
-  IMG_set_statusbar(&left, Stop_At, 1);
+  IMG_set_statusbar(&left, Imgrender_Stop_At, 1);
   int32_t r = 0;
   Canvas c = Render(g.mH, 100, 1000, Img_Mode_Copy, &r, true);
   EXPECT_EQ(r, ImgErr_Stopped);
@@ -228,7 +230,7 @@ TEST(ImgRender, ProgressStopsTheRenderingWithItsAnswer) {
 
 TEST(ImgRender, HostileSizesEndInCodes) {
   Pic p = Make_Pic(8, 8, 24);
-  Guard g(Handle_Of(p));
+  Guard g(Imgrender_Handle_Of(p));
   uint8_t t[256];
   img_tone_table(g.mH, t);
   EXPECT_EQ(Img_Render_Bands(g.mH, 0, 0, 0, 10, 0, false, t, Canvas_Draw, nullptr), ImgErr_Empty_Rect);
@@ -240,7 +242,7 @@ TEST(ImgRender, HostileSizesEndInCodes) {
   EXPECT_EQ(Img_Render_Bands(g.mH, INT32_MAX, 0, 1, 10, 0, false, t, Canvas_Draw, nullptr), ImgErr_Empty_Rect);
   // A 1-bit row wider than a band is drawn one row per band.
   Pic wide = Make_Pic(8, 2, 1);
-  Guard w(Handle_Of(wide));
+  Guard w(Imgrender_Handle_Of(wide));
   Canvas c;
   EXPECT_EQ(Img_Render_Bands(w.mH, 0, 0, 600000, 2, 0, false, t, [](void *aCtx, ImgHdl) { ++*static_cast<int *>(aCtx); },
                              &c.mW),
@@ -251,3 +253,5 @@ TEST(ImgRender, HostileSizesEndInCodes) {
 }
 
 }  // namespace
+
+}  // namespace imgrender_test

@@ -13,6 +13,8 @@
 #include "pixtest_file.h"
 #include "pixtest_util.h"
 
+namespace imgscan_win_test {
+
 using namespace pixtest;
 
 namespace {
@@ -204,3 +206,5 @@ TEST_F(ImgScanWin, NoSourceManagerInTheWindowsFolder) {
 }
 
 }  // namespace
+
+}  // namespace imgscan_win_test

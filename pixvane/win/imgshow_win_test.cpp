@@ -18,6 +18,8 @@
 #include "pixtest_lzw.h"
 #include "pixtest_util.h"
 
+namespace imgshow_win_test {
+
 using namespace pixtest;
 
 namespace {
@@ -85,7 +87,7 @@ struct DibDc {
   }
 };
 
-ImgHdl Handle_Of(const Pic &aP) {
+ImgHdl ImgshowWin_Handle_Of(const Pic &aP) {
   ImgHdl h = Decode(Make_Bmp(aP));
   EXPECT_GE(h, 0);
   IMG_set_gamma(h, 100);
@@ -144,7 +146,7 @@ TEST(ImgShowWin, TrueColourDevicesShowEveryDepthExactly) {
     DibDc dc(64, 40, bpp);
     for (int32_t bits : {1, 4, 8, 24}) {
       Pic p = Make_Pic(33, 21, bits, uint32_t(bits + bpp));
-      Guard g(Handle_Of(p));
+      Guard g(ImgshowWin_Handle_Of(p));
       Expect_Drawn_1to1(dc, g.mH, p, false);
     }
   }
@@ -155,7 +157,7 @@ TEST(ImgShowWin, PaletteDevicesShowTheirOwnColoursExactly) {
   for (int32_t bits : {8, 4, 1}) {
     Pic p = Make_Pic(30, 17, bits, 9);
     DibDc dc(40, 24, bits, Table_Of(p));
-    Guard g(Handle_Of(p));
+    Guard g(ImgshowWin_Handle_Of(p));
     Expect_Drawn_1to1(dc, g.mH, p, true);
   }
 }
@@ -163,7 +165,7 @@ TEST(ImgShowWin, PaletteDevicesShowTheirOwnColoursExactly) {
 TEST(ImgShowWin, ScaledDrawsSampleTheRightSourcePixel) {
   Settings s(1, 0);
   Pic p = Make_Pic(37, 23, 24, 4);
-  Guard g(Handle_Of(p));
+  Guard g(ImgshowWin_Handle_Of(p));
   DibDc dc(100, 60, 32);
   // A whole ratio is exact.
   ASSERT_EQ(IMG_display_bitmap(g.mH, dc.mDc, 0, 0, 74, 46), 0);
@@ -192,7 +194,7 @@ int32_t Count_Bands(const uint8_t *, intptr_t aArg) {
 TEST(ImgShowWin, BandsAndTheDisplayCallback) {
   Settings s(1, 0);
   Pic p = Make_Pic(100, 30, 24);
-  Guard g(Handle_Of(p));
+  Guard g(ImgshowWin_Handle_Of(p));
   DibDc dc(100, 1000, 32);
   int32_t bands = 0;
   IMGLOW_set_dispfunc(Count_Bands, reinterpret_cast<intptr_t>(&bands));
@@ -211,7 +213,7 @@ TEST(ImgShowWin, BandsAndTheDisplayCallback) {
 TEST(ImgShowWin, TrueColourOnPaletteDevicesIsDithered) {
   Pic p = Make_Pic(16, 8, 24);
   for (int32_t i = 0; i < 16 * 8; ++i) p.mPix[size_t(i)] = (i % 16) < 8 ? 0xFF0000 : 0xFFFFFF;
-  Guard g(Handle_Of(p));
+  Guard g(ImgshowWin_Handle_Of(p));
   for (int32_t dither : {0, 1, 2}) {
     Settings s(dither, 0);
     DibDc dc(16, 8, 8, Cube_332());
@@ -225,7 +227,7 @@ TEST(ImgShowWin, TrueColourOnPaletteDevicesIsDithered) {
   DibDc dc16(16, 8, 4, Dither_16());
   for (int32_t y = 0; y < 8; ++y)
     for (int32_t x = 0; x < 16; ++x) p.At(x, y) = x < 8 ? 0 : 0xFFFFFF;
-  Guard g2(Handle_Of(p));
+  Guard g2(ImgshowWin_Handle_Of(p));
   ASSERT_EQ(IMG_display_bitmap(g2.mH, dc16.mDc, 0, 0, 16, 8), 0);
   for (int32_t y = 0; y < 8; ++y) {
     EXPECT_EQ(dc16.Index(3, y), 0u);
@@ -239,7 +241,7 @@ TEST(ImgShowWin, AutomaticColourDithersPaletteImagesOn256Colours) {
   Pic p = Make_Pic(16, 16, 8);
   for (auto &v : p.mPix) v = 3;
   p.mTable[3] = 0x646464;
-  Guard g(Handle_Of(p));
+  Guard g(ImgshowWin_Handle_Of(p));
   for (int32_t autoColour : {0, 1}) {
     Settings s(0, autoColour);
     DibDc dc(16, 16, 8, Cube_332());
@@ -263,7 +265,7 @@ TEST(ImgShowWin, MonochromeDevicesGetErrorDiffusion) {
   for (uint32_t level : {0u, 255u, 128u}) {
     Pic p = Make_Pic(64, 64, 24);
     for (auto &v : p.mPix) v = level * 0x010101u;
-    Guard g(Handle_Of(p));
+    Guard g(ImgshowWin_Handle_Of(p));
     ASSERT_EQ(IMG_display_bitmap(g.mH, dc.mDc, 0, 0, 64, 64), 0);
     int32_t white = 0;
     for (int32_t y = 0; y < 64; ++y)
@@ -283,7 +285,7 @@ TEST(ImgShowWin, TransparentColourLeavesTheDeviceShowing) {
     for (int32_t x = 0; x < 12; x += 3) p.At(x, 2) = c.bits == 24 ? 0x123456 : c.transp;
     int32_t colour = c.bits == 24 ? 0x563412 : int32_t(c.transp);   // a colour value has red in its low byte
     if (c.bits < 24) p.mTable[c.transp] = 0x010203;   // an entry no other one equals
-    Guard g(Handle_Of(p));
+    Guard g(ImgshowWin_Handle_Of(p));
     DibDc dc(12, 6, 32);
     dc.Fill(0x40);
     ASSERT_EQ(IMG_display_bitmap_transp(g.mH, dc.mDc, 0, 0, 12, 6, colour), 0);
@@ -303,7 +305,7 @@ TEST(ImgShowWin, ToneTableAppliesToTrueColourAndPalettes) {
     Pic p = Make_Pic(4, 4, bits);
     for (auto &v : p.mPix) v = bits == 24 ? 0x808080 : 5;
     if (bits == 8) p.mTable[5] = 0x808080;
-    Guard g(Handle_Of(p));
+    Guard g(ImgshowWin_Handle_Of(p));
     DibDc dc(4, 4, 32);
     Img_Handle_Rec(g.mH)->mContrast = -128;   // every level becomes 128
     Img_Handle_Rec(g.mH)->mGamma = 300;
@@ -318,7 +320,7 @@ TEST(ImgShowWin, ToneTableAppliesToTrueColourAndPalettes) {
 TEST(ImgShowWin, Palettes) {
   Settings s(1, 0);
   Pic p = Make_Pic(4, 4, 4);
-  Guard g(Handle_Of(p));
+  Guard g(ImgshowWin_Handle_Of(p));
   HPALETTE pal = IMG_get_bitmap_palette(g.mH);
   ASSERT_TRUE(pal);
   PALETTEENTRY e[256];
@@ -344,7 +346,7 @@ TEST(ImgShowWin, Palettes) {
 TEST(ImgShowWin, LogicalUnitsAreMappedToDevicePixels) {
   Settings s(1, 0);
   Pic p = Make_Pic(10, 10, 24);
-  Guard g(Handle_Of(p));
+  Guard g(ImgshowWin_Handle_Of(p));
   DibDc dc(40, 40, 32);
   SetMapMode(dc.mDc, MM_ANISOTROPIC);
   SetWindowExtEx(dc.mDc, 1, 1, nullptr);
@@ -358,7 +360,7 @@ TEST(ImgShowWin, LogicalUnitsAreMappedToDevicePixels) {
 TEST(ImgShowWin, AspectAndFitDisplays) {
   Settings s(1, 0);
   Pic p = Make_Pic(400, 200, 24);
-  Guard g(Handle_Of(p));
+  Guard g(ImgshowWin_Handle_Of(p));
   DibDc dc(300, 300, 32);
   dc.Fill(0);
   HWND wnd = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
@@ -368,7 +370,7 @@ TEST(ImgShowWin, AspectAndFitDisplays) {
   EXPECT_EQ(IMG_display_bitmap_aspect(g.mH, dc.mDc, wnd, 0, 0, 0, 300, 100), 0);   // nothing divided
   EXPECT_EQ(IMG_display_fit_to_width(g.mH, dc.mDc, wnd, 0, 0, 0, 0), 0);
   Pic q = Make_Pic(100, 50, 24);
-  Guard g2(Handle_Of(q));
+  Guard g2(ImgshowWin_Handle_Of(q));
   EXPECT_EQ(IMG_display_fit_to_width(g2.mH, dc.mDc, wnd, 0, 0, 200, 300), 200);
   EXPECT_EQ(dc.Rgb(0, 100), Pic_Rgb(q, 0, 0));
   DestroyWindow(wnd);
@@ -387,7 +389,7 @@ int32_t Count_Rows(void *aCtx, int32_t) {
 TEST(ImgShowWin, PrintingOnAMemoryContextAndAMetafile) {
   Settings s(1, 0);
   Pic p = Make_Pic(50, 300, 24, 8);
-  Guard g(Handle_Of(p));
+  Guard g(ImgshowWin_Handle_Of(p));
   DibDc dc(60, 310, 32);
   int32_t rows = 0;
   IMG_set_statusbar(&rows, Count_Rows, 1);
@@ -442,7 +444,7 @@ TEST(ImgShowWin, PrintingOnAMemoryContextAndAMetafile) {
 TEST(ImgShowWin, DeviceDependentBitmapsAndEffects) {
   Settings s(1, 0);
   Pic p = Make_Pic(48, 32, 24, 6);
-  Guard g(Handle_Of(p));
+  Guard g(ImgshowWin_Handle_Of(p));
   intptr_t ddb = IMG_dib_to_ddb(g.mH, 48, 32);
   ASSERT_GT(ddb, 0);
   HBITMAP bmp = reinterpret_cast<HBITMAP>(ddb);
@@ -480,7 +482,7 @@ TEST(ImgShowWin, MergeWithRasterOperations) {
   std::string bPath = dir.Path("b.bmp"), wPath = dir.Path("w.bmp");
   Write_File(bPath, Make_Bmp(b));
   Write_File(wPath, Make_Bmp(white));
-  Guard g(Handle_Of(a));
+  Guard g(ImgshowWin_Handle_Of(a));
   struct Case {
     const std::string *path;
     uint32_t rop;
@@ -601,7 +603,7 @@ int32_t Bar_Range(HWND aWnd, int aBar) {
 }
 
 TEST(ImgShowWin, ZoomAndScrollSetTheCropAndTheBars) {
-  Guard g(Handle_Of(Make_Pic(400, 300, 24)));
+  Guard g(ImgshowWin_Handle_Of(Make_Pic(400, 300, 24)));
   HWND wnd = Counting_Window(200, 100);
   ASSERT_TRUE(wnd);
   ASSERT_EQ(IMG_zoom_bitmap(g.mH, wnd, 200), 0);   // the crop takes the window's proportions
@@ -658,7 +660,7 @@ TEST(ImgShowWin, ZoomAndScrollSetTheCropAndTheBars) {
 
 TEST(ImgShowWin, AspectDisplayRedrawsWhenItsBarsComeOrGo) {
   Settings s(1, 0);
-  Guard g(Handle_Of(Make_Pic(400, 300, 24)));
+  Guard g(ImgshowWin_Handle_Of(Make_Pic(400, 300, 24)));
   HWND wnd = Counting_Window(200, 150);
   DibDc dc(200, 150, 32);
   EXPECT_EQ(IMG_display_bitmap_aspect(g.mH, dc.mDc, wnd, 0, 0, 200, 150, 100), 1);   // bars appeared: redrawn
@@ -671,3 +673,5 @@ TEST(ImgShowWin, AspectDisplayRedrawsWhenItsBarsComeOrGo) {
 
 }  // namespace
 
+
+}  // namespace imgshow_win_test

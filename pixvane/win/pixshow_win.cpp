@@ -106,3 +106,5 @@ PIX_EXPORT int32_t PixExp_IMG_scan_feeder_close() { return IMG_scan_feeder_close
 PIX_EXPORT int32_t PixExp_IMG_scan_pages(HWND aWnd, const char *aPath, int32_t aType, int32_t aShowUi) {
   return IMG_scan_pages(aWnd, aPath, aType, aShowUi);
 }
+
+#undef PIX_EXPORT

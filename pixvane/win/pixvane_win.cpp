@@ -249,3 +249,5 @@ PIX_EXPORT int32_t PixExp_IMGLOW_get_ascii_attributes(AsciiAttributes *aAttr) {
 }
 PIX_EXPORT int32_t PixExp_IMGLOW_get_ascii_page_width(const char *aPath) { return IMGLOW_get_ascii_page_width(aPath); }
 PIX_EXPORT int32_t PixExp_IMG_import_ascii(const char *aPath, int32_t aPage) { return IMG_import_ascii(aPath, aPage); }
+
+#undef PIX_EXPORT

@@ -12,6 +12,8 @@
 
 #include "pixtest_util.h"
 
+namespace txtimp_win_test {
+
 using namespace pixtest;
 
 namespace {
@@ -195,3 +197,5 @@ TEST_F(TextImport, PageWidthOfTheLongestLine) {
 }
 
 }  // namespace
+
+}  // namespace txtimp_win_test

@@ -11,6 +11,8 @@
 #include "jpegenc.h"
 #include "tooltest.h"
 
+namespace jpeg_posix_test {
+
 using namespace tooltest;
 
 namespace {
@@ -237,3 +239,5 @@ TEST(JpegTools, DjpegReadsOurFilesCleanlyAtEveryQuality) {
 }
 
 }  // namespace
+
+}  // namespace jpeg_posix_test

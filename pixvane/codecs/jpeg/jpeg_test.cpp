@@ -12,7 +12,7 @@
 
 namespace {
 
-typedef std::vector<uint8_t> Bytes;
+typedef std::vector<uint8_t> Jpeg_Bytes;
 
 void Make_Dib(ImgDib *d, int w, int h, int bits, bool aHarsh = false) {
   d->mHdr = ImgHeader();
@@ -32,10 +32,10 @@ void Make_Dib(ImgDib *d, int w, int h, int bits, bool aHarsh = false) {
                                         : uint8_t(128 + 90 * std::sin(x / (6.0 + c)) * std::cos(y / (5.0 + c)));
 }
 
-Bytes Encode(const ImgDib &d) {
+Jpeg_Bytes Jpeg_Encode(const ImgDib &d) {
   ImgSink out;
   EXPECT_EQ(0, Jpg_Write_Mem(&d.mHdr, Img_Dib_Source, const_cast<ImgDib *>(&d), &out));
-  return Bytes(out.Data(), out.Data() + out.Size());
+  return Jpeg_Bytes(out.Data(), out.Data() + out.Size());
 }
 
 double Mean_Diff(const ImgDib &a, const ImgDib &b) {
@@ -46,7 +46,7 @@ double Mean_Diff(const ImgDib &a, const ImgDib &b) {
   return double(sum) / double(n);
 }
 
-size_t Find_Marker(const Bytes &f, uint8_t m) {
+size_t Find_Marker(const Jpeg_Bytes &f, uint8_t m) {
   for (size_t p = 2; p + 3 < f.size();) {
     if (f[p] != 0xFF) return 0;
     if (f[p + 1] == m) return p;
@@ -64,7 +64,7 @@ TEST(Jpeg, WrittenImagesReadBackClosely) {
   for (auto &c : cases) {
     ImgDib src, back;
     Make_Dib(&src, c.mW, c.mH, c.mBits);
-    Bytes f = Encode(src);
+    Jpeg_Bytes f = Jpeg_Encode(src);
     ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back)) << c.mW;
     EXPECT_EQ(c.mBits, back.mHdr.mBits);
     // halved chroma taken from even columns costs about as much as the quantization
@@ -79,12 +79,12 @@ TEST(Jpeg, PaletteImagesAreWrittenByTheirColours) {
   for (int i = 0; i < 256; i++) {   // a reversed grey table: index 0 is white
     src.mHdr.mPal[i][0] = src.mHdr.mPal[i][1] = src.mHdr.mPal[i][2] = uint8_t(255 - i);
   }
-  Bytes f = Encode(src);
+  Jpeg_Bytes f = Jpeg_Encode(src);
   ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back));
   ASSERT_EQ(8, back.mHdr.mBits);
   EXPECT_NEAR(255 - src.Row(5)[7], back.Row(5)[7], 4);
   for (int i = 0; i < 256; i++) src.mHdr.mPal[i][2] = uint8_t(i / 2 + 40);   // now a colour table
-  f = Encode(src);
+  f = Jpeg_Encode(src);
   ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back));
   ASSERT_EQ(24, back.mHdr.mBits);
   EXPECT_NEAR(src.Row(5)[7] / 2 + 40, back.Row(5)[3 * 7 + 2], 6);
@@ -95,7 +95,7 @@ TEST(Jpeg, WriterLayoutQualityAndDepths) {
   ImgDib src;
   Make_Dib(&src, 20, 10, 24);
   img_jpeg_set_quality(75);
-  Bytes f = Encode(src);
+  Jpeg_Bytes f = Jpeg_Encode(src);
   size_t dqt = Find_Marker(f, 0xDB);
   ASSERT_NE(0u, dqt);
   const uint8_t want75[8] = {8, 6, 6, 5, 6, 7, 8, 12};   // zigzag start of 8 6 5 8 12 20 26 31 / 6 6 7 ...
@@ -109,13 +109,13 @@ TEST(Jpeg, WriterLayoutQualityAndDepths) {
   EXPECT_EQ(0xD9, f[f.size() - 1]);
   // quality 0 acts as 1, 150 as 100
   img_jpeg_set_quality(0);
-  Bytes q0 = Encode(src);
+  Jpeg_Bytes q0 = Jpeg_Encode(src);
   img_jpeg_set_quality(1);
-  EXPECT_EQ(q0, Encode(src));
+  EXPECT_EQ(q0, Jpeg_Encode(src));
   img_jpeg_set_quality(150);
-  Bytes q150 = Encode(src);
+  Jpeg_Bytes q150 = Jpeg_Encode(src);
   img_jpeg_set_quality(100);
-  EXPECT_EQ(q150, Encode(src));
+  EXPECT_EQ(q150, Jpeg_Encode(src));
   dqt = Find_Marker(q150, 0xDB);
   for (int k = 0; k < 64; k++) EXPECT_EQ(1, q150[dqt + 5 + k]);
   // depths the writer does not take
@@ -129,7 +129,7 @@ TEST(Jpeg, WriterLayoutQualityAndDepths) {
   // 32 bits: APP14 before APP0, four components
   ImgDib four;
   Make_Dib(&four, 9, 9, 32);
-  Bytes f4 = Encode(four);
+  Jpeg_Bytes f4 = Jpeg_Encode(four);
   EXPECT_EQ(0xEE, f4[3]);
   EXPECT_EQ(0, memcmp(f4.data() + 6, "Adobe", 5));
   sof = Find_Marker(f4, 0xC0);
@@ -142,7 +142,7 @@ TEST(Jpeg, QualityNinetyNineCodesEveryCoefficientAndStuffsEveryFF) {
   img_jpeg_set_quality(99);
   ImgDib harsh, back;
   Make_Dib(&harsh, 64, 32, 24, true);   // a one-pixel checkerboard of black and white
-  Bytes f = Encode(harsh);
+  Jpeg_Bytes f = Jpeg_Encode(harsh);
   ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back));
   EXPECT_LT(Mean_Diff(harsh, back), 12.0);
   size_t sos = Find_Marker(f, 0xDA);
@@ -170,21 +170,21 @@ TEST(Jpeg, RowSourceAndFullSinkEndTheWrite) {
   }
 }
 
-Bytes Good_File() {
+Jpeg_Bytes Good_File() {
   img_jpeg_set_quality(80);
   ImgDib src;
   Make_Dib(&src, 37, 21, 24);
-  return Encode(src);
+  return Jpeg_Encode(src);
 }
 
-int32_t Decode(const Bytes &f, const ImgLimits *aLim = nullptr) {
+int32_t Jpeg_Decode(const Jpeg_Bytes &f, const ImgLimits *aLim = nullptr) {
   ImgDib d;
   return Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &d, false, aLim);
 }
 
 TEST(Jpeg, HostileStreamsEndInCleanErrors) {
-  const Bytes good = Good_File();
-  ASSERT_EQ(0, Decode(good));
+  const Jpeg_Bytes good = Good_File();
+  ASSERT_EQ(0, Jpeg_Decode(good));
   size_t dqt = Find_Marker(good, 0xDB), sof = Find_Marker(good, 0xC0), dht = Find_Marker(good, 0xC4),
          sos = Find_Marker(good, 0xDA);
   ASSERT_TRUE(dqt && sof && dht && sos);
@@ -215,33 +215,33 @@ TEST(Jpeg, HostileStreamsEndInCleanErrors) {
       {"arithmetic frame", sof + 1, {0xC9}, ImgErr_Type},
   };
   for (auto &c : cases) {
-    Bytes f = good;
+    Jpeg_Bytes f = good;
     ASSERT_LE(c.mAt + c.mBytes.size(), f.size());
     memcpy(f.data() + c.mAt, c.mBytes.data(), c.mBytes.size());
-    EXPECT_EQ(c.mRc, Decode(f)) << c.mName;
+    EXPECT_EQ(c.mRc, Jpeg_Decode(f)) << c.mName;
   }
   // every truncation before the last entropy byte, and every flipped byte
   for (size_t n = 0; n + 3 < good.size(); n++) {
-    Bytes f(good.begin(), good.begin() + long(n));
-    EXPECT_LT(Decode(f), 0) << n;
+    Jpeg_Bytes f(good.begin(), good.begin() + long(n));
+    EXPECT_LT(Jpeg_Decode(f), 0) << n;
   }
   for (size_t i = 0; i < good.size(); i++) {
-    Bytes f = good;
+    Jpeg_Bytes f = good;
     f[i] ^= 0xA5;
-    Decode(f);   // any result, but no fault and no hang
+    Jpeg_Decode(f);   // any result, but no fault and no hang
   }
 }
 
 TEST(Jpeg, StartMarkerSearchAndLimits) {
-  const Bytes good = Good_File();
+  const Jpeg_Bytes good = Good_File();
   for (size_t lead : {size_t(1000), size_t(1001)}) {
-    Bytes f(lead, 0x11);
+    Jpeg_Bytes f(lead, 0x11);
     f.insert(f.end(), good.begin(), good.end());
-    EXPECT_EQ(lead == 1000 ? 0 : ImgErr_Invalid, Decode(f)) << lead;
+    EXPECT_EQ(lead == 1000 ? 0 : ImgErr_Invalid, Jpeg_Decode(f)) << lead;
   }
-  EXPECT_EQ(ImgErr_Read, Decode(Bytes{0xFF}));
+  EXPECT_EQ(ImgErr_Read, Jpeg_Decode(Jpeg_Bytes{0xFF}));
   // a small file that claims a huge image is refused before the header is reported
-  Bytes huge = good;
+  Jpeg_Bytes huge = good;
   size_t sof = Find_Marker(huge, 0xC0);
   huge[sof + 5] = huge[sof + 7] = 0x3E;   // 15900 x 15900
   struct Hdr {
@@ -256,9 +256,9 @@ TEST(Jpeg, StartMarkerSearchAndLimits) {
   EXPECT_FALSE(called);
   ImgLimits lim;
   lim.mMaxPixels = 36 * 21;
-  EXPECT_EQ(ImgErr_Memory, Decode(good, &lim));
+  EXPECT_EQ(ImgErr_Memory, Jpeg_Decode(good, &lim));
   lim.mMaxPixels = 37 * 21;
-  EXPECT_EQ(0, Decode(good, &lim));
+  EXPECT_EQ(0, Jpeg_Decode(good, &lim));
 }
 
 TEST(Jpeg, DensitiesAndOrientation) {
@@ -267,12 +267,12 @@ TEST(Jpeg, DensitiesAndOrientation) {
   Make_Dib(&src, 12, 12, 24);
   src.mHdr.mXRes = 300;
   src.mHdr.mYRes = 200;
-  Bytes f = Encode(src);
+  Jpeg_Bytes f = Jpeg_Encode(src);
   ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back));
   EXPECT_EQ(300, back.mHdr.mXRes);
   EXPECT_EQ(200, back.mHdr.mYRes);
   src.mHdr.mXRes = 0;   // none given: 96 by 96
-  f = Encode(src);
+  f = Jpeg_Encode(src);
   ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back));
   EXPECT_EQ(96, back.mHdr.mYRes);
   EXPECT_EQ(0, Jpg_Orientation_Mem(f.data(), f.size()));
@@ -281,17 +281,17 @@ TEST(Jpeg, DensitiesAndOrientation) {
     int32_t mDegrees;
   } cases[] = {{3, 90}, {5, 180}, {7, 270}, {6, 0}, {1, 0}};
   for (auto &c : cases) {
-    Bytes g = f;
+    Jpeg_Bytes g = f;
     const uint8_t app1[14] = {0xFF, 0xE1, 0, 12, 'E', 'x', 'i', 'f', 0, 0, 'I', c.mByte, 0, 0};
     g.insert(g.begin() + 2, app1, app1 + 14);
     EXPECT_EQ(c.mDegrees, Jpg_Orientation_Mem(g.data(), g.size())) << int(c.mByte);
     ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, g.data(), g.size(), &back));
   }
-  EXPECT_EQ(ImgErr_Invalid, Jpg_Orientation_Mem(Bytes(1200, 0).data(), 1200));
+  EXPECT_EQ(ImgErr_Invalid, Jpg_Orientation_Mem(Jpeg_Bytes(1200, 0).data(), 1200));
 }
 
 TEST(Jpeg, RowsComeInOrderAndARefusalStops) {
-  const Bytes good = Good_File();
+  const Jpeg_Bytes good = Good_File();
   struct Rows {
     int mNext = 0;
     bool mOrdered = true;

@@ -633,6 +633,8 @@ const JpgKernels kJpgAvx2Kernels = {Jpg_Avx2_Idct,    Jpg_Avx2_Ycc_Row, Jpg_Avx2
                                     Jpg_Avx2_Bgr_Row, Jpg_Avx2_Quant,   Png_Avx2_Swap_Row, nullptr, Png_Avx2_Adler,
                                     Png_Clmul_Crc,    Jpg_Avx2_Fdct2,   Jpg_Avx2_Idct2,    Jpg_Avx2_Ycc_Row2};
 
+#undef JPG_TARGET
+
 #else
 const JpgKernels kJpgAvx2Kernels = {};
 #endif

@@ -132,7 +132,7 @@ bool Jpg_Huff_Build(JpgHuff *h, const uint8_t *aBits, const uint8_t *aVals, int 
   return true;
 }
 
-struct JpgComp {
+struct Jpegdec_JpgComp {
   uint8_t mId, mH, mV, mTq;
   uint8_t mTd, mTa;
   int32_t mPred;
@@ -285,7 +285,7 @@ struct JpgDec {
   bool mHaveFrame, mProgressive;
   uint32_t mWidth, mHeight;
   int mNComp;
-  JpgComp mComp[4];
+  Jpegdec_JpgComp mComp[4];
   int mHMax, mVMax;
   uint32_t mMcuX, mMcuY;
   // tables
@@ -299,7 +299,7 @@ struct JpgDec {
   bool mRaw;   // three components handed out as they are, not as colours
   // scan
   int mNs;
-  JpgComp *mScan[4];
+  Jpegdec_JpgComp *mScan[4];
   int mSs, mSe, mAh, mAl;
   uint32_t mEobRun;
   JpgBits mBits;
@@ -336,7 +336,7 @@ int32_t Jpg_Read_Sof(JpgDec &d, ByteRdr &r, uint8_t aMarker) {
   if (d.mWidth == 0 || d.mHeight == 0) return ImgErr_Invalid;
   d.mHMax = d.mVMax = 1;
   for (int i = 0; i < d.mNComp; i++) {
-    JpgComp &c = d.mComp[i];
+    Jpegdec_JpgComp &c = d.mComp[i];
     c.mId = r.Get_U8();
     uint8_t hv = r.Get_U8();
     c.mTq = r.Get_U8();
@@ -356,7 +356,7 @@ int32_t Jpg_Read_Sof(JpgDec &d, ByteRdr &r, uint8_t aMarker) {
   d.mMcuX = (d.mWidth + 8 * d.mHMax - 1) / (8 * d.mHMax);
   d.mMcuY = (d.mHeight + 8 * d.mVMax - 1) / (8 * d.mVMax);
   for (int i = 0; i < d.mNComp; i++) {
-    JpgComp &c = d.mComp[i];
+    Jpegdec_JpgComp &c = d.mComp[i];
     c.mBw = d.mMcuX * c.mH;
     c.mBh = d.mMcuY * c.mV;
     uint32_t cw = (d.mWidth * c.mH + d.mHMax - 1) / d.mHMax;
@@ -493,7 +493,7 @@ int32_t Jpg_Read_Sos(JpgDec &d) {
     d.mAh = d.mAl = 0;
   }
   for (int i = 0; i < d.mNs; i++) {
-    JpgComp &c = *d.mScan[i];
+    Jpegdec_JpgComp &c = *d.mScan[i];
     bool needDc = d.mSs == 0 && d.mAh == 0, needAc = d.mSe > 0;
     if ((needDc && !Jpg_Table(d, false, c.mTd)) || (needAc && !Jpg_Table(d, true, c.mTa)))
       return ImgErr_Invalid;
@@ -558,7 +558,7 @@ bool Jpg_Fast_Products_Fit(const uint16_t *aQ) {
 // is one end of block (DC alone), 1 for any other (whose transform gives
 // the same samples when its AC coefficients are all zero), or an error.
 template <bool kFit>
-__attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQz,
+__attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, Jpegdec_JpgComp &c, int16_t *aBlk, const uint16_t *aQz,
                                                             uint64_t &aBuf, int &aCnt, const uint8_t *&aP) {
   JpgBits &b = d.mBits;
   uint64_t buf = aBuf;
@@ -690,7 +690,7 @@ __attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &
   return rc;
 }
 
-int32_t Jpg_Dc_First(JpgDec &d, JpgComp &c, int16_t *aBlk) {
+int32_t Jpg_Dc_First(JpgDec &d, Jpegdec_JpgComp &c, int16_t *aBlk) {
   int s = d.mBits.Decode(d.mDc[c.mTd]);
   if (s < 0 || s > 16) return ImgErr_Invalid;
   c.mPred = int16_t(c.mPred + d.mBits.Extend(s));
@@ -698,7 +698,7 @@ int32_t Jpg_Dc_First(JpgDec &d, JpgComp &c, int16_t *aBlk) {
   return 0;
 }
 
-int32_t Jpg_Ac_First(JpgDec &d, JpgComp &c, int16_t *aBlk) {
+int32_t Jpg_Ac_First(JpgDec &d, Jpegdec_JpgComp &c, int16_t *aBlk) {
   if (d.mEobRun) {
     d.mEobRun--;
     return 0;
@@ -724,7 +724,7 @@ int32_t Jpg_Ac_First(JpgDec &d, JpgComp &c, int16_t *aBlk) {
   return 0;
 }
 
-int32_t Jpg_Ac_Refine(JpgDec &d, JpgComp &c, int16_t *aBlk) {
+int32_t Jpg_Ac_Refine(JpgDec &d, Jpegdec_JpgComp &c, int16_t *aBlk) {
   JpgBits &b = d.mBits;
   const int p1 = 1 << d.mAl, m1 = -p1;
   int k = d.mSs;
@@ -765,7 +765,7 @@ int32_t Jpg_Ac_Refine(JpgDec &d, JpgComp &c, int16_t *aBlk) {
   return 0;
 }
 
-int32_t Jpg_Coef_Block(JpgDec &d, JpgComp &c, int16_t *aBlk) {
+int32_t Jpg_Coef_Block(JpgDec &d, Jpegdec_JpgComp &c, int16_t *aBlk) {
   if (!d.mProgressive) {
     JpgBits &b = d.mBits;
     uint64_t buf;
@@ -804,7 +804,7 @@ int32_t Jpg_Restart(JpgDec &d) {
 
 int32_t Jpg_Alloc_Planes(JpgDec &d) {
   for (int i = 0; i < d.mNComp; i++) {
-    JpgComp &c = d.mComp[i];
+    Jpegdec_JpgComp &c = d.mComp[i];
     c.mStride = size_t(c.mBw) * 8;
     if (!c.mPlaneBuf.Alloc(c.mStride * c.mV * 8)) return ImgErr_Memory;
     c.mPlane = c.mPlaneBuf.Data();
@@ -880,7 +880,7 @@ void Jpg_Ycc_Row(const JpgColour &t, const uint8_t *y, const uint8_t *cb, const 
 }
 
 void Jpg_Colour_Row(JpgDec &d, int aLine, uint8_t *o) {
-  const JpgComp *c = d.mComp;
+  const Jpegdec_JpgComp *c = d.mComp;
   const uint8_t *y = c[0].mPlane + size_t(aLine * c[0].mV / d.mVMax) * c[0].mStride;
   const uint8_t *cb = c[1].mPlane + size_t(aLine * c[1].mV / d.mVMax) * c[1].mStride;
   const uint8_t *cr = c[2].mPlane + size_t(aLine * c[2].mV / d.mVMax) * c[2].mStride;
@@ -923,14 +923,14 @@ void Jpg_Colour_Row(JpgDec &d, int aLine, uint8_t *o) {
 // (chroma halved both ways, the usual camera file): such pairs are
 // converted at once.
 bool Jpg_Paired_Rows(const JpgDec &d) {
-  const JpgComp *c = d.mComp;
+  const Jpegdec_JpgComp *c = d.mComp;
   return !d.mRaw && d.mNComp == 3 && c[0].mH == d.mHMax && c[0].mV == d.mVMax &&
          c[1].mH == c[2].mH && c[1].mV == c[2].mV && 2 * c[1].mH == d.mHMax && 2 * c[1].mV == d.mVMax;
 }
 
 // Rows aI and aI + 1 of the row of MCUs (aI even) into the two row buffers.
 void Jpg_Colour_Pair(JpgDec &d, uint32_t aI) {
-  const JpgComp *c = d.mComp;
+  const Jpegdec_JpgComp *c = d.mComp;
   const uint8_t *y0 = c[0].mPlane + aI * c[0].mStride, *y1 = y0 + c[0].mStride;
   const uint8_t *cb = c[1].mPlane + aI / 2 * c[1].mStride, *cr = c[2].mPlane + aI / 2 * c[2].mStride;
   uint8_t *o0 = d.mRowBuf.Data(), *o1 = d.mRowBuf2.Data();
@@ -1006,7 +1006,7 @@ int32_t Jpg_Decode_Stream(JpgDec &d) {
     for (uint32_t mx = 0; mx < d.mMcuX; mx++) {
       int n = 0, used = 0;
       for (int i = 0; i < d.mNs; i++) {
-        JpgComp &c = *d.mScan[i];
+        Jpegdec_JpgComp &c = *d.mScan[i];
         const uint16_t *q = qz[i];
         for (int v = 0; v < c.mV; v++)
           for (int h = 0; h < c.mH; h++) {
@@ -1052,7 +1052,7 @@ int32_t Jpg_Decode_Stream(JpgDec &d) {
 
 int32_t Jpg_Coef_Scan(JpgDec &d) {
   uint32_t n = 0;
-  auto block = [&](JpgComp &c, uint32_t bx, uint32_t by) {
+  auto block = [&](Jpegdec_JpgComp &c, uint32_t bx, uint32_t by) {
     return Jpg_Coef_Block(d, c, c.mCoef + (size_t(by) * c.mBw + bx) * 64);
   };
   auto after = [&](uint32_t total) -> int32_t {
@@ -1061,7 +1061,7 @@ int32_t Jpg_Coef_Scan(JpgDec &d) {
     return 0;
   };
   if (d.mNs == 1) {
-    JpgComp &c = *d.mScan[0];
+    Jpegdec_JpgComp &c = *d.mScan[0];
     for (uint32_t by = 0; by < c.mCh; by++)
       for (uint32_t bx = 0; bx < c.mCw; bx++) {
         int32_t rc = block(c, bx, by);
@@ -1073,7 +1073,7 @@ int32_t Jpg_Coef_Scan(JpgDec &d) {
   for (uint32_t my = 0; my < d.mMcuY; my++)
     for (uint32_t mx = 0; mx < d.mMcuX; mx++) {
       for (int i = 0; i < d.mNs; i++) {
-        JpgComp &c = *d.mScan[i];
+        Jpegdec_JpgComp &c = *d.mScan[i];
         for (int v = 0; v < c.mV; v++)
           for (int h = 0; h < c.mH; h++) {
             int32_t rc = block(c, mx * c.mH + h, my * c.mV + v);
@@ -1093,7 +1093,7 @@ int32_t Jpg_Coef_Output(JpgDec &d) {
     if (!d.mQuantDef[d.mComp[i].mTq]) return ImgErr_Invalid;
   for (uint32_t my = 0; my < d.mMcuY; my++) {
     for (int i = 0; i < d.mNComp; i++) {
-      JpgComp &c = d.mComp[i];
+      Jpegdec_JpgComp &c = d.mComp[i];
       const uint16_t *q = d.mQuant[c.mTq];
       for (int v = 0; v < c.mV; v++)
         for (uint32_t bx = 0; bx < c.mBw; bx++) {
@@ -1111,7 +1111,7 @@ int32_t Jpg_Coef_Output(JpgDec &d) {
 int32_t Jpg_Decode_Coef(JpgDec &d) {
   size_t total = 0;
   for (int i = 0; i < d.mNComp; i++) {
-    JpgComp &c = d.mComp[i];
+    Jpegdec_JpgComp &c = d.mComp[i];
     size_t n;
     if (!Chk_Mul_Size(size_t(c.mBw) * c.mBh, 128, &n) || !Chk_Add_Size(total, n, &total) ||
         total > d.mLim.mMaxBytes || !c.mCoefBuf.Alloc(n, true))

@@ -52,7 +52,7 @@ void Jpg_Huff_Codes(const JpgHuffSpec &s, HuffCode *h) {
   }
 }
 
-struct JpgComp {
+struct Jpegenc_JpgComp {
   int mH;                 // horizontal factor (vertical is 1)
   int16_t *mPlane;        // 8 rows of the padded width / (2 / mH) samples
   size_t mStride;
@@ -127,7 +127,7 @@ struct JpgEnc {
   int mBits;
   HuffCode mDcL, mAcL, mDcC, mAcC;
   int mNComp;
-  JpgComp mComp[4];
+  Jpegenc_JpgComp mComp[4];
   ImgBuf mPlanes, mRow, mRgb;
   size_t mPadW;
   void (*mFdct)(const int16_t *aIn, size_t aStride, int32_t *aOut);
@@ -183,7 +183,7 @@ const JpgAcBits gAcBits;
 // Codes the transform aF of one block: the DC difference, then each
 // non-zero AC coefficient with the run of zeros before it (a value's bits
 // are its low bits, or those of v - 1 when negative).
-void Jpg_Code_Block(JpgEnc &e, JpgComp &c, const int32_t *aF) {
+void Jpg_Code_Block(JpgEnc &e, Jpegenc_JpgComp &c, const int32_t *aF) {
   alignas(16) int16_t q[64];   // natural order
   uint64_t nz = e.mQuant(aF, c.mQ, q);   // zigzag positions
   int diff = q[0] - c.mPred;
@@ -208,7 +208,7 @@ void Jpg_Code_Block(JpgEnc &e, JpgComp &c, const int32_t *aF) {
   e.mN = size_t(w.mP - e.mBuf);
 }
 
-void Jpg_Encode_Block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_t aStride) {
+void Jpg_Encode_Block(JpgEnc &e, Jpegenc_JpgComp &c, const int16_t *aSamples, size_t aStride) {
   alignas(16) int32_t f[64];
   e.mFdct(aSamples, aStride, f);
   Jpg_Code_Block(e, c, f);
@@ -217,7 +217,7 @@ void Jpg_Encode_Block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_t aSt
 // One MCU of Y, Y, Cb, Cr through the two-block transform.
 void Jpg_Encode_Mcu2(JpgEnc &e, size_t mx) {
   alignas(16) int32_t f[4][64];
-  JpgComp *c = e.mComp;
+  Jpegenc_JpgComp *c = e.mComp;
   e.mFdct2(c[0].mPlane + mx * 16, c[0].mPlane + mx * 16 + 8, c[0].mStride, f[0], f[1]);
   e.mFdct2(c[1].mPlane + mx * 8, c[2].mPlane + mx * 8, c[1].mStride, f[2], f[3]);
   Jpg_Code_Block(e, c[0], f[0]);
@@ -298,7 +298,7 @@ void Jpg_Convert_Row(JpgEnc &e, const ImgHeader *h, const uint8_t *aRow, int aY)
     }
   }
   for (int i = 0; i < e.mNComp; i++) {
-    JpgComp &c = e.mComp[i];
+    Jpegenc_JpgComp &c = e.mComp[i];
     size_t have = c.mH == 2 || e.mNComp != 3 ? w : (w + 1) / 2;
     for (size_t x = have; x < c.mStride; x++) p[i][x] = p[i][have - 1];
   }
@@ -322,7 +322,7 @@ int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
       !e.mRgb.Alloc(size_t(h->mWidth) * 3 + 16))
     return ImgErr_Memory;
   for (int i = 0; i < e.mNComp; i++) {
-    JpgComp &c = e.mComp[i];
+    Jpegenc_JpgComp &c = e.mComp[i];
     c.mH = i ? 1 : h1;
     c.mStride = i && h1 == 2 ? e.mPadW / 2 : e.mPadW;
     c.mPlane = e.mPlanes.As<int16_t>() + e.mPadW * 8 * i;
@@ -353,7 +353,7 @@ int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
         continue;
       }
       for (int i = 0; i < e.mNComp; i++) {
-        JpgComp &c = e.mComp[i];
+        Jpegenc_JpgComp &c = e.mComp[i];
         for (int b = 0; b < c.mH; b++)
           Jpg_Encode_Block(e, c, c.mPlane + (mx * c.mH + b) * 8, c.mStride);
         e.Drain();

@@ -13,26 +13,28 @@
 #include "jpegsimd.h"
 #include "tooltest.h"
 
+namespace jpegsimd_posix_test {
+
 using namespace tooltest;
 
 namespace {
 
-typedef std::vector<uint8_t> Bytes;
+typedef std::vector<uint8_t> JpegsimdPosix_Bytes;
 
-Bytes Decode_With(JpgSimdPath aPath, const Bytes &f) {
+JpegsimdPosix_Bytes Decode_With(JpgSimdPath aPath, const JpegsimdPosix_Bytes &f) {
   EXPECT_EQ(aPath, Jpg_Simd_Force(aPath));
   ImgDib d;
   EXPECT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &d));
   Jpg_Simd_Force(Jpg_Simd_Best());
-  return Bytes(d.mPix.Data(), d.mPix.Data() + d.mRowBytes * size_t(d.mHdr.mHeight));
+  return JpegsimdPosix_Bytes(d.mPix.Data(), d.mPix.Data() + d.mRowBytes * size_t(d.mHdr.mHeight));
 }
 
-Bytes Encode_With(JpgSimdPath aPath, const ImgDib &d) {
+JpegsimdPosix_Bytes Encode_With(JpgSimdPath aPath, const ImgDib &d) {
   EXPECT_EQ(aPath, Jpg_Simd_Force(aPath));
   ImgSink out;
   EXPECT_EQ(0, Jpg_Write_Mem(&d.mHdr, Img_Dib_Source, const_cast<ImgDib *>(&d), &out));
   Jpg_Simd_Force(Jpg_Simd_Best());
-  return Bytes(out.Data(), out.Data() + out.Size());
+  return JpegsimdPosix_Bytes(out.Data(), out.Data() + out.Size());
 }
 
 TEST(JpegSimdTools, ToolStreamsDecodeToTheScalarPixels) {
@@ -54,7 +56,7 @@ TEST(JpegSimdTools, ToolStreamsDecodeToTheScalarPixels) {
         char cmd[512];
         snprintf(cmd, sizeof cmd, m, src.c_str());
         ASSERT_EQ(0, Shell(std::string(cmd) + " > " + out)) << cmd;
-        Bytes f = Load(out), want = Decode_With(JpgSimd_Scalar, f);
+        JpegsimdPosix_Bytes f = Load(out), want = Decode_With(JpgSimd_Scalar, f);
         for (JpgSimdPath p : {JpgSimd_Sse2, JpgSimd_Avx2})
           if (p <= Jpg_Simd_Best()) EXPECT_EQ(want, Decode_With(p, f)) << cmd << " path " << p;
         n++;
@@ -80,10 +82,12 @@ TEST(JpegSimdTools, PicturesEncodeToTheScalarBytes) {
           for (int x = 0; x < pic.mW; x++)
             for (int c = 0; c < chan; c++) d.Row(y)[x * chan + (chan == 1 ? 0 : 2 - c)] = uint8_t(pic.At(x, y, c));
         img_jpeg_set_quality(q);
-        Bytes want = Encode_With(JpgSimd_Scalar, d);
+        JpegsimdPosix_Bytes want = Encode_With(JpgSimd_Scalar, d);
         for (JpgSimdPath p : {JpgSimd_Sse2, JpgSimd_Avx2})
           if (p <= Jpg_Simd_Best()) EXPECT_EQ(want, Encode_With(p, d)) << "q " << q << " path " << p;
       }
 }
 
 }  // namespace
+
+}  // namespace jpegsimd_posix_test

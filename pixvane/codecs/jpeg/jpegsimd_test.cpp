@@ -22,7 +22,7 @@
 
 namespace {
 
-typedef std::vector<uint8_t> Bytes;
+typedef std::vector<uint8_t> Jpegsimd_Bytes;
 
 // The vector paths this processor has (SSE2 always on x86-64).
 std::vector<JpgSimdPath> Vector_Paths() {
@@ -360,9 +360,9 @@ TEST(JpegSimd, RowSwapMatchesScalarAtEveryWidth) {
     ForcePath f(p);
     for (int bytes : {3, 4})
       for (size_t w : widths) {
-        Bytes in(w * bytes);
+        Jpegsimd_Bytes in(w * bytes);
         for (uint8_t &b : in) b = uint8_t(rng());
-        Bytes want(in.size()), got(in.size()), inPlace = in;
+        Jpegsimd_Bytes want(in.size()), got(in.size()), inPlace = in;
         img_swap_rb_row(in.data(), want.data(), w, bytes);
         for (size_t x = 0; x < w; x++) {   // the reference itself, by definition
           ASSERT_EQ(in[x * bytes + 2], want[x * bytes]);
@@ -386,13 +386,13 @@ TEST(JpegSimd, PaethMatchesScalarOnEveryDistanceAndTie) {
     ForcePath f(p);
     for (int bpp : {1, 2, 3, 4, 6, 8})
       for (size_t len = 0; len <= 240; len++) {
-        Bytes prior(len), row(len);
+        Jpegsimd_Bytes prior(len), row(len);
         for (int kind = 0; kind < 4; kind++) {
           for (size_t i = 0; i < len; i++) {
             uint32_t v = rng();
             row[i] = kind == 0 ? uint8_t(v) : kind == 1 ? uint8_t(v % 3) : kind == 2 ? uint8_t(v & 1 ? 255 : 0) : uint8_t(i);
           }
-          Bytes want = row, got = row;
+          Jpegsimd_Bytes want = row, got = row;
           img_png_paeth_row(want.data(), prior.data(), len, bpp);
           Jpg_Kernels().mPaethRow(got.data(), prior.data(), len, bpp);
           ASSERT_EQ(want, got) << "path " << p << " bpp " << bpp << " len " << len << " kind " << kind;
@@ -407,9 +407,9 @@ TEST(JpegSimd, PaethMatchesScalarOnEveryDistanceAndTie) {
 // overflows) and carried on from a previous checksum, on every path.
 TEST(JpegSimd, AdlerMatchesZlibOnEveryPath) {
   std::mt19937 rng(3);
-  Bytes data(3 * kPngAdlerRun + 100);
+  Jpegsimd_Bytes data(3 * kPngAdlerRun + 100);
   for (uint8_t &b : data) b = uint8_t(rng());
-  Bytes ones(100000, 255);
+  Jpegsimd_Bytes ones(100000, 255);
   std::vector<JpgSimdPath> paths = Vector_Paths();
   paths.insert(paths.begin(), JpgSimd_Scalar);
   for (JpgSimdPath p : paths) {
@@ -431,7 +431,7 @@ TEST(JpegSimd, AdlerMatchesZlibOnEveryPath) {
 // every path.
 TEST(JpegSimd, CrcMatchesZlibOnEveryPath) {
   std::mt19937 rng(4);
-  Bytes data(70000);
+  Jpegsimd_Bytes data(70000);
   for (uint8_t &b : data) b = uint8_t(rng());
   std::vector<JpgSimdPath> paths = Vector_Paths();
   paths.insert(paths.begin(), JpgSimd_Scalar);
@@ -464,7 +464,7 @@ TEST(JpegSimd, PaethReferenceFollowsTheDefinition) {
 
 // Images whose widths leave every remainder of the vector steps, in every
 // depth the writer takes, with noise among smooth areas.
-void Make(ImgDib *d, int w, int h, int bits, uint32_t aSeed, bool aGreyTable) {
+void Jpegsimd_Make(ImgDib *d, int w, int h, int bits, uint32_t aSeed, bool aGreyTable) {
   d->mHdr = ImgHeader();
   d->mHdr.mWidth = w;
   d->mHdr.mHeight = h;
@@ -483,16 +483,16 @@ void Make(ImgDib *d, int w, int h, int bits, uint32_t aSeed, bool aGreyTable) {
       }
 }
 
-Bytes Encode(const ImgDib &d) {
+Jpegsimd_Bytes Jpegsimd_Encode(const ImgDib &d) {
   ImgSink out;
   EXPECT_EQ(0, Jpg_Write_Mem(&d.mHdr, Img_Dib_Source, const_cast<ImgDib *>(&d), &out));
-  return Bytes(out.Data(), out.Data() + out.Size());
+  return Jpegsimd_Bytes(out.Data(), out.Data() + out.Size());
 }
 
-Bytes Decode(const Bytes &f) {
+Jpegsimd_Bytes Jpegsimd_Decode(const Jpegsimd_Bytes &f) {
   ImgDib d;
   EXPECT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &d));
-  return Bytes(d.mPix.Data(), d.mPix.Data() + d.mRowBytes * size_t(d.mHdr.mHeight));
+  return Jpegsimd_Bytes(d.mPix.Data(), d.mPix.Data() + d.mRowBytes * size_t(d.mHdr.mHeight));
 }
 
 // At qualities from coarse to every table entry 1.
@@ -506,13 +506,13 @@ TEST(JpegSimd, WholeEncodesAndDecodesAreTheScalarBytes) {
     for (int w : widths)
       for (int bi = 0; bi < 4; bi++) {
         ImgDib d;
-        Make(&d, w, 9 + w % 11, bits[bi], uint32_t(w * 7 + bi), bi == 0);
+        Jpegsimd_Make(&d, w, 9 + w % 11, bits[bi], uint32_t(w * 7 + bi), bi == 0);
         Jpg_Simd_Force(JpgSimd_Scalar);
-        Bytes file = Encode(d), pix = Decode(file);
+        Jpegsimd_Bytes file = Jpegsimd_Encode(d), pix = Jpegsimd_Decode(file);
         for (JpgSimdPath p : Vector_Paths()) {
           ForcePath f(p);
-          ASSERT_EQ(file, Encode(d)) << "path " << p << " width " << w << " bits " << bits[bi] << " q " << q;
-          ASSERT_EQ(pix, Decode(file)) << "path " << p << " width " << w << " bits " << bits[bi] << " q " << q;
+          ASSERT_EQ(file, Jpegsimd_Encode(d)) << "path " << p << " width " << w << " bits " << bits[bi] << " q " << q;
+          ASSERT_EQ(pix, Jpegsimd_Decode(file)) << "path " << p << " width " << w << " bits " << bits[bi] << " q " << q;
         }
         n++;
       }
@@ -579,7 +579,7 @@ TEST(JpegSimd, StoredBytesAreThePinnedOnes) {
       const uint32_t file0 = file, pix0 = pix;
       for (JpgSimdPath p : All_Paths()) {
         ForcePath f(p);
-        Bytes enc = Encode(d), dec = Decode(enc);
+        Jpegsimd_Bytes enc = Jpegsimd_Encode(d), dec = Jpegsimd_Decode(enc);
         uint32_t fc = uint32_t(crc32(file0, enc.data(), uInt(enc.size())));
         uint32_t pc = uint32_t(crc32(pix0, dec.data(), uInt(dec.size())));
         if (p == JpgSimd_Scalar) {
@@ -604,21 +604,21 @@ TEST(JpegSimd, WholePngWritesAndReadsAreTheScalarBytes) {
   for (int w : widths)
     for (int bits : {24, 32}) {
       ImgDib d, back;
-      Make(&d, w, 5 + w % 7, bits, uint32_t(w * 3 + bits), false);
+      Jpegsimd_Make(&d, w, 5 + w % 7, bits, uint32_t(w * 3 + bits), false);
       Jpg_Simd_Force(JpgSimd_Scalar);
       ImgSink ref;
       ASSERT_EQ(0, Png_Write_Mem(&d.mHdr, Img_Dib_Source, &d, &ref));
-      Bytes file(ref.Data(), ref.Data() + ref.Size());
+      Jpegsimd_Bytes file(ref.Data(), ref.Data() + ref.Size());
       ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, file.data(), file.size(), &back));
-      Bytes pix(back.mPix.Data(), back.mPix.Data() + back.mPix.Size());
+      Jpegsimd_Bytes pix(back.mPix.Data(), back.mPix.Data() + back.mPix.Size());
       for (JpgSimdPath p : Vector_Paths()) {
         ForcePath f(p);
         ImgSink out;
         ASSERT_EQ(0, Png_Write_Mem(&d.mHdr, Img_Dib_Source, &d, &out));
-        ASSERT_EQ(file, Bytes(out.Data(), out.Data() + out.Size())) << "path " << p << " width " << w << " bits " << bits;
+        ASSERT_EQ(file, Jpegsimd_Bytes(out.Data(), out.Data() + out.Size())) << "path " << p << " width " << w << " bits " << bits;
         ImgDib again;
         ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, file.data(), file.size(), &again));
-        ASSERT_EQ(pix, Bytes(again.mPix.Data(), again.mPix.Data() + again.mPix.Size()))
+        ASSERT_EQ(pix, Jpegsimd_Bytes(again.mPix.Data(), again.mPix.Data() + again.mPix.Size()))
             << "path " << p << " width " << w << " bits " << bits;
       }
       if (bits == 24) {

@@ -11,6 +11,8 @@
 #include "pngwrite.h"
 #include "tooltest.h"
 
+namespace png_posix_test {
+
 using namespace tooltest;
 
 namespace {
@@ -23,7 +25,7 @@ struct Src {
   bool mAlpha;
 };
 
-Pnm Make(const Src &c, int w, int h) {
+Pnm PngPosix_Make(const Src &c, int w, int h) {
   Pnm img;
   img.mW = w;
   img.mH = h;
@@ -80,12 +82,12 @@ TEST(PngTools, EveryColourTypeDepthAndInterlaceMatchesTheSource) {
     for (auto &sz : sizes)
       for (int il = 0; il < 2; il++) {
         if (c.mColours > sz[0] * sz[1]) continue;   // too small to hold the colours
-        Pnm img = Make(c, sz[0], sz[1]);
+        Pnm img = PngPosix_Make(c, sz[0], sz[1]);
         std::string base = dir + c.mName + "_" + std::to_string(sz[0]) + "x" + std::to_string(sz[1]);
         Pnm_Write(base + ".pnm", img);
         std::string opt = il ? " -interlace" : "";
         if (c.mAlpha) {
-          Pnm a = Make({"", 1, c.mMax, 0, false}, sz[0], sz[1]);
+          Pnm a = PngPosix_Make({"", 1, c.mMax, 0, false}, sz[0], sz[1]);
           Pnm_Write(base + "_a.pgm", a);
           opt += " -force -alpha=" + base + "_a.pgm";   // -force: no palette in place of alpha
         }
@@ -184,3 +186,5 @@ TEST(PngTools, WrittenFilesPassPngcheckAndReadBackInTheTools) {
 }
 
 }  // namespace
+
+}  // namespace png_posix_test

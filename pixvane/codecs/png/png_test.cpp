@@ -22,7 +22,7 @@ std::vector<uint8_t> Zlib(const std::vector<uint8_t> &aRaw, int aLevel = 6) {
   return out;
 }
 
-int32_t Collect(void *aCtx, const uint8_t *aData, size_t aLen) {
+int32_t Png_Collect(void *aCtx, const uint8_t *aData, size_t aLen) {
   auto *v = static_cast<std::vector<uint8_t> *>(aCtx);
   v->insert(v->end(), aData, aData + aLen);
   return 0;
@@ -79,12 +79,12 @@ TEST(Inflate, StoredFixedAndDynamicBlocksMatchTheInput) {
   for (size_t i = 0; i < raw.size(); i++) raw[i] = uint8_t((i * i) >> 7 ^ (i % 251));
   for (int level : {0, 1, 9}) {   // 0 gives stored blocks, 1 fixed and dynamic
     std::vector<uint8_t> z = Zlib(raw, level), got;
-    ASSERT_EQ(0, Infl_Run_Zlib(z.data(), z.size(), Collect, &got)) << level;
+    ASSERT_EQ(0, Infl_Run_Zlib(z.data(), z.size(), Png_Collect, &got)) << level;
     EXPECT_EQ(raw, got) << level;
     for (const auto &sizes : kPieceSizes) {
       Pieces p{&z, sizes};
       got.clear();
-      ASSERT_EQ(0, Infl_Run_Zlib_Pieces(Next_Piece, &p, Collect, &got)) << level << " " << sizes[0];
+      ASSERT_EQ(0, Infl_Run_Zlib_Pieces(Next_Piece, &p, Png_Collect, &got)) << level << " " << sizes[0];
       EXPECT_EQ(raw, got) << level << " " << sizes[0];
     }
   }
@@ -141,12 +141,12 @@ TEST(Inflate, DecodesWhatZlibWritesForEveryCodeShape) {
     comp.resize(comp.size() - z.avail_out);
     deflateEnd(&z);
     std::vector<uint8_t> got;
-    ASSERT_EQ(0, Infl_Run_Zlib(comp.data(), comp.size(), Collect, &got)) << c.mName << " " << c.mStrategy;
+    ASSERT_EQ(0, Infl_Run_Zlib(comp.data(), comp.size(), Png_Collect, &got)) << c.mName << " " << c.mStrategy;
     EXPECT_TRUE(got == raw) << c.mName << " " << c.mStrategy;
     for (const auto &sizes : kPieceSizes) {
       Pieces p{&comp, sizes};
       got.clear();
-      ASSERT_EQ(0, Infl_Run_Zlib_Pieces(Next_Piece, &p, Collect, &got)) << c.mName << " " << sizes[0];
+      ASSERT_EQ(0, Infl_Run_Zlib_Pieces(Next_Piece, &p, Png_Collect, &got)) << c.mName << " " << sizes[0];
       EXPECT_TRUE(got == raw) << c.mName << " " << c.mStrategy << " " << sizes[0];
     }
   }
@@ -166,7 +166,7 @@ TEST(Inflate, HostileStreamsEndInCleanErrors) {
   };
   for (auto &c : cases) {
     std::vector<uint8_t> got;
-    int32_t rc = Infl_Run(c.mIn.data(), c.mIn.size(), Collect, &got);
+    int32_t rc = Infl_Run(c.mIn.data(), c.mIn.size(), Png_Collect, &got);
     EXPECT_LT(rc, 0);
   }
   // A truncation of a real stream at every length is an error, never a read past the end.
@@ -175,13 +175,13 @@ TEST(Inflate, HostileStreamsEndInCleanErrors) {
   std::vector<uint8_t> z = Zlib(raw, 9);
   for (size_t n = 2; n + 4 < z.size(); n++) {
     std::vector<uint8_t> cut(z.begin(), z.begin() + long(n)), got;
-    EXPECT_EQ(ImgErr_Read, Infl_Run_Zlib(cut.data(), cut.size(), Collect, &got)) << n;
+    EXPECT_EQ(ImgErr_Read, Infl_Run_Zlib(cut.data(), cut.size(), Png_Collect, &got)) << n;
     Pieces p{&cut, {0, 1}};
-    EXPECT_EQ(ImgErr_Read, Infl_Run_Zlib_Pieces(Next_Piece, &p, Collect, &got)) << n;
+    EXPECT_EQ(ImgErr_Read, Infl_Run_Zlib_Pieces(Next_Piece, &p, Png_Collect, &got)) << n;
   }
   std::vector<uint8_t> none, got;   // no pieces, or empty ones alone: no header
   Pieces p{&none, {0}};
-  EXPECT_EQ(ImgErr_Read, Infl_Run_Zlib_Pieces(Next_Piece, &p, Collect, &got));
+  EXPECT_EQ(ImgErr_Read, Infl_Run_Zlib_Pieces(Next_Piece, &p, Png_Collect, &got));
 }
 
 TEST(Inflate, BackReferenceBeforeTheStartIsRefused) {
@@ -199,7 +199,7 @@ TEST(Inflate, BackReferenceBeforeTheStartIsRefused) {
   std::vector<uint8_t> in((bits.size() + 7) / 8);
   for (size_t i = 0; i < bits.size(); i++) in[i / 8] |= uint8_t(bits[i] << (i % 8));
   std::vector<uint8_t> got;
-  EXPECT_EQ(ImgErr_Invalid, Infl_Run(in.data(), in.size(), Collect, &got));
+  EXPECT_EQ(ImgErr_Invalid, Infl_Run(in.data(), in.size(), Png_Collect, &got));
   // the same with distance 1 is fine: "aaaa"
   bits.resize(3 + 8 + 7);
   put(0, 5);
@@ -208,7 +208,7 @@ TEST(Inflate, BackReferenceBeforeTheStartIsRefused) {
   in.resize((bits.size() + 7) / 8);
   for (size_t i = 0; i < bits.size(); i++) in[i / 8] |= uint8_t(bits[i] << (i % 8));
   got.clear();
-  ASSERT_EQ(0, Infl_Run(in.data(), in.size(), Collect, &got));
+  ASSERT_EQ(0, Infl_Run(in.data(), in.size(), Png_Collect, &got));
   EXPECT_EQ(std::vector<uint8_t>({'a', 'a', 'a', 'a'}), got);
 }
 
@@ -308,7 +308,7 @@ struct PngMaker {
   }
 };
 
-std::vector<uint8_t> Rows(int w, int h, int bytesPerPixel, uint8_t aFilter = 0) {
+std::vector<uint8_t> Png_Rows(int w, int h, int bytesPerPixel, uint8_t aFilter = 0) {
   std::vector<uint8_t> raw;
   for (int y = 0; y < h; y++) {
     raw.push_back(aFilter);
@@ -359,8 +359,8 @@ TEST(Png, UndefinedFilterTypesReadAsNone) {
   PngMaker m0, m7;
   m0.Ihdr(5, 3, 8, 2);
   m7.Ihdr(5, 3, 8, 2);
-  m0.Chunk("IDAT", Zlib(Rows(5, 3, 3, 0)));
-  m7.Chunk("IDAT", Zlib(Rows(5, 3, 3, 7)));
+  m0.Chunk("IDAT", Zlib(Png_Rows(5, 3, 3, 0)));
+  m7.Chunk("IDAT", Zlib(Png_Rows(5, 3, 3, 7)));
   m0.Chunk("IEND", {});
   m7.Chunk("IEND", {});
   ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, m0.mBytes.data(), m0.mBytes.size(), &a));
@@ -406,7 +406,7 @@ TEST(Png, HostileFilesEndInCleanErrors) {
        }), ImgErr_Read},
       {"too few rows", file([](PngMaker &m) {
          m.Ihdr(4, 4, 8, 0);
-         m.Chunk("IDAT", Zlib(Rows(4, 3, 1)));
+         m.Chunk("IDAT", Zlib(Png_Rows(4, 3, 1)));
          m.Chunk("IEND", {});
        }), ImgErr_Read},
       {"huge image", file([](PngMaker &m) {
@@ -467,10 +467,10 @@ TEST(Png, RowCallbackRefusalStopsAtOnce) {
 
 namespace {
 
-typedef std::vector<uint8_t> Bytes;
+typedef std::vector<uint8_t> Png_Bytes;
 
 // The IDAT chunks of a file: their lengths and their data run together.
-void Idat_Of(const uint8_t *p, size_t n, std::vector<size_t> *aLens, Bytes *aData) {
+void Idat_Of(const uint8_t *p, size_t n, std::vector<size_t> *aLens, Png_Bytes *aData) {
   for (size_t at = 8; at + 12 <= n;) {
     size_t len = size_t(p[at]) << 24 | p[at + 1] << 16 | p[at + 2] << 8 | p[at + 3];
     if (!memcmp(p + at + 4, "IDAT", 4)) {
@@ -484,13 +484,13 @@ void Idat_Of(const uint8_t *p, size_t n, std::vector<size_t> *aLens, Bytes *aDat
 // The zlib stream of the image fed to deflate one PNG row at a time, as
 // the writer's settings say (default level, window 15, memory level 8,
 // filtered strategy for truecolour), rows 0 to aRows - 1.
-Bytes Row_By_Row_Stream(const ImgDib &d, int aRows) {
+Png_Bytes Row_By_Row_Stream(const ImgDib &d, int aRows) {
   int bits = d.mHdr.mBits, w = d.mHdr.mWidth;
   size_t rowBytes = (size_t(w) * (bits == 32 ? 32 : bits) + 7) / 8;
   z_stream z;
   memset(&z, 0, sizeof z);
   EXPECT_EQ(Z_OK, deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, bits >= 24 ? Z_FILTERED : Z_DEFAULT_STRATEGY));
-  Bytes out(size_t(d.mRowBytes + 64) * size_t(d.mHdr.mHeight) + 1024), row(rowBytes + 1);
+  Png_Bytes out(size_t(d.mRowBytes + 64) * size_t(d.mHdr.mHeight) + 1024), row(rowBytes + 1);
   z.next_out = out.data();
   z.avail_out = uInt(out.size());
   for (int y = 0; y < aRows; y++) {
@@ -522,7 +522,7 @@ TEST(Png, IdatStreamIsTheRowByRowStream) {
     ImgSink out;
     ASSERT_EQ(0, Png_Write_Mem(&src.mHdr, Img_Dib_Source, &src, &out));
     std::vector<size_t> lens;
-    Bytes data;
+    Png_Bytes data;
     Idat_Of(out.Data(), out.Size(), &lens, &data);
     EXPECT_EQ(Row_By_Row_Stream(src, c.mH), data) << c.mW << "x" << c.mH << "x" << c.mBits;
     ASSERT_FALSE(lens.empty());
@@ -539,7 +539,7 @@ TEST(Png, IdatStreamIsTheRowByRowStream) {
     ImgSink part;
     ASSERT_EQ(ImgErr_Stopped, Png_Write_Mem(&src.mHdr, Stop::Src, &src, &part));
     std::vector<size_t> plens;
-    Bytes pdata;
+    Png_Bytes pdata;
     Idat_Of(part.Data(), part.Size(), &plens, &pdata);
     for (size_t len : plens) EXPECT_EQ(8192u, len);
     ASSERT_LE(pdata.size(), data.size());
@@ -560,7 +560,7 @@ TEST(Png, IdatStreamIsTheRowByRowStream) {
     ImgSink out;
     ASSERT_EQ(0, Png_Write_Mem(&src.mHdr, Img_Dib_Source, &src, &out));
     std::vector<size_t> lens;
-    Bytes data;
+    Png_Bytes data;
     Idat_Of(out.Data(), out.Size(), &lens, &data);
     EXPECT_EQ(Row_By_Row_Stream(src, 1), data) << w;
     for (size_t i = 0; i + 1 < lens.size(); i++) EXPECT_EQ(8192u, lens[i]) << w;

@@ -15,19 +15,19 @@
 
 namespace {
 
-typedef std::vector<uint8_t> Bytes;
+typedef std::vector<uint8_t> Ccitt_Bytes;
 
 // A 1-bit picture: rows of library rows (1 = white), padded to 4 bytes.
 struct Bilevel {
   int32_t mW = 0, mH = 0, mRowBytes = 0;
-  Bytes mRows;
+  Ccitt_Bytes mRows;
   Bilevel(int32_t aW, int32_t aH) : mW(aW), mH(aH), mRowBytes(int32_t(Img_Row_Bytes(aW, 1))) {
     mRows.assign(size_t(mRowBytes) * size_t(aH), 0xFF);
   }
   void Set_Black(int32_t x, int32_t y) { mRows[size_t(y) * size_t(mRowBytes) + size_t(x / 8)] &= uint8_t(~(0x80 >> (x % 8))); }
   bool Black(int32_t x, int32_t y) const { return !((mRows[size_t(y) * size_t(mRowBytes) + size_t(x / 8)] >> (7 - x % 8)) & 1); }
-  Bytes Header() const {
-    Bytes h(Dib_Hdr_Block, 0);
+  Ccitt_Bytes Header() const {
+    Ccitt_Bytes h(Dib_Hdr_Block, 0);
     DibHdr d;
     d.mWidth = mW;
     d.mHeight = mH;
@@ -39,7 +39,7 @@ struct Bilevel {
 };
 
 // Text drawn as blocks and lines, with long runs and single pixels.
-Bilevel Page(int32_t aW, int32_t aH, uint32_t aSeed) {
+Bilevel Ccitt_Page(int32_t aW, int32_t aH, uint32_t aSeed) {
   Bilevel b(aW, aH);
   uint32_t s = aSeed;
   for (int32_t y = 0; y < aH; ++y)
@@ -59,8 +59,8 @@ int32_t Src_Rows(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
 }
 
 // The coder's output through the memory stream.
-Bytes Encode(const Bilevel &aB, bool a2d, bool aReverse, int32_t aMode, int32_t *aErr = nullptr) {
-  Bytes out(size_t(aB.mW) * size_t(aB.mH) + 4096), hdr = aB.Header();
+Ccitt_Bytes Ccitt_Encode(const Bilevel &aB, bool a2d, bool aReverse, int32_t aMode, int32_t *aErr = nullptr) {
+  Ccitt_Bytes out(size_t(aB.mW) * size_t(aB.mH) + 4096), hdr = aB.Header();
   img_mem_stream_open(out.data(), out.size());
   int32_t r = a2d ? img_ccitt_encode_2d(Img_Mem_Fd, hdr.data(), Src_Rows, const_cast<Bilevel *>(&aB), aReverse, aMode)
                   : img_ccitt_encode_1d(Img_Mem_Fd, hdr.data(), Src_Rows, const_cast<Bilevel *>(&aB), aReverse, aMode);
@@ -74,7 +74,7 @@ struct Sink {
   int32_t mCalls = 0;
   Sink(int32_t aW, int32_t aH) : mPic(aW, aH) {}
 };
-int32_t Keep_Row(const uint8_t *aRow, void *aCtx, int32_t aRowNo, int32_t aBytes) {
+int32_t Ccitt_Keep_Row(const uint8_t *aRow, void *aCtx, int32_t aRowNo, int32_t aBytes) {
   Sink &s = *static_cast<Sink *>(aCtx);
   ++s.mCalls;
   if (aRowNo < 0 || aRowNo >= s.mPic.mH || aBytes != s.mPic.mRowBytes) return ImgErr_Invalid;
@@ -82,7 +82,7 @@ int32_t Keep_Row(const uint8_t *aRow, void *aCtx, int32_t aRowNo, int32_t aBytes
   return 0;
 }
 
-int32_t Decode(const Bytes &aData, Sink *aOut, int32_t aMode, int32_t aFill = 1, int32_t aPhoto = 1) {
+int32_t CcittTest_Decode(const Ccitt_Bytes &aData, Sink *aOut, int32_t aMode, int32_t aFill = 1, int32_t aPhoto = 1) {
   Img_Mem_Stream_Open_Read(aData.data(), aData.size());
   ImgIn in(Img_Mem_Fd, int64_t(aData.size()));
   CcittOpts o;
@@ -91,10 +91,10 @@ int32_t Decode(const Bytes &aData, Sink *aOut, int32_t aMode, int32_t aFill = 1,
   o.mCompression = aMode;
   o.mFillOrder = aFill;
   o.mPhotometric = aPhoto;
-  return Ccitt_Decode(in, aOut->mPic.mH, 0, o, Keep_Row, aOut);
+  return Ccitt_Decode(in, aOut->mPic.mH, 0, o, Ccitt_Keep_Row, aOut);
 }
 
-std::string Bits_Of(const Bytes &aB) {
+std::string Bits_Of(const Ccitt_Bytes &aB) {
   std::string s;
   for (uint8_t b : aB)
     for (int k = 7; k >= 0; --k) s += char('0' + ((b >> k) & 1));
@@ -102,9 +102,9 @@ std::string Bits_Of(const Bytes &aB) {
 }
 
 // Bits as text into bytes, zero-filled to a whole byte.
-Bytes Bytes_Of(std::string aBits) {
+Ccitt_Bytes Bytes_Of(std::string aBits) {
   while (aBits.size() % 8) aBits += '0';
-  Bytes b;
+  Ccitt_Bytes b;
   for (size_t i = 0; i < aBits.size(); i += 8) b.push_back(uint8_t(std::stoi(aBits.substr(i, 8), nullptr, 2)));
   return b;
 }
@@ -151,7 +151,7 @@ TEST(CcittEncode, OneDimensionalBitsAsTheRecommendationCodesThem) {
   for (const Case &c : cases) {
     Bilevel b(c.mW, 1);
     for (int32_t x : c.mBlack) b.Set_Black(x, 0);
-    EXPECT_EQ(Bits_Of(Encode(b, false, false, Ccitt_Mode_Mh)), c.mBits) << c.mW;
+    EXPECT_EQ(Bits_Of(Ccitt_Encode(b, false, false, Ccitt_Mode_Mh)), c.mBits) << c.mW;
   }
 }
 
@@ -164,35 +164,35 @@ TEST(CcittEncode, T4PageOfTwoWhiteRowsHasItsEolWords) {
   std::string want = zero + eol + row + fill + eol + row + fill + eol;
   for (int k = 0; k < 4; ++k) want += zero + eol;
   want += zero;
-  EXPECT_EQ(Bits_Of(Encode(b, false, false, Ccitt_Mode_T4)), want);
-  Bytes rev = Encode(b, false, true, Ccitt_Mode_T4);
+  EXPECT_EQ(Bits_Of(Ccitt_Encode(b, false, false, Ccitt_Mode_T4)), want);
+  Ccitt_Bytes rev = Ccitt_Encode(b, false, true, Ccitt_Mode_T4);
   EXPECT_EQ(rev[3], 0x80);   // 0x01 of the first EOL, bit-reversed
 }
 
 TEST(CcittEncode, T6ModesAsTheRecommendationChoosesThem) {
   // Two all-white rows: V0 each, then EOLs of which two reach the output.
-  Bytes white = Encode(Bilevel(100, 2), true, false, Ccitt_Mode_G4);
+  Ccitt_Bytes white = Ccitt_Encode(Bilevel(100, 2), true, false, Ccitt_Mode_G4);
   std::string eol = "000000000001";
   EXPECT_EQ(Bits_Of(white).substr(0, 2 + 2 * 12), "11" + eol + eol);
   EXPECT_EQ(white.size() % 2, 0u);
   // One black pixel at 40 under a white row: H, white 40, black 1, V0.
   Bilevel dot(100, 1);
   dot.Set_Black(40, 0);
-  EXPECT_EQ(Bits_Of(Encode(dot, true, false, Ccitt_Mode_G4)).substr(0, 3 + 8 + 3 + 1), "001" "00101001" "010" "1");
+  EXPECT_EQ(Bits_Of(Ccitt_Encode(dot, true, false, Ccitt_Mode_G4)).substr(0, 3 + 8 + 3 + 1), "001" "00101001" "010" "1");
   // A white row under a row with one black stretch: pass, then V0.
   Bilevel pass(100, 2);
   for (int32_t x = 30; x < 50; ++x) pass.Set_Black(x, 0);
   // Row 0: H, white 30, black 20, V0; row 1: pass, V0.
-  std::string bits = Bits_Of(Encode(pass, true, false, Ccitt_Mode_G4));
+  std::string bits = Bits_Of(Ccitt_Encode(pass, true, false, Ccitt_Mode_G4));
   EXPECT_EQ(bits.substr(0, 28), "001" "00000011" "00001101000" "1" "0001" "1");
 }
 
 TEST(CcittEncode, ListsFromTheSourceCodeAsRowsDo) {
-  Bilevel p = Page(333, 40, 5);
-  Bytes rows = Encode(p, true, false, Ccitt_Mode_G4);
-  Bytes hdr = p.Header();
+  Bilevel p = Ccitt_Page(333, 40, 5);
+  Ccitt_Bytes rows = Ccitt_Encode(p, true, false, Ccitt_Mode_G4);
+  Ccitt_Bytes hdr = p.Header();
   Bytes_Put_U32(hdr.data() + 16, Ccitt_Comp_Lists, Byte_Little);
-  Bytes out(1 << 20);
+  Ccitt_Bytes out(1 << 20);
   img_mem_stream_open(out.data(), out.size());
   auto lists = [](void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t) -> int32_t {
     const Bilevel &b = *static_cast<const Bilevel *>(aCtx);
@@ -206,7 +206,7 @@ TEST(CcittEncode, ListsFromTheSourceCodeAsRowsDo) {
 
 TEST(CcittRoundTrip, EveryCodingAndBitOrderGivesThePixelsBack) {
   for (int32_t w : {1, 7, 8, 33, 1728, 2600, 5000}) {
-    Bilevel p = Page(w, 23, uint32_t(w));
+    Bilevel p = Ccitt_Page(w, 23, uint32_t(w));
     struct Mode {
       bool m2d;
       int32_t mMode;
@@ -215,38 +215,38 @@ TEST(CcittRoundTrip, EveryCodingAndBitOrderGivesThePixelsBack) {
       for (bool rev : {false, true}) {
         if (m.mMode == Ccitt_Mode_Mh && rev) continue;
         int32_t err = 0;
-        Bytes coded = Encode(p, m.m2d, rev, m.mMode, &err);
+        Ccitt_Bytes coded = Ccitt_Encode(p, m.m2d, rev, m.mMode, &err);
         ASSERT_EQ(err, 0);
         Sink s(w, p.mH);
-        ASSERT_EQ(0, Decode(coded, &s, m.mMode, rev ? 2 : 1)) << w << " mode " << m.mMode;
+        ASSERT_EQ(0, CcittTest_Decode(coded, &s, m.mMode, rev ? 2 : 1)) << w << " mode " << m.mMode;
         EXPECT_EQ(First_Diff(p, s.mPic), "") << w << " mode " << m.mMode << " rev " << rev;
       }
   }
 }
 
 TEST(CcittDecode, OptionsInvertAndReverse) {
-  Bytes allWhite = Encode(Bilevel(64, 3), true, false, Ccitt_Mode_G4);
+  Ccitt_Bytes allWhite = Ccitt_Encode(Bilevel(64, 3), true, false, Ccitt_Mode_G4);
   Sink s(64, 3);
-  ASSERT_EQ(0, Decode(allWhite, &s, Ccitt_Mode_G4));
-  EXPECT_EQ(s.mPic.mRows, Bytes(s.mPic.mRows.size(), 0xFF));
+  ASSERT_EQ(0, CcittTest_Decode(allWhite, &s, Ccitt_Mode_G4));
+  EXPECT_EQ(s.mPic.mRows, Ccitt_Bytes(s.mPic.mRows.size(), 0xFF));
   Sink inv(64, 3);
-  ASSERT_EQ(0, Decode(allWhite, &inv, Ccitt_Mode_G4, 1, 0));
+  ASSERT_EQ(0, CcittTest_Decode(allWhite, &inv, Ccitt_Mode_G4, 1, 0));
   for (int32_t y = 0; y < 3; ++y)
     for (int32_t k = 0; k < 8; ++k) EXPECT_EQ(inv.mPic.mRows[size_t(y) * 8 + size_t(k)], 0x00);
   // Fill order 2 over reversed bytes is fill order 1 over the bytes.
-  Bilevel p = Page(99, 12, 3);
-  Bytes coded = Encode(p, true, false, Ccitt_Mode_G4), flipped = coded;
+  Bilevel p = Ccitt_Page(99, 12, 3);
+  Ccitt_Bytes coded = Ccitt_Encode(p, true, false, Ccitt_Mode_G4), flipped = coded;
   for (uint8_t &b : flipped) b = img_reverse_bits(b);
   Sink a(99, 12);
-  ASSERT_EQ(0, Decode(flipped, &a, Ccitt_Mode_G4, 2));
+  ASSERT_EQ(0, CcittTest_Decode(flipped, &a, Ccitt_Mode_G4, 2));
   EXPECT_EQ(First_Diff(p, a.mPic), "");
 }
 
 TEST(CcittDecode, T4PageEndedByItsRtcGivesWhiteRows) {
-  Bilevel p = Page(200, 5, 9);
-  Bytes coded = Encode(p, false, false, Ccitt_Mode_T4);
+  Bilevel p = Ccitt_Page(200, 5, 9);
+  Ccitt_Bytes coded = Ccitt_Encode(p, false, false, Ccitt_Mode_T4);
   Sink s(200, 9);   // four rows more than coded
-  ASSERT_EQ(0, Decode(coded, &s, Ccitt_Mode_T4));
+  ASSERT_EQ(0, CcittTest_Decode(coded, &s, Ccitt_Mode_T4));
   EXPECT_EQ(s.mCalls, 9);
   for (int32_t y = 0; y < 5; ++y)
     for (int32_t x = 0; x < 200; ++x) ASSERT_EQ(p.Black(x, y), s.mPic.Black(x, y));
@@ -262,9 +262,9 @@ TEST(CcittDecode, TwoDimensionalT4RowsAfterEolAndTag) {
   std::string row0 = "00111" "0000100" "00101101";   // white 10, black 10, white 44
   std::string row1 = "011" "011" "1";                 // VR1, VR1, V0
   std::string eol = "000000000001";
-  Bytes data = Bytes_Of("000" + eol + "1" + row0 + eol + "0" + row1 + eol + "1" + eol + "1");
+  Ccitt_Bytes data = Bytes_Of("000" + eol + "1" + row0 + eol + "0" + row1 + eol + "1" + eol + "1");
   Sink s(64, 2);
-  ASSERT_EQ(0, Decode(data, &s, Ccitt_Mode_T4_2d));
+  ASSERT_EQ(0, CcittTest_Decode(data, &s, Ccitt_Mode_T4_2d));
   EXPECT_EQ(First_Diff(p, s.mPic), "");
 }
 
@@ -272,35 +272,35 @@ TEST(CcittDecode, RunsAtTheirLimits) {
   // A run of 3560 white: extended make-up 2560, make-up 960, terminating 40.
   std::string bits = "000000011111" "011010100" "00101001";
   Bilevel white(3560, 1);
-  EXPECT_EQ(Bits_Of(Encode(white, false, false, Ccitt_Mode_Mh)).substr(0, bits.size()), bits);
+  EXPECT_EQ(Bits_Of(Ccitt_Encode(white, false, false, Ccitt_Mode_Mh)).substr(0, bits.size()), bits);
   Sink s(3560, 1);
   s.mPic.mRows.assign(s.mPic.mRows.size(), 0);
-  ASSERT_EQ(0, Decode(Bytes_Of(bits), &s, Ccitt_Mode_Mh));
+  ASSERT_EQ(0, CcittTest_Decode(Bytes_Of(bits), &s, Ccitt_Mode_Mh));
   EXPECT_EQ(First_Diff(white, s.mPic), "");
   // A horizontal mode whose second run passes the width is cut there.
   Bilevel cut(64, 1);
   for (int32_t x = 10; x < 64; ++x) cut.Set_Black(x, 0);
   Sink c(64, 1);
-  ASSERT_EQ(0, Decode(Bytes_Of("001" "00111" "0000001111" "000011010100"), &c, Ccitt_Mode_G4));
+  ASSERT_EQ(0, CcittTest_Decode(Bytes_Of("001" "00111" "0000001111" "000011010100"), &c, Ccitt_Mode_G4));
   EXPECT_EQ(First_Diff(cut, c.mPic), "");
 }
 
 TEST(CcittDecode, DamagedDataEndsCleanly) {
-  Bilevel p = Page(300, 30, 11);
+  Bilevel p = Ccitt_Page(300, 30, 11);
   for (int32_t mode : {Ccitt_Mode_Mh, Ccitt_Mode_T4, Ccitt_Mode_G4}) {
-    Bytes coded = Encode(p, mode == Ccitt_Mode_G4, false, mode);
+    Ccitt_Bytes coded = Ccitt_Encode(p, mode == Ccitt_Mode_G4, false, mode);
     // Cut short: the rows that are not there are an error, never a hang.
     for (size_t n : {size_t(0), size_t(1), coded.size() / 3, coded.size() / 2}) {
       Sink s(300, 30);
-      int32_t r = Decode(Bytes(coded.begin(), coded.begin() + long(n)), &s, mode);
+      int32_t r = CcittTest_Decode(Ccitt_Bytes(coded.begin(), coded.begin() + long(n)), &s, mode);
       EXPECT_TRUE(r == ImgErr_Read || r == ImgErr_Invalid) << mode << " cut " << n << ": " << r;
     }
     // Flipped bits: any answer but a crash, and never a row past the height.
     for (size_t i = 0; i < coded.size(); i += 3) {
-      Bytes b = coded;
+      Ccitt_Bytes b = coded;
       b[i] ^= uint8_t(1 << (i % 8));
       Sink s(300, 30);
-      int32_t r = Decode(b, &s, mode);
+      int32_t r = CcittTest_Decode(b, &s, mode);
       EXPECT_TRUE(r == 0 || r == ImgErr_Read || r == ImgErr_Invalid) << r;
       EXPECT_LE(s.mCalls, 30);
     }
@@ -308,11 +308,11 @@ TEST(CcittDecode, DamagedDataEndsCleanly) {
   // Noise in every mode.
   uint32_t seed = 1;
   for (int k = 0; k < 200; ++k) {
-    Bytes noise(size_t(k * 7 % 300));
+    Ccitt_Bytes noise(size_t(k * 7 % 300));
     for (uint8_t &b : noise) b = uint8_t((seed = seed * 1103515245u + 12345) >> 24);
     for (int32_t mode : {Ccitt_Mode_Mh, Ccitt_Mode_T4, Ccitt_Mode_G4, Ccitt_Mode_T4_2d, 0}) {
       Sink s(77, 9);
-      Decode(noise, &s, mode);
+      CcittTest_Decode(noise, &s, mode);
       EXPECT_LE(s.mCalls, 9);
     }
   }
@@ -320,14 +320,14 @@ TEST(CcittDecode, DamagedDataEndsCleanly) {
 
 TEST(PackBits, RowsCodeAsTheRuleSays) {
   struct Case {
-    Bytes mRow, mCoded;
+    Ccitt_Bytes mRow, mCoded;
   } cases[] = {
       {{0x41, 0x42, 0x43, 0x43, 0x43, 0x44}, {0x01, 0x41, 0x42, 0xFE, 0x43, 0x00, 0x44}},
       {{0x58, 0x58, 0x58}, {0x00, 0x58, 0x01, 0x58, 0x58}},
-      {Bytes(300, 0x58), {0x82, 0x58, 0x82, 0x58, 0xD3, 0x58}},
+      {Ccitt_Bytes(300, 0x58), {0x82, 0x58, 0x82, 0x58, 0xD3, 0x58}},
   };
   for (const Case &c : cases) {
-    Bytes out(c.mRow.size() * 2 + 8);
+    Ccitt_Bytes out(c.mRow.size() * 2 + 8);
     out.resize(Pbits_Encode(c.mRow.data(), c.mRow.size(), out.data()));
     EXPECT_EQ(out, c.mCoded);
   }

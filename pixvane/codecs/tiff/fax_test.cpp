@@ -13,6 +13,8 @@
 #include "hostile_util.h"
 #include "pixtest_util.h"
 
+namespace fax_test {
+
 using namespace pixtest;
 
 namespace {
@@ -34,14 +36,14 @@ Pic Fax_Pic(int32_t aW, int32_t aH) {
   return p;
 }
 
-ImgHdl Handle_Of(const Pic &aP, int32_t aXRes = 0, int32_t aYRes = 0) {
+ImgHdl Fax_Handle_Of(const Pic &aP, int32_t aXRes = 0, int32_t aYRes = 0) {
   BmpOpts o;
   o.mXRes = aXRes * 10000 / 254;   // dots per metre
   o.mYRes = aYRes * 10000 / 254;
   return Decode(Make_Bmp(aP, o));
 }
 
-std::string Same_Pixels(ImgHdl aH, const Pic &aP) {
+std::string Fax_Same_Pixels(ImgHdl aH, const Pic &aP) {
   DibHdr h = Hdl_Hdr(aH);
   if (h.mHeight != aP.mH || h.mWidth < aP.mW) return "size " + std::to_string(h.mWidth) + "x" + std::to_string(h.mHeight);
   for (int32_t y = 0; y < aP.mH; ++y)
@@ -59,7 +61,7 @@ TEST(FaxFiles, EveryWriterReadsBack) {
   } cases[] = {{18, 1728}, {18, 203}, {42, 1728}, {42, 203}, {29, 1728}, {29, 97}};
   for (const Case &c : cases) {
     Pic p = Fax_Pic(c.mW, 61);
-    Guard h(Handle_Of(p));
+    Guard h(Fax_Handle_Of(p));
     int32_t err = 0;
     Bytes f = Save_Mem(h.mH, c.mType, &err);
     ASSERT_EQ(err, 0) << c.mType;
@@ -67,13 +69,13 @@ TEST(FaxFiles, EveryWriterReadsBack) {
     ASSERT_GE(back.mH, 0) << c.mType << " " << c.mW;
     // An IMT row is whole bytes: a width that is no multiple of 8 comes
     // back rounded up, its pixels all there.
-    EXPECT_EQ(Same_Pixels(back.mH, p), "") << c.mType << " " << c.mW;
+    EXPECT_EQ(Fax_Same_Pixels(back.mH, p), "") << c.mType << " " << c.mW;
   }
 }
 
 TEST(FaxFiles, CalsHeaderAsWrittenAndRead) {
   Pic p = Fax_Pic(1728, 2200);
-  Guard h(Handle_Of(p, 200, 200));
+  Guard h(Fax_Handle_Of(p, 200, 200));
   Bytes f = Save_Mem(h.mH, 18);
   ASSERT_GT(f.size(), 2048u);
   EXPECT_EQ(std::string(f.begin() + 1024, f.begin() + 1024 + 22), "rpelcnt: 001728,002200");
@@ -85,7 +87,7 @@ TEST(FaxFiles, CalsHeaderAsWrittenAndRead) {
   DibHdr d = Hdl_Hdr(back.mH);
   EXPECT_EQ(d.mWidth, 1728);
   EXPECT_EQ(d.mHeight, 2200);
-  EXPECT_EQ(Same_Pixels(back.mH, p), "");
+  EXPECT_EQ(Fax_Same_Pixels(back.mH, p), "");
   // Record 8 without a comma: the numbers of record 7 (width 0, height
   // 270), which no image has.
   Bytes bad = f;
@@ -103,7 +105,7 @@ TEST(FaxFiles, CalsHeaderAsWrittenAndRead) {
 
 TEST(FaxFiles, HeaderFieldsOfTheOtherReaders) {
   Pic p = Fax_Pic(1728, 40);
-  Guard h(Handle_Of(p));
+  Guard h(Fax_Handle_Of(p));
   Bytes g3lsb = Save_Mem(h.mH, 33), g4lsb = Save_Mem(h.mH, 34), g3msb = Save_Mem(h.mH, 53), g4msb = Save_Mem(h.mH, 52);
   auto with_head = [](Bytes aHead, const Bytes &aData) {
     aHead.insert(aHead.end(), aData.begin(), aData.end());
@@ -140,7 +142,7 @@ TEST(FaxFiles, HeaderFieldsOfTheOtherReaders) {
   for (const Case &c : cases) {
     Guard back(Decode(c.mFile));
     ASSERT_GE(back.mH, 0) << c.mName;
-    EXPECT_EQ(Same_Pixels(back.mH, p), "") << c.mName;
+    EXPECT_EQ(Fax_Same_Pixels(back.mH, p), "") << c.mName;
   }
   // WinFax is told by its width: 1727 pixels make no WinFax file.
   Bytes narrow = cases[3].mFile;
@@ -154,7 +156,7 @@ TEST(FaxFiles, HeaderFieldsOfTheOtherReaders) {
 
 TEST(FaxFiles, RawStreamsThroughDecompressFax) {
   Pic p = Fax_Pic(300, 47);
-  Guard h(Handle_Of(p));
+  Guard h(Fax_Handle_Of(p));
   struct Case {
     int32_t mType, mFaxType, mFill;
   } cases[] = {{33, 3, 2}, {53, 3, 1}, {34, 4, 2}, {52, 4, 1}};
@@ -164,7 +166,7 @@ TEST(FaxFiles, RawStreamsThroughDecompressFax) {
       Img_Mem_Stream_Open_Read(f.data(), f.size());
       Guard back(IMG_decompress_fax(Img_Mem_Fd, 300, height, c.mFaxType, c.mFill));
       ASSERT_GE(back.mH, 0) << c.mType << " height " << height;
-      EXPECT_EQ(Same_Pixels(back.mH, p), "") << c.mType << " height " << height;
+      EXPECT_EQ(Fax_Same_Pixels(back.mH, p), "") << c.mType << " height " << height;
     }
   }
 }
@@ -183,10 +185,12 @@ TEST(FaxFiles, DamagedFilesEndCleanly) {
   Pic p = Fax_Pic(64, 12);
   std::vector<Bytes> files;
   {
-    Guard h(Handle_Of(p));
+    Guard h(Fax_Handle_Of(p));
     for (int32_t type : {18, 42, 29}) files.push_back(Save_Mem(h.mH, type));
   }
   for (const Bytes &f : files) Hostile_Sweep(f, "fax", false, 7);
 }
 
 }  // namespace
+
+}  // namespace fax_test

@@ -24,6 +24,8 @@
 #include "tiff.h"
 #include "tooltest.h"
 
+namespace tiff_posix_test {
+
 using namespace pixtest;
 
 namespace {
@@ -421,3 +423,5 @@ TEST_F(TiffTools, RawGroup3StreamsWithNetpbm) {
 }
 
 }  // namespace
+
+}  // namespace tiff_posix_test

@@ -20,6 +20,8 @@
 #include "pixtest_util.h"
 #include "tiff.h"
 
+namespace tiff_test {
+
 using namespace pixtest;
 
 namespace {
@@ -774,3 +776,5 @@ TEST(TiffHostile, PagesOfEveryWriter) {
 }
 
 }  // namespace
+
+}  // namespace tiff_test
