@@ -44,7 +44,7 @@ TOOLS = {
     'bmptopnm': 'netpbm', 'ppmtobmp': 'netpbm', 'pamtogif': 'netpbm', 'pnminfo': 'netpbm',
     'icotool': 'icoutils', 'wrestool': 'icoutils',
     'gs': 'ghostscript', 'chromium': 'chromium',
-    'hunspell': 'hunspell', 'sqlite3': 'sqlite3',
+    'hunspell': 'hunspell', 'sqlite3': 'sqlite3', 'git': 'git',
     'taskset': 'util-linux', 'sudo': 'sudo', 'ps': 'procps', 'pgrep': 'procps', 'pkill': 'procps',
     'xxd': 'xxd', 'file': 'file', 'hexdump': 'bsdextrautils', 'column': 'bsdextrautils',
 }
