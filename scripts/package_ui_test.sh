@@ -121,10 +121,12 @@ sys.exit(1)
 PY
 }
 in_system() { [ -n "$(find "$WINEPREFIX/drive_c/windows/system32" -maxdepth 1 -iname "$1" -print -quit)" ]; }
-# ver_has FILE LINE: the version record of the installed FILE has LINE.
+# ver_has FILE LINE: the version record of the installed FILE has LINE
+# (the record read once a file).
 ver_has() {
-  python3 "$top/scripts/versioninfo.py" "$inst/$1" >"$work/ver.txt" 2>&1 || fail "$1: $(cat "$work/ver.txt")"
-  grep -qxF -- "$2" "$work/ver.txt" || fail "$1: no '$2' in its version record: $(cat "$work/ver.txt")"
+  local f="$work/ver-${1//\//_}.txt"
+  [ -s "$f" ] || python3 "$top/scripts/versioninfo.py" "$inst/$1" >"$f" 2>&1 || fail "$1: $(cat "$f")"
+  grep -qxF -- "$2" "$f" || fail "$1: no '$2' in its version record: $(cat "$f")"
 }
 
 # reg_export KEY: KEY and the keys below it as `reg export` writes them
