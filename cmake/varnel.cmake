@@ -253,3 +253,14 @@ function(varnel_ui_test test)
            bash ${U_SCRIPT} ${U_ARGS} $<TARGET_FILE:${U_PROGRAM}> ${out})
   set_tests_properties(${test} PROPERTIES RESOURCE_GROUPS displays:1 TIMEOUT ${U_TIMEOUT})
 endfunction()
+
+# A shipped module's version record: its resource script RC (a source of
+# the target) includes resources/versioninfo.rh, which reads the build's
+# version (varnel_version.h, cmake/version.cmake); the script is compiled
+# again when the version changes.
+function(varnel_version_info target rc)
+  target_include_directories(${target} PRIVATE
+                             $<$<COMPILE_LANGUAGE:RC>:${PROJECT_SOURCE_DIR}/resources;${VARNEL_VERSION_DIR}>)
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${VARNEL_VERSION_DIR}/varnel_version.h)
+  add_dependencies(${target} varnel_version)
+endfunction()

@@ -13,8 +13,10 @@
 //       string-table lists as string blocks of 16 strings, the sources in
 //       search order (program first).
 //
-// Source lines: "table LIST" starts a string-table list (string number =
-// LIST x 64 + item); "list KIND ID packed|object" starts a string list of
+// Source lines: "table LIST [FIRST]" starts a string-table list (string
+// number = LIST x 64 + item) whose items are numbered from FIRST (1 unless
+// given), so that a generated source can add the later items of a list
+// another source holds; "list KIND ID packed|object" starts a string list of
 // that kind; every following line that holds a quoted text is the next item
 // (C escapes \" \\ \t \n \r). Blank lines and lines starting with # are
 // ignored. The packed form holds 1-byte texts: it accepts ASCII only.
@@ -39,6 +41,7 @@ struct Section {
   bool mTable = false;
   int mKind = 0;
   int mId = 0;
+  int mFirst = 1;   // a table's first item number
   bool mPacked = false;
   std::vector<std::u16string> mItems;
   bool mCompiled = false;   // a UI definition: its bytes are mBytes
@@ -126,6 +129,11 @@ bool Read_Source(const char *aPath, std::vector<Section> *aOut) {
     if (word == "table") {
       s.mTable = true;
       words >> s.mId;
+      if (words >> s.mFirst) {
+        if (s.mFirst < 1 || s.mFirst > 64) return Fail(where, "bad first item");
+      } else {
+        words.clear();
+      }
     } else if (word == "list") {
       words >> s.mKind >> s.mId >> form;
       s.mPacked = form == "packed";
@@ -182,12 +190,15 @@ bool List_Bytes(const Section &s, std::vector<uint8_t> *aOut) {
 
 // String-table blocks: block k holds strings 16 (k - 1) .. 16 k - 1, each a
 // 16-bit count and that many characters.
+// The string number of a table's i-th item (from 0).
+int String_Num(const Section &s, size_t i) { return s.mId * 64 + s.mFirst + static_cast<int>(i); }
+
 std::map<int, std::vector<std::u16string>> Table_Blocks(const std::vector<Section> &aSecs) {
   std::map<int, std::vector<std::u16string>> blocks;
   for (const Section &s : aSecs) {
     if (!s.mTable) continue;
     for (size_t i = 0; i < s.mItems.size(); ++i) {
-      int num = s.mId * 64 + static_cast<int>(i) + 1;
+      int num = String_Num(s, i);
       std::vector<std::u16string> &blk = blocks[num / 16 + 1];
       blk.resize(16);
       blk[num % 16] = s.mItems[i];
@@ -219,7 +230,7 @@ bool Write_Rc(const char *aOut, const std::string &aBinDir, const std::vector<Se
   for (const Section &s : aSecs) {
     if (!s.mTable) continue;
     for (size_t i = 0; i < s.mItems.size(); ++i)
-      if (!s.mItems[i].empty()) rc << "  " << s.mId * 64 + i + 1 << ", " << Rc_Text(s.mItems[i]) << "\n";
+      if (!s.mItems[i].empty()) rc << "  " << String_Num(s, i) << ", " << Rc_Text(s.mItems[i]) << "\n";
   }
   rc << "END\n\n";
   for (const Section &s : aSecs) {
@@ -286,7 +297,7 @@ bool Add_Module(const std::vector<Section> &aSecs, std::map<std::pair<int, int>,
   for (Section s : aSecs) {
     if (s.mTable) {
       for (size_t i = 0; i < s.mItems.size(); ++i) {
-        std::pair<int, int> num = {0, s.mId * 64 + static_cast<int>(i) + 1};
+        std::pair<int, int> num = {0, String_Num(s, i)};
         if (own[num]++)
           return Fail("table " + std::to_string(s.mId), "string " + std::to_string(num.second) + " defined twice");
         if (aEarlier->count(num)) s.mItems[i].clear();

@@ -2,7 +2,8 @@
 # The resource tool as the build runs it: several sources per module, the
 # modules of a test program's script in search order (the first module's
 # copy kept, the later one's left out), a resource or a string-table
-# string twice in one module refused, and a malformed definition source
+# string twice in one module refused, a table's later items from a source
+# of their own ("table LIST FIRST"), and a malformed definition source
 # refused with its line.
 set -euo pipefail
 tool=${1:?the resource tool}
@@ -46,6 +47,21 @@ grep -q 'defined twice' "$dir/err" || fail "the duplicate is named: $(cat "$dir/
 printf 'table 2\n"again"\n' > "$dir/c.strl"
 if "$tool" rc "$dir/dup2.rc" "$dir/out" "$dir/a.strl" "$dir/c.strl" 2> "$dir/err"; then fail "a table twice in a module"; fi
 grep -q 'string 129 defined twice' "$dir/err" || fail "the twice-defined string is named: $(cat "$dir/err")"
+
+# Items numbered from FIRST: item 5 of list 2 is string 133, beside item 1
+# of another source of the module.
+printf 'table 2 5\n"fifth"\n' > "$dir/later.strl"
+"$tool" rc "$dir/later.rc" "$dir/out" "$dir/a.strl" "$dir/later.strl"
+grep -q '129, L"first"' "$dir/later.rc" || fail "item 1 kept beside a later item"
+grep -q '133, L"fifth"' "$dir/later.rc" || fail "item 5 numbered from FIRST: $(grep fifth "$dir/later.rc")"
+printf 'table 2 1\n"again"\n' > "$dir/d.strl"
+if "$tool" rc "$dir/dup3.rc" "$dir/out" "$dir/a.strl" "$dir/d.strl" 2> "$dir/err"; then fail "item 1 twice"; fi
+grep -q 'string 129 defined twice' "$dir/err" || fail "FIRST 1 is item 1: $(cat "$dir/err")"
+for first in 0 65; do
+  printf 'table 2 %s\n"x"\n' "$first" > "$dir/e.strl"
+  if "$tool" rc "$dir/e.rc" "$dir/out" "$dir/e.strl" 2> "$dir/err"; then fail "first item $first"; fi
+  grep -q 'e.strl:1: bad first item' "$dir/err" || fail "first item $first named: $(cat "$dir/err")"
+done
 
 printf 'cpan 9 rect 0 0 10 10\n  butt rect 0 0 1\nend\n' > "$dir/bad.uid"
 if "$tool" table "$dir/t.cpp" "$dir/bad.uid" 2> "$dir/err"; then fail "a malformed source"; fi

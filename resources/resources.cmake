@@ -7,7 +7,10 @@
 #   win    - a resource script per module with its string lists as data
 #            files, compiled by windres (VARNEL_RC_PROGRAM, VARNEL_RC_TOVEL), and
 #            for test programs one script of both modules' resources as the
-#            search finds them, the program's first (VARNEL_RC_TESTS).
+#            search finds them, the program's first (VARNEL_RC_TESTS). The
+#            program itself takes VARNEL_RC_APP: the program's script with
+#            the build's version text (cmake/version.cmake), which only the
+#            program shows, so that a new commit rebuilds the program alone.
 # Targets that use them depend on varnel_res (outputs of another folder).
 set(VARNEL_SRC_PROGRAM ${CMAKE_SOURCE_DIR}/resources/varnel.strl ${CMAKE_SOURCE_DIR}/resources/varnel.uid)
 set(VARNEL_SRC_TOVEL ${CMAKE_SOURCE_DIR}/Tovel/tovel.strl ${CMAKE_SOURCE_DIR}/Tovel/tovel.uid)
@@ -58,6 +61,22 @@ else()
     DEPENDS ${rescomp_src} ${CMAKE_SOURCE_DIR}/resources/uidefsrc.h ${CMAKE_SOURCE_DIR}/QorLibs/app/uidefput.h
             ${CMAKE_SOURCE_DIR}/QorLibs/app/uidef.h
     COMMENT "Resource tool (host)")
+  # The build's version (cmake/version.cmake), made at every build; its
+  # files change only with the version. VARNEL_VERSION_DIR holds
+  # version.txt, varnel_version.h and version.strl.
+  set(VARNEL_VERSION_DIR ${CMAKE_BINARY_DIR}/version)
+  set(VARNEL_VERSION_STRL ${VARNEL_VERSION_DIR}/version.strl)
+  add_custom_target(varnel_version
+    COMMAND ${CMAKE_COMMAND} -DTOP=${CMAKE_SOURCE_DIR} -DOUT=${VARNEL_VERSION_DIR}
+            -P ${CMAKE_SOURCE_DIR}/cmake/version.cmake
+    BYPRODUCTS ${VARNEL_VERSION_DIR}/version.txt ${VARNEL_VERSION_DIR}/varnel_version.h ${VARNEL_VERSION_STRL}
+    COMMENT "Version")
+  set(VARNEL_RC_APP ${resdir}/app/varnel_res.rc)
+  file(MAKE_DIRECTORY ${resdir}/app)
+  add_custom_command(OUTPUT ${VARNEL_RC_APP}
+    COMMAND ${rescomp} rc ${VARNEL_RC_APP} ${resdir}/app ${VARNEL_SRC_PROGRAM} ${VARNEL_VERSION_STRL}
+    DEPENDS ${rescomp} ${VARNEL_SRC_PROGRAM} ${VARNEL_VERSION_STRL}
+    COMMENT "Program resources with the version")
   set(VARNEL_RC_PROGRAM ${resdir}/program/varnel_res.rc)
   set(VARNEL_RC_TOVEL ${resdir}/tovel/tovel_res.rc)
   add_custom_command(OUTPUT ${VARNEL_RC_PROGRAM}
@@ -87,7 +106,7 @@ else()
     COMMAND python3 ${CMAKE_SOURCE_DIR}/resources/icons.py ${resdir}/icons
     DEPENDS ${CMAKE_SOURCE_DIR}/resources/icons.py
     COMMENT "Icons")
-  add_custom_target(varnel_res DEPENDS ${VARNEL_RC_PROGRAM} ${VARNEL_RC_TOVEL} ${VARNEL_RC_TESTS}
+  add_custom_target(varnel_res DEPENDS ${VARNEL_RC_PROGRAM} ${VARNEL_RC_APP} ${VARNEL_RC_TOVEL} ${VARNEL_RC_TESTS}
                     ${VARNEL_RC_CURSORS} ${VARNEL_RC_ICONS})
 endif()
 

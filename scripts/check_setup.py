@@ -28,6 +28,7 @@ TOOLS = {
     'clang': 'clang', 'clang++': 'clang', 'g++': 'g++', 'gcc': 'gcc',
     'x86_64-w64-mingw32-windres': 'binutils-mingw-w64-x86-64',
     'x86_64-w64-mingw32-objdump': 'binutils-mingw-w64-x86-64',
+    'x86_64-w64-mingw32-strip': 'binutils-mingw-w64-x86-64',
     'x86_64-w64-mingw32-g++-posix': 'g++-mingw-w64-x86-64-posix',
     'wine': 'wine', 'wine64': 'wine64', 'wineboot': 'wine', 'wineserver': 'wine', 'winepath': 'wine',
     'Xvfb': 'xvfb', 'xvfb-run': 'xvfb', 'xauth': 'xauth',
@@ -44,7 +45,7 @@ TOOLS = {
     'bmptopnm': 'netpbm', 'ppmtobmp': 'netpbm', 'pamtogif': 'netpbm', 'pnminfo': 'netpbm',
     'icotool': 'icoutils', 'wrestool': 'icoutils',
     'gs': 'ghostscript', 'chromium': 'chromium',
-    'hunspell': 'hunspell', 'sqlite3': 'sqlite3',
+    'hunspell': 'hunspell', 'sqlite3': 'sqlite3', 'git': 'git',
     'taskset': 'util-linux', 'sudo': 'sudo', 'ps': 'procps', 'pgrep': 'procps', 'pkill': 'procps',
     'xxd': 'xxd', 'file': 'file', 'hexdump': 'bsdextrautils', 'column': 'bsdextrautils',
 }

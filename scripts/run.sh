@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts Varnel under Wine.
-# Without a display it runs on a virtual one and says how to look at it.
-# Ctrl+C or closing Varnel ends the run; the display and the Wine prefix the
-# run made are removed either way.
+# Installs what is missing, builds the program and its release zip
+# (scripts/package.sh) and starts Varnel under Wine as a user would: the zip
+# unzipped into the run's Wine prefix under "C:\Program Files\Varnel" and
+# the program started from there. Without a display it runs on a virtual
+# one and says how to look at it. Ctrl+C or closing Varnel ends the run; the
+# display and the Wine prefix the run made, with the settings the program
+# wrote into it, are removed either way.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/setup.sh"
 bash "$top/scripts/build.sh" win
+bash "$top/scripts/package.sh" >/dev/null
+version=$(head -n 1 "$top/build/win/version/version.txt")
 . "$top/scripts/wine-env.sh"
 virtual=0
 [ -z "${DISPLAY:-}" ] && virtual=1
@@ -19,7 +24,9 @@ Varnel runs on the virtual display $DISPLAY. To look at it:
 Ctrl+C stops it.
 MSG
 fi
-wine "$top/build/win/bin/Varnel.exe" "$@" &
+python3 -m zipfile -e "$top/dist/Varnel-$version-win64.zip" "$WINEPREFIX/drive_c/Program Files/Varnel"
+echo "Varnel $version runs from C:\Program Files\Varnel in the Wine prefix $WINEPREFIX."
+wine 'C:\Program Files\Varnel\Varnel.exe' "$@" &
 varnel_pid=$!
 trap 'kill "$varnel_pid" 2>/dev/null; exit 130' INT TERM
 wait "$varnel_pid"

@@ -11,7 +11,7 @@ PACKAGES=(
   python3 netpbm imagemagick libjpeg-turbo-progs libtiff-tools pngcheck
   libpng-dev libjpeg62-turbo-dev icoutils libsqlite3-dev
   libgif-dev libtiff-dev xdotool x11-apps x11-utils x11-xserver-utils ghostscript chromium python3-html5lib fonts-wine wamerican
-  hunspell hunspell-en-us sqlite3
+  hunspell hunspell-en-us sqlite3 git
 )
 
 missing=()

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds both trees and runs every test: the native
-# tree's tests under AddressSanitizer and UBSan and its fuzz targets for a few
-# seconds each, then the win tree's tests under Wine on virtual displays of
-# their own. CTest's summary of the win tree is the last output.
+# Installs what is missing, builds both trees and the release zip
+# (scripts/package.sh, dist/) and runs every test: the native tree's tests
+# under AddressSanitizer and UBSan and its fuzz targets for a few seconds
+# each, then the win tree's tests under Wine on virtual displays of their
+# own, the release's among them. CTest's summary of the win tree is the
+# last output.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 # phase NAME COMMAND...: runs a step and says how long it took (the Wine
@@ -18,6 +20,7 @@ phase() {
 phase install bash "$top/scripts/setup.sh" || exit 1
 phase "native build" bash "$top/scripts/build.sh" native || exit 1
 phase "win build" bash "$top/scripts/build.sh" win || exit 1
+phase package bash "$top/scripts/package.sh" || exit 1
 
 . "$top/scripts/wine-env.sh"
 # Each Wine server is started to stay up once the lanes are copied from

@@ -106,7 +106,7 @@ void AppData_Init_Dirs() {
   UniChar prog[kAppdataPathMax], name[kAppdataNameMax];
   if (!AppData_Is_Enabled() || !Program_Dir(prog, kAppdataPathMax)) return;
   AppData_Get_Str(131, 1, name, kAppdataNameMax);
-  wAppDataDirTbl[AppDir_Prog] = AppData_Make_Dir(prog, true, name);
+  wAppDataDirTbl[AppDir_Prog] = AppData_Make_Dir(prog, false, name);
   if (cFileInfo *maker = AppData_Profile_Dir(true)) {
     AppData_Get_Str(133, 1, name, kAppdataNameMax);
     bool existed = FileInfo_Dir_Exists(maker, name);
@@ -176,6 +176,7 @@ ErrCd WRITE_AppData(OsFile *aFile, int16_t aDir, int16_t aType, int16_t aNumber,
   cFileInfo *loc = nullptr;
   UniChar name[kAppdataNameMax];
   if (!File_Of(aDir, aType, aNumber, &loc, name)) return -1;
+  if (aDir == AppDir_Prog) Os_Dir_Create(FileInfo_Get_Path(loc));   // not made at start-up
   if (!aFile || !*aFile) return Write_Safely(loc, name, aBlock, aOffset, aPtr, aSize);
   int err = FileInfo_File_SetEOF(*aFile, 0);
   if (!err) err = Write_Whole(*aFile, aBlock, aOffset, aPtr, aSize);

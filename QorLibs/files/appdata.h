@@ -1,7 +1,10 @@
 // Application-data folders and files. Four folders are fixed at start-up:
-// 0 the program folder's "AppData", 1 the user's folder (profile, maker,
-// product; both made when missing, and the first-run flag set when the
-// product folder is new), 2 the program folder's "PlugIn", 3 its "Bin". A
+// 0 the program folder's "AppData" (made only when a file is first written
+// there: a start writes nothing beside the program, which a user may have
+// installed where only an administrator writes), 1 the user's folder
+// (profile, maker, product; both made when missing, and the first-run flag
+// set when the product folder is new), 2 the program folder's "PlugIn", 3
+// its "Bin". A
 // file is named by a type (item of string list 132, "^" replaced by the
 // number) and read and written whole. All four are null when item 1 of
 // list 133 is "none"; every operation then answers null, false or -1.

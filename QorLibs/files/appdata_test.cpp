@@ -73,6 +73,23 @@ TEST_F(AppData, UserFolderIsMadeOnceAndMarksTheFirstRun) {
   EXPECT_EQ(gFirstRun, 0);
 }
 
+// A start writes nothing beside the program: its "AppData" folder is made
+// by the first file written there, and only then.
+TEST_F(AppData, ProgramFolderIsMadeByItsFirstFile) {
+  const std::u16string path(FileInfo_Get_Path(AppData_Prog_Dir()));
+  const UniChar *dir = path.c_str();
+  Os_Dir_Remove(dir);
+  AppData_Init_Dirs();
+  EXPECT_FALSE(Os_Dir_Exists(dir)) << "made at start-up";
+  EXPECT_FALSE(EXISTS_AppData(AppDir_Prog, 8, 77));
+  int32_t size = 0;
+  EXPECT_EQ(READ_AppData(nullptr, AppDir_Prog, 8, 77, &size), nullptr);
+  EXPECT_FALSE(Os_Dir_Exists(dir)) << "made by a read";
+  ASSERT_EQ(WRITE_AppData(nullptr, AppDir_Prog, 8, 77, nullptr, 0, "x", 1), 0);
+  EXPECT_TRUE(Os_Dir_Exists(dir));
+  EXPECT_TRUE(EXISTS_AppData(AppDir_Prog, 8, 77));
+}
+
 TEST_F(AppData, RoundTripInEachFolder) {
   for (int16_t d = 0; d < AppDir_Count; ++d) {
     const char text[] = "settings of folder n";

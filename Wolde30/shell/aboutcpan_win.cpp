@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "aboutwnd.h"
 #include "applog.h"
@@ -84,6 +85,9 @@ void cAboutCPan::Util_Draw_Content() {
   Gr_Set_Color_Index(0);
   Gr_Set_Text_Font(kListFont, 10, 0, false);
   Str_Draw(&v, int16_t(mRect.left + 57), int16_t(mRect.top + 38));
+  std::u16string text;
+  for (int32_t i = 0; i < v.mLen; ++i) text.push_back(v.Str_Get_Char(i));
+  AppLog_Line_W("about version ", text.c_str());
 }
 
 void cAboutCPan::CPan_Get_Item_Text(int16_t aType, int16_t aNum, cStr *aOut) {
