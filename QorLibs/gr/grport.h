@@ -106,6 +106,9 @@ struct GrOffscreen {
 void Gr_Init_Screen_Res();
 void Gr_Set_Port(cGrOwner *aOwner, HDC aDC);
 void Gr_Init_Port_State();
+// The owner's font map changed: an open port of that owner resolves its
+// font ids through the new map from the next text or metric on.
+void Gr_Owner_FontMap_Changed(cGrOwner *aOwner);
 void Gr_Release_Port();
 void Gr_Begin_Paint_Port(cGrOwner *aOwner);
 void Gr_End_Paint_Port();

@@ -102,6 +102,17 @@ void Gr_Init_Port_State() {
   if (p.mDC) p.mSavedTextAlign = SetTextAlign(p.mDC, TA_UPDATECP | TA_BASELINE);
 }
 
+// The port stays open across the change: a view that takes another report
+// in the window it draws in would otherwise lay out and draw the new
+// report's text with the old report's fonts until the port is opened again.
+void Gr_Owner_FontMap_Changed(cGrOwner *aOwner) {
+  if (!aOwner || GrPort.mOwner != aOwner) return;
+  FontMap *map = aOwner->GrOwner_FontMap();
+  if (GrPort.mFontMap == map) return;
+  GrPort.mFontMap = map;
+  GrPort.mFlags |= GrFlag_Font;
+}
+
 void Gr_Release_Port() {
   if (GrPort.mDC) {
     Gr_Deselect_Object(&GrPort.mPenSlot, &GrPort.mPenObj);

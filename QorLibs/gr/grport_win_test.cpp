@@ -86,6 +86,37 @@ TEST(GrPort, AWindowPortStaysOpenForItsOwnerAndStartsInTheDefaultState) {
   EXPECT_EQ(GetObjectType(measure), 0u) << "the display context was deleted";
 }
 
+// A window that takes another document's fonts while its port is open
+// (its view shows another report) has its port read font ids through the
+// new map, the rest of the drawing state kept; another window's change
+// leaves the port alone.
+TEST(GrPort, AnOpenPortFollowsItsOwnersNewFontMap) {
+  TestOwner owner, other;
+  ASSERT_NE(owner.mHWnd, nullptr);
+  FontMap *first = reinterpret_cast<FontMap *>(&owner), *second = reinterpret_cast<FontMap *>(&other);
+  owner.mMap = first;
+  Gr_Set_Port(&owner, nullptr);
+  const HDC dc = GrPort.mDC;
+  Gr_Set_Color_Index(2);
+  Gr_Set_Text_Font(-12, 9, 1, true);
+  ASSERT_EQ(GrPort.mFlags & GrFlag_Font, 0) << "the font was made";
+  Gr_Owner_FontMap_Changed(&owner);
+  EXPECT_EQ(GrPort.mFlags & GrFlag_Font, 0) << "the same map: the font stays";
+  other.mMap = second;
+  Gr_Owner_FontMap_Changed(&other);
+  EXPECT_EQ(GrPort.mFontMap, first);
+  owner.mMap = second;
+  Gr_Owner_FontMap_Changed(&owner);
+  EXPECT_EQ(GrPort.mFontMap, second);
+  EXPECT_NE(GrPort.mFlags & GrFlag_Font, 0) << "the font is made again through the new map";
+  EXPECT_EQ(GrPort.mDC, dc);
+  EXPECT_EQ(GrPort.mColor, RGB(255, 0, 0));
+  EXPECT_EQ(GrPort.mPoints, 9);
+  Gr_Release_Port();
+  Gr_Owner_FontMap_Changed(&owner);   // no port open: nothing happens
+  EXPECT_EQ(GrPort.mOwner, nullptr);
+}
+
 // A 600 pixel per inch printer with a 96 pixel per inch screen: 96 screen
 // pixels cover 600 printer pixels, and a pen of 1/4 draws 2 printer pixels.
 TEST(GrPort, PrintScalingAndDeviceUnits) {

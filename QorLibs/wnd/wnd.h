@@ -123,9 +123,13 @@ class cWnd : public cGrOwner {
   virtual int16_t Wnd_Palette(bool aRealise, bool aBackground) { return 0; }
   virtual int16_t _Open_DropFile(int16_t aIndex, const char *aPath);
 
-  // The font map the window's port takes (the owner keeps it alive while
-  // the window draws); null: font numbers are the system's own.
-  void Wnd_Set_FontMap(FontMap *aMap) { mWndFontMap = aMap; }
+  // The font map the window's port takes, an open one at once (the owner
+  // keeps it alive while the window draws); null: font numbers are the
+  // system's own.
+  void Wnd_Set_FontMap(FontMap *aMap) {
+    mWndFontMap = aMap;
+    Gr_Owner_FontMap_Changed(this);
+  }
   FontMap *GrOwner_FontMap() override { return mWndFontMap; }
 
   // ---- state and geometry ----

@@ -27,6 +27,10 @@
 //             as a menu
 //   sums      the reports document whose "Schedule" shows the Total and
 //             the Count of its column "n" under it
+//   titlefonts the reports document whose "Costs", current, heads its
+//             columns in the family Z003 (a face of the URW fonts that
+//             Ghostscript brings), a font of its own font map; "Schedule"
+//             and "Log" in the map's default
 //   bars      a project log's row of record 1 from Monday 8:00 to Friday
 //             17:00 and a report "Gantt" with its bar over the row
 //   fitweeks  the reports document whose "Schedule" shows 40 weeks from
@@ -75,6 +79,7 @@
 #include "docfix_testkit.h"
 #include "colsum.h"
 #include "dfltval.h"
+#include "fontmap.h"
 #include "hdrftr.h"
 #include "imfld.h"
 #include "link.h"
@@ -366,6 +371,18 @@ void Show_Sums(cIMDB *aDB) {
   r->SRpt_Regenerate_Sums(false);
 }
 
+// The headings of "Costs" (the second report) in the family named: an entry
+// of the report's own font map, found by its name on the machine that
+// reads the document.
+void Costs_Headings_In(cIMDB *aDB, const char *aFamily) {
+  auto *r = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(2)));
+  ColRec *c = r ? r->SRpt_Get_Col(1) : nullptr;
+  if (!c || !r->mFontMap) return;
+  FontMapEntry e{0, 1, new cStr(aFamily)};
+  r->mFontMap->VLT_Set_Line(1, &e);
+  c->HdgTInfo.mFont = 1;
+}
+
 bool Write(const char *aPath, const Bytes &aBytes) {
   FILE *f = fopen(aPath, "wb");
   if (!f) return false;
@@ -376,7 +393,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|namepresets|fixedpresets|formula|claims|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|namepresets|fixedpresets|formula|claims|titlefonts|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -425,6 +442,10 @@ int main(int argc, char **argv) {
   } else if (kind == "sums") {
     db = DocFix_Reports_DB(records);
     Show_Sums(db);
+  } else if (kind == "titlefonts") {
+    db = DocFix_Reports_DB(records);
+    Costs_Headings_In(db, "Z003");
+    db->mCurRptPos = 2;
   } else if (kind == "bars") {
     db = DocFix_Bars_DB();
   } else if (kind == "empty") {
@@ -444,7 +465,8 @@ int main(int argc, char **argv) {
              kind != "linkbeside" &&
              kind != "lists" && kind != "notes" && kind != "notepresets" && kind != "presets" && kind != "droppresets" && kind != "sums" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
              kind != "fixed" && kind != "guarded" && kind != "guardedspelling" && kind != "fitweeks" && kind != "namepresets" &&
-             kind != "fixedpresets" && kind != "formula" && kind != "claims") {
+             kind != "fixedpresets" && kind != "formula" && kind != "claims" &&
+             kind != "titlefonts") {
     return 2;
   }
   ErrCd err = 0;

@@ -156,6 +156,12 @@
 #   form_balloon with the help bubbles on, the pointer over the name of
 #                Twice in line 1's record form: its balloon describes the
 #                calculation with its result (a screenshot)
+#   title_font   "Costs" heads its columns in a family of its own font map
+#                (Z003), "Schedule" in the map's default: chosen in the
+#                Reports list after Schedule, Costs's name gets the band
+#                it had when the document opened on it, and Schedule's
+#                band is its own again after Costs (screenshots of each
+#                title band)
 # The document is written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -1547,6 +1553,38 @@ form_balloon)
   xdotool mousemove --sync "$fx" $((fy + 1)) mousemove --sync "$fx" "$fy"
   after "$log" "$n" '^bubble shown: Type: Calculation, Returns: Number, \[Twice\]$' 20
   ui_shot root "$out/imsre_form_balloon.png"
+  ;;
+title_font)
+  open_report titlefonts fonts.vrn 6 Costs
+  ui_wait_log "$log" '^reports list at ' 30 || fail "the Reports list did not log its place"
+  # The band of the last layout: the one the view stands in.
+  band() { tail -n +$(($1 + 1)) "$log" | grep -a '^report title band ' | tail -n 1 | cut -d' ' -f4; }
+  # show_report LINE NAME: LINE of the Reports list clicked; waits until
+  # NAME is shown and drawn, and sets $got to its band.
+  show_report() {
+    local l t
+    read -r l t _ <<<"$(grep -a '^reports list at ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+    ui_focus "$win"
+    n=$(lines "$log")
+    click $((l + 60)) $((t + ($1 - 1) * 18 + 9))
+    after "$log" "$n" "^report shown: $2\$" 20
+    after "$log" "$n" '^report title band ' 20
+    got=$(band "$n")
+    shot "$win" "$out/imsre_title_$(tr 'A-Z' 'a-z' <<<"$2").png"
+  }
+  costs=$(band 0)
+  [ -n "$costs" ] || fail "Costs's title was not laid out"
+  show_report 1 Schedule
+  sched=$got
+  # Without its own family the test shows nothing: Z003's lines are lower
+  # than the default family's at the same size.
+  [ "$sched" != "$costs" ] ||
+    fail "Costs's band ($costs) is as high as Schedule's: Z003 (fonts-urw-base35) is not installed, or as high as the default"
+  show_report 2 Costs
+  [ "$got" = "$costs" ] || fail "Costs chosen after Schedule has a title band of $got pixels, $costs when the document opened on it"
+  show_report 1 Schedule
+  [ "$got" = "$sched" ] || fail "Schedule chosen after Costs has a title band of $got pixels, $sched before"
+  quit "$win" "$main"
   ;;
 *)
   fail "unknown scenario $scenario"

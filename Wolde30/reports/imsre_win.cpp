@@ -147,6 +147,8 @@ int16_t cIMSRE::IMSRE_Title_Hth() {
   if (mTitleHth < 0) {
     SRE_Port();
     mTitleHth = IMSRpt_Get_Title_Hth(IMSRE_Rpt(), TE_Screen_Measure());
+    int32_t h[1] = {mTitleHth};
+    AppLog_Line_Nums("report title band ", 1, h);
   }
   return mTitleHth;
 }
