@@ -162,6 +162,10 @@
 #                it had when the document opened on it, and Schedule's
 #                band is its own again after Costs (screenshots of each
 #                title band)
+#   wrap_shrink  with the Generator on, line 2's note typed until it wraps
+#                (the line grows), stored, opened again and deleted: the
+#                lines under it are drawn exactly as before the typing (no
+#                rule left where the grown line ended; screenshots)
 # The document is written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -1090,6 +1094,59 @@ wrap_width)
   key Tab
   after "$log" "$n" '^report record stored 2 ' 20
   shot "$win" "$out/imsre_grow_typing.png"
+  quit "$win" "$main"
+  ;;
+wrap_shrink)
+  open_report notes notes.vrn 6 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  # With the Generator on the report ends with its last record: the view
+  # is blank under it.
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+j
+  after "$log" "$n" '^generator on$' 20
+  after "$log" "$n" '^generator panel ' 20
+  after "$log" "$n" '^report first cell ' 30
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  # Line 2's note, 240 pixels wide right after "n" (90 wide around X):
+  # the lines under it as they are before anything is typed.
+  ui_focus "$win"
+  n=$(lines "$log")
+  click $((X + 45 + 120)) $((Y + H / 2 + 6))
+  after "$log" "$n" '^report cell at 7 2 ' 20
+  shot "$win" "$out/imsre_shrink_before.png"
+  words="Lift the steel for the east bay once the slab has cured and the crane stands on its pad."
+  xdotool type --delay 20 "$words"
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report record stored 2 ' 20
+  shot "$win" "$out/imsre_shrink_grown.png"
+  # Opened again and deleted, the note is empty and the line as low as
+  # before: every pixel under it is as it was before the typing.
+  # A press right of the note's last text line puts the caret at its end.
+  n=$(lines "$log")
+  press_until "$win" $((X + 45 + 220)) $((Y + H / 2 + 46)) "$log" "$n" '^report cell at 7 2 ' ||
+    fail "line 2's note did not open again: $(tail -n +$((n + 1)) "$log" | grep -a '^report' | tr '\n' ';')"
+  xdotool key --delay 20 $(printf 'BackSpace %.0s' $(seq $((${#words} + 5))))
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  ox=$((X > 20 ? X - 20 : 0)) oy=$((Y > 20 ? Y - 20 : 0))
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  area="$((90 + 240))x$((6 * H))+$((X - 45 - ox))+$((Y + 3 * H / 2 + 2 - oy))"
+  differ() {
+    convert "$1" -crop "$area" +repage "$work/was.png" && convert "$2" -crop "$area" +repage "$work/now.png" &&
+      compare -metric AE "$work/was.png" "$work/now.png" null: 2>&1
+  }
+  grown=$(differ "$out/imsre_shrink_before.png" "$out/imsre_shrink_grown.png")
+  [ "${grown%% *}" != 0 ] || fail "the typed note did not make line 2 higher"
+  # The keys may still be on their way: looked at until the area is as it
+  # was, or for 30 s.
+  end=$((SECONDS + 30))
+  while :; do
+    shot "$win" "$out/imsre_shrink_after.png"
+    left=$(differ "$out/imsre_shrink_before.png" "$out/imsre_shrink_after.png")
+    [ "${left%% *}" = 0 ] && break
+    [ $SECONDS -lt $end ] || fail "$left pixels under line 2 still show it grown"
+  done
   quit "$win" "$main"
   ;;
 choice_key)
