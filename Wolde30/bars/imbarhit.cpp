@@ -47,6 +47,7 @@ void Put_Hit(HitRec *aRec, const IMBarHit &aHit) {
   aRec->Spare[0] = aHit.Bar;
   aRec->Spare[1] = static_cast<uint8_t>(aHit.Mode);
   aRec->Spare[2] = static_cast<uint8_t>(aHit.Part);
+  aRec->Spare[3] = aHit.OnBar;
 }
 
 // One end of the dragged bar into its item record. When only this end was
@@ -133,14 +134,15 @@ bool IMSRE_Bar_Hit(cSREHit *aView, Pt aPt, HitRec *aRec, int32_t *aCursor) {
   int16_t mode = IMBar_Pick_Mode(bar.Kind, !Imbarhit_Nil_Day(start), !Imbarhit_Nil_Day(finish), onBar, part);
   bool allowed = IMBar_Mode_Allowed(mode, IMSRpt_Get_Editable_Ends(rpt, d));
   *aCursor = IMBar_Mode_Cursor(mode, bar.Kind, allowed);
-  if (!allowed) return true;
-  hit = IMBarHit{line, def, item, 1, mode, static_cast<int16_t>(mode == IMBarMode_New ? GrBarPart_None : part)};
+  hit.OnBar = onBar;
+  if (allowed)
+    hit = IMBarHit{line, def, item, 1, mode, static_cast<int16_t>(mode == IMBarMode_New ? GrBarPart_None : part), onBar};
   Put_Hit(aRec, hit);
   return true;
 }
 
 IMBarHit IMSRE_Bar_Hit_Of(const HitRec &aRec) {
-  return IMBarHit{aRec.Num1, aRec.Num2, aRec.Num3, aRec.Spare[0], aRec.Spare[1], aRec.Spare[2]};
+  return IMBarHit{aRec.Num1, aRec.Num2, aRec.Num3, aRec.Spare[0], aRec.Spare[1], aRec.Spare[2], aRec.Spare[3]};
 }
 
 bool IMSRE_Setup_Bar_Track(cSREHit *aView, const IMBarHit &aHit, Pt aPt, IMBarTrk *aTrk) {

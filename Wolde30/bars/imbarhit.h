@@ -26,6 +26,7 @@ struct IMBarHit {
   int32_t Line, Def, Item;
   uint8_t Bar;   // 1 when a drag is allowed
   int16_t Mode, Part;
+  uint8_t OnBar;   // 1 when the point lies on a drawn bar, whatever a drag may do
 };
 
 cIMSRpt *IMSRE_Rpt(cSRELayout *aView);

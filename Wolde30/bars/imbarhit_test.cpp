@@ -101,15 +101,16 @@ TEST(IMSREBars, PressesPickModesAndCursors) {
     uint8_t bar;
     int16_t mode;
     int32_t cursor;
+    uint8_t onBar;   // what the context menu goes by
   } cases[] = {
-      {"start point", {xs, y1}, true, 1, IMBarMode_Start, 601},
-      {"body", {static_cast<int16_t>(xs + 30), y1}, true, 1, IMBarMode_Body, 603},
-      {"finish point", {xf, static_cast<int16_t>(y1 + 2)}, true, 1, IMBarMode_Finish, 602},
-      {"beside the bar", {static_cast<int16_t>(xf + 20), y1}, true, 0, IMBarMode_None, 604},
+      {"start point", {xs, y1}, true, 1, IMBarMode_Start, 601, 1},
+      {"body", {static_cast<int16_t>(xs + 30), y1}, true, 1, IMBarMode_Body, 603, 1},
+      {"finish point", {xf, static_cast<int16_t>(y1 + 2)}, true, 1, IMBarMode_Finish, 602, 1},
+      {"beside the bar", {static_cast<int16_t>(xf + 20), y1}, true, 0, IMBarMode_None, 604, 0},
       {"second graph line of a record's own bar", {xs, static_cast<int16_t>(y1 + 20)}, true, 0, IMBarMode_None,
-       604},
-      {"empty record", {xs, y2}, true, 1, IMBarMode_New, 600},
-      {"the locked column", {10, y1}, false, 0, 0, 0},
+       604, 0},
+      {"empty record", {xs, y2}, true, 1, IMBarMode_New, 600, 0},
+      {"the locked column", {10, y1}, false, 0, 0, 0, 0},
   };
   for (const Case &c : cases) {
     HitRec rec = {};
@@ -121,6 +122,7 @@ TEST(IMSREBars, PressesPickModesAndCursors) {
     EXPECT_EQ(hit.Bar, c.bar) << c.what;
     EXPECT_EQ(hit.Mode, c.mode) << c.what;
     EXPECT_EQ(cursor, c.cursor) << c.what;
+    EXPECT_EQ(hit.OnBar, c.onBar) << c.what;
   }
   // With the Generator on, the view's own hit test answers.
   v.mRpt->GenFlags &= static_cast<uint16_t>(~GenOff);
@@ -133,6 +135,7 @@ TEST(IMSREBars, PressesPickModesAndCursors) {
   EXPECT_TRUE(IMSRE_Bar_Hit(&v.mView, Pt{xf, y1}, &rec, &cursor));
   EXPECT_EQ(cursor, 604);
   EXPECT_EQ(IMSRE_Bar_Hit_Of(rec).Bar, 0);
+  EXPECT_EQ(IMSRE_Bar_Hit_Of(rec).OnBar, 1) << "a bar that may not be dragged is still under the point";
 }
 
 // A press, a path of x positions, the release: what the records hold.

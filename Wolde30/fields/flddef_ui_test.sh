@@ -11,8 +11,9 @@
 # the document back: Title, Due and Cost (its numbers now text), in that
 # order, and the report sorted by Cost comparing it as text. Before Done,
 # "Setup ..." opens Field Setup for Cost: alignment Right, a pop-up choice
-# list "Low", "High" typed into the table, the static default "n/a"; OK
-# applies them, and the saved document has them.
+# list "Low", "High" typed into the table and a Ctrl-click on High's line
+# putting a new "Choice" before it, the static default "n/a"; OK applies
+# them, and the saved document has them.
 # "Reports..." then adds Cost to the report "Second" as its last column,
 # and Field Setup of Due sets its Display page to "Month and Day"; its static
 # default "soon" is refused with a message when OK leaves it, and OK applies
@@ -166,6 +167,10 @@ open_choice 2
 xdotool type --delay 40 "High"
 key Return
 trace_count '^choice line 2 2$' 1 20 || fail "the second choice was not typed"
+# A Ctrl-click on High's line: a new choice "Choice" before it.
+read -r x y < <(centre "choices")
+xdotool mousemove --sync "$x" $((y + 16)) keydown ctrl click 1 keyup ctrl
+trace_count '^choice new 2 3$' 1 20 || fail "a Ctrl-click did not insert a choice"
 setup_shot "$out/field_setup_presets.png"
 press "item 350 7 5"                                    # the Default Values page
 press "item 373 10 2"                                   # Static Value
@@ -239,7 +244,7 @@ grep -qx 'field 1 2 Title first|second' "$log" || fail "the name typed on openin
 grep -qx 'field 2 8 Due |' "$log" || fail "Due is not a Date after Title"
 grep -qx 'field 3 2 Cost 5.00|-2.25' "$log" || fail "Cost is not Text with its numbers converted"
 grep -qx 'recname 1 1' "$log" || fail "the record name moved"
-grep -qx 'choices Cost 1 Low,High' "$log" || fail "Cost has not its pop-up list of two choices"
+grep -qx 'choices Cost 1 Low,Choice,High' "$log" || fail "Cost has not its pop-up list of three choices"
 grep -qx 'default Cost 2 n/a' "$log" || fail "Cost has not its static default"
 grep -qx 'align Cost 1' "$log" || fail "Cost is not right-aligned"
 grep -qx 'format Due 2 1' "$log" || fail "Due does not show month and day"
@@ -281,7 +286,7 @@ ui_wait_gone $pid 30 || fail "the second run did not end"
 fixture_run "$prog" "Z:$log" "Z:$doc" check >>"$stdio" 2>&1
 grep -q '^field [0-9]* [0-9]* Due ' "$log" && fail "Due is still in the document"
 grep -qx 'field 2 2 Cost 5.00|-2.25' "$log" || fail "Cost did not keep its values after Due went"
-grep -qx 'choices Cost 1 Low,High' "$log" || fail "Cost lost its choices after Due went"
+grep -qx 'choices Cost 1 Low,Choice,High' "$log" || fail "Cost lost its choices after Due went"
 
 # The document closes under its open window: the window goes too.
 : >"$log"

@@ -37,6 +37,8 @@ class cFldPresetsTabl : public cTablPnl {
                           int32_t *aLen) override;
   void Tabl_Store_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, const cStr *aTyped) override;
   bool Tabl_Move_Line(int16_t aTo, int16_t aSector, int16_t aColumn, int16_t aFrom) override;
+  // Ctrl-click between lines: a new choice "Choice" there.
+  bool Tabl_Insert_Line(int16_t aNew, int16_t aSector, int16_t aColumn, int16_t aLine) override;
   void Tabl_Will_Click_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Can_Edit_Cell(int16_t aSector, int16_t aColumn, int16_t aLine, bool aTyping) override;
   int16_t Tabl_Min_Lines() override { return 0; }

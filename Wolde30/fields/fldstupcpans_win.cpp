@@ -134,6 +134,19 @@ void cFldPresetsTabl::Tabl_Will_Click_Cell(int16_t aSector, int16_t, int16_t aLi
   AppLog_Line_Nums("choice cell ", 2, n);
 }
 
+// The table counts the new line itself; only a list kind that uses the
+// table takes one.
+bool cFldPresetsTabl::Tabl_Insert_Line(int16_t aNew, int16_t, int16_t, int16_t) {
+  if (!mSetup || !mSetup->mPresets.Presets_Uses_Table()) return false;
+  cFldPresets &p = mSetup->mPresets;
+  const int32_t was = p.Presets_Num();
+  p.Presets_New_Line(aNew);
+  if (p.Presets_Num() == was) return false;
+  int32_t n[2] = {aNew, p.Presets_Num()};
+  AppLog_Line_Nums("choice new ", 2, n);
+  return true;
+}
+
 bool cFldPresetsTabl::Tabl_Move_Line(int16_t aTo, int16_t, int16_t, int16_t aFrom) {
   if (mSetup) mSetup->mPresets.Presets_Move(aFrom, aTo);
   FldPresetsTabl_Show();

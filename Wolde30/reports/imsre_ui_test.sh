@@ -60,6 +60,9 @@
 #                drawn again with it (two digits of ink where line 4 has
 #                one), and the saved document keeps it (a screenshot of the
 #                report)
+#   form_insert  in the record form of line 1, a Ctrl-click on the grid's
+#                first line adds a Text field "Untitled" before it; the
+#                saved document read by a fresh process has it at position 1
 #   form_sums    with the Generator off, the Total drawn under the column
 #                follows each stored value: 10, then 24 once line 1's 1 is
 #                typed into 15 and stored by Tab, then 98 once line 3's 3 is
@@ -1307,6 +1310,31 @@ form_reload)
   quit "$win" "$main"
   dump_doc "$doc" >"$work/dump.txt"
   grep -q '^f1.fld1.r3 = 77$' "$work/dump.txt" || fail "record 3 lost the form's value: $(grep 'r3' "$work/dump.txt")"
+  ;;
+form_insert)
+  open_report reports form_insert.vrn 3 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  open_record_form 1 '^form line 1 '
+  read -r _ _ _ fx fy _ <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form line 1 ' | tail -n 1)"
+  [ -n "$fy" ] || fail "no line on the form"
+  ui_focus "$fw"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$fx" "$fy" keydown ctrl click 1 keyup ctrl
+  after "$log" "$n" '^field added$' 20
+  shot "$fw" "$out/imsre_form_insert.png"
+  n=$(lines "$log")
+  key Escape
+  after "$log" "$n" '^record form cancelled$' 20
+  form_gone "$fw"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -Eq '^f1\.fld[0-9]+ = Untitled type 2 pos 1$' "$work/dump.txt" ||
+    fail "no Untitled field at position 1: $(grep -a '^f1\.fld[0-9]* = ' "$work/dump.txt" | tr '\n' ' ')"
   ;;
 form_sums)
   open_report sums sums.vrn 4 Schedule

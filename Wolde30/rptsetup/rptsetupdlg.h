@@ -155,6 +155,9 @@ class cRptSetupSortByTabl : public cTablPnl {
   bool Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Insert_Line(int16_t aLine, int16_t aSector, int16_t aColumn, int16_t aKind) override;
   bool Tabl_Move_Line(int16_t aTarget, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  // A press on a key's handle, or on any of its cells with Shift held,
+  // drags the key; the empty line after the keys is not dragged.
+  bool Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) override;
   void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Util_Do_KeyDown() override;

@@ -128,8 +128,10 @@ void cRptSetupCritTabl::Util_Leave() {
 }
 
 bool cRptSetupCritTabl::Tabl_Insert_Line(int16_t aLine, int16_t, int16_t, int16_t) {
-  mDlg->mModel.mSearch.SearchPage_Insert_Line(aLine);
-  return true;
+  cSearchPage &p = mDlg->mModel.mSearch;
+  const int32_t was = p.SearchPage_Num_Rows();
+  p.SearchPage_Insert_Line(aLine);
+  return p.SearchPage_Num_Rows() > was;
 }
 
 void cRptSetupCritTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, char *aOut, int32_t aSize) {

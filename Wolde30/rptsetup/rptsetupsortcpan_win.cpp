@@ -33,8 +33,22 @@ bool cRptSetupSortByTabl::Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, i
 }
 
 bool cRptSetupSortByTabl::Tabl_Insert_Line(int16_t aLine, int16_t, int16_t, int16_t) {
-  mDlg->mModel.mSort.SortPage_Insert_Line(aLine);
-  return true;
+  cSortPage &p = mDlg->mModel.mSort;
+  const int32_t was = p.mSort ? p.mSort->DBSort_Num_Lines() : 0;
+  p.SortPage_Insert_Line(aLine);
+  return p.mSort && p.mSort->DBSort_Num_Lines() > was;
+}
+
+bool cRptSetupSortByTabl::Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) {
+  const DBSort *sort = mDlg->mModel.mSort.mSort;
+  const bool onKey = sort && aHit->mLine >= 1 && aHit->mLine <= sort->DBSort_Num_Lines();
+  if (aHit->mSector == SortSect_Handle || GetKeyState(VK_SHIFT) < 0) {
+    if (!onKey) return aHit->mSector != SortSect_Handle && cTablPnl::Tabl_Classify_Hit(aHit, aCursor);
+    aHit->mKind = TablHit_DragLine;
+    *aCursor = TablCur_Drag;
+    return true;
+  }
+  return cTablPnl::Tabl_Classify_Hit(aHit, aCursor);
 }
 
 bool cRptSetupSortByTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {

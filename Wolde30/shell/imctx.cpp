@@ -1,6 +1,7 @@
 // The context menus' items and the report view's choice of menu.
 #include "imctx.h"
 
+#include "imbarhit.h"
 #include "srehit.h"
 
 namespace {
@@ -110,7 +111,9 @@ int16_t IMCtx_SRE_Menu(const IMCtxSpot &aSpot, const char **aTrace) {
       return 0;
     case Hit_TopScaleLine: case Hit_BotScaleLine: return IMCtx_Scale;
     case Hit_Col_Title: return IMCtx_ColHdg_Menu(aSpot.mGenOff, aSpot.mCalcFld);
-    case Hit_SchdlLines: return aSpot.mOnBar ? IMCtx_Bar : IMCtx_Graph;
+    // The chart answers the bars' own kind wherever they react (the
+    // Generator off), the plain chart kind elsewhere: both are the chart.
+    case Hit_SchdlLines: case Hit_Bar: return aSpot.mOnBar ? IMCtx_Bar : IMCtx_Graph;
     case Hit_Cell: return IMCtx_Row_Menu(aSpot.mGenOff);
     case Hit_Text_Cell: return IMCtx_Cell;
     case Hit_Hot_Cell: return aSpot.mLinkFld ? IMCtx_HyperLink : 0;

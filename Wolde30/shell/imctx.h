@@ -81,7 +81,7 @@ struct IMCtxSpot {
   bool mOnActnHdg = false;     // the action column's heading line
   bool mInHeader = false;      // the report's header area
   int16_t mHitKind = 0;        // the point analysis' kind; 0 outside every spot
-  bool mOnBar = false;         // a bar under the point (chart area)
+  bool mOnBar = false;         // a drawn bar under the point (chart area)
   bool mLinkFld = false;       // the cell's field is a hyperlink field
   bool mCalcFld = false;       // the column's field is a calculated field
   bool mGenOff = false;        // the report's Generator is off

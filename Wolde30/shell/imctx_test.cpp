@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "imbarhit.h"
 #include "obj.h"
 #include "srehit.h"
 #include "strlist.h"
@@ -151,6 +152,8 @@ TEST(IMCtx, ReportViewChoice) {
       {"heading of a calculation", S([](IMCtxSpot *s) { s->mHitKind = Hit_Col_Title; s->mCalcFld = true; }), 553, nullptr},
       {"chart, no bar", S([](IMCtxSpot *s) { s->mHitKind = Hit_SchdlLines; }), 502, nullptr},
       {"chart, a bar", S([](IMCtxSpot *s) { s->mHitKind = Hit_SchdlLines; s->mOnBar = true; }), 503, nullptr},
+      {"bars' chart, no bar", S([](IMCtxSpot *s) { s->mHitKind = Hit_Bar; }), 502, nullptr},
+      {"bars' chart, a bar", S([](IMCtxSpot *s) { s->mHitKind = Hit_Bar; s->mOnBar = true; }), 503, nullptr},
       {"row heading", S([](IMCtxSpot *s) { s->mHitKind = Hit_Cell; s->mGenOff = true; }), 508, nullptr},
       {"data cell", S([](IMCtxSpot *s) { s->mHitKind = Hit_Text_Cell; }), 507, nullptr},
       {"hyperlink cell", S([](IMCtxSpot *s) { s->mHitKind = Hit_Hot_Cell; s->mLinkFld = true; }), 518, nullptr},

@@ -39,6 +39,16 @@
 #                 the status bar tells "(Records Waiting)" (a screenshot),
 #                 its pane wide enough for the whole text, until the menu's
 #                 "Get Waiting Records" brings it back
+#   summary       a right click on a column summary shows the summary's
+#                 menu, whose "Report Setup..." opens Report Setup
+#   bar           with the Generator off, a right click on a time bar shows
+#                 the bar's menu (a screenshot), whose "Setup Bar..." opens
+#                 Report Setup and Bar Setup; a right click in the chart
+#                 beside the bar
+#                 shows the chart's menu
+#   actn_heading  a right click on the action column's heading opens no
+#                 menu and only traces it; one on a Select handle below
+#                 opens the record menu
 #   whats_this    a right click on the Generator tab's switch and "What's
 #                 This?": without a help file beside the program a message
 #                 names the file looked for (a screenshot)
@@ -391,6 +401,87 @@ waiting)
   choose 6
   after "$log" "$n" '^context menu 508 8$' 20
   after "$log" "$n" '^status pane: 20 of 20 Records$' 20
+  quit "$win" "$pid"
+  ;;
+summary)
+  doc="$work/sums.vrn"
+  write_doc sums "$doc" 4
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  ui_wait_log "$log" '^sum drawn 1 2 ' 30 || fail "no Total drawn"
+  ui_wait_log "$log" '^report first summary ' 30 || fail "no summary laid out"
+  read -r _ _ _ mx my <<<"$(grep -a '^report first summary ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$mx" "$my" click 3
+  after "$log" "$n" '^context menu shown 506$' 20
+  ui_shot root "$out/imctx_summary_menu.png"
+  choose 1
+  after "$log" "$n" '^context menu 506 1$' 20
+  after "$log" "$n" '^context opened Report Setup$' 20
+  dlg=$(ui_window "Report Setup" 20) || fail "no Report Setup window"
+  ui_focus "$dlg"
+  key Escape
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "Report Setup stayed open"
+  quit "$win" "$pid"
+  ;;
+bar)
+  doc="$work/bars.vrn"
+  write_doc bars "$doc"
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  ui_wait_log "$log" '^report first bar ' 30 || fail "no bar laid out"
+  read -r _ _ _ sx fx by <<<"$(grep -a '^report first bar ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync $(((sx + fx) / 2)) "$by" click 3
+  after "$log" "$n" '^context menu shown 503$' 20
+  ui_shot root "$out/imctx_bar_menu.png"
+  choose 1
+  after "$log" "$n" '^context menu 503 1$' 20
+  after "$log" "$n" '^context opened Report Setup$' 20
+  # Bar Setup opens over it on the report's bar.
+  after "$log" "$n" '^dialog opened: Bar Setup$' 20
+  for title in 'Bar Setup' 'Report Setup'; do
+    dlg=$(ui_window "$title" 20) || fail "no $title window"
+    ui_focus "$dlg"
+    key Escape
+    varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "$title stayed open"
+  done
+  # Beside the bar, in the same line: the chart's menu, dismissed.
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync $((fx + 24)) "$by" click 3
+  after "$log" "$n" '^context menu shown 502$' 20
+  key Escape
+  after "$log" "$n" '^context menu 502 0$' 20
+  quit "$win" "$pid"
+  ;;
+actn_heading)
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 3
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  ui_wait_log "$log" '^report select handle ' 30 || fail "no Select handle"
+  ui_wait_log "$log" '^report first heading ' 30 || fail "no heading placed"
+  read -r _ _ _ sx sy <<<"$(grep -a '^report select handle ' "$log" | tail -n 1)"
+  read -r _ _ _ _ hy <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$sx" "$hy" click 3
+  after "$log" "$n" '^Action Heading$' 20
+  # The record menu below answers that the click was seen through.
+  xdotool mousemove --sync "$sx" "$sy" click 3
+  after "$log" "$n" '^context menu shown 508$' 20
+  tail -n +$((n + 1)) "$log" | grep -a '^context menu shown ' | head -n 1 | grep -qx 'context menu shown 508' ||
+    fail "the action heading opened a menu: $(tail -n +$((n + 1)) "$log" | grep -a '^context menu shown ' | head -n 1)"
+  key Escape
   quit "$win" "$pid"
   ;;
 whats_this)

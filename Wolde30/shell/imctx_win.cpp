@@ -7,6 +7,7 @@
 #include "appllinks.h"
 #include "bug.h"
 #include "calchoiclst.h"
+#include "colsum.h"
 #include "contextmenu.h"
 #include "dbfpkg.h"
 #include "fld.h"
@@ -14,6 +15,7 @@
 #include "imctx.h"
 #include "imdb.h"
 #include "imactncol.h"
+#include "imbarhit.h"
 #include "imdocwnd.h"
 #include "impge.h"
 #include "imsre.h"
@@ -188,6 +190,18 @@ void Col_Field(cIMSRE *aView, int32_t aCol, IMCtxSpot *aSpot) {
   aSpot->mLinkFld = aView->IMSRE_Link_Fld(aCol, &file, &fldID) != nullptr;
 }
 
+// The column summary under the point (the summaries' own hit test, its
+// cell part): its view column, 0 when there is none.
+int32_t Summary_Col(cIMSRE *aView, cIMSRpt *aRpt, Pt aPt) {
+  if (!aRpt || !aRpt->SRpt_Shows_ColSums() || !aRpt->ColSum) return 0;
+  uint16_t id = 0;
+  int16_t part = 0;
+  int32_t cursor = 0;
+  if (!aRpt->ColSum->ColSum_Hit_Test(*aView, aPt, true, &id, &part, &cursor) || part != 1) return 0;
+  const int32_t col = aRpt->SRpt_Get_ViewColNum(aRpt->SRpt_Get_ColPos(id));
+  return col > 0 ? col : 0;
+}
+
 }  // namespace
 
 bool IMCtx_SRE_Click(cIMSRE *aView, Pt aPt) {
@@ -200,6 +214,8 @@ bool IMCtx_SRE_Click(cIMSRE *aView, Pt aPt) {
   aView->IMSRE_Get_Title_Rect(&title);
   spot.mInHeader = Pt_In_Rect(aPt, title);
   spot.mInContent = Pt_In_Rect(aPt, aView->mRect);
+  const int32_t sumCol = Summary_Col(aView, rpt, aPt);
+  spot.mOnSummary = sumCol > 0;
   ActnHitRec actn{};
   int32_t cursor = 0;
   const ActnEvent context{0, true, 1};
@@ -208,11 +224,20 @@ bool IMCtx_SRE_Click(cIMSRE *aView, Pt aPt) {
     spot.mOnActnHdg = actn.Kind == ActnHit_THdg || actn.Kind == ActnHit_THdg_Edge;
   }
   HitRec rec{};
-  if (!spot.mOnActnCell && !spot.mOnActnHdg && aView->SRE_Hit_Test(aPt, 2, 0, true, &rec, &cursor))
+  const bool taken = spot.mOnSummary || spot.mOnActnCell || spot.mOnActnHdg;
+  if (!taken && aView->SRE_Hit_Test(aPt, 2, 0, true, &rec, &cursor))
     spot.mHitKind = rec.Type;
   IMCtxAt at;
   at.mView = aView;
   at.mPt = aPt;
+  // The summary's Report Setup opens on its column.
+  if (spot.mOnSummary) at.mCol = sumCol;
+  // A bar's Setup Bar... opens on the report's current definition.
+  if (spot.mHitKind == Hit_Bar) {
+    spot.mOnBar = IMSRE_Bar_Hit_Of(rec).OnBar != 0;
+    int32_t def = 0;
+    if (IMSRpt_Get_CurBarDef(rpt, &def)) at.mBar = def;
+  }
   // The handle's line is selected, as a press on its Select handle does.
   if (spot.mOnActnCell) {
     at.mLine = actn.Line;
