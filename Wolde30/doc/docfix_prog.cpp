@@ -25,6 +25,8 @@
 //             field
 //   notepresets the notes document whose Notes offers "Poured" and "Cured"
 //             as a menu
+//   serial    the reports document whose "n" numbers new records from 100
+//             up by 1 (its default value)
 //   sums      the reports document whose "Schedule" shows the Total and
 //             the Count of its column "n" under it
 //   titlefonts the reports document whose "Costs", current, heads its
@@ -291,6 +293,16 @@ cIMDB *With_Presets(cIMDB *aDB) {
   return aDB;
 }
 
+// "n" numbers each new record, from 100 up by 1.
+void Number_From_100(cIMDB *aDB) {
+  cFld *n = aDB->DB_Get_Fld(1, 1);
+  if (!n) return;
+  cDBDflVal *d = DBDflVal_New(new cDBDflVal);
+  DBDflVal_Set_Kind(d, DfltVal_Serial, n->mFldType);
+  d->mNext = 100;
+  n->Fld_Set_DfltVal(d, true);
+}
+
 // A List of Text field "Tags" on the main file, without entries, as the
 // current report's first column.
 void Add_List_Col(cIMDB *aDB) {
@@ -393,7 +405,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|namepresets|fixedpresets|formula|claims|titlefonts|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|serial|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|namepresets|fixedpresets|formula|claims|titlefonts|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -439,6 +451,9 @@ int main(int argc, char **argv) {
     Add_Formula_Cols(db, records);
   } else if (kind == "claims") {
     db = DocFix_Claims_DB(argc > 3 ? records : 0);
+  } else if (kind == "serial") {
+    db = DocFix_Reports_DB(records);
+    Number_From_100(db);
   } else if (kind == "sums") {
     db = DocFix_Reports_DB(records);
     Show_Sums(db);
@@ -463,7 +478,7 @@ int main(int argc, char **argv) {
     pw->mAccess = PwAccess_None;
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
              kind != "linkbeside" &&
-             kind != "lists" && kind != "notes" && kind != "notepresets" && kind != "presets" && kind != "droppresets" && kind != "sums" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
+             kind != "lists" && kind != "notes" && kind != "notepresets" && kind != "presets" && kind != "droppresets" && kind != "sums" && kind != "serial" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
              kind != "fixed" && kind != "guarded" && kind != "guardedspelling" && kind != "fitweeks" && kind != "namepresets" &&
              kind != "fixedpresets" && kind != "formula" && kind != "claims" &&
              kind != "titlefonts") {

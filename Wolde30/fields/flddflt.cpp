@@ -10,15 +10,20 @@
 #include "numfmt.h"
 #include "str.h"
 
-cFldDflt::~cFldDflt() { Disp_Obj(mCopy); }
+cFldDflt::~cFldDflt() {
+  Disp_Obj(mCopy);
+  Disp_Obj(mOrig);
+}
 
 void cFldDflt::DfltPage_Init(cDB *aDB, cFld *aFld) {
   Disp_Obj(mCopy);
-  mCopy = nullptr;
+  Disp_Obj(mOrig);
+  mCopy = mOrig = nullptr;
   mFld = aFld;
   mMainFile = aDB && aFld && aFld->mFile && aFld->mFile->mFileID == aDB->DB_Get_MainFileID();
   if (aFld && aFld->mDfltVal) mCopy = DBDflVal_Copy(aFld->mDfltVal, new cDBDflVal);
   if (!mCopy) mCopy = DBDflVal_New(new cDBDflVal);
+  mOrig = DBDflVal_Copy(mCopy, new cDBDflVal);
 }
 
 int16_t cFldDflt::Dflt_Kind() const { return mCopy ? mCopy->mKind : DfltVal_None; }
@@ -96,8 +101,38 @@ void cFldDflt::Dflt_Type_Text(int16_t aEdit, const cStr *aText) {
   else mCopy->mStep = n;
 }
 
+namespace {
+// Every character: a default text may be longer than comparisons look.
+bool Dflt_Same_Text(const cStr &a, const cStr &b) {
+  if (a.mLen != b.mLen) return false;
+  for (int32_t i = 0; i < a.mLen; ++i)
+    if (a.Str_Get_Char(i) != b.Str_Get_Char(i)) return false;
+  return true;
+}
+
+bool Dflt_Same(const cDBDflVal &a, const cDBDflVal &b) {
+  return a.mKind == b.mKind && Dflt_Same_Text(a.mText, b.mText) && a.mSubKind == b.mSubKind && a.mNext == b.mNext &&
+         a.mStep == b.mStep && a.mEditable == b.mEditable;
+}
+}  // namespace
+
+// What the page left as it was takes the field's own: a next number moved
+// on by the records made while the dialog was open stays moved on.
+bool cFldDflt::Dflt_Changed() const { return mCopy && mOrig && !Dflt_Same(*mCopy, *mOrig); }
+
 void cFldDflt::DfltPage_Apply() {
-  if (!mFld || !mCopy) return;
-  if (mCopy->mKind != DfltVal_None) mFld->Fld_Set_DfltVal(mCopy, false);
-  else mFld->Fld_Disp_DfltVal();
+  if (!mFld || !mCopy || !Dflt_Changed()) return;
+  if (mCopy->mKind == DfltVal_None) {
+    mFld->Fld_Disp_DfltVal();
+    return;
+  }
+  const cDBDflVal *now = mFld->mDfltVal;
+  if (now && mOrig && now->mKind == mCopy->mKind && mOrig->mKind == mCopy->mKind) {
+    if (Dflt_Same_Text(mCopy->mText, mOrig->mText)) mCopy->mText.Str_Set(&now->mText);
+    if (mCopy->mSubKind == mOrig->mSubKind) mCopy->mSubKind = now->mSubKind;
+    if (mCopy->mNext == mOrig->mNext) mCopy->mNext = now->mNext;
+    if (mCopy->mStep == mOrig->mStep) mCopy->mStep = now->mStep;
+    if (mCopy->mEditable == mOrig->mEditable) mCopy->mEditable = now->mEditable;
+  }
+  mFld->Fld_Set_DfltVal(mCopy, false);
 }

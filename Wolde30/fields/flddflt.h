@@ -5,6 +5,9 @@
 //
 // Contract: the working copy is the page's own; the field is untouched
 // until DfltPage_Apply, which gives it a copy or removes its default value.
+// The dialog is modeless and records are made under it, each moving the
+// field's next number on: Apply changes only what the page changed since
+// it opened, and an untouched page leaves the field's default alone.
 // Auto-increment is offered only in the document's main file.
 #pragma once
 
@@ -22,6 +25,7 @@ class cFldDflt {
  public:
   cFld *mFld = nullptr;           // not owned
   cDBDflVal *mCopy = nullptr;     // owned
+  cDBDflVal *mOrig = nullptr;     // owned: the field's default as the page opened
 
   cFldDflt() = default;
   ~cFldDflt();
@@ -45,6 +49,8 @@ class cFldDflt {
   // field reads (or none), a whole number for the next value and the
   // increment. Edits of another kind take anything.
   bool Dflt_Text_Reads(int16_t aEdit, const cStr *aText) const;
+  // Whether the page differs from the field's default as it opened.
+  bool Dflt_Changed() const;
   void DfltPage_Apply();
 
  private:

@@ -5,7 +5,8 @@
 // Monday and returned a week later, the project log "Plan" and the contact
 // "People" with one row "Dr." "Ann" "Lee"), shows Field Setup for the
 // submittal log ("sublog"), the project log ("projlog") or the contact's
-// Full Address ("addr") until the user closes it, or ("calc") Define
+// Full Address ("addr") or the main file's Text field ("name") until the
+// user closes it, or ("calc") Define
 // Fields with the formula editor of the calculation "Twice" ("1 + 1"),
 // then saves and closes the document. With "check", a fresh process opens the saved document and
 // logs what the tests look for. The log (first argument; the windows' own
@@ -19,6 +20,8 @@
 //   modes A B C          the project log's modes (when written and checked)
 //   sublog UNITS PASSTHRU DURATION / subfield POS TYPE NAME
 //   projlog UNITS SHOWTIMES / fulladdr TEXT / calc FORMULA   of the saved document
+//   name NAME / dflt KIND EDITABLE NEXT STEP TEXT   the main file's first
+//                        field and its default value (kind 1 for none)
 #include <windows.h>
 
 #include <cstdio>
@@ -30,6 +33,7 @@
 #include "calcfld.h"
 #include "dbmgr.h"
 #include "deffldscpan.h"
+#include "dfltval.h"
 #include "flddefcpan.h"
 #include "fldstuppnl.h"
 #include "imdb_testkit.h"
@@ -181,6 +185,13 @@ void Check_Doc(cIMDB *aDB) {
   for (char &c : text)
     if (c == '\r' || c == '\n') c = ' ';
   Log_Line("fulladdr " + text);
+  if (cFld *name = aDB->DB_Get_Fld(1, 1)) {
+    Log_Line("name " + Ansi(name->mName));
+    const cDBDflVal *d = name->mDfltVal;
+    Log_Line(d ? "dflt " + std::to_string(d->mKind) + " " + std::to_string(d->mEditable) + " " +
+                     std::to_string(d->mNext) + " " + std::to_string(d->mStep) + " " + Ansi(d->mText)
+               : std::string("dflt 1"));
+  }
   if (auto *twice = dynamic_cast<cCalculationFld *>(aDB->DB_Get_Fld(1, kTwice)); twice && twice->mFormula)
     Log_Line("calc " + Ansi(*twice->mFormula->mFormula));
 }
@@ -188,6 +199,7 @@ void Check_Doc(cIMDB *aDB) {
 cFld *Fld_Of(cDB *aDB, const std::string &aKind) {
   if (aKind == "sublog") return aDB->DB_Get_Fld(1, kSubs);
   if (aKind == "projlog") return aDB->DB_Get_Fld(1, kPlan);
+  if (aKind == "name") return aDB->DB_Get_Fld(1, 1);
   auto *people = dynamic_cast<cOneToManyFld *>(aDB->DB_Get_Fld(1, kPeople));
   return people ? aDB->DB_Get_Fld(people->mChildFileID, Contact_FullAddr) : nullptr;
 }

@@ -10,7 +10,11 @@
 # document back: the log's unit and its row's duration in days, the new
 # subfield, the unchanged modes, the Full Address without "Dr.". Then
 # Define Fields opens on a calculation with its formula editor, as the
-# report editor asks, and a new formula is typed. Keeps
+# report editor asks, and a new formula is typed. The main file's Text
+# field: a new name and a static value, locked, typed on pages that are
+# then left and shown again or whose other items are used; then the next
+# value of a number counting up, the page left and shown again: each is
+# kept. Keeps
 # screenshots of each page and of the dialog.
 # Usage: fldkind_ui_test.sh FLDKIND_PROG.EXE OUTPUT_DIR
 set -uo pipefail
@@ -131,6 +135,60 @@ xdotool type --delay 40 '2 * 3'
 press "item 2000 6 1"                                   # OK
 ui_wait_log "$log" '^calc shown 1 1$' 20 || fail "OK did not end the formula editor"
 finish
+
+# check PATTERN MESSAGE: a fresh process reads the document back and logs
+# a line matching PATTERN.
+check() {
+  : >"$log"
+  fixture_run "$prog" "Z:$log" "Z:$doc" check >>"$stdio" 2>&1
+  grep -qx -- "$1" "$log" || fail "$2: $(grep '^name \|^dflt ' "$log" | tr '\n' ';')"
+}
+# page N: the page button N (1 Options, 2 Presets, 3 Default Values)
+# pressed until the page shows.
+page() {
+  local c
+  c=$(grep -c "^field setup page $1\$" "$trace")
+  press "item 350 7 $(($1 + 2))"
+  trace_count "^field setup page $1\$" $((c + 1)) 20 || fail "page $1 was not shown"
+}
+
+# The Text field "Name": its new name typed on the Options page, which is
+# left for Presets and shown again; on Default Values a static value typed,
+# then "Value Cannot be Modified" ticked; OK. The name, the value and the
+# lock are kept.
+run name
+win=$(ui_window "Field Setup" 30) || fail "no Field Setup window"
+ui_focus "$win" || fail "Field Setup did not take the focus"
+xdotool type --delay 40 "Title"                         # the name, selected at opening
+page 2
+page 1
+page 3
+press "item 373 10 2"                                   # A static value
+trace_count '^default 10 2 2$' 1 20 || fail "the static value was not chosen"
+xdotool type --delay 40 "Pending"
+press "item 373 9 1"                                    # Value Cannot be Modified
+trace_count '^default 9 1 2$' 1 20 || fail "the lock was not ticked"
+frame_shot "setup window" "$out/field_setup_default_locked.png"
+press "item 350 6 1"                                    # OK
+trace_count '^field setup applied 1$' 1 20 || fail "OK did not apply the Text field's setup"
+finish
+check 'name Title' "the name typed before another page was shown is lost"
+check 'dflt 2 0 0 0 Pending' "the static value typed before the lock was ticked is lost"
+
+# Its default made a number counting up: 100 typed as the next value, then
+# the Options page shown and Default Values again; OK keeps 100.
+run name
+page 3
+press "item 373 10 4"                                   # Auto-increment
+trace_count '^default 10 4 4$' 1 20 || fail "auto-increment was not chosen"
+xdotool type --delay 40 "100"                           # the next value, selected
+page 1
+page 3
+frame_shot "setup window" "$out/field_setup_default_next.png"
+press "item 350 6 1"                                    # OK
+trace_count '^field setup applied 1$' 1 20 || fail "OK did not apply the next value"
+finish
+check 'dflt 4 [01] 100 1 *' "the next value typed before another page was shown is lost"
 
 # A fresh process reads the document back.
 : >"$log"

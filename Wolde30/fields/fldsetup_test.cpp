@@ -438,6 +438,54 @@ TEST(FldSetupDefaults, AutoIncrementStaticAndNone) {
   EXPECT_EQ(num->mDfltVal, nullptr);
 }
 
+// Records made while the dialog is open move the field's next number on:
+// OK gives the field only what the page changed since it opened.
+TEST(FldSetupDefaults, ApplyKeepsTheNumberRecordsMovedOn) {
+  struct Case {
+    const char *mWhat;
+    const char *mNext;   // typed as the next value, or null
+    bool mLock;          // "Value Cannot be Modified" ticked
+    int16_t mKind;       // chosen, or 0
+    int16_t mWantKind;
+    int32_t mWantNext;
+    uint8_t mWantEditable;
+  } cases[] = {
+      {"untouched", nullptr, false, 0, DfltVal_Serial, 103, 1},
+      {"the shown value typed again", "100", false, 0, DfltVal_Serial, 103, 1},
+      {"only the lock", nullptr, true, 0, DfltVal_Serial, 103, 0},
+      {"a new next value", "500", false, 0, DfltVal_Serial, 500, 1},
+      {"no default", nullptr, false, DfltVal_None, DfltVal_None, 0, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    Fldsetup_Doc d;
+    cFld *num = d.Add(FldType_Number, "No.");
+    cDBDflVal *serial = DBDflVal_New(new cDBDflVal);
+    DBDflVal_Set_Kind(serial, DfltVal_Serial, FldType_Number);
+    serial->mNext = 100;
+    num->Fld_Set_DfltVal(serial, true);
+    cFldSetup s;
+    ASSERT_TRUE(s.FldStup_Init(d.mDB, num));
+    for (int i = 0; i < 3; ++i) num->Fld_Step_DfltVal();   // three records made meanwhile
+    if (c.mNext) {
+      cStr next(c.mNext);
+      s.mDflt.Dflt_Type_Text(DfltEdit_Next, &next);
+    }
+    if (c.mLock) s.mDflt.Dflt_Set_Locked(true);
+    if (c.mKind) ASSERT_TRUE(s.mDflt.Dflt_Choose(c.mKind));
+    ASSERT_TRUE(s.FldStup_Apply());
+    if (c.mWantKind == DfltVal_None) {
+      EXPECT_EQ(num->mDfltVal, nullptr);
+      continue;
+    }
+    ASSERT_NE(num->mDfltVal, nullptr);
+    EXPECT_EQ(num->mDfltVal->mKind, c.mWantKind);
+    EXPECT_EQ(num->mDfltVal->mNext, c.mWantNext);
+    EXPECT_EQ(num->mDfltVal->mStep, 1);
+    EXPECT_EQ(num->mDfltVal->mEditable, c.mWantEditable);
+  }
+}
+
 // A text the field cannot take is refused as it is typed, not kept to give
 // new records nothing; a fraction typed as a count would be cut.
 TEST(FldSetupDefaults, TypedTextsTheFieldCannotTakeAreRefused) {

@@ -17,6 +17,9 @@ class cFldStupOptCPan : public cCPan {
  public:
   cFldSetup *mSetup = nullptr;   // the main panel's
   void Util_Will_Show() override;
+  // What the user set is taken into the model before another page shows,
+  // so that this page shows it again.
+  void Util_Will_Hide() override;
   void FldStupOpt_Read();
 };
 
@@ -49,8 +52,13 @@ class cFldDfltCPan : public cCPan {
  public:
   cFldSetup *mSetup = nullptr;
   void Util_Will_Show() override;
+  void Util_Will_Hide() override;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   bool CPan_VDate_EText(int16_t aNum) override;
+  // Writes every item from the model: what is typed is taken in first.
   void DfltPage_Refresh();
   void FldDflt_Read();
+  // The typed texts taken into the model, without the refusal of an
+  // unreadable one (kept out of the model and refused as it is left).
+  void FldDflt_Take_Texts();
 };

@@ -23,10 +23,16 @@ std::string FldstupcpansWin_Ansi(const cStr &aText) {
 
 // ---- Options ------------------------------------------------------------------------------
 
+namespace {
+// Which page a driver sees: 1 Options, 2 Presets, 3 Default Values.
+void Log_Page(int32_t aPage) { AppLog_Line_Nums("field setup page ", 1, &aPage); }
+}  // namespace
+
 // Radio buttons 1-3: Left, Center, Right (alignment code + 2).
 void cFldStupOptCPan::Util_Will_Show() {
   cCPan::Util_Will_Show();
   if (!mSetup) return;
+  Log_Page(1);
   CPan_Set_EText(1, &mSetup->mName);
   bool val = mSetup->mValFld != nullptr;
   CPan_Enable_Items(CtlType_EText, 1, 1, 0, val);
@@ -36,6 +42,11 @@ void cFldStupOptCPan::Util_Will_Show() {
   CPan_Set_Checked(CtlType_RButt, item, item, 0, true);
   CPan_Enable_Items(CtlType_Check, 1, 1, 0, mSetup->mRecNameEnabled);
   CPan_Set_Checked(CtlType_Check, 1, 1, 0, mSetup->mRecName);
+}
+
+void cFldStupOptCPan::Util_Will_Hide() {
+  FldStupOpt_Read();
+  cCPan::Util_Will_Hide();
 }
 
 void cFldStupOptCPan::FldStupOpt_Read() {
@@ -52,6 +63,7 @@ void cFldStupOptCPan::FldStupOpt_Read() {
 // Radio buttons 1-4 are the page's choices; buttons 1-6 its commands.
 void cFldPresetsCPan::Util_Will_Show() {
   cCPan::Util_Will_Show();
+  if (mSetup) Log_Page(2);
   Presets_Enable_Table();
 }
 
@@ -160,7 +172,13 @@ bool cFldPresetsTabl::Tabl_Move_Line(int16_t aTo, int16_t, int16_t, int16_t aFro
 // pop-up matrix 1 the stamp.
 void cFldDfltCPan::Util_Will_Show() {
   cCPan::Util_Will_Show();
+  if (mSetup) Log_Page(3);
   DfltPage_Refresh();
+}
+
+void cFldDfltCPan::Util_Will_Hide() {
+  FldDflt_Take_Texts();
+  cCPan::Util_Will_Hide();
 }
 
 void cFldDfltCPan::DfltPage_Refresh() {
@@ -212,9 +230,19 @@ void cFldDfltCPan::FldDflt_Read() {
   }
 }
 
+void cFldDfltCPan::FldDflt_Take_Texts() {
+  if (!mSetup) return;
+  for (int16_t e = DfltEdit_Static; e <= DfltEdit_Step; ++e) {
+    cStr text;
+    CPan_Get_EText(e, &text);
+    if (mSetup->mDflt.Dflt_Text_Reads(e, &text)) mSetup->mDflt.Dflt_Type_Text(e, &text);
+  }
+}
+
 void cFldDfltCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (!mSetup) return cCPan::CPan_Edit(aItemType, aItemNum);
   cFldDflt &d = mSetup->mDflt;
+  if (aItemType == CtlType_RButt || aItemType == CtlType_Check || aItemType == CtlType_PUMatrix) FldDflt_Take_Texts();
   if (aItemType == CtlType_RButt) {
     d.Dflt_Choose(aItemNum);
   } else if (aItemType == CtlType_Check) {

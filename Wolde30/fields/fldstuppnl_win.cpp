@@ -208,6 +208,7 @@ cUWnd *FldStup_Show(cDB *aDB, cFld *aFld, bool aDefFlds) {
   // keys instead.
   if (!setup.mSpecial && setup.mValFld) opt->CPan_Focus_EText(1, 0, 32000);
   AppLog_Line("field setup open");
+  Log_Button(w, main, PnlButt_OK, "field setup ok at ");
   if (aDefFlds) Log_Button(w, main, FldStupButt_DefFlds, "field setup define fields at ");
   return w;
 }

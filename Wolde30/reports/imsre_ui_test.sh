@@ -169,6 +169,12 @@
 #                (the line grows), stored, opened again and deleted: the
 #                lines under it are drawn exactly as before the typing (no
 #                rule left where the grown line ended; screenshots)
+#   setup_counter Field Setup, opened on "n" (which numbers new records
+#                from 100) by a double click on its heading, stays open
+#                while three presses in the blank line make records 100,
+#                101 and 102; OK in Field Setup, its pages untouched, and
+#                the next record made takes 103; saved, a fresh process
+#                reads 100 to 103
 # The document is written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -1638,6 +1644,59 @@ form_balloon)
   xdotool mousemove --sync "$fx" $((fy + 1)) mousemove --sync "$fx" "$fy"
   after "$log" "$n" '^bubble shown: Type: Calculation, Returns: Number, \[Twice\]$' 20
   ui_shot root "$out/imsre_form_balloon.png"
+  ;;
+setup_counter)
+  open_report serial counter.vrn 2 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  read -r _ _ _ HX HY <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
+  [ -n "$HY" ] || fail "no heading"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$HX" "$HY" click --repeat 2 --delay 80 1
+  after "$log" "$n" '^field setup opened 1 1$' 20
+  fs=$(ui_window "Field Setup" 20) || fail "no Field Setup window"
+  # The dialog opens over the report's blank lines: moved aside from the
+  # keyboard by its window menu, as a user moves it.
+  fx() { xdotool getwindowgeometry --shell "$fs" | sed -n "s/^$1=//p"; }
+  x0=$(fx X) y0=$(fx Y)
+  ui_focus "$fs"
+  key alt+space
+  key m
+  xdotool key --delay 20 $(printf 'Right %.0s' $(seq 40)) $(printf 'Down %.0s' $(seq 30)) Return
+  varnel_wait_for 10 bash -c "[ \$(xdotool getwindowgeometry --shell $fs | sed -n 's/^X=//p') -gt $((x0 + 200)) ]" ||
+    fail "Field Setup did not move aside"
+  # new_line K: a press in the blank line after record K-1 makes record K.
+  # The first press into the frame may only bring it forward.
+  new_line() {
+    n=$(lines "$log")
+    press_until "$win" "$X" $((Y + ($1 - 1) * H)) "$log" "$n" "^report new record $1 $1 " ||
+      fail "no record $1 made by a press in the blank line"
+  }
+  # store_line: a press on line 1's cell stores the record being typed.
+  store_line() {
+    n=$(lines "$log")
+    press_until "$win" "$X" "$Y" "$log" "$n" '^report selected 7 1 1$' || fail "line 1 was not selected"
+  }
+  for k in 3 4 5; do new_line "$k"; done
+  store_line
+  # OK, where the dialog's move took it.
+  read -r _ _ _ _ OX OY <<<"$(grep -a '^field setup ok at ' "$log" | tail -n 1)"
+  [ -n "$OY" ] || fail "no OK button logged"
+  n=$(lines "$log")
+  press_until "$fs" $((OX + $(fx X) - x0)) $((OY + $(fx Y) - y0)) "$log" "$n" '^field setup applied 1$' ||
+    fail "OK did not apply Field Setup"
+  window_gone "$fs" "Field Setup stays open after OK"
+  new_line 6
+  store_line
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  got=$(for r in 3 4 5 6; do sed -n "s/^f1.fld1.r$r = //p" "$work/dump.txt"; done | tr '\n' ' ')
+  [ "$got" = "100 101 102 103 " ] || fail "the new records were numbered $got"
   ;;
 title_font)
   open_report titlefonts fonts.vrn 6 Costs

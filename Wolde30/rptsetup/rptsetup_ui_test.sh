@@ -3,7 +3,7 @@
 # Wine prefix the calling shell started (scripts/wine-env.sh): a new report
 # of Name (locked), Cost and Due, then the time-line graph, with a Total on
 # Cost; on Options a maximum record height below the minimum is refused
-# when the page is left; on Search "Cost > 100 And Due <= [File Date]" by
+# when the page is left, and one typed while a check box is used is kept; on Search "Cost > 100 And Due <= [File Date]" by
 # clicks and typing, "=<" refused as a comparer and a blank And/Or refused
 # with its cell open; on Sort Due descending, then Name; OK. The records
 # the report then holds are the ones a model of the search and sort gives,
@@ -119,6 +119,18 @@ want_state 'page=2' "the page was left with a maximum below the minimum"
 type_text "40"
 xdotool key Tab
 want_state 'max=40$' "the refused maximum was not in front"
+# A maximum typed and not yet left stays in its box while a check box is
+# ticked and unticked (each shows the page again); leaving it takes it.
+click_item "301 5 2"
+xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+type_text "45"
+for i in 1 2; do
+  n=$(grep -c '^state ' "$log")
+  click_item "301 9 4"
+  varnel_wait_for 10 bash -c "[ \$(grep -c '^state ' '$log') -gt $n ]" || fail "Optimize did not change"
+done
+xdotool key Tab
+want_state 'max=45$' "the maximum typed before the check box was used is lost"
 
 # ---- The gridlines' Size and Pattern pop-ups draw their samples: the
 # hairline's picture (dark grey) in cell 1 and lines 1, 2 and 3 pixels

@@ -12,6 +12,7 @@
 #include "qorform.h"
 #include "rptsetupdlg.h"
 #include "str.h"
+#include "te.h"
 #include "util.h"
 
 namespace {
@@ -38,13 +39,17 @@ void Draw_Size_Cell(const Rect &aCell, int16_t aCellNum) {
 
 }  // namespace
 
+// A height being typed reaches the model only as its box is left (where it
+// is checked): the box keeps what is typed when a click on another item
+// shows the page again.
 void cRptSetupOptionsCPan::OptionsCPan_Show() {
   const cOptionsPage &o = mDlg->mModel.mOptions;
   cStr t;
-  Height_Text(o.mMinHth, &t);
-  CPan_Set_EText(kMinEText, &t);
-  Height_Text(o.mMaxHth, &t);
-  CPan_Set_EText(kMaxEText, &t);
+  for (int16_t e = kMinEText; e <= kMaxEText; ++e) {
+    if (e == mFocusEText && mTE && mTE->mChanged) continue;
+    Height_Text(e == kMinEText ? o.mMinHth : o.mMaxHth, &t);
+    CPan_Set_EText(e, &t);
+  }
   const bool checks[7] = {false, o.mAutoFit, o.mShowHorz, o.mShowVert, o.mOptimize, o.mShowName, o.mCustomForm};
   for (int16_t k = 1; k <= 6; ++k) CPan_Set_Checked(CtlType_Check, k, k, 0, checks[k]);
   CPan_Set_Checked(CtlType_RButt, 1, 5, 0, false);
