@@ -443,7 +443,9 @@ close_asks)
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+s
   ui_wait_log "$work/one.log" '^saved: .*job\.vrn$' 20 || fail "Save did not save"
-  dump_doc "$work/job.vrn" | grep -q '^f1.fld1.r2 = -2$' || fail "the saved document lost its values"
+  dump_doc "$work/job.vrn" >"$work/job.dump"
+  grep -q '^f1.fld1.r2 = -2$' "$work/job.dump" ||
+    fail "the saved document lost its values: $(head -c 2000 "$work/job.dump" | tr '\n' ';')"
   file_cmd "$win" "$work/one.log" 503
   b=$(save_box "$win")
   ui_focus "$b"
