@@ -268,6 +268,12 @@ void cCalcEdTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aL
   CalcEdTabl_Choose_Line(aSector, aLine, aColumn, true);
 }
 
+bool cCalcEdTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (!cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine)) return false;
+  CalcEdTabl_Choose_Line(aSector, aLine, aColumn, false);
+  return true;
+}
+
 void cCalcEdTabl::CalcEdTabl_Choose_Line(int16_t aSector, int16_t aLine, int16_t aColumn, bool aClick) {
   if (!mSetup || aLine < 1 || aLine > mNumLines) return;
   bool same = mChosen.mLine == aLine && mChosen.mSector == aSector && mChosen.mColumn == aColumn;
