@@ -154,6 +154,8 @@ class cCalcFunctTabl : public cCalcEdTabl {
   void CalcEdTabl_Get_Line_Text(int16_t aLine, cStr *aText) override;
 
   void CalcFunctTabl_Arrange(int16_t aMode);
+  // A new table of one category's functions in registration order.
+  cVLT *CalcFunctTabl_New_Categ(uint16_t aCateg);
   bool CalcFunctTabl_Is_Header(int16_t aLine);
 };
 
