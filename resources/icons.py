@@ -1438,25 +1438,36 @@ def ico_file(images):
     return out + b"".join(image for _, image in images)
 
 
-def main():
-    out = sys.argv[1]
+def write_icons(out, rc_name, heading, icons, scripts, small=lambda num: True):
+    """Writes each icon of icons (number: (what, picture)) as OUT/iconNNN.ico
+    and a script rc_name naming them, and adds that script to each of
+    scripts. An icon holds its 32 x 32 image, and first its 16 x 16 one
+    where small(number) says so."""
     os.makedirs(out, exist_ok=True)
-    text = ["// The program's icons, written by icons.py from its pictures.", ""]
+    text = [heading, ""]
+    for num, (what, art) in sorted(icons.items()):
+        px = pixels(art)
+        name = os.path.join(out, "icon%d.ico" % num)
+        images = [(32, icon_image(doubled(px)))]
+        if small(num):
+            images.insert(0, (16, icon_image(px)))
+        with open(name, "wb") as f:
+            f.write(ico_file(images))
+        text += ["// %s" % what, '%d ICON "%s"' % (num, name), ""]
+    with open(os.path.join(out, rc_name), "w") as f:
+        f.write("\n".join(text))
+    for script in scripts:
+        with open(script, "a") as f:
+            f.write("\n" + "\n".join(text))
+
+
+def main():
     icons = dict(ICONS)
     for num, src in GREYED.items():
         what, art = ICONS[src]
         icons[num] = (what + ", greyed", "".join(c if c in ".o\n" else "g" for c in art))
-    for num, (what, art) in sorted(icons.items()):
-        px = pixels(art)
-        name = os.path.join(out, "icon%d.ico" % num)
-        with open(name, "wb") as f:
-            f.write(ico_file([(16, icon_image(px)), (32, icon_image(doubled(px)))]))
-        text += ["// %s" % what, '%d ICON "%s"' % (num, name), ""]
-    with open(os.path.join(out, "icons.rc"), "w") as f:
-        f.write("\n".join(text))
-    for script in sys.argv[2:]:
-        with open(script, "a") as f:
-            f.write("\n" + "\n".join(text))
+    write_icons(sys.argv[1], "icons.rc", "// The program's icons, written by icons.py from its pictures.", icons,
+                sys.argv[2:])
 
 
 if __name__ == "__main__":

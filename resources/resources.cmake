@@ -5,7 +5,8 @@
 #   native - one table of every resource, program first, compiled into the OS layer (qor_os)
 #            (VARNEL_RES_TABLE);
 #   win    - a resource script per module with its string lists as data
-#            files, compiled by windres (VARNEL_RC_PROGRAM, VARNEL_RC_TOVEL), and
+#            files, compiled by windres (VARNEL_RC_PROGRAM, VARNEL_RC_TOVEL with
+#            the library's icons VARNEL_RC_TOVEL_ICONS), and
 #            for test programs one script of both modules' resources as the
 #            search finds them, the program's first (VARNEL_RC_TESTS). The
 #            program itself takes VARNEL_RC_APP: the program's script with
@@ -91,7 +92,9 @@ else()
   add_custom_command(OUTPUT ${VARNEL_RC_TESTS}
     COMMAND ${rescomp} rc ${VARNEL_RC_TESTS} ${resdir}/tests ${VARNEL_SRC_PROGRAM} -- ${VARNEL_SRC_TOVEL}
     COMMAND python3 ${CMAKE_SOURCE_DIR}/resources/icons.py ${resdir}/tests/icons ${VARNEL_RC_TESTS}
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/Tovel/tovelicons.py ${resdir}/tests/tovelicons ${VARNEL_RC_TESTS}
     DEPENDS ${rescomp} ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL} ${CMAKE_SOURCE_DIR}/resources/icons.py
+            ${CMAKE_SOURCE_DIR}/Tovel/tovelicons.py
     COMMENT "Test programs' resources")
   # The program's own mouse cursors, drawn in cursors.py.
   set(VARNEL_RC_CURSORS ${resdir}/cursors/cursors.rc)
@@ -106,8 +109,14 @@ else()
     COMMAND python3 ${CMAKE_SOURCE_DIR}/resources/icons.py ${resdir}/icons
     DEPENDS ${CMAKE_SOURCE_DIR}/resources/icons.py
     COMMENT "Icons")
+  # The resource library's icons, drawn in Tovel/tovelicons.py.
+  set(VARNEL_RC_TOVEL_ICONS ${resdir}/tovel/icons/tovel_icons.rc)
+  add_custom_command(OUTPUT ${VARNEL_RC_TOVEL_ICONS}
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/Tovel/tovelicons.py ${resdir}/tovel/icons
+    DEPENDS ${CMAKE_SOURCE_DIR}/Tovel/tovelicons.py ${CMAKE_SOURCE_DIR}/resources/icons.py
+    COMMENT "Resource library icons")
   add_custom_target(varnel_res DEPENDS ${VARNEL_RC_PROGRAM} ${VARNEL_RC_APP} ${VARNEL_RC_TOVEL} ${VARNEL_RC_TESTS}
-                    ${VARNEL_RC_CURSORS} ${VARNEL_RC_ICONS})
+                    ${VARNEL_RC_CURSORS} ${VARNEL_RC_ICONS} ${VARNEL_RC_TOVEL_ICONS})
 endif()
 
 # The spelling engine's lexicons, generated from the system word list

@@ -9,7 +9,9 @@
 // formula changes when OK finds it checks, never on Check Calculation or
 // Cancel. The field itself and the calculated fields that use it are listed
 // in italics and cannot be pasted. A single click on a list line shows its
-// explanation, a second click on it (or a double-click) pastes it.
+// explanation, a second click on it (or a double-click) pastes it. The
+// keys that move through a list (Tab, the arrows) explain the line they
+// reach; moving into a list onto the line chosen last pastes it.
 #pragma once
 
 #include <string>
@@ -96,6 +98,9 @@ class cCalcEdTabl : public cTablPnl {
                           int32_t *aLen) override;
   bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  // A line reached by the keys is chosen as a click chooses it; reaching
+  // the line chosen last pastes it.
+  bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
 
   // The line's text to paste and the part of it to select; false when the
   // line cannot be pasted.
@@ -149,6 +154,8 @@ class cCalcFunctTabl : public cCalcEdTabl {
   void CalcEdTabl_Get_Line_Text(int16_t aLine, cStr *aText) override;
 
   void CalcFunctTabl_Arrange(int16_t aMode);
+  // A new table of one category's functions in registration order.
+  cVLT *CalcFunctTabl_New_Categ(uint16_t aCateg);
   bool CalcFunctTabl_Is_Header(int16_t aLine);
 };
 

@@ -268,6 +268,12 @@ void cCalcEdTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aL
   CalcEdTabl_Choose_Line(aSector, aLine, aColumn, true);
 }
 
+bool cCalcEdTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (!cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine)) return false;
+  CalcEdTabl_Choose_Line(aSector, aLine, aColumn, false);
+  return true;
+}
+
 void cCalcEdTabl::CalcEdTabl_Choose_Line(int16_t aSector, int16_t aLine, int16_t aColumn, bool aClick) {
   if (!mSetup || aLine < 1 || aLine > mNumLines) return;
   bool same = mChosen.mLine == aLine && mChosen.mSector == aSector && mChosen.mColumn == aColumn;
@@ -391,7 +397,7 @@ void cCalcFunctTabl::CalcFunctTabl_Arrange(int16_t aMode) {
   mShown = mAll;
   Calc_FunctTbl_Sort(mAll);
   if (aMode == CalcArrange_ByCateg) Calc_FunctTbl_Group(mAll);
-  else if (aMode > 0) mShown = Calc_FunctTbl_By_Categ(mAll, static_cast<uint16_t>(aMode));
+  else if (aMode > 0) mShown = CalcFunctTabl_New_Categ(static_cast<uint16_t>(aMode));
   if (!mShown) mShown = mAll;
   mArrange = aMode;
   mChosen = {};
@@ -399,6 +405,17 @@ void cCalcFunctTabl::CalcFunctTabl_Arrange(int16_t aMode) {
   Tabl_Scroll_To_Top(false);
   Tabl_Set_Lines(static_cast<uint16_t>(std::min<int32_t>(mShown->mNumLines, 65535)));
   Tabl_Inval_Cells();
+}
+
+// A category keeps the order in which the formula registers its functions,
+// which the full table, sorted by name, has lost.
+cVLT *cCalcFunctTabl::CalcFunctTabl_New_Categ(uint16_t aCateg) {
+  cVLT *all = Calc_New_FunctTbl();
+  if (!all) return nullptr;
+  if (mFld && mFld->mFormula) mFld->mFormula->Calc_Register_Functs(all);
+  cVLT *one = Calc_FunctTbl_By_Categ(all, aCateg);
+  Disp_Obj(all);
+  return one;
 }
 
 bool cCalcFunctTabl::CalcFunctTabl_Is_Header(int16_t aLine) {

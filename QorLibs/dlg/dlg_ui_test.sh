@@ -132,6 +132,11 @@ ui_shot root "$out/dlg_screen.png" || fail "no screenshot"
 convert "$out/dlg_screen.png" -crop "$((tr - tl))x$((tb - tt))+$tl+$tt" +repage "$out/dlg_tip.png" || fail "no crop"
 # The title is drawn in the title bar, left of its close box, not only carried by the window.
 [ "$(dark $((tl + 4)) $((tt + 3)) $((tr - 30)) $((tt + 17)))" -gt 20 ] || fail "the tip's title bar shows no title"
+# A tip that names no picture shows the tips' own icon, a yellow bulb: the
+# panel's pale yellow is not pure yellow.
+bulb=$(convert "$out/dlg_tip.png" -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' \
+  -format '%[fx:int(mean*w*h+0.5)]' info:)
+[ "$bulb" -gt 50 ] || fail "the tip shows no icon ($bulb yellow pixels)"
 rm -f "$out/dlg_screen.png"
 click_in "$bl2" "$bt2" "$br2" "$bb2"
 ui_wait_log "$log" '^tip result=0$' 20 || fail "Cancel did not end the tip"

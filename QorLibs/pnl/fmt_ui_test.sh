@@ -4,8 +4,8 @@
 # the size dialog shows the size 11, refuses 0 (its text is put back) and
 # takes 14; the spacing dialog opens empty for a leading of one and a half
 # and takes 3; the font dialog takes the font double-clicked. Values and
-# marks are read back from the program's log; a screenshot of the number
-# dialog goes to the output folder. Then the "Text Attributes" dialog on a
+# marks are read back from the program's log; screenshots of the size and
+# spacing dialogs, each with its icon, go to the output folder. Then the "Text Attributes" dialog on a
 # 10-point plain black style: 12 points, italic and colour 6 are picked from
 # their matrices (each marked once chosen) and OK gives the caller that
 # style; picked again and cancelled, the style stays as it was. A
@@ -36,6 +36,13 @@ focus "Other..."
 IFS=, read -r l t r b <<<"$(sed -n 's/^field //p' "$log" | tail -n 1)"
 import -window root -crop "280x150+$((l - 160))+$((t - 50))" +repage "png:$out/fmt_number_dialog.png" ||
   fail "no screenshot of the number dialog"
+# Left of the field's label the dialog's icon: a size shows letters, a
+# spacing lines and a blue arrow, both with blue in them.
+blue() {   # blue SHOT: the blue pixels of the number dialog's icon
+  convert "$1" -crop 50x48+10+26 +repage -fill black +opaque '#000080' -fill white -opaque '#000080' \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+[ "$(blue "$out/fmt_number_dialog.png")" -gt 10 ] || fail "the size dialog shows no icon"
 xdotool type --delay 40 "0"
 key Return
 xdotool type --delay 40 "14"
@@ -46,6 +53,10 @@ grep -qx 'marks size 6' "$log" || fail "14 points is not marked: $(grep '^marks 
 ui_wait_log "$log" '^asked 2$' 20 || fail "the spacing dialog did not open"
 varnel_wait_for 20 bash -c "[ \$(grep -c '^field ' '$log') -ge 2 ]" || fail "no spacing field"
 focus "Other..."
+IFS=, read -r l t r b <<<"$(sed -n 's/^field //p' "$log" | tail -n 1)"
+import -window root -crop "280x150+$((l - 160))+$((t - 50))" +repage "png:$out/fmt_spacing_dialog.png" ||
+  fail "no screenshot of the spacing dialog"
+[ "$(blue "$out/fmt_spacing_dialog.png")" -gt 10 ] || fail "the spacing dialog shows no icon"
 xdotool type --delay 40 "3"
 key Return
 ui_wait_log "$log" '^leading 3$' 20 || fail "the spacing was not taken"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "alertpanel.h"
+#include "appllinks.h"
 #include "applog.h"
 #include "calcfld.h"
 #include "calcsetuppnl.h"
@@ -46,14 +47,19 @@ void FlddefcpanWin_Tell(void *, int16_t aList, int16_t aItem, const cStr *aName)
   Msg_Show_Res_Subst(kMsgKind, aList, aItem, aName, MsgButt_OK, MsgIcon_Information);
 }
 
+// The help topic of the formula language's functions.
+constexpr int32_t kFunctRefTopic = 65;
+
 // Formula editing lists the fields of the field's own file, subfields
-// expanded, as the document's field tables do.
+// expanded, as the document's field tables do; its Function Reference is
+// the program's help.
 class cFldCalcSetup : public cCalcSetupPnl {
  public:
   cVLT *CalcSetup_Get_FldTbl() override {
     IMFldTblOpts opts;
     return mFld && mFld->mFile ? IMDB_Build_FldTbl_Expanded(mDB, nullptr, mFld->mFile->mFileID, opts) : nullptr;
   }
+  void CalcSetup_Show_FunctRef() override { Help_Show_Topic(kFunctRefTopic); }
 };
 }  // namespace
 

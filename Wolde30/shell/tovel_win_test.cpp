@@ -264,4 +264,30 @@ TEST(Tovel, ExportsAndVersionRecord) {
   }
 }
 
+// The group icons its dialogs draw: the text format controls (203, 204), the
+// header/footer setup (3051, 3052), the hyperlinks (3256, 3257), the
+// one-time tips (4080) and Organize Palettes (5070, 5071).
+TEST(Tovel, GroupIconsOfItsDialogs) {
+  std::u16string path = Bin_Path(u"Tovel.dll");
+  HMODULE lib = LoadLibraryW(reinterpret_cast<LPCWSTR>(path.c_str()));
+  ASSERT_NE(lib, nullptr);
+  for (uint16_t id : {203, 204, 3051, 3052, 3256, 3257, 4080, 5070, 5071}) {
+    EXPECT_NE(FindResourceW(lib, MAKEINTRESOURCEW(id), reinterpret_cast<LPCWSTR>(RT_GROUP_ICON)), nullptr) << id;
+    HICON icon = LoadIconW(lib, MAKEINTRESOURCEW(id));
+    EXPECT_NE(icon, nullptr) << id;
+    if (icon) DestroyIcon(icon);
+  }
+  FreeLibrary(lib);
+}
+
+// The formula editor's question when a formula's result type changes, as
+// the library words it.
+TEST_F(ResSearch, FormulaTypeChangeQuestion) {
+  UniChar text[256] = {};
+  ASSERT_GT(StrList_Get_Res_Str(text, 256, 6, 2004, 20), 0);
+  EXPECT_EQ(std::u16string(text),
+            u"The calculation return type is different, this can cause problems with items that use this field.  "
+            u"Do you want to make this change?");
+}
+
 }  // namespace
