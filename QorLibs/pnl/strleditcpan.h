@@ -43,7 +43,7 @@ class cStrLEditTabl : public cTablPnl {
   cStrLEditCPan *mPanel = nullptr;   // not owned
   cStrList *mStrs = nullptr;         // owned
   int32_t mLine = 0;                 // the current line: kept while the text box has the keys
-  int32_t mMovedTo = 0;              // where the string being dragged was dropped
+  int32_t mMovedTo = 0;              // where a dragged string was dropped or an empty one inserted
 
   void Obj_Dispose() override;
   bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }

@@ -99,8 +99,14 @@ bool cStrLEditTabl::Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) {
   return cTablPnl::Tabl_Classify_Hit(aHit, aCursor);
 }
 
+// The inserted string becomes current once the click is done (below): the
+// strings under it moved down, so the old line number no longer names the
+// string the text box shows.
 bool cStrLEditTabl::Tabl_Insert_Line(int16_t aLine, int16_t, int16_t, int16_t) {
-  return StrLEdit_Insert_Empty(mStrs, aLine);
+  if (!StrLEdit_Insert_Empty(mStrs, aLine)) return false;
+  EditRes_Note("strledit inserted", mWnd, aLine, mStrs->mCount);
+  mMovedTo = aLine;
+  return true;
 }
 
 bool cStrLEditTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {
@@ -111,10 +117,10 @@ bool cStrLEditTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aL
   return true;
 }
 
-// A dropped string is made current as the keys would make it: the text
-// box then shows it, and what is typed there replaces it, not the string
-// that took its old line. The list had let its cell go to the text box,
-// so the drag itself leaves no current cell behind.
+// A dropped or inserted string is made current as the keys would make it:
+// the text box then shows it, and what is typed there replaces it, not the
+// string that took its old line. The list had let its cell go to the text
+// box, so the drag itself leaves no current cell behind.
 bool cStrLEditTabl::Util_Click(Pt aPt) {
   mMovedTo = 0;
   const bool done = cTablPnl::Util_Click(aPt);
