@@ -43,6 +43,21 @@ bool cStrLEditCPan::CPan_VDate_EText(int16_t aNum) {
   return true;
 }
 
+// The navigation keys belong to the list: Up and Down come as focus moves,
+// Page Up and Page Down as keys; the others stay with the text box.
+bool cStrLEditCPan::Util_Move_Focus(int16_t aDir) {
+  if (!mList || (aDir != NavDir_Up && aDir != NavDir_Down)) return cCPan::Util_Move_Focus(aDir);
+  mList->StrLEditTabl_Step(aDir == NavDir_Up ? -1 : 1);
+  return true;
+}
+
+bool cStrLEditCPan::Util_Do_KeyDown() {
+  if (!mList || (wKeyCode != VK_PRIOR && wKeyCode != VK_NEXT)) return cCPan::Util_Do_KeyDown();
+  const int32_t page = mList->mPageLines > 1 ? mList->mPageLines - 1 : 1;
+  mList->StrLEditTabl_Step(wKeyCode == VK_PRIOR ? -page : page);
+  return true;
+}
+
 void cStrLEditCPan::StrLEdit_Show_Current() {
   if (!mList) return;
   cStr text;
@@ -146,6 +161,17 @@ bool cStrLEditTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t a
   const bool done = cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine);
   if (mPanel && aLine >= 1) mPanel->StrLEdit_Show_Current();
   return done;
+}
+
+// The text box is left before the line changes, so that its text goes to
+// the line it was typed for.
+void cStrLEditTabl::StrLEditTabl_Step(int32_t aBy) {
+  if (!mLine || !CurUtil_Can_Leave()) return;
+  CurUtil_Leave();
+  const int32_t last = Tabl_Last_Line() > 1 ? Tabl_Last_Line() : 1;
+  int32_t to = mLine + aBy;
+  to = to < 1 ? 1 : to > last ? last : to;
+  Tabl_Activate_Cell(TablCell_Selected, 2, 1, StrleditcpanWin_S16(to));   // shows it in the text box
 }
 
 void cStrLEditTabl::StrLEditTabl_Delete(int32_t aLine) {
