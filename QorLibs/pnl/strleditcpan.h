@@ -5,7 +5,8 @@
 // Contract: the window edits its own copy of string list (kind, ID), loaded
 // through the resource lookup (an edited copy first) or started empty. The
 // text typed in edit text 2 is stored on the current line when the box is
-// left (Tab, a click elsewhere, Save). A double click on a string, or
+// left (Tab, a click elsewhere, Save). Up, Down, Page Up and Page Down
+// typed there move the list's current line. A double click on a string, or
 // Delete while the list is current, deletes it; a Ctrl-click between lines
 // inserts an empty string; a press in the number column, or anywhere with
 // Shift, drags a string to another line, where it becomes the current one
@@ -32,6 +33,8 @@ class cStrLEditCPan : public cCPan {
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   void CPan_Get_Custom_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) override;
   bool CPan_VDate_EText(int16_t aNum) override;
+  bool Util_Move_Focus(int16_t aDir) override;
+  bool Util_Do_KeyDown() override;
 
   // Edit text 2 shows the current line's string and takes the focus.
   void StrLEdit_Show_Current();
@@ -43,7 +46,7 @@ class cStrLEditTabl : public cTablPnl {
   cStrLEditCPan *mPanel = nullptr;   // not owned
   cStrList *mStrs = nullptr;         // owned
   int32_t mLine = 0;                 // the current line: kept while the text box has the keys
-  int32_t mMovedTo = 0;              // where the string being dragged was dropped
+  int32_t mMovedTo = 0;              // where a dragged string was dropped or an empty one inserted
 
   void Obj_Dispose() override;
   bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
@@ -61,6 +64,9 @@ class cStrLEditTabl : public cTablPnl {
   int32_t StrLEditTabl_Cur_Line() const { return mLine; }
   void StrLEditTabl_Delete(int32_t aLine);
   void StrLEditTabl_Sync(int32_t aSelect);
+  // Makes the line aBy lines away current, within the strings and the line
+  // after them, the text box's text stored first.
+  void StrLEditTabl_Step(int32_t aBy);
 };
 
 // Opens the editor on list (kind, ID); null when the window cannot be built.

@@ -43,6 +43,21 @@ bool cStrLEditCPan::CPan_VDate_EText(int16_t aNum) {
   return true;
 }
 
+// The navigation keys belong to the list: Up and Down come as focus moves,
+// Page Up and Page Down as keys; the others stay with the text box.
+bool cStrLEditCPan::Util_Move_Focus(int16_t aDir) {
+  if (!mList || (aDir != NavDir_Up && aDir != NavDir_Down)) return cCPan::Util_Move_Focus(aDir);
+  mList->StrLEditTabl_Step(aDir == NavDir_Up ? -1 : 1);
+  return true;
+}
+
+bool cStrLEditCPan::Util_Do_KeyDown() {
+  if (!mList || (wKeyCode != VK_PRIOR && wKeyCode != VK_NEXT)) return cCPan::Util_Do_KeyDown();
+  const int32_t page = mList->mPageLines > 1 ? mList->mPageLines - 1 : 1;
+  mList->StrLEditTabl_Step(wKeyCode == VK_PRIOR ? -page : page);
+  return true;
+}
+
 void cStrLEditCPan::StrLEdit_Show_Current() {
   if (!mList) return;
   cStr text;
@@ -99,8 +114,14 @@ bool cStrLEditTabl::Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) {
   return cTablPnl::Tabl_Classify_Hit(aHit, aCursor);
 }
 
+// The inserted string becomes current once the click is done (below): the
+// strings under it moved down, so the old line number no longer names the
+// string the text box shows.
 bool cStrLEditTabl::Tabl_Insert_Line(int16_t aLine, int16_t, int16_t, int16_t) {
-  return StrLEdit_Insert_Empty(mStrs, aLine);
+  if (!StrLEdit_Insert_Empty(mStrs, aLine)) return false;
+  EditRes_Note("strledit inserted", mWnd, aLine, mStrs->mCount);
+  mMovedTo = aLine;
+  return true;
 }
 
 bool cStrLEditTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {
@@ -111,10 +132,10 @@ bool cStrLEditTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aL
   return true;
 }
 
-// A dropped string is made current as the keys would make it: the text
-// box then shows it, and what is typed there replaces it, not the string
-// that took its old line. The list had let its cell go to the text box,
-// so the drag itself leaves no current cell behind.
+// A dropped or inserted string is made current as the keys would make it:
+// the text box then shows it, and what is typed there replaces it, not the
+// string that took its old line. The list had let its cell go to the text
+// box, so the drag itself leaves no current cell behind.
 bool cStrLEditTabl::Util_Click(Pt aPt) {
   mMovedTo = 0;
   const bool done = cTablPnl::Util_Click(aPt);
@@ -140,6 +161,17 @@ bool cStrLEditTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t a
   const bool done = cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine);
   if (mPanel && aLine >= 1) mPanel->StrLEdit_Show_Current();
   return done;
+}
+
+// The text box is left before the line changes, so that its text goes to
+// the line it was typed for.
+void cStrLEditTabl::StrLEditTabl_Step(int32_t aBy) {
+  if (!mLine || !CurUtil_Can_Leave()) return;
+  CurUtil_Leave();
+  const int32_t last = Tabl_Last_Line() > 1 ? Tabl_Last_Line() : 1;
+  int32_t to = mLine + aBy;
+  to = to < 1 ? 1 : to > last ? last : to;
+  Tabl_Activate_Cell(TablCell_Selected, 2, 1, StrleditcpanWin_S16(to));   // shows it in the text box
 }
 
 void cStrLEditTabl::StrLEditTabl_Delete(int32_t aLine) {

@@ -8,10 +8,14 @@
 # captions 9905 it finds the edited
 # folder under the developer folder, shows Resource Directory, and opens the
 # string-list editor; its first string edited and saved is written into the
-# folder, and Open Res Item opened again shows the new caption at once.
+# folder, and Open Res Item opened again shows the new caption at once;
+# its third string typed over and left by Tab is stored on the third line,
+# and Down in the text box makes the fourth string the current one.
 # A list built from a source: its second string, dragged onto the first
 # line, is the one the text box then edits; the saved file, read back,
-# holds every string, the edited one changed.
+# holds every string, the edited one changed. An empty string inserted by a
+# Ctrl-click above the first line, then the text box edited and saved: no
+# string but the one the box showed is changed.
 # What happened is read from the program's log (VARNEL_LOG) and the file.
 set -uo pipefail
 exe=$1 out=$2
@@ -158,6 +162,31 @@ xdotool mousemove $((cx + 44)) $((cy + 20)) click 1
 more_than "$log" '^edited res table ok ' "$n" 20 || fail "OK did not close the table window"
 last 'edited res table ok' | grep -q '^edited res table ok 2 ' || fail "OK: $(last 'edited res table ok'), not 2 lines"
 
+# saved_strl FILE STRING...: the string list saved in FILE holds exactly
+# these strings, in this order.
+saved_strl() {
+  python3 - "$@" <<'PY'
+import struct, sys
+d = open(sys.argv[1], "rb").read()
+# The list's fields: version 2, the count, then per string a 16-bit 1,
+# its byte count and its UTF-16 text; found where they run to the end.
+def strings_at(o):
+    if len(d) < o + 8 or struct.unpack_from("<I", d, o)[0] != 2:
+        return None
+    count, o, out = struct.unpack_from("<I", d, o + 4)[0], o + 8, []
+    for _ in range(count):
+        if len(d) < o + 6 or struct.unpack_from("<H", d, o)[0] != 1:
+            return None
+        n = struct.unpack_from("<I", d, o + 2)[0]
+        out.append(d[o + 6:o + 6 + n].decode("utf-16-le", "replace"))
+        o += 6 + n
+    return out if o == len(d) else None
+found = [s for s in (strings_at(o) for o in range(len(d))) if s is not None]
+print("saved strings:", found, file=sys.stderr)
+sys.exit(0 if found == [sys.argv[2:]] else 1)
+PY
+}
+
 # ---- Open Res Item on the button captions of window 9905 ----
 open_item() {
   edit_res 1052
@@ -223,6 +252,29 @@ import sys
 d = open(sys.argv[1], "rb").read()
 sys.exit(0 if "Key:".encode("utf-16-le") in d and b"ID:" not in d else 1)
 PY
+# A string chosen by a click and typed over goes to its own line when Tab
+# leaves the text box, as Return and a click elsewhere take it. The list
+# is not saved again: Cancel drops the change.
+read -r _ _ _ nl nt nr nb tl tr <<<"$(last 'strledit first cells')"
+lh=$((nb - nt - 1))
+n=$(count "$log" '^strledit current ')
+xdotool mousemove $(((tl + tr) / 2)) $((nt + 2 * lh + lh / 2)) click 1
+more_than "$log" '^strledit current ' "$n" 20 || fail "a click on line 3 made nothing current"
+last 'strledit current' | grep -q '^strledit current 3 5$' || fail "the click on line 3: $(last 'strledit current')"
+n=$(count "$log" '^strledit stored ')
+xdotool type --delay 40 "Quit"
+key Tab
+more_than "$log" '^strledit stored ' "$n" 20 || fail "Tab stored nothing"
+last 'strledit stored' | grep -q '^strledit stored 3 5 ' || fail "Tab stored the text on another line: $(last 'strledit stored')"
+# Down typed in the text box moves the list to the next string, as a click
+# on it would: the text box then shows the fourth string.
+n=$(count "$log" '^strledit current ')
+xdotool mousemove $(((tl + tr) / 2)) $((nt + 2 * lh + lh / 2)) click 1
+more_than "$log" '^strledit current ' "$n" 20 || fail "a click on line 3 made nothing current"
+n=$(count "$log" '^strledit current ')
+key Down
+more_than "$log" '^strledit current ' "$n" 20 || fail "Down in the text box moved the list to no other string"
+last 'strledit current' | grep -q '^strledit current 4 5$' || fail "Down: $(last 'strledit current')"
 xdotool mousemove $((sx + 302)) $((sy + 20)) click 1
 # Open Res Item again: its caption is the edited one.
 open_item
@@ -282,26 +334,31 @@ xdotool mousemove $((sx + 230)) $((sy + 20)) click 1
 more_than "$log" '^strledit saved ' "$n" 20 || fail "Save did nothing"
 last 'strledit saved' | grep -q "^strledit saved $((6 * 65536 + 31000)) 0" || fail "save: $(last 'strledit saved')"
 shot "$sw" "$out/editres_dragged_list.png"
-python3 - "$rez/StrL31000.rz" <<'PY' || fail "the saved list is not Beta 2, Alpha"
-import struct, sys
-d = open(sys.argv[1], "rb").read()
-# The list's fields: version 2, the count, then per string a 16-bit 1,
-# its byte count and its UTF-16 text; found where they run to the end.
-def strings_at(o):
-    if len(d) < o + 8 or struct.unpack_from("<I", d, o)[0] != 2:
-        return None
-    count, o, out = struct.unpack_from("<I", d, o + 4)[0], o + 8, []
-    for _ in range(count):
-        if len(d) < o + 6 or struct.unpack_from("<H", d, o)[0] != 1:
-            return None
-        n = struct.unpack_from("<I", d, o + 2)[0]
-        out.append(d[o + 6:o + 6 + n].decode("utf-16-le", "replace"))
-        o += 6 + n
-    return out if o == len(d) else None
-found = [s for s in (strings_at(o) for o in range(len(d))) if s is not None]
-print("saved strings:", found, file=sys.stderr)
-sys.exit(0 if found == [["Beta 2", "Alpha"]] else 1)
-PY
+saved_strl "$rez/StrL31000.rz" "Beta 2" Alpha || fail "the saved list is not Beta 2, Alpha"
+# A Ctrl-click above the first line inserts an empty string there; the
+# text box then edits the string of the line that is current, so what is
+# typed there changes that string and no other. Saved and read back, the
+# list holds the empty string and both strings, one of them edited.
+n=$(count "$log" '^strledit current ')
+xdotool mousemove $(((tl + tr) / 2)) $((nt + lh + lh / 2)) click 1
+more_than "$log" '^strledit current ' "$n" 20 || fail "a click on line 2 made nothing current"
+last 'strledit current' | grep -q '^strledit current 2 2$' || fail "the click on line 2: $(last 'strledit current')"
+xdotool mousemove $(((tl + tr) / 2)) $((nt + 2)) keydown ctrl click 1 keyup ctrl
+n=$(count "$log" '^strledit saved ')
+xdotool mousemove $((sx + 230)) $((sy + 20)) click 1
+more_than "$log" '^strledit saved ' "$n" 20 || fail "Save did nothing"
+saved_strl "$rez/StrL31000.rz" "" "Beta 2" Alpha || fail "Ctrl-click above the first line inserted no empty string"
+xdotool mousemove $((sx + 170)) $((sy + 76)) click 1
+n=$(count "$log" '^strledit stored ')
+key End
+xdotool type --delay 40 "!"
+key Return
+more_than "$log" '^strledit stored ' "$n" 20 || fail "Return stored nothing"
+n=$(count "$log" '^strledit saved ')
+xdotool mousemove $((sx + 230)) $((sy + 20)) click 1
+more_than "$log" '^strledit saved ' "$n" 20 || fail "Save did nothing"
+saved_strl "$rez/StrL31000.rz" "" "Beta 2" "Alpha!" || saved_strl "$rez/StrL31000.rz" "!" "Beta 2" Alpha ||
+  fail "typing after the insert changed another string than the one the text box showed"
 xdotool mousemove $((sx + 302)) $((sy + 20)) click 1
 
 # ---- Open Res Item of kind UWnd opens the window worksheet ----

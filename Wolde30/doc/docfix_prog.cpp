@@ -27,6 +27,8 @@
 //             as a menu
 //   serial    the reports document whose "n" numbers new records from 100
 //             up by 1 (its default value)
+//   fixednotes the notes document whose Notes has a fixed default value
+//             (not to be typed over)
 //   sums      the reports document whose "Schedule" shows the Total and
 //             the Count of its column "n" under it
 //   titlefonts the reports document whose "Costs", current, heads its
@@ -243,18 +245,24 @@ cIMDB *Awkward_DB() {
   return db;
 }
 
+// The field's values may not be typed over: it has a fixed default value.
+void Fix_Default(cFld *aFld, const char *aText) {
+  if (!aFld) return;
+  cDBDflVal *d = DBDflVal_New(new cDBDflVal);
+  DBDflVal_Set_Kind(d, DfltVal_Text, aFld->mFldType);
+  cStr text(aText);
+  DBDflVal_Set_Text(d, &text);
+  d->mEditable = 0;
+  aFld->Fld_Set_DfltVal(d, true);
+}
+
 // The spelling document with a Name whose default value may not be typed
 // over, held by both records.
 cIMDB *Fixed_DB() {
   cIMDB *db = Spelling_DB();
   cFld *name = db->DB_Get_Fld(1, 1);
   if (!name) return db;
-  cDBDflVal *d = DBDflVal_New(new cDBDflVal);
-  DBDflVal_Set_Kind(d, DfltVal_Text, FldType_Text);
-  cStr acme("ACME");
-  DBDflVal_Set_Text(d, &acme);
-  d->mEditable = 0;
-  name->Fld_Set_DfltVal(d, true);
+  Fix_Default(name, "ACME");
   for (uint16_t rec = 1; rec <= 2; ++rec) Put_Text(db, 1, 1, rec, "ACME");
   return db;
 }
@@ -347,15 +355,16 @@ void Give_Choices(cFld *aFld, int16_t aKind, std::initializer_list<const char *>
 // A Notepad field "Notes" whose record 1 holds a text of several sentences,
 // as the current report's second column, 240 pixels wide, before the
 // schedule; with aChoices, it offers "Poured" and "Cured" as a menu.
-void Add_Notes_Col(cIMDB *aDB, bool aChoices) {
+cFld *Add_Notes_Col(cIMDB *aDB, bool aChoices) {
   cFld *notes = Add_Fld(aDB, 1, FldType_Notepad, "Notes");
   auto *r = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(1)));
-  if (!notes || !r) return;
+  if (!notes || !r) return notes;
   if (aChoices) Give_Choices(notes, kMenuList, {"Poured", "Cured"});
   Put_Text(aDB, 1, notes->mFldID, 1,
            "Pour the slab on the north side first, then cure it for seven days before the crane moves in.");
   DocFix_Add_Col(r, 1, notes->mFldID, 240, 2);
   if (r->SchdlBeforeRptCol == 2) r->SchdlBeforeRptCol = 3;   // the schedule after it
+  return notes;
 }
 
 // A Text field "Status" with the ready-made values Open, Closed and On
@@ -405,7 +414,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|serial|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|namepresets|fixedpresets|formula|claims|titlefonts|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|serial|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|fixednotes|namepresets|fixedpresets|formula|claims|titlefonts|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -443,9 +452,10 @@ int main(int argc, char **argv) {
   } else if (kind == "presets" || kind == "droppresets") {
     db = DocFix_Reports_DB(records);
     Add_Status_Col(db, kind == "presets" ? kMenuList : kDropList);
-  } else if (kind == "notes" || kind == "notepresets") {
+  } else if (kind == "notes" || kind == "notepresets" || kind == "fixednotes") {
     db = DocFix_Reports_DB(records);
-    Add_Notes_Col(db, kind == "notepresets");
+    cFld *notes = Add_Notes_Col(db, kind == "notepresets");
+    if (kind == "fixednotes") Fix_Default(notes, "Pour on Friday");
   } else if (kind == "formula") {
     db = DocFix_Reports_DB(records);
     Add_Formula_Cols(db, records);
@@ -478,7 +488,7 @@ int main(int argc, char **argv) {
     pw->mAccess = PwAccess_None;
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
              kind != "linkbeside" &&
-             kind != "lists" && kind != "notes" && kind != "notepresets" && kind != "presets" && kind != "droppresets" && kind != "sums" && kind != "serial" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
+             kind != "lists" && kind != "notes" && kind != "notepresets" && kind != "fixednotes" && kind != "presets" && kind != "droppresets" && kind != "sums" && kind != "serial" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
              kind != "fixed" && kind != "guarded" && kind != "guardedspelling" && kind != "fitweeks" && kind != "namepresets" &&
              kind != "fixedpresets" && kind != "formula" && kind != "claims" &&
              kind != "titlefonts") {

@@ -229,9 +229,9 @@ bool cFldValFmTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t a
   return cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine);
 }
 
-bool cFldValFmTabl::Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t aLine, bool) {
+bool cFldValFmTabl::Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t aLine, bool aTell) {
   cFld *fld = mRec ? mRec->FldValRec_Get_Fld(FldValFmTabl_Tbl_Line(aLine)) : nullptr;
-  return aSector == kValueSector && fld && !FldValFm_Is_Special_Fld(fld) && IMDB_Can_Edit_Fld(mRec->mDB, fld, false);
+  return aSector == kValueSector && fld && !FldValFm_Is_Special_Fld(fld) && IMDB_Can_Edit_Fld(mRec->mDB, fld, aTell);
 }
 
 // The text goes into the record as the edit ends; a refused one keeps the

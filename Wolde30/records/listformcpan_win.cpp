@@ -165,9 +165,9 @@ void cListFormTabl::Tabl_Editor_Made(int16_t aSector, int16_t aColumn, int16_t a
                           aLine);
 }
 
-bool cListFormTabl::Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t, bool) {
+bool cListFormTabl::Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t, bool aTell) {
   cFld *fld = mDB ? mDB->DB_Get_Fld(mFld->mChildFileID, ListFormTabl_FldID_Of(aSector)) : nullptr;
-  return fld && IMDB_Can_Edit_Fld(mDB, fld, false);
+  return fld && IMDB_Can_Edit_Fld(mDB, fld, aTell);
 }
 
 // Links are drawn in their colour and underlined; the extra line is not a link.
@@ -410,12 +410,12 @@ void cListFormFldsTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLi
   *aLen = static_cast<int32_t>(mText.size());
 }
 
-bool cListFormFldsTabl::Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t aLine, bool) {
+bool cListFormFldsTabl::Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t aLine, bool aTell) {
   if (aSector != 2 || !mList || !mFldTbl || aLine < 1 || aLine > mFldTbl->mNumLines ||
       mList->ListFormTabl_Child_Line() < 1)
     return false;
   return IMDB_Can_Edit_Fld(mList->mDB, mList->mDB->DB_Get_Fld(mList->mFld->mChildFileID,
-                                                              VLT_Get_FileFld(mFldTbl, aLine).mFldID), false);
+                                                              VLT_Get_FileFld(mFldTbl, aLine).mFldID), aTell);
 }
 
 bool cListFormFldsTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {

@@ -194,6 +194,8 @@ int16_t cIMApp::UApp_Open_DropFile(int16_t, const UniChar *aPath, Pt) {
   return 0;
 }
 
+bool IMApp_Cell_Refused() { return CurTE && gFrameCmds.mCell_Refused && gFrameCmds.mCell_Refused(); }
+
 bool Do_Paste_DateTime(int16_t aCmd) { return IMText_Paste_Now(Text_Field(true), aCmd); }
 
 bool Do_Paste_Preset(const cStr *aText) {

@@ -122,6 +122,9 @@ bool IMApp_Open_CmdLine(const UniChar *aCmdLine);
 // Opens a document into its window (Doc_Open_Path), noting the path and the
 // outcome in the program's log.
 bool IMApp_Open_Path(const UniChar *aPath);
+// Whether the current text field's cell takes no typing, as the window's own
+// gate answers it; a refused one has told the user why.
+bool IMApp_Cell_Refused();
 // Edit > Paste Current Date (522) or Time (523) into the current text field.
 bool Do_Paste_DateTime(int16_t aCmd);
 // A preset chosen for the current text field takes the place of its whole

@@ -52,6 +52,12 @@
 #   whats_this    a right click on the Generator tab's switch and "What's
 #                 This?": without a help file beside the program a message
 #                 names the file looked for (a screenshot)
+#   form_date     in the record form of a document whose Name is fixed by
+#                 its default value, the Name value's "Paste Current Date"
+#                 says why and pastes nothing (a screenshot)
+#   pad_date      in the notepad of a Notes field fixed by its default
+#                 value, the menu's "Paste Current Date" says why and pastes
+#                 nothing: Ctrl+Return closes the notepad, storing nothing
 # The document is written at test time by the application's own code
 # (docfix_prog); what happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
@@ -508,6 +514,101 @@ whats_this)
   ui_focus "$box"
   key Return
   varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
+  quit "$win" "$pid"
+  ;;
+form_date)
+  # The record form of a document whose Name is fixed by its default value:
+  # the Name value's menu "Paste Current Date" says why, as a key typed
+  # there does, and pastes nothing; Return in the cell then stores nothing
+  # and refuses nothing.
+  doc="$work/fixed.vrn"
+  write_doc fixed "$doc"
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell placed"
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  read -r x y h <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$x" $((y + h / 2)) click 3
+  after "$log" "$n" '^context menu shown 507$' 20
+  choose 8
+  after "$log" "$n" '^record form open ' 30
+  after "$log" "$n" '^form line ' 10
+  read -r _ _ _ fx fy special file fld <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form line 1 ' | head -n 1)"
+  [ "$special $file $fld" = "0 1 1" ] || fail "the first line is not the Name: $(grep -a '^form line 1 ' "$log")"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$fx" "$fy" click 3
+  after "$log" "$n" '^context menu shown 510$' 20
+  # Cut, Copy, Paste, Delete, Field Setup..., Define Fields..., then Paste
+  # Current Date.
+  choose 7
+  after "$log" "$n" '^context menu 510 9$' 20
+  if ! varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]"; then
+    key Return
+    ui_wait_log "$log" '^invalid entry ' 10
+    fail "Paste Current Date on the fixed Name said nothing; Return then: $(tail -n +$((n + 1)) "$log" | grep -a '^invalid entry ' | tail -n 1)"
+  fi
+  box=$(other_box "$win")
+  ui_shot "$box" "$out/imctx_form_date_refused.png"
+  ui_focus "$box"
+  key Return
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
+  n=$(lines "$log")
+  key Return
+  ui_wait_log "$log" '^invalid entry ' 5 && fail "Return refused the Name: $(grep -a '^invalid entry ' "$log" | tail -n 1)"
+  quit "$win" "$pid"
+  ;;
+pad_date)
+  # The notepad of a Notes field fixed by its default value: its menu's
+  # "Paste Current Date" says why, as a key typed there does, and pastes
+  # nothing, so Ctrl+Return then closes the notepad with nothing stored.
+  doc="$work/fixednotes.vrn"
+  write_doc fixednotes "$doc" 3
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell placed"
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  read -r x y h <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$x" $((y + h / 2)) click 3
+  after "$log" "$n" '^context menu shown 507$' 20
+  choose 8
+  after "$log" "$n" '^record form open ' 30
+  after "$log" "$n" '^form line ' 10
+  read -r _ _ _ fx fy _ <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form line [0-9]* [0-9-]* [0-9-]* 1 ' | head -n 1)"
+  [ -n "$fy" ] || fail "no Notes line on the form: $(grep -a '^form line ' "$log")"
+  # A click on its value, right of the 150 pixels of the names, opens the
+  # notepad.
+  n=$(lines "$log")
+  xdotool mousemove --sync $((fx + 150)) "$fy" click 1
+  after "$log" "$n" '^notepad open$' 20
+  pad=$(ui_window Notes 20) || fail "no notepad window"
+  eval "$(xdotool getwindowgeometry --shell "$pad")"
+  n=$(lines "$log")
+  xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 3)) click 3
+  after "$log" "$n" '^context menu shown 515$' 20
+  # Cut, Copy, Paste, Delete, then Paste Current Date.
+  choose 5
+  after "$log" "$n" '^context menu 515 6$' 20
+  if ! varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]"; then
+    ui_focus "$pad"
+    key ctrl+Return
+    if ui_wait_log "$log" '^notepad closed ' 10; then closed="closed"; else closed="stayed open"; fi
+    fail "Paste Current Date in the fixed notepad said nothing; Ctrl+Return then: $closed, $(grep -a '^message \|^invalid entry ' "$log" | tail -n 1)"
+  fi
+  box=$(other_box "$win")
+  ui_shot "$box" "$out/imctx_pad_date_refused.png"
+  ui_focus "$box"
+  key Return
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
+  ui_focus "$pad"
+  n=$(lines "$log")
+  key ctrl+Return
+  after "$log" "$n" '^notepad closed 0$' 20
   quit "$win" "$pid"
   ;;
 *) fail "unknown scenario $scenario" ;;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "appl.h"
 #include "applog.h"
 #include "appllinks.h"
 #include "bug.h"
@@ -102,12 +103,12 @@ bool Run_Rpt(const IMCtxItem &aItem, const IMCtxAt &aAt) {
 }
 
 // The calendar under the text being edited, whose chosen date replaces it;
-// a report cell that may not be typed into says why and opens nothing.
+// a cell that may not be typed into says why and opens nothing.
 bool Calendar() {
   cUtil *u = CurUtil;
   auto *wnd = u ? dynamic_cast<cUWnd *>(u->mWnd) : nullptr;
   if (!u || !u->mTE || !wnd) return false;
-  if (auto *view = dynamic_cast<cIMSRE *>(u); view && !view->IMSRE_Can_Edit_SelCell(true)) return true;
+  if (IMApp_Cell_Refused()) return true;
   ImctxWin_Opened("Calendar", Cal_Open(u->mTE, true, wnd, u->mTE->mView) ? wnd : nullptr);
   return true;
 }

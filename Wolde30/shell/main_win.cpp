@@ -42,6 +42,7 @@
 #include "imformview.h"
 #include "imformedit_win.h"
 #include "newfile.h"
+#include "notepad.h"
 #include "orgpalcpan.h"
 #include "pnldlg.h"
 #include "prstat.h"
@@ -49,6 +50,7 @@
 #include "recentfiles.h"
 #include "statbar.h"
 #include "stddlg.h"
+#include "tablpnl.h"
 #include "tbarlist.h"
 #include "te.h"
 #include "toolbar.h"
@@ -193,10 +195,17 @@ void Text_Changed() {
   if (CurUtil) CurUtil->Util_Text_Changed();
 }
 void Alert_Invalid() { Alert_Invalid_Entry(CurTE, 0); }
+// Each kind of window asks its own typing gate: the report's selected cell,
+// the form's control, a grid's open cell (the record form, the list forms)
+// and a notepad's field.
 bool Cell_Refused() {
   if (auto *view = dynamic_cast<cIMSRE *>(CurUtil)) return !view->IMSRE_Can_Edit_SelCell(true);
-  auto *form = dynamic_cast<cFormView *>(CurUtil);
-  return form && !form->FormView_Can_Edit(true);
+  if (auto *form = dynamic_cast<cFormView *>(CurUtil)) return !form->FormView_Can_Edit(true);
+  if (auto *grid = dynamic_cast<cTablPnl *>(CurUtil))
+    return grid->mCur.mKind == TablCell_Text &&
+           !grid->Tabl_Can_Edit_Cell(grid->mCur.mSector, grid->mCur.mColumn, grid->mCur.mLine, true);
+  auto *pad = dynamic_cast<cNotePad *>(CurUtil);
+  return pad && !pad->NotePad_May_Change();
 }
 
 // ---- the start-up actions whose windows come later ----------------------------
