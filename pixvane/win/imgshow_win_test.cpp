@@ -343,6 +343,24 @@ TEST(ImgShowWin, Palettes) {
   EXPECT_EQ(IMG_get_bitmap_palette(99), nullptr);
 }
 
+// A handle on the caller's bitmap takes the display palette it made with
+// it when it is freed.
+TEST(ImgShowWin, KeepHandleDeletesItsDisplayPalette) {
+  Settings s(1, 0);
+  BmpOpts o;
+  o.mFileHdr = false;
+  Bytes dib = Make_Bmp(Make_Pic(6, 4, 8), o);
+  ImgHdl h = IMG_create_handle_keep(dib.data(), dib.size(), 0);
+  ASSERT_GE(h, 0);
+  DibDc dc(4, 4, 32);
+  ASSERT_EQ(IMG_bitmap_palette(h, dc.mDc), 0);
+  HPALETTE pal = reinterpret_cast<HPALETTE>(Img_Handle_Rec(h)->mDispPalette);
+  SelectPalette(dc.mDc, reinterpret_cast<HPALETTE>(Img_Handle_Rec(h)->mPrevPalette), FALSE);
+  ASSERT_EQ(GetObjectType(pal), DWORD(OBJ_PAL));
+  EXPECT_EQ(IMG_delete_bitmap_keep(h), 0);
+  EXPECT_EQ(GetObjectType(pal), 0u) << "the palette outlives the handle";
+}
+
 TEST(ImgShowWin, LogicalUnitsAreMappedToDevicePixels) {
   Settings s(1, 0);
   Pic p = Make_Pic(10, 10, 24);
