@@ -4,6 +4,7 @@
 // slot below it; an empty table is freed.
 #include "imghdl.h"
 
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -166,6 +167,17 @@ int32_t img_palette_has_color(ImgHdl aHdl) {
   for (int32_t i = 0; i < n; ++i, t += 4)
     if (t[0] != t[1] || t[1] != t[2]) return 1;
   return 0;
+}
+
+void img_tone_levels(int32_t aGamma, int64_t aBrightness, int64_t aContrast, uint8_t aTbl[256]) {
+  int64_t k = aContrast;
+  double c = ((k + 128) & 0x7FFFFFFF) == 0 ? 0 : 2.0 * double((k + 128) & 0x7FFFFF);
+  double e = 1 / (aGamma * 0.01);
+  for (int32_t i = 0; i < 256; ++i) {
+    double v = 255 * std::pow(i / 255.0, e);
+    double t = std::trunc((v + double(aBrightness)) * c * (1 / 255.0)) - double(k);
+    aTbl[i] = !(t > 0) ? 0 : t >= 255 ? 255 : uint8_t(t);   // NaN as 0
+  }
 }
 
 void img_get_row(const uint8_t *aBase, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {

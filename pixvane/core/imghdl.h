@@ -96,6 +96,9 @@ int32_t img_free_handle(ImgHdl aHdl);
 int32_t img_free_handle_keep(ImgHdl aHdl);
 int32_t Img_Handle_Slots();               // the table's slot count
 int32_t img_palette_has_color(ImgHdl aHdl);
+// The tone table of a gamma (x 100, more than 0), brightness and contrast:
+// the level each channel or gray level is drawn or saved at.
+void img_tone_levels(int32_t aGamma, int64_t aBrightness, int64_t aContrast, uint8_t aTbl[256]);
 void img_get_row(const uint8_t *aBase, uint8_t *aBuf, int32_t aRow, int32_t aBytes);
 // The pixel rows of a handle's DIB.
 uint8_t *Img_Dib_Pixels(ImgHdlRec *aRec);

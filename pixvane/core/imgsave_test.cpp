@@ -156,11 +156,14 @@ TEST(ImgSave, BrightnessAndContrastShapeTheSavedImage) {
   struct Case {
     int32_t bits;
     bool gray;
-  } cases[] = {{8, true}, {8, false}, {24, false}};
+  } cases[] = {{8, true}, {8, false}, {24, false}, {4, true}, {1, true}};
   for (const Case &c : cases) {
     Pic p = Make_Pic(9, 5, c.bits, 3);
+    // A gray ramp; the pixels of 1- and 4-bit images are indices, toned
+    // through their table whatever it holds.
+    uint32_t n = uint32_t(p.mTable.size());
     if (c.gray)
-      for (uint32_t i = 0; i < 256; ++i) p.mTable[i] = i * 0x010101u;
+      for (uint32_t i = 0; i < n; ++i) p.mTable[i] = i * 255 / (n - 1) * 0x010101u;
     Guard g(Decode(Make_Bmp(p)));
     ASSERT_GE(g.mH, 0);
     ASSERT_EQ(IMG_set_lut(g.mH, 64, 10), 0);
