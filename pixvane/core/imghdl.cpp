@@ -27,6 +27,7 @@ uint8_t *Hdl_Heap_Alloc(size_t aSize, intptr_t *aMem) {
 void Hdl_Heap_Free(intptr_t aMem) { Os_Heap_Free(reinterpret_cast<void *>(aMem)); }
 const ImgDibOps kHeapDib = {Hdl_Heap_Alloc, Hdl_Heap_Free};
 const ImgDibOps *wDibOps = &kHeapDib;
+ImgPaletteFreeFn wPaletteFree;
 
 void Hdl_Shrink_Table() {
   while (wSlots > 0 && !wTbl[wSlots - 1]) --wSlots;
@@ -148,8 +149,13 @@ int32_t img_free_handle(ImgHdl aHdl) {
   return 0;
 }
 
+void Img_Set_Palette_Free(ImgPaletteFreeFn aFn) { wPaletteFree = aFn; }
+
 int32_t img_free_handle_keep(ImgHdl aHdl) {
-  if (!Img_Handle_Rec(aHdl)) return ImgErr_Handle;
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
+  if (!rec) return ImgErr_Handle;
+  if (rec->mDispPalette && wPaletteFree) wPaletteFree(rec);
+  if (!rec->mKeep) Img_Dib_Free(rec->mDibMem);   // a transform replaced the caller's bitmap
   Hdl_Free_Rec(aHdl);
   return 0;
 }
