@@ -9,6 +9,7 @@
 #include "bmpfile.h"
 #include "bug.h"
 #include "fileinfo.h"
+#include "filepkg.h"
 
 namespace {
 
@@ -34,6 +35,20 @@ struct Lib {
 template <class T> T Bind(int aOrdinal) {
   return reinterpret_cast<T>(reinterpret_cast<void *>(GetProcAddress(gLib.mod, MAKEINTRESOURCEA(aOrdinal))));
 }
+
+// A handle saved by the safe save: the library writes into the scratch
+// file, which replaces the target only when the library succeeded, so a
+// failed save leaves the previous file as it was. A new scratch file also
+// keeps the library from appending pages to an existing TIFF.
+struct ImgSavePkg : FilePkg {
+  int32_t mHdl = -1;
+  int32_t mType = 0;
+  int32_t mImgErr = 0;
+  ErrCd FilePkg_Write() override {
+    mImgErr = gLib.saveFd(mHdl, reinterpret_cast<intptr_t>(mFile), mType);
+    return mImgErr < 0 ? static_cast<ErrCd>(mImgErr) : 0;
+  }
+};
 
 }  // namespace
 
@@ -77,13 +92,16 @@ int32_t Img_Create_Handle(Hdl aDIB, bool aReduce) {
 
 int16_t Img_Save_File(int32_t aHdl, const UniChar *aPath, int32_t aType) {
   if (!Img_Bind()) return ImgErr_NoLibrary;
-  char path[256];
-  int n = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t *>(aPath), -1, path, sizeof path, nullptr,
-                              nullptr);
-  if (n <= 0) return -6;
-  // A new file: the library appends TIFF pages to one that exists.
-  DeleteFileW(reinterpret_cast<const wchar_t *>(aPath));
-  return static_cast<int16_t>(gLib.save(aHdl, path, aType));
+  ImgSavePkg *pkg = new ImgSavePkg;
+  if (!Obj_Finish_New(pkg)) return -6;
+  pkg->mHdl = aHdl;
+  pkg->mType = aType;
+  ErrCd err = pkg->FilePkg_Set_Path(aPath);
+  if (!err) err = pkg->FilePkg_Save_To_Disk();
+  int32_t imgErr = pkg->mImgErr;
+  Disp_Obj(pkg);
+  if (imgErr < 0) return static_cast<int16_t>(imgErr);
+  return err ? -6 : static_cast<int16_t>(imgErr);
 }
 
 int16_t Img_Decode_File(HANDLE aFile, int32_t *aHdl) {

@@ -10,7 +10,9 @@
 //   pict_prog dialog -          imports the file chosen in the Open dialog
 //                               and prints as import does ("dialog ok" /
 //                               "dialog refused");
-//   pict_prog hostile DIR       exports into a folder that does not exist and
+//   pict_prog hostile DIR       exports into a folder that does not exist,
+//                               saves over existing files with a save the
+//                               library refuses and with one it makes, and
 //                               imports files that no reader takes.
 // Exit code 0 when every step answered as expected.
 #include <windows.h>
@@ -157,6 +159,60 @@ int Quality(const char *aDir) {
   return wFailed ? 1 : 0;
 }
 
+std::string File_Text(const std::string &aPath) {
+  std::string text;
+  if (FILE *f = fopen(aPath.c_str(), "rb")) {
+    for (int c; (c = fgetc(f)) != EOF;) text += char(c);
+    fclose(f);
+  }
+  return text;
+}
+
+void Put_File(const std::string &aPath, const char *aText) {
+  FILE *f = fopen(aPath.c_str(), "wb");
+  fputs(aText, f);
+  fclose(f);
+}
+
+// A library handle of a 4 x 2 24-bit picture; the program's own road.
+int32_t Small_Handle() {
+  const int32_t n = 40 + 12 * 2;
+  Hdl dib = Hdl_New(n);
+  memset(dib, 0x5A, size_t(n));
+  BITMAPINFOHEADER bh{};
+  bh.biSize = 40;
+  bh.biWidth = 4;
+  bh.biHeight = 2;
+  bh.biPlanes = 1;
+  bh.biBitCount = 24;
+  memcpy(dib, &bh, sizeof bh);
+  int32_t h = Img_Create_Handle(dib, false);
+  Img_Free_DIB(dib);
+  return h;
+}
+
+// Saving over an existing file: a save the library refuses (a handle it
+// never made, a type it has no writer for) keeps the previous file, and one it
+// makes replaces the file whole, leaving no scratch file behind.
+void Save_Over_Existing(const std::string &aDir) {
+  std::string png = aDir + "\\keep.png", gif = aDir + "\\keep.gif", tif = aDir + "\\keep.tif";
+  Put_File(png, "the previous picture");
+  Check(Img_Save_File(30000, U(Wide(png.c_str())), ImgType_PNG) < 0, "a handle the library never made is refused");
+  Check(File_Text(png) == "the previous picture", "the refused save kept the previous file");
+  int32_t h = Small_Handle();
+  Check(h >= 0, "a handle of the small picture");
+  Put_File(gif, "the previous GIF");
+  Check(Img_Save_File(h, U(Wide(gif.c_str())), 9999) < 0, "a type the library has no writer for is refused");
+  Check(File_Text(gif) == "the previous GIF", "the previous GIF is kept");
+  Check(Img_Save_File(h, U(Wide(tif.c_str())), ImgType_TIFF) == 0, "a first TIFF");
+  std::string first = File_Text(tif);
+  Check(Img_Save_File(h, U(Wide(tif.c_str())), ImgType_TIFF) == 0, "the TIFF saved again");
+  Check(!first.empty() && File_Text(tif) == first, "the TIFF is replaced, not given a second page");
+  Img_Delete_Handle(h);
+  std::string scratch = aDir + "\\TmpSFile.tsf";
+  Check(GetFileAttributesA(scratch.c_str()) == INVALID_FILE_ATTRIBUTES, "no scratch file is left");
+}
+
 int Hostile(const char *aDir) {
   Source src;
   std::string missing = std::string(aDir) + "\\no such folder\\out.bmp";
@@ -165,6 +221,7 @@ int Hostile(const char *aDir) {
   std::string png = std::string(aDir) + "\\no such folder\\out.png";
   Check(GrphConv_Export_To_Path(&src, GrphContent_Doc, U(Wide(png.c_str())), false) < 0,
         "the library's error is answered");
+  Save_Over_Existing(aDir);
   cPict *p = Pict_New(nullptr);
   std::string none = std::string(aDir) + "\\absent.png";
   Check(!Pict_Import_Path(p, U(Wide(none.c_str()))), "a file that cannot be opened");

@@ -275,6 +275,16 @@ ImgHdl IMG_decompress_bitmap(const char *aPath) {
 
 ImgHdl IMG_create_handle(const void *aAddr, size_t aSize) { return IMG_decompress_bitmap_mem(aAddr, aSize, 0); }
 
+ImgHdl Img_Create_Handle_As_Is(const void *aAddr, size_t aSize) {
+  int32_t depth = wReduction, w = wMaxWidth, h = wMaxHeight;
+  wReduction = wMaxWidth = wMaxHeight = 0;
+  ImgHdl hdl = IMG_create_handle(aAddr, aSize);
+  wReduction = depth;
+  wMaxWidth = w;
+  wMaxHeight = h;
+  return hdl;
+}
+
 ImgHdl IMG_create_handle_keep(uint8_t *aDib, size_t aSize, intptr_t aMem) {
   if (!aDib || aSize < Dib_Hdr_Size) return ImgErr_Invalid;
   DibHdr h;

@@ -26,6 +26,9 @@ ImgHdl IMG_decompress_bitmap_fd(ImgFd aFd, int32_t aOffset, int32_t aPage);
 ImgHdl IMG_decompress_bitmap_mem(const void *aAddr, size_t aSize, int32_t aPage);
 ImgHdl IMG_decompress_bitmap(const char *aPath);
 ImgHdl IMG_create_handle(const void *aAddr, size_t aSize);
+// The same with the process's reduction and size limits set aside: a copy
+// of the bitmap as it stands, whatever the decode settings.
+ImgHdl Img_Create_Handle_As_Is(const void *aAddr, size_t aSize);
 // A packed DIB of aSize bytes used in place; aMem is its memory block.
 ImgHdl IMG_create_handle_keep(uint8_t *aDib, size_t aSize, intptr_t aMem);
 int32_t IMGLOW_get_fileinfo(const char *aPath, uint8_t *aHdrOut);

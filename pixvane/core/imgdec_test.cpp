@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "imgtype.h"
+#include "imgxform.h"
 #include "os.h"
 #include "pixtest_util.h"
 
@@ -137,6 +138,38 @@ TEST(ImgDec, KeepHandleUsesTheCallersBitmap) {
   EXPECT_EQ(Compare_Rgb(h, p), "");
   EXPECT_EQ(IMG_delete_bitmap_keep(h), 0);
   EXPECT_EQ(IMG_create_handle_keep(dib.data(), 100, 0), ImgErr_Invalid);
+}
+
+// Bitmap blocks handed out and not yet freed.
+int32_t wLiveDibs;
+uint8_t *Counted_Dib_Alloc(size_t aSize, intptr_t *aMem) {
+  uint8_t *p = static_cast<uint8_t *>(Os_Heap_Alloc(aSize, true));
+  *aMem = reinterpret_cast<intptr_t>(p);
+  if (p) ++wLiveDibs;
+  return p;
+}
+void Counted_Dib_Free(intptr_t aMem) {
+  --wLiveDibs;
+  Os_Heap_Free(reinterpret_cast<void *>(aMem));
+}
+
+// A transform gives a keep handle a bitmap of the library's own; freeing
+// the handle frees that bitmap too, and never the caller's.
+TEST(ImgDec, KeepHandleFreesTheBitmapATransformGaveIt) {
+  static const ImgDibOps kCounted = {Counted_Dib_Alloc, Counted_Dib_Free};
+  Img_Set_Dib_Ops(&kCounted);
+  wLiveDibs = 0;
+  Pic p = Make_Pic(6, 4, 8);
+  BmpOpts o;
+  o.mFileHdr = false;
+  Bytes dib = Make_Bmp(p, o);
+  ImgHdl h = IMG_create_handle_keep(dib.data(), dib.size(), 0);
+  ASSERT_GE(h, 0);
+  ASSERT_EQ(IMG_rotate_bitmap(h, 90), 0);
+  EXPECT_EQ(Hdl_Hdr(h).mWidth, 4);
+  EXPECT_EQ(IMG_delete_bitmap_keep(h), 0);
+  EXPECT_EQ(wLiveDibs, 0);
+  Img_Set_Dib_Ops(nullptr);
 }
 
 }  // namespace

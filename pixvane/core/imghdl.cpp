@@ -4,6 +4,7 @@
 // slot below it; an empty table is freed.
 #include "imghdl.h"
 
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -26,6 +27,7 @@ uint8_t *Hdl_Heap_Alloc(size_t aSize, intptr_t *aMem) {
 void Hdl_Heap_Free(intptr_t aMem) { Os_Heap_Free(reinterpret_cast<void *>(aMem)); }
 const ImgDibOps kHeapDib = {Hdl_Heap_Alloc, Hdl_Heap_Free};
 const ImgDibOps *wDibOps = &kHeapDib;
+ImgPaletteFreeFn wPaletteFree;
 
 void Hdl_Shrink_Table() {
   while (wSlots > 0 && !wTbl[wSlots - 1]) --wSlots;
@@ -147,8 +149,13 @@ int32_t img_free_handle(ImgHdl aHdl) {
   return 0;
 }
 
+void Img_Set_Palette_Free(ImgPaletteFreeFn aFn) { wPaletteFree = aFn; }
+
 int32_t img_free_handle_keep(ImgHdl aHdl) {
-  if (!Img_Handle_Rec(aHdl)) return ImgErr_Handle;
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
+  if (!rec) return ImgErr_Handle;
+  if (rec->mDispPalette && wPaletteFree) wPaletteFree(rec);
+  if (!rec->mKeep) Img_Dib_Free(rec->mDibMem);   // a transform replaced the caller's bitmap
   Hdl_Free_Rec(aHdl);
   return 0;
 }
@@ -166,6 +173,17 @@ int32_t img_palette_has_color(ImgHdl aHdl) {
   for (int32_t i = 0; i < n; ++i, t += 4)
     if (t[0] != t[1] || t[1] != t[2]) return 1;
   return 0;
+}
+
+void img_tone_levels(int32_t aGamma, int64_t aBrightness, int64_t aContrast, uint8_t aTbl[256]) {
+  int64_t k = aContrast;
+  double c = ((k + 128) & 0x7FFFFFFF) == 0 ? 0 : 2.0 * double((k + 128) & 0x7FFFFF);
+  double e = 1 / (aGamma * 0.01);
+  for (int32_t i = 0; i < 256; ++i) {
+    double v = 255 * std::pow(i / 255.0, e);
+    double t = std::trunc((v + double(aBrightness)) * c * (1 / 255.0)) - double(k);
+    aTbl[i] = !(t > 0) ? 0 : t >= 255 ? 255 : uint8_t(t);   // NaN as 0
+  }
 }
 
 void img_get_row(const uint8_t *aBase, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {

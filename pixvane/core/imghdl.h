@@ -93,9 +93,18 @@ ImgHdl img_new_handle();
 int32_t img_check_handle(ImgHdl aHdl);
 ImgHdlRec *Img_Handle_Rec(ImgHdl aHdl);   // null for a bad handle
 int32_t img_free_handle(ImgHdl aHdl);
+// Frees the record of a handle over the caller's bitmap, and its display
+// palette; a bitmap a transform gave the handle is the library's and freed.
 int32_t img_free_handle_keep(ImgHdl aHdl);
+// Deletes a handle's display palette: set by the display side, which makes
+// them (a portable build has none).
+typedef void (*ImgPaletteFreeFn)(ImgHdlRec *aRec);
+void Img_Set_Palette_Free(ImgPaletteFreeFn aFn);
 int32_t Img_Handle_Slots();               // the table's slot count
 int32_t img_palette_has_color(ImgHdl aHdl);
+// The tone table of a gamma (x 100, more than 0), brightness and contrast:
+// the level each channel or gray level is drawn or saved at.
+void img_tone_levels(int32_t aGamma, int64_t aBrightness, int64_t aContrast, uint8_t aTbl[256]);
 void img_get_row(const uint8_t *aBase, uint8_t *aBuf, int32_t aRow, int32_t aBytes);
 // The pixel rows of a handle's DIB.
 uint8_t *Img_Dib_Pixels(ImgHdlRec *aRec);

@@ -77,6 +77,24 @@ ImgFd Save_Open_Target(const char *aPath, int32_t aType, char *aTemp, size_t aCa
   return Img_No_Fd;
 }
 
+// The handle's brightness and contrast, at a neutral gamma (saving never
+// applies gamma), into aTone. A colour table with colour is toned in the
+// header; 24-bit and 8-bit gray rows are toned byte by byte as they are
+// fetched. The packed pixels of 1- and 4-bit images are indices, not
+// levels, so their table is toned whatever it holds.
+void Save_Tone(ImgHdl aHdl, const ImgHdlRec *aRec, uint8_t *aHdr, ImgFetchCtx *aCtx, uint8_t aTone[256]) {
+  if (aRec->mBrightness == 0 && aRec->mContrast == 0) return;
+  img_tone_levels(100, aRec->mBrightness, aRec->mContrast, aTone);
+  DibHdr h;
+  DibHdr_Read(aRec->mDib, &h);
+  int32_t bits = h.mBits;
+  if (bits == 24 || (bits == 8 && !img_palette_has_color(aHdl))) {
+    aCtx->mTone = aTone;
+    return;
+  }
+  img_xlat_bytes(aHdr + Dib_Hdr_Size, aTone, img_palette_size(aRec->mDib));
+}
+
 }  // namespace
 
 int32_t img_fetch_row(void *aCtx, uint8_t *aBuf, int32_t aRowNum, int32_t aBytes) {
@@ -90,7 +108,7 @@ int32_t img_fetch_row(void *aCtx, uint8_t *aBuf, int32_t aRowNum, int32_t aBytes
   int32_t n = aBytes < have ? aBytes : have;
   memcpy(aBuf, c->mPixels + size_t(src) * size_t(c->mRowBytes) + size_t(c->mCropOffset), size_t(n));
   if (n < aBytes) memset(aBuf + n, 0, size_t(aBytes - n));
-  if (c->mTone) img_xlat_bytes(aBuf, c->mTone, aBytes);
+  if (c->mTone) img_xlat_bytes(aBuf, c->mTone, n);
   return 0;
 }
 
@@ -104,7 +122,10 @@ int32_t Save_Handle(ImgHdl aHdl, SaveFn aSave) {
   ImgFetchCtx ctx;
   ctx.mHdl = aHdl;
   int32_t r = Save_Prepare_Header(rec, hdr, &ctx);
-  return r < 0 ? r : aSave(hdr, &ctx);
+  if (r < 0) return r;
+  uint8_t tone[256];
+  Save_Tone(aHdl, rec, hdr, &ctx, tone);
+  return aSave(hdr, &ctx);
 }
 }  // namespace
 

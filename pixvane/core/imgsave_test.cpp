@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "imgrender.h"   // the tone table a display of the handle uses
+#include "imgset.h"
 #include "imgtype.h"
+#include "imgxform.h"
 #include "os.h"
 #include "pixtest_file.h"
 
@@ -144,6 +147,47 @@ TEST(ImgSave, FailedSavesLeaveExistingFilesAlone) {
   EXPECT_EQ(IMG_save_bitmap(h, "", 1), ImgErr_Create);
   EXPECT_EQ(IMG_save_bitmap(h, d.Path("no/dir/x.bmp").c_str(), 1), ImgErr_Create);
   IMG_delete_bitmap(h);
+}
+
+// Brightness and contrast set on a handle shape what is saved, with the
+// gamma left out: a colour table that has colour takes them in its entries,
+// gray tables and true colour in the pixels. The handle itself is unchanged.
+TEST(ImgSave, BrightnessAndContrastShapeTheSavedImage) {
+  struct Case {
+    int32_t bits;
+    bool gray;
+  } cases[] = {{8, true}, {8, false}, {24, false}, {4, true}, {1, true}};
+  for (const Case &c : cases) {
+    Pic p = Make_Pic(9, 5, c.bits, 3);
+    // A gray ramp; the pixels of 1- and 4-bit images are indices, toned
+    // through their table whatever it holds.
+    uint32_t n = uint32_t(p.mTable.size());
+    if (c.gray)
+      for (uint32_t i = 0; i < n; ++i) p.mTable[i] = i * 255 / (n - 1) * 0x010101u;
+    Guard g(Decode(Make_Bmp(p)));
+    ASSERT_GE(g.mH, 0);
+    ASSERT_EQ(IMG_set_lut(g.mH, 64, 10), 0);
+    ImgHdlRec *rec = Img_Handle_Rec(g.mH);
+    int32_t gamma = rec->mGamma;
+    uint8_t t[256];
+    IMG_set_gamma(g.mH, 100);
+    img_tone_table(g.mH, t);
+    IMG_set_gamma(g.mH, gamma);
+    Guard back(Decode(Save_Mem(g.mH, 1)));
+    ASSERT_GE(back.mH, 0);
+    auto toned = [&](uint32_t rgb) {
+      return uint32_t(t[rgb & 0xFF]) | uint32_t(t[(rgb >> 8) & 0xFF]) << 8 | uint32_t(t[rgb >> 16]) << 16;
+    };
+    int32_t wrong = 0;
+    for (int32_t y = 0; y < p.mH; ++y)
+      for (int32_t x = 0; x < p.mW; ++x) {
+        wrong += Hdl_Rgb(back.mH, x, y) != toned(Pic_Rgb(p, x, y));
+        if (c.bits == 8) wrong += Hdl_Pixel(back.mH, x, y) != (c.gray ? t[p.At(x, y)] : p.At(x, y));
+      }
+    EXPECT_EQ(wrong, 0) << c.bits << " bits, " << (c.gray ? "gray" : "colour");
+    EXPECT_EQ(Compare_Rgb(g.mH, p), "") << "saving never changes the handle";
+    EXPECT_EQ(rec->mGamma, gamma);
+  }
 }
 
 }  // namespace

@@ -131,6 +131,14 @@ int32_t IMGLOW_map_wnd_to_image(ImgHdl aHdl, HWND aWnd, int32_t *aX, int32_t *aY
   return 0;
 }
 
+namespace {
+// A display palette freed with the keep handle that holds it.
+void Dsp_Free_Palette(ImgHdlRec *aRec) {
+  DeleteObject(reinterpret_cast<HPALETTE>(aRec->mDispPalette));
+  aRec->mPrevPalette = aRec->mDispPalette = 0;
+}
+}  // namespace
+
 int32_t IMG_bitmap_palette(ImgHdl aHdl, HDC aDc) {
   ImgHdlRec *rec = nullptr;
   DibHdr h;
@@ -139,6 +147,7 @@ int32_t IMG_bitmap_palette(ImgHdl aHdl, HDC aDc) {
   HPALETTE pal = Img_Win_Build_Palette(aHdl);
   if (!pal) return h.mBits == 1 && Img_Get_Autocolor() ? 0 : ImgErr_Memory;
   Img_Win_Palette_Cleanup(rec, aDc);
+  Img_Set_Palette_Free(Dsp_Free_Palette);   // only this export makes display palettes
   rec->mDispPalette = reinterpret_cast<intptr_t>(pal);
   rec->mPrevPalette = reinterpret_cast<intptr_t>(SelectPalette(aDc, pal, FALSE));
   RealizePalette(aDc);

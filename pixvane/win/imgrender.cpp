@@ -16,11 +16,6 @@ namespace {
 int32_t wDitherMode = 1;
 int32_t wAlias;
 
-int32_t Rnd_Clamp_Level(double v) {
-  if (!(v > 0)) return 0;   // NaN too
-  return v >= 255 ? 255 : int32_t(v);
-}
-
 // The crop rectangle cut to the bitmap, never empty.
 ImgRect Rnd_Crop(const ImgHdlRec *aRec) {
   ImgRect c = aRec->mCropRect;
@@ -316,14 +311,7 @@ int32_t img_tone_table(ImgHdl aHdl, uint8_t aTbl[256]) {
   int32_t bits = rec->mDib ? Bytes_Get_U16(rec->mDib + 14, Byte_Little) : 0;
   int32_t g = rec->mGamma;
   if (g <= 0 || (bits == 1 && wAlias)) g = 100;
-  int64_t k = rec->mContrast, b = rec->mBrightness;
-  double c = ((k + 128) & 0x7FFFFFFF) == 0 ? 0 : 2.0 * double((k + 128) & 0x7FFFFF);
-  double e = 1 / (g * 0.01);
-  for (int32_t i = 0; i < 256; ++i) {
-    double v = 255 * std::pow(i / 255.0, e);
-    double t = std::trunc((v + double(b)) * c * (1 / 255.0));
-    aTbl[i] = uint8_t(Rnd_Clamp_Level(t - double(k)));
-  }
+  img_tone_levels(g, rec->mBrightness, rec->mContrast, aTbl);
   return 0;
 }
 

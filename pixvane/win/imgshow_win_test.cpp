@@ -343,6 +343,24 @@ TEST(ImgShowWin, Palettes) {
   EXPECT_EQ(IMG_get_bitmap_palette(99), nullptr);
 }
 
+// A handle on the caller's bitmap takes the display palette it made with
+// it when it is freed.
+TEST(ImgShowWin, KeepHandleDeletesItsDisplayPalette) {
+  Settings s(1, 0);
+  BmpOpts o;
+  o.mFileHdr = false;
+  Bytes dib = Make_Bmp(Make_Pic(6, 4, 8), o);
+  ImgHdl h = IMG_create_handle_keep(dib.data(), dib.size(), 0);
+  ASSERT_GE(h, 0);
+  DibDc dc(4, 4, 32);
+  ASSERT_EQ(IMG_bitmap_palette(h, dc.mDc), 0);
+  HPALETTE pal = reinterpret_cast<HPALETTE>(Img_Handle_Rec(h)->mDispPalette);
+  SelectPalette(dc.mDc, reinterpret_cast<HPALETTE>(Img_Handle_Rec(h)->mPrevPalette), FALSE);
+  ASSERT_EQ(GetObjectType(pal), DWORD(OBJ_PAL));
+  EXPECT_EQ(IMG_delete_bitmap_keep(h), 0);
+  EXPECT_EQ(GetObjectType(pal), 0u) << "the palette outlives the handle";
+}
+
 TEST(ImgShowWin, LogicalUnitsAreMappedToDevicePixels) {
   Settings s(1, 0);
   Pic p = Make_Pic(10, 10, 24);
@@ -563,6 +581,38 @@ TEST(ImgShowWin, DisplayWhileDecodingDrawsInStripes) {
   }
   DibDc dc(8, 8, 32);
   EXPECT_EQ(IMG_decompress_bitmap_display(dir.Path("none").c_str(), dc.mDc, 0, 0, 10, 10, 0), ImgErr_Open);
+}
+
+// With the decode size limits in force the handle has fewer rows than the
+// file: the display still ends with the whole squeezed picture drawn and
+// the crop rectangle on the whole handle.
+TEST(ImgShowWin, DisplayWhileDecodingASqueezedImage) {
+  Settings s(1, 0);
+  struct Limits {
+    Limits() { IMGLOW_set_decompsize(32, 200); }
+    ~Limits() { IMGLOW_set_decompsize(0, 0); }
+  } limits;
+  TempDir dir;
+  Pic p = Make_Pic(64, 600, 24, 7);
+  std::string path = dir.Path("s.bmp");
+  BmpOpts top;
+  top.mTopDown = true;
+  Write_File(path, Make_Bmp(p, top));
+  DibDc dc(32, 200, 32);
+  dc.Fill(0x5A);
+  Guard g(IMG_decompress_bitmap_display(path.c_str(), dc.mDc, 0, 0, 32, 200, 0));
+  ASSERT_GE(g.mH, 0);
+  ASSERT_EQ(Hdl_Hdr(g.mH).mHeight, 200);
+  int32_t cx = -1, cy = -1, cw = 0, ch = 0;
+  IMG_get_croprect(g.mH, &cx, &cy, &cw, &ch);
+  EXPECT_EQ(cx, 0);
+  EXPECT_EQ(cy, 0);
+  EXPECT_EQ(cw, 32);
+  EXPECT_EQ(ch, 200);
+  IMG_set_croprect(g.mH, 0, 0, 32, 200);
+  DibDc again(32, 200, 32);
+  ASSERT_EQ(IMG_display_bitmap(g.mH, again.mDc, 0, 0, 32, 200), 0);
+  for (int32_t y = 0; y < 200; ++y) ASSERT_EQ(dc.Rgb(7, y), again.Rgb(7, y)) << "row " << y;
 }
 
 // A window whose procedure counts the size changes that reach it.

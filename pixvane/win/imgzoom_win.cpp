@@ -61,7 +61,7 @@ struct ShowCtx {
   ImgDecodeCtx mDec;
   HDC mDc = nullptr;
   int32_t mX = 0, mY = 0, mW = 0, mH = 0, mStartY = 0;
-  int32_t mSinceStripe = 0, mPerStripe = 1, mReceived = 0, mDivisor = 1;
+  int32_t mPerStripe = 1, mReceived = 0, mDivisor = 1;
   bool mKeepAspect = false, mFirst = true;
 };
 
@@ -82,7 +82,7 @@ void Show_Stripe(ShowCtx *c, ImgHdlRec *aRec, int32_t aEnd) {
 
 void Show_First_Row(ShowCtx *c, ImgHdlRec *rec, int32_t aRowNum) {
   IMG_bitmap_palette(c->mDec.mHdl, c->mDc);
-  c->mSinceStripe = c->mReceived = 0;
+  c->mReceived = 0;
   c->mDivisor = rec->mHeight < 101 || aRowNum != 0 ? 1 : 20;
   c->mPerStripe = rec->mHeight / c->mDivisor;
   if (c->mPerStripe < 1) c->mPerStripe = 1;
@@ -101,6 +101,14 @@ void Show_First_Row(ShowCtx *c, ImgHdlRec *rec, int32_t aRowNum) {
   c->mStartY = c->mY;
 }
 
+// The rows the reader delivers: the height of the file's own header.
+int32_t Show_File_Height(const ShowCtx *c) {
+  if (!c->mDec.mHdr) return 0;
+  DibHdr h;
+  DibHdr_Read(c->mDec.mHdr, &h);
+  return h.mHeight < 0 ? -h.mHeight : h.mHeight;
+}
+
 int32_t Show_Row(const uint8_t *aRow, void *aCtx, int32_t aRowNum, int32_t aBytes) {
   ShowCtx *c = static_cast<ShowCtx *>(aCtx);
   int32_t r = img_store_row(aRow, &c->mDec, aRowNum, aBytes);
@@ -110,13 +118,14 @@ int32_t Show_Row(const uint8_t *aRow, void *aCtx, int32_t aRowNum, int32_t aByte
     c->mFirst = false;
     Show_First_Row(c, rec, aRowNum);
   }
-  if (c->mSinceStripe + 1 == c->mPerStripe && c->mDivisor > 1) {
+  // The reader's rows are counted against the file's height: under the size
+  // limits they are more than the handle's, and k of them have filled at
+  // least k x handle height / file height rows of the handle.
+  int32_t fileH = Show_File_Height(c);
+  int64_t done = fileH > 0 ? int64_t(++c->mReceived) * rec->mHeight / fileH : rec->mHeight;
+  while (c->mDivisor > 1 && rec->mCropRect.mY + c->mPerStripe <= done)
     Show_Stripe(c, rec, rec->mCropRect.mY + c->mPerStripe);
-    c->mSinceStripe = 0;
-  } else {
-    ++c->mSinceStripe;
-  }
-  if (++c->mReceived == rec->mHeight) {
+  if (done >= rec->mHeight) {
     if (rec->mCropRect.mY < rec->mHeight) Show_Stripe(c, rec, rec->mHeight);
     rec->mCropRect = ImgRect{0, 0, rec->mWidth, rec->mHeight};
   }

@@ -161,6 +161,44 @@ void Pict_File(CreateFn aCreate, HdlFn aDelete) {
   DeleteFileA(path);
 }
 
+// The clipboard's bitmap written to a BMP file as it stands: the decode
+// settings of the process (here a reduction to 8 bits) do not apply.
+void Clipboard_File() {
+  auto reduce = Bind<HdlFn>("IMGLOW_set_decomp_reduction");
+  auto saveClip = reinterpret_cast<int32_t(__cdecl *)(const char *, HWND)>(
+      reinterpret_cast<void *>(GetProcAddress(wLib, "IMG_save_clipboard")));
+  std::vector<uint8_t> bmp = Sample_Bmp(24);
+  HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, bmp.size() - 14);
+  void *p = g ? GlobalLock(g) : nullptr;
+  if (!reduce || !saveClip || !p) {
+    Check(false, "the clipboard exports bind");
+    return;
+  }
+  memcpy(p, bmp.data() + 14, bmp.size() - 14);
+  GlobalUnlock(g);
+  bool put = OpenClipboard(nullptr) && EmptyClipboard() && SetClipboardData(CF_DIB, g);
+  CloseClipboard();
+  Check(put, "a bitmap is on the clipboard");
+  char dir[MAX_PATH], path[MAX_PATH];
+  GetTempPathA(MAX_PATH, dir);
+  snprintf(path, MAX_PATH, "%spixops_%lu.bmp", dir, GetCurrentProcessId());
+  reduce(8);
+  Check(saveClip(path, nullptr) == 1, "the clipboard is saved");
+  reduce(0);
+  std::vector<uint8_t> got(bmp.size() + 2048, 0);
+  HANDLE f = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  DWORD n = 0;
+  if (f != INVALID_HANDLE_VALUE) {
+    ReadFile(f, got.data(), DWORD(got.size()), &n, nullptr);
+    CloseHandle(f);
+  }
+  got.resize(n);
+  if (n > 28) printf("clipboard file: %lu bytes, %u bits\n", static_cast<unsigned long>(n), unsigned(got[28]));
+  Check(n == bmp.size() && got[28] == 24 && memcmp(got.data() + 54, bmp.data() + 54, bmp.size() - 54) == 0,
+        "the clipboard's 24-bit bitmap is saved with its own pixels");
+  DeleteFileA(path);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -181,6 +219,7 @@ int main(int argc, char **argv) {
   Operations(create, del);
   Gif_Files(create, del, plugin);
   Pict_File(create, del);
+  Clipboard_File();
   Check((GetModuleHandleA("tarrowin.dll") != nullptr) == plugin, "the plug-in is loaded exactly when present");
   auto wep = Bind<HdlFn>("WEP");
   Check(wep && wep(0) == 1 && !GetModuleHandleA("tarrowin.dll"), "WEP releases the plug-in");

@@ -119,14 +119,15 @@ PIX_EXPORT int32_t PixExp_IMG_save_bitmap_mem(int32_t aHdl, void *aAddr, int32_t
 }
 
 // The clipboard's bitmap (a packed DIB; the system supplies one for a
-// device-dependent bitmap too) written to a BMP file: 1, or -2 / -1.
+// device-dependent bitmap too) written to a BMP file as it stands, whatever
+// the decode settings: 1, or -2 / -1.
 PIX_EXPORT int32_t PixExp_IMG_save_clipboard(const char *aPath, HWND aWnd) {
   if (!OpenClipboard(aWnd)) return ImgErr_Open;
   HANDLE data = GetClipboardData(CF_DIB);
   const void *dib = data ? GlobalLock(data) : nullptr;
   int32_t r = ImgErr_Open;
   if (dib) {
-    ImgHdl h = IMG_create_handle(dib, GlobalSize(data));
+    ImgHdl h = Img_Create_Handle_As_Is(dib, GlobalSize(data));
     GlobalUnlock(data);
     r = h < 0 ? ImgErr_Memory : IMG_save_bitmap(h, aPath, 1) < 0 ? ImgErr_Memory : 1;
     if (h >= 0) IMG_delete_bitmap(h);
