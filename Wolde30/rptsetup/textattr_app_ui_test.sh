@@ -3,8 +3,8 @@
 # virtual display the test run started: textattr_app_ui_test.sh VARNEL.EXE
 # OUTDIR. On a document of 20 records showing "Schedule", Report > Text
 # Attributes opens; the size list's "Other ..." asks for a size in its own
-# window, where 11 is typed; OK then applies it, and the program's log
-# tells that the report changed.
+# window, where 11 is typed; OK then applies it, the program's log tells
+# that the report changed, and the document saved on Exit holds size 11.
 # Where the dialog's items lie comes from rptsetup_prog (beside the
 # program), which opens the same window definition and logs its items and
 # the size list's cells; here they are taken relative to the dialog.
@@ -69,4 +69,11 @@ varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Other\.\.\.\
 ui_focus "$dlg"
 at "$dlg" "$(rel_item '1110 6 1')" "OK"
 ui_wait_log "$log" '^text attributes applied 1 ' 20 || fail "OK applied no size: $(grep -a '^text attributes' "$log")"
-quit "$win" "$pid" n
+# The area shown first is the data's when the log tells that the data
+# changed, else the headings'; saved, its size is the one typed.
+data=$(grep -a '^text attributes applied 1 ' "$log" | tail -n 1 | awk '{print $NF}')
+quit "$win" "$pid" y
+dump_doc "$doc" >"$work/dump.txt" || fail "the saved document does not read"
+read -r hdg dat <<<"$(sed -n 's/^report1 col 1 sizes = //p' "$work/dump.txt")"
+if [ "$data" = 1 ]; then got=$dat; else got=$hdg; fi
+[ "$got" = 11 ] || fail "the saved size is ${got:-none}, not 11 (data changed: $data; $(grep -a '^report1 col 1 sizes' "$work/dump.txt"))"
