@@ -151,8 +151,23 @@ bool cFmtMenu::FmtMenu_Do_Cmd(int16_t aCmd, int16_t aItem) {
     case FmtList_Color: FmtMenu_Color(item, true, true); break;
     default: Bug_Str_LongN("MenuNum, ItemNum = ", 2, int32_t(list), int32_t(item)); break;
   }
-  if (mStyle.TFont != TIKeep_Font) Font_Recent_Add(mStyle.TFont);
+  if (mStyle.TFont != TIKeep_Font) {
+    Font_Recent_Add(mStyle.TFont);
+    Follow_Font_Item();
+  }
   return true;
+}
+
+// The recently used fonts head the font list, so adding one renumbers the
+// items after it: the current font item and its mark move to the item that
+// now names the style's font.
+void cFmtMenu::Follow_Font_Item() {
+  if (mFontItemCount <= 0) return;
+  int16_t item = FontMenu_Font_To_Item(mStyle.TFont, mFontItemCount, true);
+  if (item <= 0 || item == mCurFontItem) return;
+  Clear_List(FmtList_Font);
+  mCurFontItem = item;
+  FmtMenu_Mark(FmtList_Font, mCurFontItem, true);
 }
 
 void cFmtMenu::FmtMenu_Font(int16_t aItem, bool aSend, bool aAsk) {

@@ -91,6 +91,7 @@ class cFmtMenu : public cObj {
 
  private:
   void Clear_List(int16_t aList);
+  void Follow_Font_Item();
   void Send() { SendTInfo(mStyle); }
 };
 

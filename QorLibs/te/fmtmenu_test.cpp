@@ -2,6 +2,8 @@
 // list's change of the style and its marks, the "Other ..." dialogs
 // answered or cancelled, merging several styles and showing the result.
 #include "fmtmenu.h"
+#include "recentfonts.h"
+#include "sysfonttbl.h"
 
 #include <gtest/gtest.h>
 
@@ -289,4 +291,34 @@ TEST(FmtPalMenu, MatrixCellsToListsAndMarks) {
   EXPECT_EQ(pal->mStyle.TLeading, -2);
   EXPECT_EQ(pal->mStyle.TVAlign, 1);
   pal->Obj_Dispose();
+}
+
+// Any choice adds the style's font to the recently used fonts, which head
+// the font list: the item marked and shown as the current font must still
+// name the style's font afterwards.
+TEST(FmtPalMenu, TheCurrentFontItemFollowsTheRecentFontsAheadOfIt) {
+  ASSERT_NE(Font_New_Table(true), nullptr);
+  for (const char *n : {"Alpha", "Beta", "Delta", "Epsilon", "Gamma", "Zeta"}) {
+    cStr name(n), script("Western");
+    uint8_t lf[Font_LogFont_Wide] = {};
+    ASSERT_TRUE(Font_Add_Family(&name, &script, lf, sizeof lf, 4));
+  }
+  auto *pal = static_cast<cFmtPalMenu *>(FmtMenu_Create(new cFmtPalMenu));
+  ASSERT_NE(pal, nullptr);
+  TInfo style = TInfo_Default();
+  style.TFont = 4;   // Epsilon
+  pal->FmtMenu_Merge(style, nullptr, true);
+  ASSERT_EQ(FontMenu_Item_To_Font(pal->mCurFontItem), 4);
+  struct Choice {
+    int16_t mMatrix, mCell;
+  } const choices[] = {{2, 5}, {3, 2}};   // 12 points, then bold
+  for (const Choice &c : choices) {
+    pal->FmtMenu_Do_Cmd(c.mMatrix, c.mCell);
+    EXPECT_EQ(pal->mStyle.TFont, 4);
+    EXPECT_EQ(FontMenu_Item_To_Font(pal->mCurFontItem), 4)
+        << "after matrix " << c.mMatrix << " cell " << c.mCell << ": item " << pal->mCurFontItem;
+    EXPECT_TRUE(pal->FmtMenu_Is_Marked(FmtList_Font, pal->mCurFontItem));
+  }
+  pal->Obj_Dispose();
+  Font_Free_Table();
 }

@@ -11,6 +11,7 @@
 #include "grport.h"
 #include "msgloop.h"
 #include "rectpt.h"
+#include "te.h"
 #include "uapp.h"
 #include "uwnd.h"
 #include "vlt.h"
@@ -464,6 +465,7 @@ void Wnd_Install_Objects() {
   IdleWork idle = Idle_Work();
   idle.mSet_Cursor = Idle_Set_Cursor;
   idle.mDraw_Next_Update = Wnd_Draw_First_Pending;
+  idle.mBlink_Caret = CurTE_Blink;
   Idle_Install_Work(idle);
   FrameParts parts = Frame_Parts();
   parts.mSet_Floating_Active = Wnd_Activate_Floating;

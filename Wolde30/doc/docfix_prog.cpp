@@ -70,6 +70,7 @@
 //             hyperlink's address ("fF.fldD.rR.path = ..."), each
 //             calculation's formula ("fF.fldD.formula = ...") and each
 //             report's column titles in order ("reportP col C = ...")
+//             with their heading and data text sizes ("... sizes = H D")
 //   password  the fields document protected by the password "Qx3old"
 //             (nobody may open it without)
 // Answers 0 when the file was written.
@@ -134,14 +135,16 @@ void Dump_Raw_Values(cDB *aDB) {
   }
 }
 
-// The titles a report shows over its columns, left to right, and their
-// widths.
+// The titles a report shows over its columns, left to right, their widths
+// and the text sizes of their headings and of their data.
 void Dump_Col_Titles(cSRpt *aRpt, int32_t aPos) {
   for (int32_t col = 1; aRpt && col <= aRpt->SRpt_Num_DisCols(); ++col) {
     cStr title;
     aRpt->SRpt_Get_DisCol_Title(col, &title);
     printf("report%d col %d = %s\n", int(aPos), int(col), Text_Of(title).c_str());
     printf("report%d col %d width = %d\n", int(aPos), int(col), int(aRpt->SRpt_Get_ColWth(col)));
+    if (ColRec *c = aRpt->SRpt_Get_Col(col))
+      printf("report%d col %d sizes = %d %d\n", int(aPos), int(col), int(c->HdgTInfo.mSize), int(c->DataTInfo.mSize));
   }
 }
 

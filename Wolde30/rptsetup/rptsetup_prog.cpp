@@ -432,7 +432,7 @@ void Attributes() {
   if (!w || !dlg) return Log_Line("no dialog");
   Log_Dialog_Items(w);
   Log_Cells(w, dlg->mTabl, 1112, 6);
-  Log_Matrix(dlg->mFmt, FmtMx_Size, 8);
+  Log_Matrix(dlg->mFmt, FmtMx_Size, 10);   // with "Other ..."
   Log_Line("attr before " + Styles_Text(rpt));
   Log_Line("attr ready area=" + std::to_string(dlg->mModel.mCurLine));
   // Logged from a timer: a pop-up matrix tracks the mouse in a loop of its own.

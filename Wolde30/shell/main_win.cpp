@@ -28,6 +28,7 @@
 #include "dialogs.h"
 #include "docroads.h"
 #include "editreswnd.h"
+#include "fmtdlg.h"
 #include "wrkshtwnd.h"
 #include "fontmgr.h"
 #include "grbardraw.h"
@@ -261,6 +262,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   UApp_Install(app);
   Wnd_Install();
   Pnl_Install();
+  FmtMenu_Win_Install();   // the format lists' "Other ..." size, spacing and font dialogs
   Undo_Wnd_Install();
   IMApp_Install_FrameCmds(Frame_Cmds());
   // What the documents and their searches tell and ask the user goes through
