@@ -11,8 +11,8 @@
 #include "wnd.h"
 
 namespace {
-class TestApp : public UApp {};
-TestApp gApp;
+class CalcsetuppnlTestApp : public UApp {};
+CalcsetuppnlTestApp gCalcsetuppnlApp;
 
 std::string CalcsetuppnlWin_Text(const cStr &s) {
   std::string out;
@@ -22,7 +22,7 @@ std::string CalcsetuppnlWin_Text(const cStr &s) {
 
 class CalcFunctList : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { UApp_Install(&gApp); }
+  static void SetUpTestSuite() { UApp_Install(&gCalcsetuppnlApp); }
   void SetUp() override {
     mFld = static_cast<cCalculationFld *>(Obj_Finish_New(new cCalculationFld));
     ASSERT_NE(mFld, nullptr);
