@@ -73,6 +73,27 @@ write_doc() { fixture "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} || fail "no $1 do
 
 # down N: moves the open menu's highlight N items down, then chooses it.
 choose() { xdotool key --delay 80 --repeat "$1" Down; xdotool key Return; }
+# line1_form KIND FILE [RECORDS]: the KIND document written as FILE and
+# opened; a right click on line 1's first cell and the cell menu's Edit
+# Record open its record form. Sets doc, log, win, and n (the log's length
+# before the menu), from which the form's lines are logged.
+line1_form() {
+  doc="$work/$2"
+  write_doc "$1" "$doc" ${3:+"$3"}
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell placed"
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  read -r x y h <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$x" $((y + h / 2)) click 3
+  after "$log" "$n" '^context menu shown 507$' 20
+  choose 8
+  after "$log" "$n" '^record form open ' 30
+  after "$log" "$n" '^form line ' 10
+}
 
 case $scenario in
 cell_heading)
@@ -234,21 +255,7 @@ form_field)
   # The record form of line 1, its first field being edited; a right click
   # on the name of its Notes field (a special line) shows the field menu,
   # whose Edit... opens Field Setup on Notes.
-  doc="$work/notes.vrn"
-  write_doc notes "$doc" 3
-  start one "$(winpath "$doc")"
-  log="$work/one.log"
-  win=$(frame "$log")
-  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell placed"
-  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
-  read -r x y h <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | cut -d' ' -f4-)"
-  ui_focus "$win"
-  n=$(lines "$log")
-  xdotool mousemove --sync "$x" $((y + h / 2)) click 3
-  after "$log" "$n" '^context menu shown 507$' 20
-  choose 8
-  after "$log" "$n" '^record form open ' 30
-  after "$log" "$n" '^form line ' 10
+  line1_form notes notes.vrn 3
   read -r _ _ _ fx fy _ file fld <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form line [0-9]* [0-9-]* [0-9-]* 1 ' | head -n 1)"
   [ -n "$fld" ] || fail "no special line on the form: $(grep -a '^form line ' "$log")"
   tail -n +$((n + 1)) "$log" | grep -aq "^form line 1 [0-9-]* [0-9-]* 0 " || fail "the first line is not an ordinary field"
@@ -521,21 +528,7 @@ form_date)
   # the Name value's menu "Paste Current Date" says why, as a key typed
   # there does, and pastes nothing; Return in the cell then stores nothing
   # and refuses nothing.
-  doc="$work/fixed.vrn"
-  write_doc fixed "$doc"
-  start one "$(winpath "$doc")"
-  log="$work/one.log"
-  win=$(frame "$log")
-  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell placed"
-  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
-  read -r x y h <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | cut -d' ' -f4-)"
-  ui_focus "$win"
-  n=$(lines "$log")
-  xdotool mousemove --sync "$x" $((y + h / 2)) click 3
-  after "$log" "$n" '^context menu shown 507$' 20
-  choose 8
-  after "$log" "$n" '^record form open ' 30
-  after "$log" "$n" '^form line ' 10
+  line1_form fixed fixed.vrn
   read -r _ _ _ fx fy special file fld <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form line 1 ' | head -n 1)"
   [ "$special $file $fld" = "0 1 1" ] || fail "the first line is not the Name: $(grep -a '^form line 1 ' "$log")"
   n=$(lines "$log")
@@ -564,21 +557,7 @@ pad_date)
   # The notepad of a Notes field fixed by its default value: its menu's
   # "Paste Current Date" says why, as a key typed there does, and pastes
   # nothing, so Ctrl+Return then closes the notepad with nothing stored.
-  doc="$work/fixednotes.vrn"
-  write_doc fixednotes "$doc" 3
-  start one "$(winpath "$doc")"
-  log="$work/one.log"
-  win=$(frame "$log")
-  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell placed"
-  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
-  read -r x y h <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | cut -d' ' -f4-)"
-  ui_focus "$win"
-  n=$(lines "$log")
-  xdotool mousemove --sync "$x" $((y + h / 2)) click 3
-  after "$log" "$n" '^context menu shown 507$' 20
-  choose 8
-  after "$log" "$n" '^record form open ' 30
-  after "$log" "$n" '^form line ' 10
+  line1_form fixednotes fixednotes.vrn 3
   read -r _ _ _ fx fy _ <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form line [0-9]* [0-9-]* [0-9-]* 1 ' | head -n 1)"
   [ -n "$fy" ] || fail "no Notes line on the form: $(grep -a '^form line ' "$log")"
   # A click on its value, right of the 150 pixels of the names, opens the
