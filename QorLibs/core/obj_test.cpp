@@ -213,6 +213,19 @@ TEST_F(ObjStream, HostileCountsFailCleanly) {
   }
 }
 
+// Each object names a child of any class, so a stream can nest objects as
+// deep as its length allows: a few megabytes of them must end the read with
+// an error, not with the stack run out.
+TEST_F(ObjStream, DeepNestingFailsCleanly) {
+  const uint8_t level[] = {2, 0, 0, 0, 0x86, 0x03, 3, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0};
+  std::vector<uint8_t> bytes;
+  for (int i = 0; i < 500000; ++i) bytes.insert(bytes.end(), level, level + sizeof level);
+  cMemRWBf *buf = Reader_Over(bytes);
+  EXPECT_EQ(buf->RWBf_Get_New_Obj(), nullptr);
+  EXPECT_NE(buf->mErr, 0);
+  Disp_Obj(buf);
+}
+
 TEST_F(ObjStream, TruncationAtEveryOffsetFails) {
   cMemRWBf *out = MemRWBf_Make(32, true);
   cTestFlds *flds = static_cast<cTestFlds *>(Obj_Finish_New(new cTestFlds));

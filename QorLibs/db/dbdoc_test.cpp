@@ -150,6 +150,26 @@ TEST(DBDocGolden, HostileDocuments) {
   Disp_Obj(db);
 }
 
+// A table of objects may hold an object of any class, a database among
+// them, so a document can nest databases as deep as its length allows. A
+// document a few megabytes long must be refused with an error, not read
+// until the stack runs out.
+TEST(DBDocGolden, DeeplyNestedObjectsAreRefused) {
+  DocState state;
+  DocBytes d(false);
+  d.U32(28).U32(133).U8(1).U8(0).U32(0x80000001).U16(10);
+  for (int i = 1; i < 7; ++i) d.U16(0);
+  for (int level = 0; level < 200000; ++level) {
+    d.Tag(DB_Type);
+    d.Srv_Head(1);   // a file server whose one object follows: the next level
+  }
+  ErrCd err = 0;
+  cDB *db = DB_Of_Doc(d.mB, &err);
+  EXPECT_EQ(db, nullptr);
+  EXPECT_NE(err, 0);
+  Disp_Obj(db);
+}
+
 }  // namespace
 
 namespace {
