@@ -91,6 +91,7 @@ ErrCd cRWBf::RWBf_Put_Block(Hdl aBlock, int32_t aOffset, const void *aPtr, int32
 
 ErrCd cRWBf::RWBf_Get_Bytes(Hdl aBlock, int32_t aOffset, void *aPtr, int32_t aSize) {
   uint8_t *dst = aBlock ? aBlock + aOffset : static_cast<uint8_t *>(aPtr);
+  if (mTooDeep) return Keep(ErrStream);
   if (aSize <= 0) return Keep(0);
   int32_t done = 0;
   while (done < aSize) {
@@ -168,7 +169,38 @@ Hdl cRWBf::RWBf_Get_Block(int32_t *aCount) {
   return h;
 }
 
+// Counts one more object read under way; false (and the stream damaged)
+// past the deepest nesting allowed.
+bool cRWBf::RWBf_Enter_Obj() {
+  if (mObjDepth == 0) mTooDeep = false;
+  if (mTooDeep || mObjDepth >= RWBf_Obj_Depth_Max) {
+    mTooDeep = true;
+    Keep(ErrStream);
+    return false;
+  }
+  ++mObjDepth;
+  return true;
+}
+
 cObj *cRWBf::RWBf_Get_New_Obj() {
+  if (!RWBf_Enter_Obj()) return nullptr;
+  cObj *obj = RWBf_Read_New_Obj();
+  --mObjDepth;
+  return obj;
+}
+
+cObj *cRWBf::RWBf_Get_Obj(cObj *aObj) {
+  if (!aObj) return nullptr;
+  if (!RWBf_Enter_Obj()) {
+    Disp_Obj(aObj);
+    return nullptr;
+  }
+  cObj *obj = RWBf_Read_Obj(aObj);
+  --mObjDepth;
+  return obj;
+}
+
+cObj *cRWBf::RWBf_Read_New_Obj() {
   int32_t len = 0;
   Hdl image = RWBf_Get_Block(&len);
   if (!image) return nullptr;
@@ -192,8 +224,7 @@ cObj *cRWBf::RWBf_Get_New_Obj() {
   return obj;
 }
 
-cObj *cRWBf::RWBf_Get_Obj(cObj *aObj) {
-  if (!aObj) return nullptr;
+cObj *cRWBf::RWBf_Read_Obj(cObj *aObj) {
   int32_t len = 0;
   Hdl image = RWBf_Get_Block(&len);
   if (!image) {

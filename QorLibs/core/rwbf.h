@@ -12,6 +12,11 @@
 // RWBf_Read_More decides: a memory buffer has nothing more, a file buffer
 // reads its next chunk). Stored counts are checked against the bytes left and
 // the destination before anything is allocated or copied.
+//
+// Objects read inside objects nest no deeper than RWBf_Obj_Depth_Max: a
+// deeper stream is damaged, its read answers -1, and every later read of
+// the same outermost object answers -1 too, so no reader that takes a
+// missing object for an absent one reads on past it.
 #pragma once
 
 #include "bytes.h"
@@ -22,6 +27,11 @@
 #include "pt.h"
 #include "rect.h"
 #include "tstyle.h"
+
+// Ten times deeper than the program's own documents nest (a database, its
+// servers, their tables and the objects in them: nine levels with reports
+// and forms).
+constexpr int32_t RWBf_Obj_Depth_Max = 100;
 
 class cRWBf : public cObj {
  public:
@@ -99,6 +109,13 @@ class cRWBf : public cObj {
 
  protected:
   ErrCd Keep(ErrCd aErr) { mErr = aErr; return aErr; }
+
+ private:
+  int32_t mObjDepth = 0;    // object reads under way
+  bool mTooDeep = false;    // the object being read nests too deep
+  bool RWBf_Enter_Obj();
+  cObj *RWBf_Read_New_Obj();
+  cObj *RWBf_Read_Obj(cObj *aObj);
 };
 
 ErrCd RWBf_New(cRWBf *aBuf, int32_t aGrowStep, bool aAllocNow);
