@@ -136,9 +136,9 @@ press "item 2000 6 1"                                   # OK
 ui_wait_log "$log" '^calc shown 1 1$' 20 || fail "OK did not end the formula editor"
 finish
 
-# check PATTERN MESSAGE: a fresh process reads the document back and logs
+# saved_has PATTERN MESSAGE: a fresh process reads the document back and logs
 # a line matching PATTERN.
-check() {
+saved_has() {
   : >"$log"
   fixture_run "$prog" "Z:$log" "Z:$doc" check >>"$stdio" 2>&1
   grep -qx -- "$1" "$log" || fail "$2: $(grep '^name \|^dflt ' "$log" | tr '\n' ';')"
@@ -172,8 +172,8 @@ frame_shot "setup window" "$out/field_setup_default_locked.png"
 press "item 350 6 1"                                    # OK
 trace_count '^field setup applied 1$' 1 20 || fail "OK did not apply the Text field's setup"
 finish
-check 'name Title' "the name typed before another page was shown is lost"
-check 'dflt 2 0 0 0 Pending' "the static value typed before the lock was ticked is lost"
+saved_has 'name Title' "the name typed before another page was shown is lost"
+saved_has 'dflt 2 0 0 0 Pending' "the static value typed before the lock was ticked is lost"
 
 # Its default made a number counting up: 100 typed as the next value, then
 # the Options page shown and Default Values again; OK keeps 100.
@@ -188,7 +188,7 @@ frame_shot "setup window" "$out/field_setup_default_next.png"
 press "item 350 6 1"                                    # OK
 trace_count '^field setup applied 1$' 1 20 || fail "OK did not apply the next value"
 finish
-check 'dflt 4 [01] 100 1 *' "the next value typed before another page was shown is lost"
+saved_has 'dflt 4 [01] 100 1 *' "the next value typed before another page was shown is lost"
 
 # A fresh process reads the document back.
 : >"$log"
