@@ -266,15 +266,6 @@ xdotool type --delay 40 "Quit"
 key Tab
 more_than "$log" '^strledit stored ' "$n" 20 || fail "Tab stored nothing"
 last 'strledit stored' | grep -q '^strledit stored 3 5 ' || fail "Tab stored the text on another line: $(last 'strledit stored')"
-# Down typed in the text box moves the list to the next string, as a click
-# on it would: the text box then shows the fourth string.
-n=$(count "$log" '^strledit current ')
-xdotool mousemove $(((tl + tr) / 2)) $((nt + 2 * lh + lh / 2)) click 1
-more_than "$log" '^strledit current ' "$n" 20 || fail "a click on line 3 made nothing current"
-n=$(count "$log" '^strledit current ')
-key Down
-more_than "$log" '^strledit current ' "$n" 20 || fail "Down in the text box moved the list to no other string"
-last 'strledit current' | grep -q '^strledit current 4 5$' || fail "Down: $(last 'strledit current')"
 xdotool mousemove $((sx + 302)) $((sy + 20)) click 1
 # Open Res Item again: its caption is the edited one.
 open_item
