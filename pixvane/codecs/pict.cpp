@@ -210,9 +210,12 @@ int32_t Pict_Unpack(const uint8_t *aIn, int32_t aLen, int32_t aUnit, uint8_t *aO
   return o < aCap ? o : aCap;
 }
 
-// One decoded row of a direct pixel map into 24-bit blue, green, red.
-void Pict_Direct_Row(const PictRead &aP, const uint8_t *aIn, int32_t aLen, uint8_t *aOut) {
+// One decoded row of a direct pixel map into 24-bit blue, green, red, at
+// most aOutLen bytes of it: a direct map that follows an indexed one draws
+// into the shallower row of the picture's first map.
+void Pict_Direct_Row(const PictRead &aP, const uint8_t *aIn, int32_t aLen, uint8_t *aOut, int32_t aOutLen) {
   int32_t w = aP.mWidth < aP.mBmpWidth ? aP.mWidth : aP.mBmpWidth;
+  if (w > aOutLen / 3) w = aOutLen / 3;
   bool packed = aP.mRowLen >= 8 && aP.mPackType != 1 && aP.mPackType != 0;
   for (int32_t x = 0; x < w; ++x) {
     uint8_t *o = aOut + 3 * x;
@@ -282,7 +285,7 @@ int32_t Pict_Rows(PictRead &aP) {
     memset(out.Data(), 0, out.Size());
     int32_t got = packed ? Pict_Unpack(in.Data(), len, unit, dec.Data(), rowLen) : len;
     const uint8_t *row = packed ? dec.Data() : in.Data();
-    if (aP.mDirect) Pict_Direct_Row(aP, row, got, out.Data());
+    if (aP.mDirect) Pict_Direct_Row(aP, row, got, out.Data(), outLen);
     else Pict_Index_Row(aP, row, got, out.Data(), outLen, packed);
     int32_t num = aP.mRowNum + k;
     if (deliver && num < aP.mH) {
