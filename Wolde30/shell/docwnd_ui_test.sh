@@ -422,7 +422,9 @@ presets)
   varnel_wait_for 20 bash -c "! xdotool getwindowname $b >/dev/null 2>&1" || fail "the message stayed"
   after "$log" "$n" '^preset refused$' 20
   quit "$win" "$pid" y
-  dump_doc "$work/fixed.vrn" | grep -qx 'f1.fld1.r1 = ACME' || fail "the refused preset changed the Name"
+  dump_doc "$work/fixed.vrn" >"$work/fixed.dump"
+  grep -qx 'f1.fld1.r1 = ACME' "$work/fixed.dump" ||
+    fail "the refused preset changed the Name: $(head -c 2000 "$work/fixed.dump" | tr '\n' ';')"
   ;;
 
 close_asks)
