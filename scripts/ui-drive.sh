@@ -6,6 +6,13 @@
 
 . "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
+# has GREP-ARGS...: grep's answer for what comes in, read to its end. The
+# tests run under pipefail, and `grep -q` stops reading at its first match:
+# a writer that comes in several pieces (a document's dump, a long log)
+# then ends on SIGPIPE now and then and fails the pipe, though the line
+# was there.
+has() { grep "$@" >/dev/null; }
+
 ui_window() {   # ui_window TITLE SECONDS: prints the id of the first visible window of that exact title
   local title=$1 limit=${2:-30}
   varnel_wait_for "$limit" ui_window_now "$title" ||

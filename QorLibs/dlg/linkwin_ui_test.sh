@@ -83,9 +83,9 @@ edit_once() {   # edit_once TEXT KEY
   varnel_wait_for 20 bash -c "[ \$(grep -c '^edit ' '$log') -gt $n ]" || fail "the dialog did not close with $2"
 }
 edit_once "Plans" Return
-tail -n 1 "$log" | grep -q '^edit ok=1 shown=Plans path=.*mark\.bat$' || fail "OK did not rename the link"
+tail -n 1 "$log" | has '^edit ok=1 shown=Plans path=.*mark\.bat$' || fail "OK did not rename the link"
 edit_once "Dropped" Escape
-tail -n 1 "$log" | grep -q '^edit ok=0 shown=Plans path=.*mark\.bat$' || fail "Cancel changed the link"
+tail -n 1 "$log" | has '^edit ok=0 shown=Plans path=.*mark\.bat$' || fail "Cancel changed the link"
 
 # A link without a name: its Name box is empty, and an address typed into
 # the Address box is what the link shows afterwards, still without a name.
@@ -98,7 +98,7 @@ ui_shot "$dlg" "$out/linkwin_nameless.png"
 xdotool type --delay 40 "http://changed.invalid/"
 xdotool key Return
 varnel_wait_for 20 bash -c "[ \$(grep -c '^edit nameless ' '$log') -gt $n ]" || fail "the nameless link's dialog did not close"
-tail -n 1 "$log" | grep -q '^edit nameless ok=1 name= path=http://changed\.invalid/$' ||
+tail -n 1 "$log" | has '^edit nameless ok=1 name= path=http://changed\.invalid/$' ||
   fail "the address typed did not become the nameless link's: $(tail -n 1 "$log")"
 
 xdotool key --window "$win" alt+F4

@@ -103,7 +103,7 @@ xdotool key Delete
 state_is ' n=4 ' || fail "Delete left the object: $(last_state)"
 xdotool key F7
 state_is ' n=5 ' || fail "Undo did not re-create it: $(last_state)"
-last_state | grep -q "@$k1,$k2,$k3,$k4;" || fail "the re-created object is not in its place: $(last_state)"
+last_state | has "@$k1,$k2,$k3,$k4;" || fail "the re-created object is not in its place: $(last_state)"
 
 # A rubber band around the second rectangle selects it alone.
 read -r l t r b < <(obj 2)
@@ -144,7 +144,7 @@ fixture_run "$prog" --hostile || fail "the hostile record was not placed"
 n=$(count)
 xdotool key F6
 ui_wait_log "$log" '^paste=0' 15 || fail "the hostile record was pasted"
-last_state | grep -q " n=$n " || fail "the hostile paste changed the form: $(last_state)"
+last_state | has " n=$n " || fail "the hostile paste changed the form: $(last_state)"
 # Another program's picture pastes as an image object of its size; Undo
 # takes it away again.
 fixture_run "$prog" --picture || fail "the picture was not placed"

@@ -103,7 +103,7 @@ xdotool key Down
 state_is 'mode=3 pos=4 cell=2,2 .*text="5"' || fail "Down did not move to the row below: $(last_state)"
 xdotool mousemove $((ox + cr - 3)) $((oy + (ct + cb) / 2)) click 1
 state_is 'mode=3 pos=4 cell=1,1 ' || fail "the click did not enter the cell: $(last_state)"
-last_state | grep -q 'sel=\([0-9]*\),\1 ' || fail "the click selected text: $(last_state)"
+last_state | has 'sel=\([0-9]*\),\1 ' || fail "the click selected text: $(last_state)"
 
 # The printed page: one, with the form at the paper's corner moved by its
 # offsets (30, 40), and the screen layout as before.

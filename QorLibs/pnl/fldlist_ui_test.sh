@@ -20,7 +20,7 @@ rm -f "$log"
 mkdir -p "$out"
 if [ -n "$cursors" ]; then
   for n in 503 538 539; do
-    identify "$(dirname "$cursors")/cur$n.cur" | grep -q ' CUR 32x32 ' ||
+    identify "$(dirname "$cursors")/cur$n.cur" | has ' CUR 32x32 ' ||
       { echo "FAIL: cursor $n is not a 32 x 32 cursor" >&2; exit 1; }
   done
 fi
@@ -56,7 +56,7 @@ xdotool mousemove $x "$(row 1)" click 1
 varnel_wait_for 5 bash -c "grep -q '^drag ' '$log'" || xdotool mousemove $x "$(row 1)" click 1
 wait_drag 1
 n=$(drags)
-grep '^drag ' "$log" | tail -n 1 | grep -qx 'drag feedback=0 cur=1,1' || fail "a click without moving gave feedback"
+grep '^drag ' "$log" | tail -n 1 | has -x 'drag feedback=0 cur=1,1' || fail "a click without moving gave feedback"
 [ "$(drops)" = 0 ] || fail "a click without moving dropped"
 
 # Budget dragged onto the target is dropped there, at the point released.
@@ -65,7 +65,7 @@ glide $x "$(row 2)" $cx $cy
 wait_drag $((n + 1))
 n=$(drags)
 ui_wait_log "$log" "^drop field=Budget file=1 fld=2 at=$cx,$cy\$" 20 || fail "Budget was not dropped on the target"
-grep '^drag ' "$log" | tail -n 1 | grep -q '^drag feedback=[1-9][0-9]* cur=1,2$' || fail "the drag gave no feedback"
+grep '^drag ' "$log" | tail -n 1 | has '^drag feedback=[1-9][0-9]* cur=1,2$' || fail "the drag gave no feedback"
 # The cursor tells where a drop is taken: over the target and the list, not between.
 grep -q "^feedback to=$cx,$cy cursor=538\$" "$log" || fail "no drop cursor over the target"
 grep -q '^feedback to=.* cursor=539$' "$log" || fail "no refusing cursor between the list and the target"
@@ -78,8 +78,8 @@ n=$(drags)
 glide $x "$(row 4)" $cx $((tb + 60))
 wait_drag $((n + 1))
 n=$(drags)
-grep '^drag ' "$log" | tail -n 2 | head -n 1 | grep -q 'cur=1,4$' || fail "the drag inside the list did not start on Start"
-grep '^drag ' "$log" | tail -n 1 | grep -q 'cur=2,1$' || fail "the drag beside the target did not start on Title"
+grep '^drag ' "$log" | tail -n 2 | head -n 1 | has 'cur=1,4$' || fail "the drag inside the list did not start on Start"
+grep '^drag ' "$log" | tail -n 1 | has 'cur=2,1$' || fail "the drag beside the target did not start on Title"
 [ "$(drops)" = 1 ] || fail "a drop inside the list or outside the target was taken"
 
 # Resting on Hours shows its description as the tool tip.

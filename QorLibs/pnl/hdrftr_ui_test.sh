@@ -234,7 +234,7 @@ wait_nth '^attr style size=24 ' $((n + 1)) || fail "choosing 24 in the Size matr
 read -r x y < <(centre 3065 6 1)
 click_at "$x" "$y"
 wait_nth '^attr gone$' 4 || fail "OK did not close the Cell Attributes window"
-grep '^attr closed ' "$log" | tail -1 | grep -q '^attr closed 0 2 3 size=24 ' || fail "line 3 did not take 24 point: $(grep '^attr closed' "$log" | tail -1)"
+grep '^attr closed ' "$log" | tail -1 | has '^attr closed 0 2 3 size=24 ' || fail "line 3 did not take 24 point: $(grep '^attr closed' "$log" | tail -1)"
 read -r x y < <(centre 3050 6 2)
 click_at "$x" "$y"
 ui_wait_log "$log" '^result 2 ' 30 || fail "Cancel did not close the dialog"

@@ -37,7 +37,7 @@ ui_start "$log" "$prog" "Z:$log" "$secret" >"$stdio" 2>&1
 pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^ready$' 60 || fail "the dialog did not open"
-sed -n '1,/^ready$/p' "$log" | grep -qx 'refused' || fail "the dialog opened without its hidden editor"
+sed -n '1,/^ready$/p' "$log" | has -x 'refused' || fail "the dialog opened without its hidden editor"
 win=$(ui_window "Password" 20) || fail "no dialog window"
 ui_focus "$win" || fail "the dialog did not take the focus"
 

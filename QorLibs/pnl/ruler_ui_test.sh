@@ -64,7 +64,7 @@ varnel_wait_for 10 bash -c "[ \$(grep -c '^guides' '$log') -gt $n ]" ||
 want '0'
 
 # The cross marks follow a guide drag: they are where it was released.
-marks_after() { grep -A3 "^guides $1\$" "$log" | grep -qx "track $2" || fail "the marks after guides '$1'"; }
+marks_after() { grep -A3 "^guides $1\$" "$log" | has -x "track $2" || fail "the marks after guides '$1'"; }
 drag 200 10 200 150 && want '1 1:110'            # out of the top ruler: y 150 is 110 below the page top
 marks_after '1 1:110' 200,150
 drag 10 200 250 200 && want '2 1:110 0:210'      # out of the left ruler
@@ -221,7 +221,7 @@ want_state $((states + 1)) 'color=4 pat=13 units=3 rulers=1 lock=1 vcolor=4 vpat
 # the press ends (the next mouse move takes them back to the mouse).
 drag 10 10 200 247
 ui_wait_log "$log" '^zero 160,210$' 20 || fail "the zero after a corner drag: $(grep '^zero' "$log" | tail -n 1)"
-grep -A2 '^zero 160,210$' "$log" | grep -qx 'track 200,250' || fail "the marks after a corner drag"
+grep -A2 '^zero 160,210$' "$log" | has -x 'track 200,250' || fail "the marks after a corner drag"
 
 # A double click in the corner square puts the zero back at the rulers'
 # inner edges (its first click moved it to the corner).
@@ -235,7 +235,7 @@ drawn=$(grep -c '^drawn ' "$log")
 xdotool key Delete
 want '0'
 varnel_wait_for 20 bash -c "[ \$(grep -c '^drawn ' '$log') -gt $drawn ]" || fail "nothing painted after Delete"
-grep '^drawn ' "$log" | tail -n 1 | grep -q ' update=19,249,521,252$' ||
+grep '^drawn ' "$log" | tail -n 1 | has ' update=19,249,521,252$' ||
   fail "Delete painted more than the guide's line: $(grep '^drawn ' "$log" | tail -n 1)"
 ui_shot "$win" "$out/ruler_cleared.png" || fail "no screenshot"
 

@@ -73,10 +73,10 @@ o=$work/out
 check "BMP read by ImageMagick as 64 x 48" "[ \"\$(identify -format '%w %h' $o/out.bmp)\" = '64 48' ]"
 check "JPEG decoded by djpeg" "djpeg -pnm $o/out.jpg > $work/j.ppm && [ \"\$(identify -format '%w %h' $work/j.ppm)\" = '64 48' ]"
 check "JPEG at quality 99 without a quality file" "[ \"\$(identify -format '%Q' $o/out.jpg)\" = 99 ]"
-check "JPEG keeps full colour (24 bits)" "identify -format '%[channels]' $o/out.jpg | grep -q srgb"
+check "JPEG keeps full colour (24 bits)" "identify -format '%[channels]' $o/out.jpg | has srgb"
 check "PNG passes pngcheck" "pngcheck $o/out.png"
-check "PNG is 256 colours or fewer" "pngcheck -v $o/out.png | grep -q 'palette'"
-check "TIFF read by tiffinfo" "tiffinfo $o/out.tif | grep -q 'Image Width: 64 Image Length: 48'"
+check "PNG is 256 colours or fewer" "pngcheck -v $o/out.png | has 'palette'"
+check "TIFF read by tiffinfo" "tiffinfo $o/out.tif | has 'Image Width: 64 Image Length: 48'"
 check "PICT read by ImageMagick" "[ \"\$(identify -format '%w %h' $o/out.pct)\" = '64 48' ]"
 # The four quadrants come back in their colours (within a JPEG's error).
 quads() {   # quads FILE: the colours at the quadrants' middles, as ImageMagick reads them

@@ -37,7 +37,7 @@ last_state() { grep '^state ' "$log" | tail -n 1; }
 wait_state() {   # wait_state PATTERN WHAT: the last state line matches PATTERN within 20 s
   varnel_wait_for 20 bash -c "grep '^state ' '$log' | tail -n 1 | grep -Eq -- '$1'" ||
     fail "$2: $(last_state)"
-  last_state | grep -q ' walk=ok' || fail "$2: the origins disagree with the walk: $(last_state)"
+  last_state | has ' walk=ok' || fail "$2: the origins disagree with the walk: $(last_state)"
 }
 field() { last_state | tr ' ' '\n' | grep "^$1=" | cut -d= -f2; }
 geom
@@ -56,7 +56,7 @@ geom
 [ "$vr" -eq $((cw + 1)) ] && [ "$hb" -eq $((ch + 1)) ] ||
   fail "the bars ($vr, $hb) do not follow the client's edges ($cw, $ch)"
 [ "$lr" -le $((vl + 1)) ] || fail "the lines ($lr) reach under the vertical bar ($vl) past its frame line"
-last_state | grep -q ' walk=ok' || fail "after the resize: $(last_state)"
+last_state | has ' walk=ok' || fail "after the resize: $(last_state)"
 
 # The wheel over the lines: one step down is 20 pixels, line 2 at the top.
 xdotool mousemove $((ox + cx)) $((oy + cy)) click 5
@@ -69,12 +69,12 @@ press() {   # press X Y FIELD: holds the button on a point until FIELD changed
   local before
   before=$(field "$3")
   xdotool mousemove $((ox + $1)) $((oy + $2)) mousedown 1
-  varnel_wait_for 20 bash -c "grep '^state ' '$log' | tail -n 1 | tr ' ' '\n' | grep '^$3=' | grep -vqx '$3=$before'"
+  varnel_wait_for 20 bash -c "grep '^state ' '$log' | tail -n 1 | tr ' ' '\n' | grep '^$3=' | grep -vxq '$3=$before'"
   local moved=$?
   xdotool mouseup 1
   [ $moved -eq 0 ] || fail "the part at $1,$2 did not move $3: $(last_state)"
   varnel_wait_for 10 bash -c "grep -q 'click=2 ' '$log'"
-  last_state | grep -q ' walk=ok' || fail "after the part at $1,$2: $(last_state)"
+  last_state | has ' walk=ok' || fail "after the part at $1,$2: $(last_state)"
 }
 steps() {   # steps FROM TO STEP WHAT: TO is FROM and one or more whole STEPs
   [ $(($2 - $1)) -gt 0 ] && [ $((($2 - $1) % $3)) -eq 0 ] || fail "$4 moved $(($2 - $1)) pixels, not steps of $3"
@@ -121,7 +121,7 @@ hover() {   # hover X Y CURSOR WHAT
   local i
   for i in $(seq 1 100); do
     xdotool mousemove $((ox + $1)) $((oy + $2 + i % 2))
-    last_state | grep -q " cursor=$3 " && return 0
+    last_state | has " cursor=$3 " && return 0
     sleep 0.2
   done
   fail "$4: $(last_state)"

@@ -16,7 +16,7 @@ mkdir -p "$out"
 
 last_state() { grep '^text=' "$log" | tail -n 1; }
 expect_state() {   # expect_state 'text=... sel=S,E': the newest state line becomes exactly that
-  varnel_wait_for 20 bash -c "grep '^text=' '$log' | tail -n 1 | grep -qxF -- '$1 lines=1'" ||
+  varnel_wait_for 20 bash -c "grep '^text=' '$log' | tail -n 1 | grep -xFq -- '$1 lines=1'" ||
     fail "expected '$1', last state: $(last_state)"
 }
 
@@ -33,7 +33,7 @@ click_expect() {
   for try in 1 2 3; do
     xdotool windowraise "$win" 2>/dev/null
     xdotool mousemove $((ox + x)) $((oy + y)) click --repeat "$repeat" --delay 80 1
-    varnel_wait_for 8 bash -c "grep '^text=' '$log' | tail -n 1 | grep -qxF -- '$want lines=1'" && return 0
+    varnel_wait_for 8 bash -c "grep '^text=' '$log' | tail -n 1 | grep -xFq -- '$want lines=1'" && return 0
   done
   fail "expected '$want' after a click at $x,$y, last state: $(last_state)"
 }

@@ -150,7 +150,7 @@ n=$(count '^bubble shown')
 xdotool mousemove $((sx - 2)) "$sy"
 xdotool mousemove "$sx" "$sy"
 varnel_wait_for 10 more '^bubble shown' "$n" || fail "no help bubble over the tab"
-grep '^bubble shown' "$log" | tail -n 1 | grep -qx 'bubble shown text=Style' || fail "the bubble does not name the tab: $(grep '^bubble shown' "$log" | tail -n 1)"
+grep '^bubble shown' "$log" | tail -n 1 | has -x 'bubble shown text=Style' || fail "the bubble does not name the tab: $(grep '^bubble shown' "$log" | tail -n 1)"
 read -r l t r b < <(pal_rect 1)
 ui_shot root "$out/pal_screen.png" &&
   convert "$out/pal_screen.png" -crop "360x160+$((l - 10))+$((t - 10))" +repage "$out/pal_tab_bubble.png" || fail "no screenshot"

@@ -68,7 +68,7 @@ ui_wait_log "$log" '^util wheel dir=1$' 20 || fail "the wheel up did not reach t
 xdotool mousemove $((kl + 100)) $((kt + 60)) click 1
 click_until $(((ul + ur) / 2)) $(((ut + ub) / 2)) '^closed dlg$'
 grep -q '^util click=' "$log" || fail "the panel did not take the click"
-varnel_wait_for 10 bash -c "grep '^k enabled=' '$log' | tail -n 1 | grep -qx 'k enabled=1 active=1'" ||
+varnel_wait_for 10 bash -c "grep '^k enabled=' '$log' | tail -n 1 | grep -xq 'k enabled=1 active=1'" ||
   fail "closing the dialog did not give the window back its state: $(grep '^k enabled=' "$log" | tail -n 1)"
 
 # The zoom box (3 to 12 pixels below the top, 3 to 12 from the right edge)

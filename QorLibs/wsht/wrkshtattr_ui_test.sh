@@ -98,7 +98,7 @@ read -r x y < <(centre 6 1)
 click_at "$x" "$y"
 after '^saved util 2110 ' 20 || fail "the panel was not saved"
 rect=$(echo "$box" | sed 's/^stext2 \([^ ]*\) .*/\1/')
-tail -n +"$n" "$log" | grep -q "^saved util 2110 stext2=$rect box=1$" ||
+tail -n +"$n" "$log" | has "^saved util 2110 stext2=$rect box=1$" ||
   fail "the saved item: $(grep '^saved util' "$log" | tail -1), the model's $rect"
 
 # ---- the utility list: bring in, renumber, New Util, Show ... ----

@@ -118,7 +118,7 @@ next_note "copy failed"
 key F3
 ui_wait_log "$log" '^clipboard released$' 10 || fail "the clipboard was not released"
 # A deletion would have been noted at once, before the clipboard went back.
-tail -n +$((n + 1)) "$log" | sed '/^clipboard released$/q' | grep -q '^note delete ' &&
+tail -n +$((n + 1)) "$log" | sed '/^clipboard released$/q' | has '^note delete ' &&
   fail "Cut deleted what it could not copy"
 key F4
 ui_wait_log "$log" '^short record put$' 10 || fail "the short record was not put"

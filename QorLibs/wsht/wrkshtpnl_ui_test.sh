@@ -79,7 +79,7 @@ shift_drag "$x4" "$y4" "$x2" $((y2 - 4))
 at=$n
 xdotool mousemove --sync "$x2" $((y4 + 5 * (y7 - y6))) click --repeat 2 --delay 100 1
 ui_wait_log "$log" '^sheet [0-9]* ' 20 || fail "no sheet for page 2"
-tail -n +$((at + 1)) "$log" | grep -q '^note reorder' && fail "a punch button moved among the buttons"
+tail -n +$((at + 1)) "$log" | has '^note reorder' && fail "a punch button moved among the buttons"
 
 # Save keeps the palette open; its Strings ... then opens the panel's five
 # texts in the string-list editor.

@@ -190,7 +190,7 @@ read -r _ _ _ gline sfile sfld ffile ffld color shape _ <<<"$last"
 [ "$sfld" != "$ffld" ] || fail "both ends on one field: $last"
 dlg=$rdlg
 shoot barsetup_app_graph_bar.png
-grep -a '^graph bars ' "$log" | tail -n 1 | grep -q '^graph bars 1$' || fail "the Graph page does not list one bar"
+grep -a '^graph bars ' "$log" | tail -n 1 | has '^graph bars 1$' || fail "the Graph page does not list one bar"
 click item '300 6 1'
 ui_wait_log "$log" '^report setup apply 1 ' 30 || fail "OK did not apply"
 varnel_wait_for 20 bash -c "! xdotool getwindowname $rdlg >/dev/null 2>&1" || fail "OK did not close Report Setup"

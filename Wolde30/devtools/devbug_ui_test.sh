@@ -207,9 +207,9 @@ if [ "$scenario" = pause ]; then
   ui_wait_log "$log" '^trace resumed$' 20 || fail "releasing Ctrl did not resume the trace"
   more_than "$log" '^trace UApp_Unicode?: ' "$done" 20 || fail "System Info did not go on"
   # Nothing was traced between the pause and its end.
-  sed -n '/^trace paused$/,/^trace resumed$/p' "$log" | grep -a '^trace ' | grep -avq '^trace \(paused\|resumed\)$' &&
+  sed -n '/^trace paused$/,/^trace resumed$/p' "$log" | grep -a '^trace ' | has -av '^trace \(paused\|resumed\)$' &&
     fail "a line was traced during the pause"
-  grep -a '^trace ' "$log" | grep -a -B1 '^trace paused$' | head -n 1 | grep -aq '^trace User Name:  ' ||
+  grep -a '^trace ' "$log" | grep -a -B1 '^trace paused$' | sed -n 1p | has -a '^trace User Name:  ' ||
     fail "the pause did not come after System Info's first line"
   # Esc pressed during a pause quits, once, though both keys stay down
   # while the rest of System Info is traced.
@@ -351,12 +351,12 @@ if [ "$scenario" = dbwins ]; then
     n=$(count "$log" '^dbtbl type chosen ')
     click $((tl + 30)) "$(line_y "$tt" $(($2 - first + 1)))"
     more_than "$log" '^dbtbl type chosen ' "$n" 20 || fail "no type chosen"
-    grep -a '^dbtbl type chosen ' "$log" | tail -n 1 | grep -q " $2\$" ||
+    grep -a '^dbtbl type chosen ' "$log" | tail -n 1 | has " $2\$" ||
       fail "type $2 wanted: $(grep -a '^dbtbl type chosen ' "$log" | tail -n 1)"
     n=$(count "$log" '^dbtbl field changed ')
     click $((wl + 272)) $((wt + 52))
     more_than "$log" '^dbtbl field changed ' "$n" 20 || fail "OK did not change field $1"
-    grep -a '^dbtbl field changed ' "$log" | tail -n 1 | grep -q " $2\$" ||
+    grep -a '^dbtbl field changed ' "$log" | tail -n 1 | has " $2\$" ||
       fail "not type $2: $(grep -a '^dbtbl field changed ' "$log" | tail -n 1)"
   }
   # Two files, Jobs and Clients; in Jobs the fields Cost (an Integer),
@@ -425,7 +425,7 @@ if [ "$scenario" = dbwins ]; then
   # Total, dumped once the viewer is closed: twice the costs 12 and 99.
   click $((dl + 30)) "$(line_y "$dt" 3)"
   button 44
-  varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -qx $tv" || fail "OK did not close the viewer"
+  varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -xq $tv" || fail "OK did not close the viewer"
   n=$(count "$log" '^trace 198\.00$')
   db_cmd 2063 Down Down Down Down Down Down Down Down Down Down Right Down Down Return
   more_than "$log" '^trace 198\.00$' "$n" 20 || fail "Total of record 2 is not twice 99"
@@ -464,7 +464,7 @@ click $((tl + 30)) "$(line_y "$tt" $((6 - first + 1)))"
 n=$(count "$log" '^dbtbl field changed ')
 click $((wl + 272)) $((wt + 52))
 more_than "$log" '^dbtbl field changed ' "$n" 20 || fail "OK did not change the field"
-grep -a '^dbtbl field changed ' "$log" | tail -n 1 | grep -q ' 6$' || fail "not an Integer: $(grep -a '^dbtbl field changed ' "$log" | tail -n 1)"
+grep -a '^dbtbl field changed ' "$log" | tail -n 1 | has ' 6$' || fail "not an Integer: $(grep -a '^dbtbl field changed ' "$log" | tail -n 1)"
 # Record 1 deleted through the value table.
 click $((dl + 30)) "$(line_y "$dt" 1)"
 click $((vl + 30)) "$(line_y "$vt" 1)"
@@ -475,7 +475,7 @@ wait_trace 'DBCPan_Delete_Record - RecID = 1, 1'
 ui_shot "$tv" "$out/table_viewer.png"
 # OK hides the viewer; the dumps still follow what it showed.
 click $((ox + 44)) $((oy + 20))
-varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -qx $tv" || fail "OK did not close the viewer"
+varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -xq $tv" || fail "OK did not close the viewer"
 # The dumps: the database made is in the manager; the current one is the
 # document's again (its window became active); the file and field dumps
 # follow the viewer.

@@ -76,12 +76,12 @@ edit_res() {
   key r
   more_than "$log" '^menu opened ' "$n" 20 || fail "R did not open Edit Resource..."
   for i in $(seq 1 8); do
-    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    grep -a '^menu help ' "$log" | tail -n 1 | has " $id\$" && break
     n=$(count "$log" '^menu help ')
     key Down
     more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
   done
-  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  grep -a '^menu help ' "$log" | tail -n 1 | has " $id\$" || fail "item $id not reached"
   key Return
 }
 # focus_at X Y: the window under the point becomes the active one (a new
@@ -114,7 +114,7 @@ shot() {
 last() { grep -a "^$1 " "$log" | tail -n 1; }
 cell_result() {   # cell_result N LINE RESULT: waits for validation N+1 and checks it
   more_than "$log" '^edited res cell ' "$1" 20 || fail "no validation after $(last 'edited res cell')"
-  last 'edited res cell' | grep -q "^edited res cell $2 $3 " || fail "validation: $(last 'edited res cell'), not line $2 result $3"
+  last 'edited res cell' | has "^edited res cell $2 $3 " || fail "validation: $(last 'edited res cell'), not line $2 result $3"
 }
 
 # ---- the edited-resource table ----
@@ -152,7 +152,7 @@ cell_result "$n" 2 1
 n=$(count "$log" '^edited res state ')
 xdotool mousemove $((fr + 80 + 20)) $((ft + lh + lh / 2)) click 1
 more_than "$log" '^edited res state ' "$n" 20 || fail "the S column took no click"
-last 'edited res state' | grep -q '^edited res state 2 ' || fail "state: $(last 'edited res state')"
+last 'edited res state' | has '^edited res state 2 ' || fail "state: $(last 'edited res state')"
 # The pointer rests on OK, not on a cell whose hint would cover the buttons.
 xdotool mousemove $((cx + 44)) $((cy + 20))
 shot "$tw" "$out/editres_table.png"
@@ -160,7 +160,7 @@ n=$(count "$log" '^edited res table ok ')
 ui_focus "$tw"
 xdotool mousemove $((cx + 44)) $((cy + 20)) click 1
 more_than "$log" '^edited res table ok ' "$n" 20 || fail "OK did not close the table window"
-last 'edited res table ok' | grep -q '^edited res table ok 2 ' || fail "OK: $(last 'edited res table ok'), not 2 lines"
+last 'edited res table ok' | has '^edited res table ok 2 ' || fail "OK: $(last 'edited res table ok'), not 2 lines"
 
 # saved_strl FILE STRING...: the string list saved in FILE holds exactly
 # these strings, in this order.
@@ -195,7 +195,7 @@ open_item() {
   ow=$(focus_at $((ox + 240)) $((oy + 100)))
 }
 open_item
-grep -a '^open res item caption ' "$log" | tail -n 1 | grep -q 'caption ID:$' || fail "caption: $(last 'open res item caption')"
+grep -a '^open res item caption ' "$log" | tail -n 1 | has 'caption ID:$' || fail "caption: $(last 'open res item caption')"
 # An ID past 16 bits is refused as the field is left for Open: nothing
 # opens, and the window stays for the ID to be typed again.
 xdotool type --delay 40 "70000"
@@ -220,9 +220,9 @@ open_list() {
     for i in $(seq 3 "$kind"); do key "$keyname"; done
     key Return
     more_than "$log" '^Key Result: ' "$n" 10 || fail "the kind matrix did not open"
-    last 'Key Result:' | grep -q "Result: $kind\$" && break
+    last 'Key Result:' | has "Result: $kind\$" && break
   done
-  last 'Key Result:' | grep -q "Result: $kind\$" || fail "kind $kind not chosen: $(last 'Key Result:')"
+  last 'Key Result:' | has "Result: $kind\$" || fail "kind $kind not chosen: $(last 'Key Result:')"
   xdotool mousemove $((ox + 236)) $((oy + 24)) click 1
   ui_wait_log "$log" "^open res item $kind $id " 20 || fail "Open did not take kind $kind, ID $id: $(last 'open res item')"
   n=$(count "$log" '^resource directory closed ')
@@ -244,8 +244,8 @@ xdotool type --delay 40 "Key:"
 n=$(count "$log" '^strledit saved ')
 xdotool mousemove $((sx + 230)) $((sy + 20)) click 1
 more_than "$log" '^strledit saved ' "$n" 20 || fail "Save did nothing"
-last 'strledit stored' | grep -q '^strledit stored 1 5' || fail "the text was not stored: $(last 'strledit stored')"
-last 'strledit saved' | grep -q "^strledit saved $((7 * 65536 + 9905)) 0" || fail "save: $(last 'strledit saved')"
+last 'strledit stored' | has '^strledit stored 1 5' || fail "the text was not stored: $(last 'strledit stored')"
+last 'strledit saved' | has "^strledit saved $((7 * 65536 + 9905)) 0" || fail "save: $(last 'strledit saved')"
 shot "$sw" "$out/editres_strledit.png"
 python3 - "$rez/UlSL9905.rz" <<'PY' || fail "the saved file does not hold the new caption"
 import sys
@@ -260,16 +260,16 @@ lh=$((nb - nt - 1))
 n=$(count "$log" '^strledit current ')
 xdotool mousemove $(((tl + tr) / 2)) $((nt + 2 * lh + lh / 2)) click 1
 more_than "$log" '^strledit current ' "$n" 20 || fail "a click on line 3 made nothing current"
-last 'strledit current' | grep -q '^strledit current 3 5$' || fail "the click on line 3: $(last 'strledit current')"
+last 'strledit current' | has '^strledit current 3 5$' || fail "the click on line 3: $(last 'strledit current')"
 n=$(count "$log" '^strledit stored ')
 xdotool type --delay 40 "Quit"
 key Tab
 more_than "$log" '^strledit stored ' "$n" 20 || fail "Tab stored nothing"
-last 'strledit stored' | grep -q '^strledit stored 3 5 ' || fail "Tab stored the text on another line: $(last 'strledit stored')"
+last 'strledit stored' | has '^strledit stored 3 5 ' || fail "Tab stored the text on another line: $(last 'strledit stored')"
 xdotool mousemove $((sx + 302)) $((sy + 20)) click 1
 # Open Res Item again: its caption is the edited one.
 open_item
-grep -a '^open res item caption ' "$log" | tail -n 1 | grep -q 'caption Key:$' || fail "the dialog kept its caption: $(last 'open res item caption')"
+grep -a '^open res item caption ' "$log" | tail -n 1 | has 'caption Key:$' || fail "the dialog kept its caption: $(last 'open res item caption')"
 shot "$ow" "$out/editres_open_item.png"
 key Escape
 
@@ -307,23 +307,23 @@ lh=$((nb - nt - 1)) nx=$(((nl + nr) / 2))   # neighbouring lines share a border
 n=$(count "$log" '^strledit current ')
 xdotool mousemove $(((tl + tr) / 2)) $((nt + lh + lh / 2)) click 1
 more_than "$log" '^strledit current ' "$n" 20 || fail "a click on line 2 made nothing current"
-last 'strledit current' | grep -q '^strledit current 2 2$' || fail "the click: $(last 'strledit current')"
+last 'strledit current' | has '^strledit current 2 2$' || fail "the click: $(last 'strledit current')"
 n=$(count "$log" '^strledit current ')
 m=$(count "$log" '^strledit moved ')
 ui_drag "$nx" $((nt + lh + lh / 2)) "$nx" $((nt + lh / 4)) 8
 more_than "$log" '^strledit moved ' "$m" 20 || fail "the drag moved nothing"
-last 'strledit moved' | grep -q '^strledit moved 2 1 ' || fail "the drag: $(last 'strledit moved')"
+last 'strledit moved' | has '^strledit moved 2 1 ' || fail "the drag: $(last 'strledit moved')"
 more_than "$log" '^strledit current ' "$n" 20 || fail "the dropped string did not become the current one"
-last 'strledit current' | grep -q '^strledit current 1 2$' || fail "after the drag: $(last 'strledit current')"
+last 'strledit current' | has '^strledit current 1 2$' || fail "after the drag: $(last 'strledit current')"
 n=$(count "$log" '^strledit stored ')
 xdotool type --delay 40 "Beta 2"
 key Return
 more_than "$log" '^strledit stored ' "$n" 20 || fail "Return stored nothing"
-last 'strledit stored' | grep -q '^strledit stored 1 2' || fail "the text went to another line: $(last 'strledit stored')"
+last 'strledit stored' | has '^strledit stored 1 2' || fail "the text went to another line: $(last 'strledit stored')"
 n=$(count "$log" '^strledit saved ')
 xdotool mousemove $((sx + 230)) $((sy + 20)) click 1
 more_than "$log" '^strledit saved ' "$n" 20 || fail "Save did nothing"
-last 'strledit saved' | grep -q "^strledit saved $((6 * 65536 + 31000)) 0" || fail "save: $(last 'strledit saved')"
+last 'strledit saved' | has "^strledit saved $((6 * 65536 + 31000)) 0" || fail "save: $(last 'strledit saved')"
 shot "$sw" "$out/editres_dragged_list.png"
 saved_strl "$rez/StrL31000.rz" "Beta 2" Alpha || fail "the saved list is not Beta 2, Alpha"
 # A Ctrl-click above the first line inserts an empty string there; the
@@ -333,7 +333,7 @@ saved_strl "$rez/StrL31000.rz" "Beta 2" Alpha || fail "the saved list is not Bet
 n=$(count "$log" '^strledit current ')
 xdotool mousemove $(((tl + tr) / 2)) $((nt + lh + lh / 2)) click 1
 more_than "$log" '^strledit current ' "$n" 20 || fail "a click on line 2 made nothing current"
-last 'strledit current' | grep -q '^strledit current 2 2$' || fail "the click on line 2: $(last 'strledit current')"
+last 'strledit current' | has '^strledit current 2 2$' || fail "the click on line 2: $(last 'strledit current')"
 xdotool mousemove $(((tl + tr) / 2)) $((nt + 2)) keydown ctrl click 1 keyup ctrl
 n=$(count "$log" '^strledit saved ')
 xdotool mousemove $((sx + 230)) $((sy + 20)) click 1

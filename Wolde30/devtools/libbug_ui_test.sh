@@ -42,7 +42,7 @@ buglev3() {   # buglev3 CHECKED: chooses BugLev 3 and waits for its check mark
   n=$(count "$log" '^bug level checked ')
   xdotool key 3
   more_than "$log" '^bug level checked ' "$n" 20 || fail "BugLev 3 did nothing"
-  grep -a '^bug level checked ' "$log" | tail -n 1 | grep -q "^bug level checked 1043 $1\$" ||
+  grep -a '^bug level checked ' "$log" | tail -n 1 | has "^bug level checked 1043 $1\$" ||
     fail "BugLev 3: $(grep -a '^bug level checked ' "$log" | tail -n 1), not $1"
 }
 buglev3 1

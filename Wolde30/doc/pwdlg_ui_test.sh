@@ -77,7 +77,7 @@ wrong_prompt() {   # wrong_prompt TEXT MESSAGES_BEFORE [SCREENSHOT]
   key Return
   varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Varnel\$')\" ]" ||
     fail "the message did not go"
-  xdotool search --onlyvisible --name '^Enter Password$' | grep -qx "$win" || fail "the prompt did not stay"
+  xdotool search --onlyvisible --name '^Enter Password$' | has -x "$win" || fail "the prompt did not stay"
   active_title "$win" "$out/pwdlg_enter_again_$2.png" || fail "the prompt did not take the keys back"
 }
 
@@ -146,7 +146,7 @@ wrong_prompt "$old" 1 "$out/pwdlg_enter_readonly.png"
 answer_prompt "$new" 2
 ui_wait_log "$log" '^opened 2$' 20 || fail "the new password did not open the document"
 
-sed -n '/^opened 2$/{n;p}' "$log" | grep -qx 'readonly 0' || fail "the password did not open the document for changes"
+sed -n '/^opened 2$/{n;p}' "$log" | has -x 'readonly 0' || fail "the password did not open the document for changes"
 
 # Read Only (button 3 at 232,76 to 304,100) opens the document read-only.
 ui_wait_log "$log" '^open 3$' 20 || fail "the third open did not begin"
@@ -155,7 +155,7 @@ ui_focus "$win" || fail "the prompt did not take the focus"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 click $((X + offx + 268)) $((Y + offy + 88))
 ui_wait_log "$log" '^opened 3$' 20 || fail "Read Only did not open the document"
-sed -n '/^opened 3$/{n;p}' "$log" | grep -qx 'readonly 1' || fail "Read Only opened the document for changes"
+sed -n '/^opened 3$/{n;p}' "$log" | has -x 'readonly 1' || fail "Read Only opened the document for changes"
 grep -qx 'password dialog 3' "$trace" || fail "the prompt did not end with Read Only"
 
 # Escape cancels: the document stays closed.

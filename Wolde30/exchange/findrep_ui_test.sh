@@ -148,7 +148,7 @@ if [ "$scenario" = shift_stop ]; then
   n=$(lines "$log")
   dialog 1 "" 258
   after "$log" "$n" '^find at 7 1 1 0 1$' 20
-  tail -n +$((n + 1)) "$log" | grep -aq '^find shows the wait cursor$' && fail "a find in its first cell showed the wait cursor"
+  tail -n +$((n + 1)) "$log" | has -a '^find shows the wait cursor$' && fail "a find in its first cell showed the wait cursor"
   n=$(lines "$log")
   ui_focus "$win"
   key ctrl+g
@@ -163,7 +163,7 @@ if [ "$scenario" = shift_stop ]; then
     xdotool keyup shift
   }
   shift_find_again '7 11 1 0 1'
-  tail -n +$((n + 1)) "$log" | grep -aq '^find stopped by Shift$' && fail "Shift stopped a search without the debug mode"
+  tail -n +$((n + 1)) "$log" | has -a '^find stopped by Shift$' && fail "Shift stopped a search without the debug mode"
   debug_on "$win" "$log" '^bug menu installed$'
   # Back to line 10, then Shift stops the walk before line 11.
   n=$(lines "$log")

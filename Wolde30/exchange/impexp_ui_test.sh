@@ -194,7 +194,7 @@ PY
   answer_box
   after "$log" "$n" '^export written ' 20
   grep -q stale "$file" && fail "the file was not replaced"
-  head -c 3 "$file" | grep -q '^n' || fail "the replaced file does not start with the names: $(head -c 20 "$file" | od -c)"
+  head -c 3 "$file" | has '^n' || fail "the replaced file does not start with the names: $(head -c 20 "$file" | od -c)"
   ;;
 html)
   file="$work/out.htm"

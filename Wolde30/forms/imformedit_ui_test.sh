@@ -148,7 +148,7 @@ fields)
   done
   xdotool mouseup 1
   wait_new "$log" '^form fields dropped 1 ' "$n" 20
-  grep -a '^form fields dragged: ' "$log" | tail -n 1 | grep -q ': n$' || fail "not the field n: $(grep -a 'form fields' "$log")"
+  grep -a '^form fields dragged: ' "$log" | tail -n 1 | has ': n$' || fail "not the field n: $(grep -a 'form fields' "$log")"
   wait_new "$log" '^form editor selection 2 1$' "$n" 20
   ui_shot "$win" "$out/formedit_field_dropped.png"
   n=$(wc -l <"$log")
@@ -234,7 +234,7 @@ tools)
     xdotool mouseup 1
     wait_new "$log" "^form editor made 6 $((3 + k))\$" "$n" 20
   done
-  tail -n 1 "$log" | grep -aq 'shows 100$' && fail "the kept tool was dropped"
+  tail -n 1 "$log" | has -a 'shows 100$' && fail "the kept tool was dropped"
   n=$(wc -l <"$log")
   xdotool mousemove --sync $((tx + 13)) $((ty + 13)) click 1
   wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
@@ -495,7 +495,7 @@ handles)
   wait_new "$log" '^form editor edit 517 1$' "$n" 20
   n=$(wc -l <"$log")
   xdotool key --clearmodifiers ctrl+v
-  varnel_wait_for 20 bash -c "grep -a '^form editor selected at ' '$log' | tail -n 1 | grep -qv ' 260 80 360 130\$'" ||
+  varnel_wait_for 20 bash -c "grep -a '^form editor selected at ' '$log' | tail -n 1 | grep -vq ' 260 80 360 130\$'" ||
     fail "the pasted copy was not selected"
   read -r _ _ _ _ l t r b <<<"$(grep -a '^form editor selected at ' "$log" | tail -n 1)"
   m=$(count "$log" '^context menu open$')
@@ -677,7 +677,7 @@ undostyle)
   xdotool mousemove --sync $((ax + 37)) $((ay + 13)) click 1
   more_than "$log" '^pop-up list open$' "$o" 15 || fail "the palette's fill did not open"
   xdotool key --clearmodifiers Right Right Return
-  varnel_wait_for 20 bash -c "grep -a '^form palette appearance at ' '$log' | tail -n 1 | grep -qv ' shows $((fill0 + 1))\$'" ||
+  varnel_wait_for 20 bash -c "grep -a '^form palette appearance at ' '$log' | tail -n 1 | grep -vq ' shows $((fill0 + 1))\$'" ||
     fail "no other fill was chosen"
   fill1=$(($(last_shown appearance) - 1))
   undo

@@ -290,7 +290,7 @@ print)
   n=$(wc -l <"$log")
   menu_cmd "$win" "$log" f 512
   wait_new "$log" '^pge shown ' "$n" 30
-  grep -a '^pge pages ' "$log" | tail -n 1 | grep -q ' 1 1 1$' || fail "pages: $(grep -a '^pge pages ' "$log" | tail -n 1)"
+  grep -a '^pge pages ' "$log" | tail -n 1 | has ' 1 1 1$' || fail "pages: $(grep -a '^pge pages ' "$log" | tail -n 1)"
   # A form's page: the palette's print tab greys Page Options and
   # Header/Footer Setup, the page tab hides the page number and the total.
   ui_wait_log "$log" '^print tab report 0$' 20 || fail "the print tab took the form's page for a report's"
@@ -308,7 +308,7 @@ print)
   ui_focus "$pf"
   key Escape
   wait_new "$log" '^print form done ' "$n" 20
-  ! since "$log" "$n" | grep -aq '^printed ' || fail "the print tab printed the report: $(since "$log" "$n" | grep -a '^printed')"
+  ! since "$log" "$n" | has -a '^printed ' || fail "the print tab printed the report: $(since "$log" "$n" | grep -a '^printed')"
   ui_focus "$win"
   xdotool key Escape
   wait_new "$log" '^overlay closed$' "$n" 20
@@ -477,7 +477,7 @@ switch)
     xdotool key Return
     wait_new "$log" '^form value stored 1 1$' "$m" 20
   }
-  since "$log" "$n" | grep -aq '^form view made ' && fail "a second view was made: $(since "$log" "$n")"
+  since "$log" "$n" | has -a '^form view made ' && fail "a second view was made: $(since "$log" "$n")"
   # The entry mended: the switch goes ahead with one view.
   n=$(wc -l <"$log")
   mend 5
@@ -557,7 +557,7 @@ commands)
   grep -aq '^form view made 1 1$' "$log" || fail "not form 1 over record 1"
   read -r x y <<<"$(place "$log" 'form field at ')"
   # on ID...: each command is enabled in the enabling $en; off ID...: grey.
-  enabled() { tr ' ' '\n' <<<"$en" | grep -qx "$1"; }
+  enabled() { tr ' ' '\n' <<<"$en" | has -x "$1"; }
   on() { for c in "$@"; do enabled "$c" || fail "command $c grey over the form"; done; }
   off() { for c in "$@"; do enabled "$c" && fail "command $c enabled over the form"; done; return 0; }
   ui_focus "$win"
@@ -584,7 +584,7 @@ commands)
   wait_new "$log" '^record button 5$' "$n" 20
   wait_new "$log" '^entered 13 ' "$n" 20
   wait_new "$log" '^record form open 1 0 0$' "$n" 20
-  since "$log" "$n" | grep -aq '^form new record$' && fail "Ctrl+R reached the form behind the record form"
+  since "$log" "$n" | has -a '^form new record$' && fail "Ctrl+R reached the form behind the record form"
   n=$(wc -l <"$log")
   xdotool key Escape
   wait_new "$log" '^record form cancelled$' "$n" 20
@@ -716,7 +716,7 @@ menuclose)
   xdotool key --clearmodifiers ctrl+p
   varnel_wait_for 30 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq -e '^printed ' -e '^print form print at '" ||
     fail "File > Print did nothing"
-  since "$log" "$n" | grep -aq '^print form print at ' && fail "File > Print printed the closed form"
+  since "$log" "$n" | has -a '^print form print at ' && fail "File > Print printed the closed form"
   wait_new "$log" '^printed [0-9]* 0$' "$n" 30
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+s
@@ -787,9 +787,9 @@ attr_closebox)
   wait_new "$log" '^command 61536$' "$n" 20
   varnel_wait_for 10 bash -c "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = $dlg ]" ||
     fail "Text Attributes lost the focus to the close box"
-  xdotool search --onlyvisible --name '^Text Attributes$' | grep -qx "$dlg" || fail "Text Attributes is hidden"
+  xdotool search --onlyvisible --name '^Text Attributes$' | has -x "$dlg" || fail "Text Attributes is hidden"
   ui_shot root "$out/forms_attr_closebox.png"
-  since "$log" "$n" | grep -aq '^document closed$' && fail "the document closed under Text Attributes"
+  since "$log" "$n" | has -a '^document closed$' && fail "the document closed under Text Attributes"
   # A key reaches the dialog where it is, unraised.
   xdotool key Escape
   varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "Escape did not reach Text Attributes"

@@ -77,7 +77,7 @@ cell() {   # cell LIST SECTOR: the screen centre of a list's first-line cell
   echo "$p"
 }
 no_help() {   # no_help N: no help topic was asked for after line N of the log
-  ! tail -n +$(($1 + 1)) "$log" | grep -aq '^aHlpID' || fail "the greyed help button asked for a topic"
+  ! tail -n +$(($1 + 1)) "$log" | has -a '^aHlpID' || fail "the greyed help button asked for a topic"
 }
 click_item() {   # click_item PANEL TYPE NUM
   local x y
@@ -151,7 +151,7 @@ press_behind() {
     click_item "$2" "$3" "$4"
     varnel_wait_for 20 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq '$5' ||
       [ \$(grep -ac '^press taken ' '$log') -gt $taken ]"
-    since "$log" "$n" | grep -aq "$5" && break
+    since "$log" "$n" | has -a "$5" && break
   done
   wait_new "$log" "$5" "$n" 20
 }
@@ -267,7 +267,7 @@ object)
   n=$(wc -l <"$log")
   click_item 3625 6 2
   wait_new "$log" '^object properties closed$' "$n" 20
-  sed -n "$((n + 1)),\$p" "$log" | grep -aq '^object properties applied ' && fail "Cancel applied"
+  sed -n "$((n + 1)),\$p" "$log" | has -a '^object properties applied ' && fail "Cancel applied"
   # The table (form 40 140 240 200): its own Styles page, Raised applied.
   double_click "$x" $((y + 128)) 6 7
   d=$(dialog "Table Object Properties")

@@ -36,7 +36,7 @@ run() {
   xdotool key --clearmodifiers alt+f
   ui_wait_log "$log" '^menu opened ' 20 || fail "no File menu"
   for i in $(seq 1 25); do
-    grep -a '^menu help ' "$log" | tail -n 1 | grep -q ' 512$' && break
+    grep -a '^menu help ' "$log" | tail -n 1 | has ' 512$' && break
     n=$(grep -ac '^menu help ' "$log")
     xdotool key Down
     varnel_wait_for 10 bash -c "[ \$(grep -ac '^menu help ' '$log') -gt $n ]" || fail "no menu help"

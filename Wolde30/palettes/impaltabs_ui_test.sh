@@ -271,7 +271,7 @@ navcell() {
   n=$(wc -l <"$log")
   nav next
   after "$log" "$n" '^report record selected ' 20
-  tail -n +$((n + 1)) "$log" | grep -aq '^report record selected 5 ' ||
+  tail -n +$((n + 1)) "$log" | has -a '^report record selected 5 ' ||
     fail "Next after a press into the field: $(tail -n +$((n + 1)) "$log" | grep -a '^report record selected ')"
   nav_is 40 5
   quit "$win" "$pid"
@@ -303,7 +303,7 @@ navfield() {
   field_type 99
   xdotool key Tab
   after "$log" "$n" 'go to line 99$' 20
-  tail -n +$((n + 1)) "$log" | grep -aq '^report record selected ' && fail "99 moved the selection"
+  tail -n +$((n + 1)) "$log" | has -a '^report record selected ' && fail "99 moved the selection"
   # A number left typed is taken by whatever leaves the panel.
   n=$(wc -l <"$log")
   field_type 3

@@ -148,7 +148,7 @@ about)
   more_than "$log" '^context menu open$' "$m" 20 || fail "the menu did not appear"
   xdotool key Down Return
   more_than "$log" '^about menu item ' "$n" 20 || fail "the list's menu did not come back"
-  grep -a '^about menu item ' "$log" | tail -n 1 | grep -q ' 1$' || fail "the menu's item: $(grep -a '^about menu item ' "$log" | tail -n 1)"
+  grep -a '^about menu item ' "$log" | tail -n 1 | has ' 1$' || fail "the menu's item: $(grep -a '^about menu item ' "$log" | tail -n 1)"
   ui_wait_log "$log" '^Swap Pic 950$' 20 || fail "the menu on line 35 did not swap the picture"
   n=$(count "$log" '^Swap Pic 950$')
   xdotool mousemove $((lx + 20)) $((ly + 6)) keydown alt click 1 keyup alt
@@ -162,7 +162,7 @@ about)
   n=$(count "$log" '^about key ')
   xdotool type --delay 60 "DusXkOwl"
   more_than "$log" '^about key ' $((n + 7)) 20 || fail "the characters did not reach the box"
-  grep -a '^about key ' "$log" | tail -n 1 | grep -q ' 0$' || fail "a broken sequence still counts"
+  grep -a '^about key ' "$log" | tail -n 1 | has ' 0$' || fail "a broken sequence still counts"
   read -r ix iy <<<"$(icon_centre "$log")"
   xdotool mousemove "$ix" "$iy" click 1
   gone "$box" || fail "the icon without the sequence did not close the box"
@@ -173,7 +173,7 @@ about)
   n=$(count "$log" '^about key ')
   xdotool type --delay 60 "DuskOwl"
   more_than "$log" '^about key ' $((n + 6)) 20 || fail "the characters did not reach the box"
-  grep -a '^about key ' "$log" | tail -n 1 | grep -q ' -32767$' || fail "the sequence was not completed"
+  grep -a '^about key ' "$log" | tail -n 1 | has ' -32767$' || fail "the sequence was not completed"
   read -r ix iy <<<"$(icon_centre "$log")"
   xdotool mousemove "$ix" "$iy" click 1
   ui_wait_log "$log" '^debug mode on$' 20 || fail "the icon after the sequence did not turn the debug mode on"
@@ -191,7 +191,7 @@ about)
   xdotool mousemove $((lx + 20)) $((ly + 6)) keydown alt click 1 keyup alt
   ui_wait_log "$log" '^trace Not Implimented Yet, about.cpp$' 20 || fail "the registry line ran nothing"
   reg_query 'HKCR\.vrn' /v Stale >/dev/null 2>&1 && fail "the document type's keys were not written anew"
-  reg_query 'HKCR\.vrn' /ve 2>/dev/null | grep -q 'REG_SZ' || fail "the document type's key was not written again"
+  reg_query 'HKCR\.vrn' /ve 2>/dev/null | has 'REG_SZ' || fail "the document type's key was not written again"
   n=$(count "$log" '^about first line ')
   xdotool mousemove $((lx + 20)) $((ly + 6)) click 1
   more_than "$log" '^about first line ' "$n" 20 || fail "the list does not answer a click after Alt"
@@ -210,7 +210,7 @@ preview)
   # ImageMagick: the hand and two magnifiers, the plus darker than the minus.
   curs="$(dirname "$exe")/../res/cursors"
   for c in 503 504 505; do
-    identify "$curs/cur$c.cur" | grep -q ' CUR 32x32 ' || fail "cursor $c is not a 32 x 32 cursor"
+    identify "$curs/cur$c.cur" | has ' CUR 32x32 ' || fail "cursor $c is not a 32 x 32 cursor"
   done
   light() { convert "$curs/cur$1.cur" -alpha off -format '%[fx:mean]' info:; }
   awk -v p="$(light 505)" -v m="$(light 504)" 'BEGIN { exit !(p < m) }' || fail "the zoom-in cursor shows no plus"
@@ -224,7 +224,7 @@ preview)
   menu_cmd "$win" "$log" f 512
   ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview"
   # 100 records at 41 a sheet: three sheets down, the schedule two across.
-  grep -a '^pge pages ' "$log" | tail -n 1 | grep -q ' 2 3 6$' || fail "pages: $(grep -a '^pge pages ' "$log" | tail -n 1)"
+  grep -a '^pge pages ' "$log" | tail -n 1 | has ' 2 3 6$' || fail "pages: $(grep -a '^pge pages ' "$log" | tail -n 1)"
   read -r ox oy pl pt pr pb bl bt br bb ml mt mr mb <<<"$(grep -a '^pge shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
   read -r m0l m0t m0r m0b <<<"$(grep -a '^pge margins ' "$log" | tail -n 1 | cut -d' ' -f3-)"
   ui_shot "$win" "$out/prev_preview.png"

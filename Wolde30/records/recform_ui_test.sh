@@ -165,10 +165,10 @@ menu_514() {   # menu_514 DOWNS: the menu opened on the first cell, the item DOW
 }
 menu_514 6
 wait_trace '^list sorted 1 2$' 1
-grep '^list lines ' "$trace" | tail -n 1 | grep -q '^list lines pear / fig / apple$' || fail "Sort Descending did not sort"
+grep '^list lines ' "$trace" | tail -n 1 | has '^list lines pear / fig / apple$' || fail "Sort Descending did not sort"
 menu_514 5
 wait_trace '^list sorted 1 1$' 2
-grep '^list lines ' "$trace" | tail -n 1 | grep -q '^list lines apple / fig / pear$' || fail "Sort Ascending did not sort"
+grep '^list lines ' "$trace" | tail -n 1 | has '^list lines apple / fig / pear$' || fail "Sort Ascending did not sort"
 menu_514 10
 wait_trace '^list form closed$' 1
 
@@ -284,7 +284,7 @@ at cell 466 2 1 && enter 3/1/27
 wait_trace '^list cell stored 1 1$' 1
 at cell 466 3 1 && enter 3/5/27
 wait_trace '^list cell stored 1 4$' 1
-grep '^list lines ' "$trace" | tail -n 1 | grep -q '^list lines 3/1/27|3/5/27|5.00|' ||
+grep '^list lines ' "$trace" | tail -n 1 | has '^list lines 3/1/27|3/5/27|5.00|' ||
   fail "no primary duration: $(grep '^list lines ' "$trace" | tail -n 1)"
 shot "$slog" "$out/recform_sublog.png"
 at item 465 6 1
@@ -479,7 +479,7 @@ ui_focus "$pad" || fail "the notepad did not take the focus"
 messages=$(grep -c '^message ' "$log")
 key x
 varnel_wait_for 20 bash -c "[ \$(grep -c '^message ' '$log') -gt $messages ]" || fail "a key typed into the locked notepad was taken"
-grep '^message ' "$log" | tail -n 1 | grep -q 'It has Default Values which cannot be edited manually' ||
+grep '^message ' "$log" | tail -n 1 | has 'It has Default Values which cannot be edited manually' ||
   fail "not the locked cell's message: $(grep '^message ' "$log" | tail -n 1)"
 box=$(ui_window Varnel 20) || fail "no message box"
 shot "$box" "$out/recform_notepad_locked.png"
@@ -490,12 +490,12 @@ ui_focus "$pad" || fail "the notepad did not take the keys back"
 closed=$(grep -c '^notepad closed ' "$trace")
 key ctrl+Return
 wait_trace '^notepad closed ' $((closed + 1))
-grep '^notepad closed ' "$trace" | tail -n 1 | grep -q '^notepad closed 0$' || fail "the locked notepad stored its text"
+grep '^notepad closed ' "$trace" | tail -n 1 | has '^notepad closed 0$' || fail "the locked notepad stored its text"
 ui_focus "$form" || fail "the record form did not take the focus"
 before=$(grep -c '^entered ' "$trace")
 at item 250 6 1
 wait_trace '^entered ' $((before + 1))
-grep '^entered ' "$trace" | tail -n 1 | grep -q '^entered 2 0 ' || fail "the record changed: $(grep '^entered ' "$trace" | tail -n 1)"
+grep '^entered ' "$trace" | tail -n 1 | has '^entered 2 0 ' || fail "the record changed: $(grep '^entered ' "$trace" | tail -n 1)"
 
 # ---- two forms on one record: deleting it closes the other -----------------------------------
 wait_since twoforms '^window ready 250$'

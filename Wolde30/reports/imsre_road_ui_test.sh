@@ -174,7 +174,7 @@ xdotool type --delay 30 "$(winpath "$doc")"
 shot "$sas" imsre_road_save_as.png
 key Return
 after "$log" "$n" '^saved as: ' 30
-grep -a '^saved as: ' "$log" | tail -n 1 | grep -qi 'road test.vrn$' || fail "saved elsewhere: $(grep -a '^saved as: ' "$log")"
+grep -a '^saved as: ' "$log" | tail -n 1 | has -i 'road test.vrn$' || fail "saved elsewhere: $(grep -a '^saved as: ' "$log")"
 quit "$win" "$main"
 [ -s "$doc" ] || fail "no file written"
 

@@ -295,8 +295,8 @@ press_until() {
     from=$(($(lines "$4") + 1))
     xdotool click 1
     varnel_wait_for 15 bash -c "tail -n +$(($5 + 1)) '$4' | grep -aq -- '$6' ||
-      tail -n +$from '$4' | grep -aq '^press taken '"
-    tail -n +$(($5 + 1)) "$4" | grep -aq -- "$6" && return 0
+      tail -n +$from '$4' | has -a '^press taken '"
+    tail -n +$(($5 + 1)) "$4" | has -a -- "$6" && return 0
   done
   return 1
 }
@@ -340,12 +340,12 @@ data_cmd() {
   xdotool key Right
   more_than "$log" '^menu help ' "$n" 10 || fail "the Data pop-up did not open"
   for i in $(seq 1 8); do
-    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    grep -a '^menu help ' "$log" | tail -n 1 | has " $id\$" && break
     n=$(count "$log" '^menu help ')
     xdotool key Down
     more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
   done
-  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  grep -a '^menu help ' "$log" | tail -n 1 | has " $id\$" || fail "item $id not reached"
   n=$(count "$log" "^command $id\$")
   xdotool key Return
   more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
@@ -386,7 +386,7 @@ record_form)
   # Record > Previous, enabled below line 1, moves the selection to line 3.
   n=$(lines "$log")
   menu_cmd "$win" "$log" c 751
-  grep -a '^menu enabled ' "$log" | tail -n 1 | grep -q ' 747 748 .*750 751' || fail "Record commands not enabled"
+  grep -a '^menu enabled ' "$log" | tail -n 1 | has ' 747 748 .*750 751' || fail "Record commands not enabled"
   after "$log" "$n" '^report record selected 3 3$' 20
 
   # Record > New: a form for a new record; its typed value is entered and
@@ -433,7 +433,7 @@ record_form)
   xdotool mouseup 1
   after "$log" "$n" '^record handle released outside$' 20
   # A form would have opened in the same release, before its line.
-  tail -n +$((n + 1)) "$log" | grep -aq '^record form open' && fail "a press released outside opened a form"
+  tail -n +$((n + 1)) "$log" | has -a '^record form open' && fail "a press released outside opened a form"
 
   # Save, leave, and a fresh process reads the value.
   ui_focus "$win"
@@ -466,7 +466,7 @@ form_ends)
     n=$(lines "$log")
     form_button "$log" 252 "$button"
     after "$log" "$n" '^no report line to move to$' 20
-    tail -n +$((n + 1)) "$log" | grep -aq '^entered ' && fail "button $button on line $line stored the record"
+    tail -n +$((n + 1)) "$log" | has -a '^entered ' && fail "button $button on line $line stored the record"
     n=$(lines "$log")
     form_button "$log" 250 2
     after "$log" "$n" '^record form cancelled$' 20
@@ -486,7 +486,7 @@ form_ends)
   xdotool key --clearmodifiers alt+c
   more_than "$log" '^menu opened ' "$m" 20 || fail "the Record menu did not open"
   for i in $(seq 1 20); do
-    grep -a '^menu help ' "$log" | tail -n 1 | grep -q ' 749$' && break
+    grep -a '^menu help ' "$log" | tail -n 1 | has ' 749$' && break
     m=$(count "$log" '^menu help ')
     key Down
     more_than "$log" '^menu help ' "$m" 10 || fail "no menu help for the next item"
@@ -537,7 +537,7 @@ form_fields)
   ui_focus "$box"
   key Escape
   after "$log" "$n" '^field dialog declined$' 20
-  tail -n +$((n + 1)) "$log" | grep -aq '^entered \|^field setup open' && fail "a declined Field Setup entered the form"
+  tail -n +$((n + 1)) "$log" | has -a '^entered \|^field setup open' && fail "a declined Field Setup entered the form"
   n=$(lines "$log")
   form_button "$log" 252 7
   question
@@ -597,7 +597,7 @@ blank_delete)
   n=$(lines "$log")
   click "$X" $((Y + 7 * H))
   ui_settle "$win" 5
-  tail -n +$((n + 1)) "$log" | grep -aq '^report new record' && fail "a second blank line made a record"
+  tail -n +$((n + 1)) "$log" | has -a '^report new record' && fail "a second blank line made a record"
 
   # Record > Delete on line 2's cell asks; Cancel keeps the record, OK
   # deletes it once.
@@ -609,7 +609,7 @@ blank_delete)
     xdotool key --clearmodifiers alt+c
     ui_wait_log "$log" '^menu opened ' 20 || fail "the Record menu did not open"
     for i in $(seq 1 20); do
-      grep -a '^menu help ' "$log" | tail -n 1 | grep -q ' 749$' && break
+      grep -a '^menu help ' "$log" | tail -n 1 | has ' 749$' && break
       m=$(count "$log" '^menu help ')
       key Down
       more_than "$log" '^menu help ' "$m" 10 || fail "no menu help for the next item"
@@ -684,7 +684,7 @@ typing)
   ui_focus "$box"
   key Return
   varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
-  tail -n +$((n + 1)) "$log" | grep -aq '^report cell at 7 2 ' && fail "the refused cell was left"
+  tail -n +$((n + 1)) "$log" | has -a '^report cell at 7 2 ' && fail "the refused cell was left"
   ui_focus "$win"
   xdotool type --delay 40 "12"
   n=$(lines "$log")
@@ -788,12 +788,12 @@ link_beside)
     local want='\(([0-5]?[0-9]),([0-5]?[0-9]),(1[3-9][0-9]|2[0-5][0-9])[,)]'
     [ "$2" = red ] && want='\((1[3-9][0-9]|2[0-5][0-9]),([0-5]?[0-9]),([0-5]?[0-9])[,)]'
     convert "$1" -crop "$((R - L - 4))x$((B - T - 3))+$((L + 2))+$((T + 1))" +repage -format '%c' \
-      histogram:info:- 2>/dev/null | tr -d ' ' | grep -Eq "$want"
+      histogram:info:- 2>/dev/null | tr -d ' ' | has -E "$want"
   }
   # gridline_whole SHOT: the row of the cell's bottom gridline holds no white.
   gridline_whole() {
     ! convert "$1" -crop "$((R - L - 4))x1+$((L + 2))+$((B - 1))" +repage -format '%c' histogram:info:- 2>/dev/null |
-      tr -d ' ' | grep -q '(255,255,255'
+      tr -d ' ' | has '(255,255,255'
   }
   ui_focus "$win"
   shot "$win" "$out/imsre_link_beside.png"
@@ -846,7 +846,7 @@ move_line)
   n=$(lines "$log")
   drag $((MY + 2 * H)) $((MY + 9 * H))
   after "$log" "$n" '^record line not moved$' 20
-  tail -n +$((n + 1)) "$log" | grep -aq '^record line moved' && fail "a drop below the records moved a line"
+  tail -n +$((n + 1)) "$log" | has -a '^record line moved' && fail "a drop below the records moved a line"
 
   # Tools > Data: line 2 (record 6) selected by an Alt-click and hidden;
   # the column selected at its heading and sorted descending.
@@ -898,7 +898,7 @@ move_line)
   m=$(count "$log" '^command 521$')
   xdotool key Return
   more_than "$log" '^command 521$' "$m" 20 || fail "command 521 did not run"
-  grep -a '^menu enabled ' "$log" | tail -n 1 | grep -q ' 520 521 ' || fail "Delete and Insert not enabled on lines"
+  grep -a '^menu enabled ' "$log" | tail -n 1 | has ' 520 521 ' || fail "Delete and Insert not enabled on lines"
   after "$log" "$n" '^record inserted 3 7$' 20
   after "$log" "$n" '^report line records 5 4 7 3 2 1$' 10
   # On a cell Delete is the cell's own again; Insert still makes a record.
@@ -908,7 +908,7 @@ move_line)
   after "$log" "$n" '^report selected 7 2 1$' 20
   menu_walk "$win" "$log" e 520
   after "$log" "$n" '^menu text 520 Delete$' 10
-  tail -n +$((n + 1)) "$log" | grep -aq '^menu text 521 ' && fail "Insert lost its word on a cell"
+  tail -n +$((n + 1)) "$log" | has -a '^menu text 521 ' && fail "Insert lost its word on a cell"
   key Escape
   key Escape
 
@@ -1574,7 +1574,7 @@ delete_field)
   ui_focus "$box"
   key Escape
   after "$log" "$n" '^asked 350 2 0$' 20
-  tail -n +$((n + 1)) "$log" | grep -aq '^field deleted' && fail "Cancel deleted the field"
+  tail -n +$((n + 1)) "$log" | has -a '^field deleted' && fail "Cancel deleted the field"
   # Edit > Delete, and OK.
   n=$(lines "$log")
   menu_cmd "$win" "$log" e 520

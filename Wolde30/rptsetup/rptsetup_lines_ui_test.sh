@@ -74,7 +74,7 @@ want_state ' keys=1^;3^;0^; ' "the line past the keys was dragged"
 # ---- OK: the empty key is dropped.
 click_item "300 6 1"
 ui_wait_log "$log" '^saved 0 1' 20 || fail "the document was not saved"
-last 'report ' | grep -q ' sort=1^;3^; ' || fail "the report's sort is not Name, Due: $(last 'report ')"
+last 'report ' | has ' sort=1^;3^; ' || fail "the report's sort is not Name, Due: $(last 'report ')"
 
 # ---- Setup again: a criterion inserted on Search.
 ui_wait_log "$log" '^ready 2' 30 || fail "Setup did not open on the report"

@@ -269,7 +269,7 @@ ui_wait_log "$log" '^report2 ' 20 || fail "Cancel did not close the dialog"
 ui_wait_gone $pid 30 || fail "the program did not end"
 trap - EXIT
 want2=$(last 'want2 lines=')
-last 'report2 ' | grep -q "^cols=1,2,3,g, llck=1 rlck=0 total=1 name=Report #1 search=2>100.00&;3<=\[File Date\]; sort= lines=$want2\$" ||
+last 'report2 ' | has "^cols=1,2,3,g, llck=1 rlck=0 total=1 name=Report #1 search=2>100.00&;3<=\[File Date\]; sort= lines=$want2\$" ||
   fail "Apply and Cancel did not leave the report as applied: $(last 'report2 ') (want lines=$want2)"
 
 # A fresh process reads the saved document: the same report.
@@ -334,7 +334,7 @@ for try in 1 2 3; do
   xdotool mousemove "$x" "$y" click 1
   varnel_wait_for 10 bash -c "grep '^attr area' '$log' | tail -n 1 | grep -q 'area=2 size=14 popup=0'" && break
 done
-grep '^attr area' "$log" | tail -n 1 | grep -q 'area=2 size=14 popup=0' || fail "14 points was not chosen: $(grep '^attr area' "$log" | tail -n 1)"
+grep '^attr area' "$log" | tail -n 1 | has 'area=2 size=14 popup=0' || fail "14 points was not chosen: $(grep '^attr area' "$log" | tail -n 1)"
 click_item "1110 6 1"
 ui_wait_log "$log" '^attr done data=14,14,14 hdg=9,9,9 align=-1,1,0$' 20 ||
   fail "OK did not make every data cell 14 points: $(last 'attr done ')"

@@ -123,12 +123,12 @@ report_cmd() {
   xdotool key --clearmodifiers alt+r
   varnel_wait_for 20 more "$log" '^menu opened [23] 0' "$n" || fail "the Report menu did not open"
   for i in $(seq 1 12); do
-    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    grep -a '^menu help ' "$log" | tail -n 1 | has " $id\$" && break
     n=$(count "$log" '^menu help ')
     xdotool key Down
     varnel_wait_for 10 more "$log" '^menu help ' "$n" || fail "no menu help for the next item"
   done
-  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  grep -a '^menu help ' "$log" | tail -n 1 | has " $id\$" || fail "item $id not reached"
   n=$(count "$log" "^command $id\$")
   xdotool key Return
   varnel_wait_for 20 more "$log" "^command $id\$" "$n" || fail "command $id did not run"
@@ -146,7 +146,7 @@ luma() { convert "$1" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*luma)]' in
 mode_marks() {
   local x y
   varnel_wait_for 10 bash -c "grep -a '^new file mark -\\?$2 ' '$1' | tail -n 1 | grep -q '^new file mark $2 ' &&
-    grep -a '^new file mark -\\?$3 ' '$1' | tail -n 1 | grep -q '^new file mark -$3 '" ||
+    grep -a '^new file mark -\\?$3 ' '$1' | tail -n 1 | has '^new file mark -$3 '" ||
     fail "button $2 is not the one drawn chosen"
   ui_shot root "$work/marks.png" || fail "no screenshot"
   read -r x y < <(grep -a "^new file mark $2 " "$1" | tail -n 1 | cut -d' ' -f5,6)

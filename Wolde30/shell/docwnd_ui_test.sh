@@ -131,7 +131,7 @@ open_paths)
   [ "$(log_open)" = 1 ] || fail "a second window from the recent item"
   # The Report menu lists the document's reports; the second one shows.
   menu_cmd "$win" "$work/first.log" r 537
-  grep -a '^report list ' "$work/first.log" | tail -n 1 | grep -q ' 3$' || fail "the Report menu does not list 3 reports"
+  grep -a '^report list ' "$work/first.log" | tail -n 1 | has ' 3$' || fail "the Report menu does not list 3 reports"
   ui_wait_log "$work/first.log" '^report shown: Costs$' 20 || fail "the listed report did not show"
   quit "$win" "$first"
   ;;
@@ -161,7 +161,7 @@ dialogs)
   xdotool mousemove --sync "$hx" "$hy" click 1
   file_cmd "$win" "$work/one.log" 507
   ui_wait_log "$work/one.log" '^dialog opened: Define Fields$' 30 || fail "Define Fields did not open"
-  grep -a '^define fields opened ' "$work/one.log" | tail -n 1 | grep -q ' 1 1$' ||
+  grep -a '^define fields opened ' "$work/one.log" | tail -n 1 | has ' 1 1$' ||
     fail "Define Fields not opened on the selected column's field: $(grep -a '^define fields' "$work/one.log")"
   dfwin=$(ui_window 'Define Fields' 20) || fail "no Define Fields window"
   ui_shot root "$out/docwnd_define_fields.png"
@@ -281,7 +281,7 @@ save_as)
   xdotool type --delay 30 "$(winpath "$work/copy two.vrn")"
   xdotool key Return
   ui_wait_log "$work/one.log" '^saved as: ' 30 || fail "not saved"
-  grep -a '^saved as: ' "$work/one.log" | tail -n 1 | grep -qi 'copy two.vrn$' || fail "saved elsewhere"
+  grep -a '^saved as: ' "$work/one.log" | tail -n 1 | has -i 'copy two.vrn$' || fail "saved elsewhere"
   quit "$win" "$pid"
   [ -s "$work/copy two.vrn" ] || fail "no new file"
   # A fresh process reads the copy with the original's values.
@@ -362,7 +362,7 @@ template)
   xdotool type --delay 30 "$(winpath "$work/job.vrn")"
   xdotool key Return
   ui_wait_log "$work/one.log" '^new document: Untitled 1$' 30 || fail "no untitled document from the template"
-  grep -a '^records ' "$work/one.log" | tail -n 1 | grep -q '^records 0$' || fail "the template's records came along"
+  grep -a '^records ' "$work/one.log" | tail -n 1 | has '^records 0$' || fail "the template's records came along"
   ui_wait_log "$work/one.log" '^report shown: Schedule$' 30 || fail "the template's report did not show"
   quit "$win" "$pid"
   [ "$(md5sum <"$work/job.vrn")" = "$sum" ] || fail "the template file changed"
@@ -402,7 +402,7 @@ presets)
   key ctrl+s
   after "$log" "$n" '^saved: ' 20
   quit "$win" "$pid"
-  dump_doc "$work/job.vrn" | grep -qx 'f1.fld1.r1 = Framing' ||
+  dump_doc "$work/job.vrn" | has -x 'f1.fld1.r1 = Framing' ||
     fail "the preset was not saved: $(dump_doc "$work/job.vrn" | grep '^f1.fld1.r')"
   # A Name that may not be typed over refuses the preset as it refuses typing.
   # Its cell editor has no list: the presets come up as a menu under it.

@@ -89,12 +89,12 @@ toolbar_item() {
   xdotool key --clearmodifiers alt+t
   varnel_wait_for 20 bash -c "[ \$(grep -ac '^menu opened 5 0' '$log') -gt $n ]" || fail "the Tools menu did not open"
   for i in $(seq 1 12); do
-    grep -a '^menu help ' "$log" | tail -n 1 | grep -qx 'menu help 6' && break
+    grep -a '^menu help ' "$log" | tail -n 1 | has -x 'menu help 6' && break
     n=$(grep -ac '^status help: ' "$log")
     xdotool key Down
     varnel_wait_for 10 bash -c "[ \$(grep -ac '^status help: ' '$log') -gt $n ]" || fail "no menu help for the next item"
   done
-  grep -a '^menu help ' "$log" | tail -n 1 | grep -qx 'menu help 6' || fail "the Toolbar pop-up was not reached"
+  grep -a '^menu help ' "$log" | tail -n 1 | has -x 'menu help 6' || fail "the Toolbar pop-up was not reached"
   xdotool key Right
   ui_wait_log "$log" '^menu help 767$' 20 || fail "the Toolbar pop-up did not open on its first item"
   n=$(grep -ac '^command 767$' "$log")
@@ -129,7 +129,7 @@ starts_and_exits)
   [ "$order" = "SavePalettes SavePlacement StopTick StopMultiLaunch PostQuit " ] || fail "quit steps: $order"
   log_has "$work/first.log" '^exit 0'
   # Asked until it answers: one CI run read no value right after the exit.
-  placement_written() { reg_query "$key" /v MainWindPos 2>/dev/null | grep -q REG_BINARY; }
+  placement_written() { reg_query "$key" /v MainWindPos 2>/dev/null | has REG_BINARY; }
   varnel_wait_for 20 placement_written || fail "no MainWindPos written"
   ;;
 
@@ -283,10 +283,10 @@ registration)
   log_has "$work/one.log" '^file type registered$'
   log_has "$work/one.log" '^start action 1$'
   quit_alt_f4 "$win" "$pid"
-  reg_query 'HKCR\.vrn' /ve 2>/dev/null | grep -q 'Varnel\.File' || fail "no .vrn key"
-  reg_query 'HKCR\.vrn\ShellNew' /v NullFile 2>/dev/null | grep -q NullFile || fail "no ShellNew"
-  reg_query 'HKCR\Varnel.File' /ve 2>/dev/null | grep -q 'Varnel Document' || fail "no type name"
-  reg_query 'HKCR\Varnel.File\DefaultIcon' /ve 2>/dev/null | grep -q 'Varnel\.exe,1' || fail "no icon"
+  reg_query 'HKCR\.vrn' /ve 2>/dev/null | has 'Varnel\.File' || fail "no .vrn key"
+  reg_query 'HKCR\.vrn\ShellNew' /v NullFile 2>/dev/null | has NullFile || fail "no ShellNew"
+  reg_query 'HKCR\Varnel.File' /ve 2>/dev/null | has 'Varnel Document' || fail "no type name"
+  reg_query 'HKCR\Varnel.File\DefaultIcon' /ve 2>/dev/null | has 'Varnel\.exe,1' || fail "no icon"
   cmd=$(reg_query 'HKCR\Varnel.File\shell\open\command' /ve 2>/dev/null | tr -d '\r' | grep REG_SZ)
   grep -q '"[A-Za-z]:\\.*Varnel\.exe" %1$' <<<"$cmd" || fail "open command: $cmd"
   ui_reg add 'HKCR\.vrn' /v Marker /d kept /f >/dev/null 2>&1 || fail "reg add"
@@ -294,7 +294,7 @@ registration)
   win=$(frame "$work/two.log")
   log_has "$work/two.log" '^file type kept$'
   quit_alt_f4 "$win" "$pid"
-  reg_query 'HKCR\.vrn' /v Marker 2>/dev/null | grep -q kept || fail "the second start lost the marker"
+  reg_query 'HKCR\.vrn' /v Marker 2>/dev/null | has kept || fail "the second start lost the marker"
   # A new user: no folder of the program's data yet.
   rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
   start three
@@ -302,8 +302,8 @@ registration)
   log_has "$work/three.log" '^file type registered$'
   quit_alt_f4 "$win" "$pid"
   reg_query 'HKCR\.vrn' /v Marker >/dev/null 2>&1 && fail "the first start kept the marker"
-  reg_query 'HKCR\.vrn' /ve 2>/dev/null | grep -q 'Varnel\.File' || fail "no .vrn key after the rewrite"
-  reg_query 'HKCR\Varnel.File\shell\open\command' /ve 2>/dev/null | grep -q 'Varnel\.exe" %1' ||
+  reg_query 'HKCR\.vrn' /ve 2>/dev/null | has 'Varnel\.File' || fail "no .vrn key after the rewrite"
+  reg_query 'HKCR\Varnel.File\shell\open\command' /ve 2>/dev/null | has 'Varnel\.exe" %1' ||
     fail "no open command after the rewrite"
   ;;
 toolbar)
@@ -317,7 +317,7 @@ toolbar)
   ui_focus "$win"
   ui_shot "$win" "$out/frame_toolbar.png"
   quit_alt_f4 "$win" "$pid"
-  find "$WINEPREFIX/drive_c/users" -name 'WrkV1.ApD' | grep -q . || fail "the palette set was not saved"
+  find "$WINEPREFIX/drive_c/users" -name 'WrkV1.ApD' | has . || fail "the palette set was not saved"
   start two
   win=$(frame "$work/two.log")
   log_has "$work/two.log" '^toolbar$'

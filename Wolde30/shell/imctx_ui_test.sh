@@ -258,7 +258,7 @@ form_field)
   line1_form notes notes.vrn 3
   read -r _ _ _ fx fy _ file fld <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form line [0-9]* [0-9-]* [0-9-]* 1 ' | head -n 1)"
   [ -n "$fld" ] || fail "no special line on the form: $(grep -a '^form line ' "$log")"
-  tail -n +$((n + 1)) "$log" | grep -aq "^form line 1 [0-9-]* [0-9-]* 0 " || fail "the first line is not an ordinary field"
+  tail -n +$((n + 1)) "$log" | has -a "^form line 1 [0-9-]* [0-9-]* 0 " || fail "the first line is not an ordinary field"
   n=$(lines "$log")
   xdotool mousemove --sync "$fx" "$fy" click 3
   after "$log" "$n" '^context menu shown 509$' 20
@@ -336,7 +336,7 @@ row_menu)
   choose 2
   after "$log" "$n" '^context menu 508 2$' 20
   after "$log" "$n" '^record form open ' 30
-  tail -n +$((n + 1)) "$log" | grep -aq '^record form open 1 5 0$' ||
+  tail -n +$((n + 1)) "$log" | has -a '^record form open 1 5 0$' ||
     fail "Edit Record... opened another record: $(grep -a '^record form open ' "$log" | tail -n 1)"
   n=$(lines "$log")
   xdotool key Escape
@@ -356,7 +356,7 @@ row_menu)
   ui_focus "$box"
   key Return
   after "$log" "$n" '^record deleted ' 20
-  tail -n +$((n + 1)) "$log" | grep -a '^record deleted ' | grep -vqx 'record deleted 3 3' &&
+  tail -n +$((n + 1)) "$log" | grep -a '^record deleted ' | has -vx 'record deleted 3 3' &&
     fail "another record was deleted: $(tail -n +$((n + 1)) "$log" | grep -a '^record deleted ')"
   ui_focus "$win"
   n=$(lines "$log")
@@ -492,7 +492,7 @@ actn_heading)
   # The record menu below answers that the click was seen through.
   xdotool mousemove --sync "$sx" "$sy" click 3
   after "$log" "$n" '^context menu shown 508$' 20
-  tail -n +$((n + 1)) "$log" | grep -a '^context menu shown ' | head -n 1 | grep -qx 'context menu shown 508' ||
+  tail -n +$((n + 1)) "$log" | grep -a '^context menu shown ' | sed -n 1p | has -x 'context menu shown 508' ||
     fail "the action heading opened a menu: $(tail -n +$((n + 1)) "$log" | grep -a '^context menu shown ' | head -n 1)"
   key Escape
   quit "$win" "$pid"
