@@ -126,6 +126,36 @@ TEST(LRBfSave, DeletingThroughTheSet) {
   Disp_Obj(db);
 }
 
+// Note 3 holds only its link to task 1. Typing a text into it while the
+// task loses its project deletes the task, and with it the stored note,
+// which held nothing else; the note's buffer, saved next, brings the note
+// back with the typed text instead of writing it into a freed record that
+// the next new note would take over.
+TEST(LRBfSave, ARecordDeletedByTheSameSaveKeepsWhatWasTypedIntoIt) {
+  cDB *db = Sample_DB();
+  cLRBf *set = LRBf_Setup(new cLRBf, db, kNotes);
+  set->LRBf_Set_BaseRec(3);
+  ASSERT_TRUE(Put_Str(set, kNotes, kNote, "typed"));
+  ASSERT_TRUE(set->LRBf_Set_CurRec(kProjects, 0, true));
+  EXPECT_TRUE(set->LRBf_Save_If_Changed());
+  EXPECT_TRUE(db->DB_Is_RecID_Free(kTasks, 1)) << "the task without its project went";
+  EXPECT_EQ(Get_Text(db, kNotes, kNotes, kNote, 1), "check rebar");
+  ASSERT_NE(set->mBaseRecID, 0);
+  EXPECT_FALSE(db->DB_Is_RecID_Free(kNotes, set->mBaseRecID)) << "the typed note is stored";
+  EXPECT_EQ(Get_Text(db, kNotes, kNotes, kNote, set->mBaseRecID), "typed");
+  EXPECT_EQ(db->DB_Get_NumRecs(kNotes), 3);
+  EXPECT_EQ(Dangling_Links(db), 0);
+  Disp_Obj(set);
+
+  set = LRBf_Setup(new cLRBf, db, kNotes);
+  set->LRBf_New_Rec(true);
+  ASSERT_TRUE(Put_Str(set, kNotes, kTask, "2"));
+  EXPECT_TRUE(set->LRBf_Save_If_Changed());
+  EXPECT_EQ(Get_Text(db, kNotes, kNotes, kNote, set->mBaseRecID), "") << "a new note holds no one's text";
+  Disp_Obj(set);
+  Disp_Obj(db);
+}
+
 // A new task saved through a set that holds its project goes to the end
 // of the project's one-to-many list.
 TEST(LRBfSave, NewChildrenJoinTheirOwnersLists) {
