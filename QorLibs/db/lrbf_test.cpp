@@ -66,6 +66,28 @@ TEST(LRBf, SelectingRecordsFollowsTheLinks) {
   Disp_Obj(db);
 }
 
+// Notes gets a second Link field to Tasks. The set shows the task of the
+// first; a task typed into the second lands in the second and leaves the
+// first, and the task the set shows, as they were.
+TEST(LRBf, ASecondLinkToTheSameFileTakesWhatIsTypedIntoIt) {
+  cDB *db = Sample_DB();
+  cLinkFld *also = Add_Link(db, kNotes, "Also", kTasks, false);
+  ASSERT_NE(also, nullptr);
+  cLRBf *set = New_Set(db, kNotes);
+  ASSERT_EQ(set->LRBf_Get_RBf(kTasks)->mParentFldID, kTask);
+  set->LRBf_Set_BaseRec(1);
+  EXPECT_FALSE(Put_Str(set, kNotes, also->mFldID, "9")) << "no task 9";
+  ASSERT_TRUE(Put_Str(set, kNotes, also->mFldID, "3"));
+  EXPECT_EQ(set->LRBf_Get_RBf(kNotes)->RBf_Get_RecID(also->mFldID), 3);
+  EXPECT_EQ(set->LRBf_Get_RBf(kNotes)->RBf_Get_RecID(kTask), 1);
+  EXPECT_EQ(Set_Text(set, kTasks, kTitle), "Piers");
+  EXPECT_TRUE(set->LRBf_Save_If_Changed());
+  EXPECT_EQ(Get_Text(db, kNotes, kNotes, also->mFldID, 1), "3");
+  EXPECT_EQ(Get_Text(db, kNotes, kNotes, kTask, 1), "1");
+  Disp_Obj(set);
+  Disp_Obj(db);
+}
+
 // A chain of calculated fields in Tasks, put through a set based on Notes:
 // the linked file's own chain is recomputed in order in the buffer.
 TEST(LRBf, PutsRecalculateTheLinkedFilesChain) {
