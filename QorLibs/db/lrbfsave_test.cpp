@@ -177,6 +177,39 @@ TEST(LRBfSave, NewChildrenJoinTheirOwnersLists) {
   Disp_Obj(db);
 }
 
+// Task 3, listed by project 2, loses its project and is deleted at the
+// save: project 2 lists it no more, so the next new task, which takes its
+// RecID, is not shown among project 2's tasks.
+TEST(LRBfSave, ADeletedChildLeavesItsOwnersList) {
+  cDB *db = Sample_DB();
+  cStr name("Work");
+  cOneToManyFld *work = OneToManyFld_Finish_New(new cOneToManyFld, &name, true, true, kTasks);
+  work = static_cast<cOneToManyFld *>(db->DB_Get_File(kProjects)->DBFile_Add_Fld(0, work, &name, true, true));
+  work->OneToManyFld_Set_RecID(1, 0, 1);
+  work->OneToManyFld_Set_RecID(1, 0, 2);
+  work->OneToManyFld_Set_RecID(2, 0, 3);
+  db->mOneToManyMgr = DBOneToManyMgr_Finish_New(new DBOneToManyMgr);
+  DB_Get_OneToManyMgr(db)->DBOneToManyMgr_Add_Fld(work);
+  cLRBf *set = LRBf_Setup(new cLRBf, db, kTasks);
+  set->LRBf_Set_BaseRec(3);
+  ASSERT_TRUE(set->LRBf_Set_CurRec(kProjects, 0, true));
+  EXPECT_TRUE(set->LRBf_Save_If_Changed());
+  ASSERT_TRUE(db->DB_Is_RecID_Free(kTasks, 3));
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(2, 1), 0) << "project 2 lists no task";
+  Disp_Obj(set);
+
+  set = LRBf_Setup(new cLRBf, db, kTasks);
+  set->LRBf_New_Rec(true);
+  ASSERT_TRUE(Put_Str(set, kTasks, kTitle, "Vent"));
+  ASSERT_TRUE(set->LRBf_Set_CurRec(kProjects, 1, true));
+  EXPECT_TRUE(set->LRBf_Save_If_Changed());
+  EXPECT_EQ(set->mBaseRecID, 3);
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 3), 3);
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(2, 1), 0) << "the new task is project 1's alone";
+  Disp_Obj(set);
+  Disp_Obj(db);
+}
+
 // No RecID left for the new task: the save answers false with error 600,
 // nothing of the note is stored, and every buffer keeps its changes.
 TEST(LRBfSave, FullFileAnswersFalseAndLosesNothing) {
