@@ -189,6 +189,36 @@ TEST(LRBf, NewRecordsAndDefaults) {
   Disp_Obj(db);
 }
 
+// A new task made for a stored project, as a report's linked column makes
+// it: the defaults go into the new task, never into the project, whose
+// empty Budget stays empty.
+TEST(LRBf, DefaultsOfANewRecordLeaveTheStoredRecordsItLinksTo) {
+  cDB *db = Sample_DB();
+  cFld *tag = Add_Fld(db, kTasks, FldType_Text, "Tag");
+  for (cFld *fld : {db->DB_Get_Fld(kProjects, kBudget), tag}) {
+    cDBDflVal *dflt = DBDflVal_New(new cDBDflVal);
+    cStr text("99");
+    DBDflVal_Set_Kind(dflt, DfltVal_Text, FldType_Text);
+    DBDflVal_Set_Text(dflt, &text);
+    fld->Fld_Set_DfltVal(dflt, true);
+  }
+  uint16_t shed = New_Rec(db, kProjects);
+  Put_Text(db, kProjects, kName, shed, "Shed");
+  cLRBf *set = New_Set(db, kTasks);
+  set->LRBf_Set_BaseRec(0);
+  ASSERT_TRUE(Put_Str(set, kTasks, kTitle, "Vent"));
+  ASSERT_TRUE(set->LRBf_Set_CurRec(kProjects, shed, true));
+  set->LRBf_Apply_DfltVals(false, 0);
+  EXPECT_EQ(Set_Text(set, kTasks, tag->mFldID), "99");
+  EXPECT_EQ(Set_Text(set, kProjects, kBudget), "") << "the stored project takes no default";
+  EXPECT_TRUE(set->LRBf_Save_If_Changed());
+  EXPECT_EQ(Get_Text(db, kTasks, kTasks, tag->mFldID, set->mBaseRecID), "99");
+  EXPECT_EQ(Get_Text(db, kTasks, kTasks, kProject, set->mBaseRecID), std::to_string(shed));
+  EXPECT_EQ(Get_Text(db, kProjects, kProjects, kBudget, shed), "");
+  Disp_Obj(set);
+  Disp_Obj(db);
+}
+
 TEST(RBf, StatesAndSavingARecord) {
   cDB *db = Sample_DB();
   cRBf *rbf = RBf_Setup(new cRBf, db, kTasks, 0, 0);
