@@ -117,6 +117,7 @@ class cLRBf : public cObj {
   int32_t File_Line(uint16_t aFileID);
   ErrCd Get_Buffers(cRWBf *aBuf);
   ErrCd Save_One(cRBf *aRBf);
+  bool Revive_Gone(cRBf *aRBf);
   void Delete_One(cRBf *aRBf);
   void Add_Changed_Flds(cRBf *aRBf);
   void Reset_States();

@@ -5,6 +5,7 @@
 
 #include "bug.h"
 #include "calckeytbl.h"
+#include "dbfile.h"
 #include "dbonetomanymgr.h"
 #include "fldlink.h"
 #include "lrbf.h"
@@ -77,10 +78,31 @@ void cLRBf::LRBf_Disp_Affected() {
   mAffRecs = nullptr;
 }
 
+// A stored record that a deletion took meanwhile (a cascade earlier in this
+// save, or another record set) would have its values written under a free
+// RecID, for the next new record to take over. It is stored again whole
+// under that RecID and linked from its parent again; a buffer that holds
+// nothing leaves it deleted. False: nothing is to be stored.
+bool cLRBf::Revive_Gone(cRBf *aRBf) {
+  uint16_t rec = aRBf->mRecID;
+  if (!aRBf->mExists || rec == 0 || !mDB->DB_Is_RecID_Free(aRBf->mFileID, rec)) return true;
+  cDBFile *file = aRBf->RBf_Get_File();
+  bool revive = !aRBf->RBf_Is_Empty_Except(aRBf->mFileID, 0) && file && file->DBFile_Use_RecID(rec);
+  if (revive) {
+    aRBf->RBf_Set_Held_Changed();
+  } else {
+    aRBf->mRecID = 0;
+    aRBf->mExists = 0;
+  }
+  FldValRef link = revive ? FldValRef_Make(nullptr, 0, &rec, 2) : FldValRef{};
+  if (aRBf->mParentFileID) LRBf_Put_FldValRef(aRBf->mParentFileID, aRBf->mParentFldID, link);
+  return revive;
+}
+
 // A new record writes its RecID into the parent's Link field; an existing
 // one marks every record that links to it as affected.
 ErrCd cLRBf::Save_One(cRBf *aRBf) {
-  ErrCd err = aRBf->RBf_Save();
+  ErrCd err = Revive_Gone(aRBf) ? aRBf->RBf_Save() : 0;
   if (aRBf->mFileID == mBaseFileID) mBaseRecID = aRBf->mRecID;
   Add_Changed_Flds(aRBf);
   if (aRBf->mRecID == 0) return err;
