@@ -283,6 +283,8 @@ cObj *HyperlinkFld_Get_Link(cHyperlinkFld *aFld, cLRBf *aLRBf, uint16_t aFileID,
 
 // ---- default values and recalculation -----------------------------------------------------------
 
+// For a new base record the records it links to that are stored already
+// take no default: only new records do.
 void cLRBf::LRBf_Apply_DfltVals(bool aAllFlds, uint16_t aFileID) {
   if (aFileID == 0 && mBaseRecID != 0) return;
   DBCalcMgr *mgr = DB_Get_CalcMgr(mDB);   // once: it is looked up by a cast
@@ -293,6 +295,7 @@ void cLRBf::LRBf_Apply_DfltVals(bool aAllFlds, uint16_t aFileID) {
       uint16_t fid = LRBf_FileID_At(i);
       cDBFile *file = mDB && (aFileID == 0 || fid == aFileID) ? mDB->DB_Get_File(fid) : nullptr;
       cRBf *rbf = LRBf_Get_RBf(fid);
+      if (pass == 0 && aFileID == 0 && rbf && rbf->mExists) continue;
       int32_t last = file && rbf && file->mFldSrv ? file->mFldSrv->mLastID : 0;
       for (int32_t id = 1; id <= last && id <= DB_Max_ID; ++id) {
         uint16_t fld = static_cast<uint16_t>(id);
