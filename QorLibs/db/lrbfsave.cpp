@@ -137,7 +137,7 @@ void cLRBf::Delete_One(cRBf *aRBf) {
   if (aRBf->mParentFileID) LRBf_Put_FldValRef(aRBf->mParentFileID, aRBf->mParentFldID, FldValRef{});
 }
 
-void cLRBf::Reset_States() {
+void cLRBf::LRBf_Reset_States() {
   LRBf_Set_Delete(false);
   for (int32_t i = 1; i <= LRBf_Num_Files(); ++i) {
     cRBf *rbf = LRBf_Get_RBf(LRBf_FileID_At(i));
@@ -187,7 +187,7 @@ bool cLRBf::LRBf_Save_If_Changed() {
   }
   LRBf_Update_Rpts();
   Keep_Affected();
-  if (!mKeepState) Reset_States();
+  if (!mKeepState) LRBf_Reset_States();
   LRBf_After_Save();
   if (first) mErr = first;
   return first == 0;
