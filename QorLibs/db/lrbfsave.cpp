@@ -11,6 +11,39 @@
 #include "lrbf.h"
 #include "onetomanyfld.h"
 
+namespace {
+// The owner (a record of aOwnerFileID) that a stored record of aFileID links
+// to through its first Link field to the owner's file; 0 when none.
+uint16_t Lrbfsave_Stored_Owner(cDB *aDB, uint16_t aFileID, uint16_t aRecID, uint16_t aOwnerFileID) {
+  cDBFile *file = aDB->DB_Get_File(aFileID);
+  int32_t last = file && file->mFldSrv ? file->mFldSrv->mLastID : 0;
+  for (int32_t id = 1; id <= last && id <= DB_Max_ID; ++id) {
+    cLinkFld *link = DBFile_As_LinkFld(file->DBFile_Get_Fld(static_cast<uint16_t>(id)));
+    if (link && link->mLinkFileID == aOwnerFileID)
+      return aDB->DB_Get_FldVal_UShort(aFileID, aFileID, link->mFldID, aRecID);
+  }
+  return 0;
+}
+
+// A record about to be deleted leaves the one-to-many lists of its owners,
+// so that a new record that takes its RecID later is not listed there.
+void Lrbfsave_Unlist(cDB *aDB, uint16_t aFileID, uint16_t aRecID) {
+  DBOneToManyMgr *mgr = aRecID ? DB_Get_OneToManyMgr(aDB) : nullptr;
+  OneToManyLine l;
+  int32_t at = 0;
+  for (int32_t start = 1; mgr && mgr->DBOneToManyMgr_Find_Line(aFileID, start, &l, &at); start = at + 1) {
+    cOneToManyFld *fld = OneToManyFld_Of(aDB->DB_Get_Fld(l.mFileID, l.mFldID));
+    uint16_t owner = fld ? Lrbfsave_Stored_Owner(aDB, aFileID, aRecID, l.mFileID) : 0;
+    int32_t line = owner ? fld->OneToManyFld_Find_RecID(owner, aRecID) : 0;
+    cVLT *list = line ? fld->OneToManyFld_Load_Lines(owner, nullptr, 2, 0) : nullptr;
+    if (!list) continue;
+    list->VLT_Delete_Line(line);
+    fld->OneToManyFld_Save_Lines(owner, list, false);
+    Disp_Obj(list);
+  }
+}
+}  // namespace
+
 bool cLRBf::LRBf_Is_Changed() {
   for (int32_t i = 1; i <= LRBf_Num_Files(); ++i) {
     cRBf *rbf = LRBf_Get_RBf(LRBf_FileID_At(i));
@@ -124,6 +157,7 @@ void cLRBf::Delete_One(cRBf *aRBf) {
   if (aRBf->mFileID == mBaseFileID) mBaseRecID = 0;
   Add_Changed_Flds(aRBf);
   cObjVLT *recs = mDB->DB_New_RecTbl();
+  if (!mDB->DB_Is_RecID_Free(aRBf->mFileID, aRBf->mKeptRecID)) Lrbfsave_Unlist(mDB, aRBf->mFileID, aRBf->mKeptRecID);
   mDB->DB_Delete_Rec(aRBf->mFileID, aRBf->mKeptRecID, recs, mAffVals, nullptr);
   for (int32_t fid = 1; recs && fid <= recs->mNumLines; ++fid) {
     cVLT *ids = mDB->DB_Get_File_RecIDs(static_cast<uint16_t>(fid), recs);
