@@ -210,6 +210,11 @@ bool cLRBf::LRBf_Put_FldVal_Str(uint16_t aFileID, uint16_t aFldID, const FldFmt 
     uint16_t rec = 0;
     FldValRef_Read(ref, &rec, 2);
     if (rec && mDB->DB_Is_RecID_Free(link->mLinkFileID, rec)) return false;
+    // Only the Link field that the linked file's buffer hangs from selects
+    // its record; another Link field to that file just takes the RecID.
+    cRBf *linked = LRBf_Get_RBf(link->mLinkFileID);
+    if (!linked || linked->mParentFileID != aFileID || linked->mParentFldID != aFldID)
+      return LRBf_Put_FldValRef(aFileID, aFldID, rec ? FldValRef_Make(nullptr, 0, &rec, 2) : FldValRef{});
     LRBf_Set_CurRec(link->mLinkFileID, rec, true);
     return true;
   }
