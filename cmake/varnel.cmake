@@ -28,6 +28,11 @@ if(NOT WIN32)
 else()
   add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-cast-function-type)
   add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+  # The same linker for the win tree, through a wrapper (cmake/mingw-ld.sh).
+  find_program(VARNEL_LLD ld.lld)
+  if(VARNEL_LLD)
+    add_link_options("SHELL:-wrapper ${CMAKE_SOURCE_DIR}/cmake/mingw-ld.sh")
+  endif()
 endif()
 
 # Unity (jumbo) builds: a target's sources are compiled in batches, each

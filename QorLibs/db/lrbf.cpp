@@ -210,6 +210,11 @@ bool cLRBf::LRBf_Put_FldVal_Str(uint16_t aFileID, uint16_t aFldID, const FldFmt 
     uint16_t rec = 0;
     FldValRef_Read(ref, &rec, 2);
     if (rec && mDB->DB_Is_RecID_Free(link->mLinkFileID, rec)) return false;
+    // Only the Link field that the linked file's buffer hangs from selects
+    // its record; another Link field to that file just takes the RecID.
+    cRBf *linked = LRBf_Get_RBf(link->mLinkFileID);
+    if (!linked || linked->mParentFileID != aFileID || linked->mParentFldID != aFldID)
+      return LRBf_Put_FldValRef(aFileID, aFldID, rec ? FldValRef_Make(nullptr, 0, &rec, 2) : FldValRef{});
     LRBf_Set_CurRec(link->mLinkFileID, rec, true);
     return true;
   }
@@ -283,6 +288,8 @@ cObj *HyperlinkFld_Get_Link(cHyperlinkFld *aFld, cLRBf *aLRBf, uint16_t aFileID,
 
 // ---- default values and recalculation -----------------------------------------------------------
 
+// For a new base record the records it links to that are stored already
+// take no default: only new records do.
 void cLRBf::LRBf_Apply_DfltVals(bool aAllFlds, uint16_t aFileID) {
   if (aFileID == 0 && mBaseRecID != 0) return;
   DBCalcMgr *mgr = DB_Get_CalcMgr(mDB);   // once: it is looked up by a cast
@@ -293,6 +300,7 @@ void cLRBf::LRBf_Apply_DfltVals(bool aAllFlds, uint16_t aFileID) {
       uint16_t fid = LRBf_FileID_At(i);
       cDBFile *file = mDB && (aFileID == 0 || fid == aFileID) ? mDB->DB_Get_File(fid) : nullptr;
       cRBf *rbf = LRBf_Get_RBf(fid);
+      if (pass == 0 && aFileID == 0 && rbf && rbf->mExists) continue;
       int32_t last = file && rbf && file->mFldSrv ? file->mFldSrv->mLastID : 0;
       for (int32_t id = 1; id <= last && id <= DB_Max_ID; ++id) {
         uint16_t fld = static_cast<uint16_t>(id);

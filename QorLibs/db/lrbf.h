@@ -97,6 +97,9 @@ class cLRBf : public cObj {
   cObj *LRBf_Get_FldObj(uint16_t aFileID, uint16_t aFldID);
 
   // ---- change state and saving ----
+  // Every buffer describes its stored record again, as a save does unless
+  // the keep-state flag is set; the delete flag is cleared.
+  void LRBf_Reset_States();
   bool LRBf_Is_Changed();
   void LRBf_Set_Changed(uint16_t aFileID);
   void LRBf_Set_Delete(bool aFlag);
@@ -117,9 +120,9 @@ class cLRBf : public cObj {
   int32_t File_Line(uint16_t aFileID);
   ErrCd Get_Buffers(cRWBf *aBuf);
   ErrCd Save_One(cRBf *aRBf);
+  bool Revive_Gone(cRBf *aRBf);
   void Delete_One(cRBf *aRBf);
   void Add_Changed_Flds(cRBf *aRBf);
-  void Reset_States();
   void New_Affected();
   void Keep_Affected();
 

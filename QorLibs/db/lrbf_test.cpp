@@ -66,6 +66,28 @@ TEST(LRBf, SelectingRecordsFollowsTheLinks) {
   Disp_Obj(db);
 }
 
+// Notes gets a second Link field to Tasks. The set shows the task of the
+// first; a task typed into the second lands in the second and leaves the
+// first, and the task the set shows, as they were.
+TEST(LRBf, ASecondLinkToTheSameFileTakesWhatIsTypedIntoIt) {
+  cDB *db = Sample_DB();
+  cLinkFld *also = Add_Link(db, kNotes, "Also", kTasks, false);
+  ASSERT_NE(also, nullptr);
+  cLRBf *set = New_Set(db, kNotes);
+  ASSERT_EQ(set->LRBf_Get_RBf(kTasks)->mParentFldID, kTask);
+  set->LRBf_Set_BaseRec(1);
+  EXPECT_FALSE(Put_Str(set, kNotes, also->mFldID, "9")) << "no task 9";
+  ASSERT_TRUE(Put_Str(set, kNotes, also->mFldID, "3"));
+  EXPECT_EQ(set->LRBf_Get_RBf(kNotes)->RBf_Get_RecID(also->mFldID), 3);
+  EXPECT_EQ(set->LRBf_Get_RBf(kNotes)->RBf_Get_RecID(kTask), 1);
+  EXPECT_EQ(Set_Text(set, kTasks, kTitle), "Piers");
+  EXPECT_TRUE(set->LRBf_Save_If_Changed());
+  EXPECT_EQ(Get_Text(db, kNotes, kNotes, also->mFldID, 1), "3");
+  EXPECT_EQ(Get_Text(db, kNotes, kNotes, kTask, 1), "1");
+  Disp_Obj(set);
+  Disp_Obj(db);
+}
+
 // A chain of calculated fields in Tasks, put through a set based on Notes:
 // the linked file's own chain is recomputed in order in the buffer.
 TEST(LRBf, PutsRecalculateTheLinkedFilesChain) {
@@ -163,6 +185,36 @@ TEST(LRBf, NewRecordsAndDefaults) {
   EXPECT_EQ(tasks->mRecID, 0);
   EXPECT_EQ(Set_Text(set, kProjects, kName), "");
   EXPECT_EQ(Set_Text(set, kNotes, kNote), "check rebar");
+  Disp_Obj(set);
+  Disp_Obj(db);
+}
+
+// A new task made for a stored project, as a report's linked column makes
+// it: the defaults go into the new task, never into the project, whose
+// empty Budget stays empty.
+TEST(LRBf, DefaultsOfANewRecordLeaveTheStoredRecordsItLinksTo) {
+  cDB *db = Sample_DB();
+  cFld *tag = Add_Fld(db, kTasks, FldType_Text, "Tag");
+  for (cFld *fld : {db->DB_Get_Fld(kProjects, kBudget), tag}) {
+    cDBDflVal *dflt = DBDflVal_New(new cDBDflVal);
+    cStr text("99");
+    DBDflVal_Set_Kind(dflt, DfltVal_Text, FldType_Text);
+    DBDflVal_Set_Text(dflt, &text);
+    fld->Fld_Set_DfltVal(dflt, true);
+  }
+  uint16_t shed = New_Rec(db, kProjects);
+  Put_Text(db, kProjects, kName, shed, "Shed");
+  cLRBf *set = New_Set(db, kTasks);
+  set->LRBf_Set_BaseRec(0);
+  ASSERT_TRUE(Put_Str(set, kTasks, kTitle, "Vent"));
+  ASSERT_TRUE(set->LRBf_Set_CurRec(kProjects, shed, true));
+  set->LRBf_Apply_DfltVals(false, 0);
+  EXPECT_EQ(Set_Text(set, kTasks, tag->mFldID), "99");
+  EXPECT_EQ(Set_Text(set, kProjects, kBudget), "") << "the stored project takes no default";
+  EXPECT_TRUE(set->LRBf_Save_If_Changed());
+  EXPECT_EQ(Get_Text(db, kTasks, kTasks, tag->mFldID, set->mBaseRecID), "99");
+  EXPECT_EQ(Get_Text(db, kTasks, kTasks, kProject, set->mBaseRecID), std::to_string(shed));
+  EXPECT_EQ(Get_Text(db, kProjects, kProjects, kBudget, shed), "");
   Disp_Obj(set);
   Disp_Obj(db);
 }

@@ -5,10 +5,44 @@
 
 #include "bug.h"
 #include "calckeytbl.h"
+#include "dbfile.h"
 #include "dbonetomanymgr.h"
 #include "fldlink.h"
 #include "lrbf.h"
 #include "onetomanyfld.h"
+
+namespace {
+// The owner (a record of aOwnerFileID) that a stored record of aFileID links
+// to through its first Link field to the owner's file; 0 when none.
+uint16_t Lrbfsave_Stored_Owner(cDB *aDB, uint16_t aFileID, uint16_t aRecID, uint16_t aOwnerFileID) {
+  cDBFile *file = aDB->DB_Get_File(aFileID);
+  int32_t last = file && file->mFldSrv ? file->mFldSrv->mLastID : 0;
+  for (int32_t id = 1; id <= last && id <= DB_Max_ID; ++id) {
+    cLinkFld *link = DBFile_As_LinkFld(file->DBFile_Get_Fld(static_cast<uint16_t>(id)));
+    if (link && link->mLinkFileID == aOwnerFileID)
+      return aDB->DB_Get_FldVal_UShort(aFileID, aFileID, link->mFldID, aRecID);
+  }
+  return 0;
+}
+
+// A record about to be deleted leaves the one-to-many lists of its owners,
+// so that a new record that takes its RecID later is not listed there.
+void Lrbfsave_Unlist(cDB *aDB, uint16_t aFileID, uint16_t aRecID) {
+  DBOneToManyMgr *mgr = aRecID ? DB_Get_OneToManyMgr(aDB) : nullptr;
+  OneToManyLine l;
+  int32_t at = 0;
+  for (int32_t start = 1; mgr && mgr->DBOneToManyMgr_Find_Line(aFileID, start, &l, &at); start = at + 1) {
+    cOneToManyFld *fld = OneToManyFld_Of(aDB->DB_Get_Fld(l.mFileID, l.mFldID));
+    uint16_t owner = fld ? Lrbfsave_Stored_Owner(aDB, aFileID, aRecID, l.mFileID) : 0;
+    int32_t line = owner ? fld->OneToManyFld_Find_RecID(owner, aRecID) : 0;
+    cVLT *list = line ? fld->OneToManyFld_Load_Lines(owner, nullptr, 2, 0) : nullptr;
+    if (!list) continue;
+    list->VLT_Delete_Line(line);
+    fld->OneToManyFld_Save_Lines(owner, list, false);
+    Disp_Obj(list);
+  }
+}
+}  // namespace
 
 bool cLRBf::LRBf_Is_Changed() {
   for (int32_t i = 1; i <= LRBf_Num_Files(); ++i) {
@@ -77,10 +111,31 @@ void cLRBf::LRBf_Disp_Affected() {
   mAffRecs = nullptr;
 }
 
+// A stored record that a deletion took meanwhile (a cascade earlier in this
+// save, or another record set) would have its values written under a free
+// RecID, for the next new record to take over. It is stored again whole
+// under that RecID and linked from its parent again; a buffer that holds
+// nothing leaves it deleted. False: nothing is to be stored.
+bool cLRBf::Revive_Gone(cRBf *aRBf) {
+  uint16_t rec = aRBf->mRecID;
+  if (!aRBf->mExists || rec == 0 || !mDB->DB_Is_RecID_Free(aRBf->mFileID, rec)) return true;
+  cDBFile *file = aRBf->RBf_Get_File();
+  bool revive = !aRBf->RBf_Is_Empty_Except(aRBf->mFileID, 0) && file && file->DBFile_Use_RecID(rec);
+  if (revive) {
+    aRBf->RBf_Set_Held_Changed();
+  } else {
+    aRBf->mRecID = 0;
+    aRBf->mExists = 0;
+  }
+  FldValRef link = revive ? FldValRef_Make(nullptr, 0, &rec, 2) : FldValRef{};
+  if (aRBf->mParentFileID) LRBf_Put_FldValRef(aRBf->mParentFileID, aRBf->mParentFldID, link);
+  return revive;
+}
+
 // A new record writes its RecID into the parent's Link field; an existing
 // one marks every record that links to it as affected.
 ErrCd cLRBf::Save_One(cRBf *aRBf) {
-  ErrCd err = aRBf->RBf_Save();
+  ErrCd err = Revive_Gone(aRBf) ? aRBf->RBf_Save() : 0;
   if (aRBf->mFileID == mBaseFileID) mBaseRecID = aRBf->mRecID;
   Add_Changed_Flds(aRBf);
   if (aRBf->mRecID == 0) return err;
@@ -102,6 +157,7 @@ void cLRBf::Delete_One(cRBf *aRBf) {
   if (aRBf->mFileID == mBaseFileID) mBaseRecID = 0;
   Add_Changed_Flds(aRBf);
   cObjVLT *recs = mDB->DB_New_RecTbl();
+  if (!mDB->DB_Is_RecID_Free(aRBf->mFileID, aRBf->mKeptRecID)) Lrbfsave_Unlist(mDB, aRBf->mFileID, aRBf->mKeptRecID);
   mDB->DB_Delete_Rec(aRBf->mFileID, aRBf->mKeptRecID, recs, mAffVals, nullptr);
   for (int32_t fid = 1; recs && fid <= recs->mNumLines; ++fid) {
     cVLT *ids = mDB->DB_Get_File_RecIDs(static_cast<uint16_t>(fid), recs);
@@ -115,7 +171,7 @@ void cLRBf::Delete_One(cRBf *aRBf) {
   if (aRBf->mParentFileID) LRBf_Put_FldValRef(aRBf->mParentFileID, aRBf->mParentFldID, FldValRef{});
 }
 
-void cLRBf::Reset_States() {
+void cLRBf::LRBf_Reset_States() {
   LRBf_Set_Delete(false);
   for (int32_t i = 1; i <= LRBf_Num_Files(); ++i) {
     cRBf *rbf = LRBf_Get_RBf(LRBf_FileID_At(i));
@@ -165,7 +221,7 @@ bool cLRBf::LRBf_Save_If_Changed() {
   }
   LRBf_Update_Rpts();
   Keep_Affected();
-  if (!mKeepState) Reset_States();
+  if (!mKeepState) LRBf_Reset_States();
   LRBf_After_Save();
   if (first) mErr = first;
   return first == 0;

@@ -126,6 +126,36 @@ TEST(LRBfSave, DeletingThroughTheSet) {
   Disp_Obj(db);
 }
 
+// Note 3 holds only its link to task 1. Typing a text into it while the
+// task loses its project deletes the task, and with it the stored note,
+// which held nothing else; the note's buffer, saved next, brings the note
+// back with the typed text instead of writing it into a freed record that
+// the next new note would take over.
+TEST(LRBfSave, ARecordDeletedByTheSameSaveKeepsWhatWasTypedIntoIt) {
+  cDB *db = Sample_DB();
+  cLRBf *set = LRBf_Setup(new cLRBf, db, kNotes);
+  set->LRBf_Set_BaseRec(3);
+  ASSERT_TRUE(Put_Str(set, kNotes, kNote, "typed"));
+  ASSERT_TRUE(set->LRBf_Set_CurRec(kProjects, 0, true));
+  EXPECT_TRUE(set->LRBf_Save_If_Changed());
+  EXPECT_TRUE(db->DB_Is_RecID_Free(kTasks, 1)) << "the task without its project went";
+  EXPECT_EQ(Get_Text(db, kNotes, kNotes, kNote, 1), "check rebar");
+  ASSERT_NE(set->mBaseRecID, 0);
+  EXPECT_FALSE(db->DB_Is_RecID_Free(kNotes, set->mBaseRecID)) << "the typed note is stored";
+  EXPECT_EQ(Get_Text(db, kNotes, kNotes, kNote, set->mBaseRecID), "typed");
+  EXPECT_EQ(db->DB_Get_NumRecs(kNotes), 3);
+  EXPECT_EQ(Dangling_Links(db), 0);
+  Disp_Obj(set);
+
+  set = LRBf_Setup(new cLRBf, db, kNotes);
+  set->LRBf_New_Rec(true);
+  ASSERT_TRUE(Put_Str(set, kNotes, kTask, "2"));
+  EXPECT_TRUE(set->LRBf_Save_If_Changed());
+  EXPECT_EQ(Get_Text(db, kNotes, kNotes, kNote, set->mBaseRecID), "") << "a new note holds no one's text";
+  Disp_Obj(set);
+  Disp_Obj(db);
+}
+
 // A new task saved through a set that holds its project goes to the end
 // of the project's one-to-many list.
 TEST(LRBfSave, NewChildrenJoinTheirOwnersLists) {
@@ -143,6 +173,39 @@ TEST(LRBfSave, NewChildrenJoinTheirOwnersLists) {
   EXPECT_TRUE(set->LRBf_Save_If_Changed());
   EXPECT_EQ(work->OneToManyFld_Get_RecID(2, 1), 3);
   EXPECT_EQ(work->OneToManyFld_Get_RecID(2, 2), 4);
+  Disp_Obj(set);
+  Disp_Obj(db);
+}
+
+// Task 3, listed by project 2, loses its project and is deleted at the
+// save: project 2 lists it no more, so the next new task, which takes its
+// RecID, is not shown among project 2's tasks.
+TEST(LRBfSave, ADeletedChildLeavesItsOwnersList) {
+  cDB *db = Sample_DB();
+  cStr name("Work");
+  cOneToManyFld *work = OneToManyFld_Finish_New(new cOneToManyFld, &name, true, true, kTasks);
+  work = static_cast<cOneToManyFld *>(db->DB_Get_File(kProjects)->DBFile_Add_Fld(0, work, &name, true, true));
+  work->OneToManyFld_Set_RecID(1, 0, 1);
+  work->OneToManyFld_Set_RecID(1, 0, 2);
+  work->OneToManyFld_Set_RecID(2, 0, 3);
+  db->mOneToManyMgr = DBOneToManyMgr_Finish_New(new DBOneToManyMgr);
+  DB_Get_OneToManyMgr(db)->DBOneToManyMgr_Add_Fld(work);
+  cLRBf *set = LRBf_Setup(new cLRBf, db, kTasks);
+  set->LRBf_Set_BaseRec(3);
+  ASSERT_TRUE(set->LRBf_Set_CurRec(kProjects, 0, true));
+  EXPECT_TRUE(set->LRBf_Save_If_Changed());
+  ASSERT_TRUE(db->DB_Is_RecID_Free(kTasks, 3));
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(2, 1), 0) << "project 2 lists no task";
+  Disp_Obj(set);
+
+  set = LRBf_Setup(new cLRBf, db, kTasks);
+  set->LRBf_New_Rec(true);
+  ASSERT_TRUE(Put_Str(set, kTasks, kTitle, "Vent"));
+  ASSERT_TRUE(set->LRBf_Set_CurRec(kProjects, 1, true));
+  EXPECT_TRUE(set->LRBf_Save_If_Changed());
+  EXPECT_EQ(set->mBaseRecID, 3);
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 3), 3);
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(2, 1), 0) << "the new task is project 1's alone";
   Disp_Obj(set);
   Disp_Obj(db);
 }

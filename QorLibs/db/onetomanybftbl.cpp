@@ -315,6 +315,9 @@ bool cOneToManyRecBfTbl::OneToManyBfTbl_Save() {
     cLRBf *set = Line_LRBf(i);
     if (!set) continue;
     if (!set->LRBf_Save_If_Changed()) return false;
+    // A line's record set keeps its states through the save; once stored,
+    // its new record is a stored one, which the next save must not add again.
+    set->LRBf_Reset_States();
     Line_Put(this, i, {set->mBaseRecID, set}, false);
   }
   return deleted;

@@ -126,6 +126,10 @@ void cRBf::RBf_New() {
   mExists = mDeleted = mReserved = 0;
   mKeptRecID = 0;
   RBf_Clear_Changed();
+  RBf_Set_Held_Changed();
+}
+
+void cRBf::RBf_Set_Held_Changed() {
   for (int32_t id = 1; mVals && id <= mVals->mNumBlks && id < RBf_Rec_Changed; ++id)
     if (Blk_Len(mVals, id) > 0) RBf_Set_Changed(static_cast<uint16_t>(id));
 }

@@ -54,6 +54,8 @@ class cRBf : public cObj {
   void RBf_Load(uint16_t aRecID);
   void RBf_Clear();
   void RBf_New();
+  // Marks changed every field whose value the buffer holds.
+  void RBf_Set_Held_Changed();
   void RBf_Keep_RecID() { mKeptRecID = mRecID; }
   FldValRef RBf_Get_FldValRef(uint16_t aFldID, bool aNilAsEmpty);
   ErrCd RBf_Put_FldValRef(uint16_t aFldID, const FldValRef &aRef);

@@ -260,7 +260,8 @@ void cIntegerFld::Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *, cStr *aS
 bool cIntegerFld::Fld_Str_To_Val(const cStr *aStr, const FldFmt *, FldValRef *aRef) {
   int64_t v = 0;
   bool empty = false;
-  bool ok = Fld_Parse_Whole(aStr, -32768, 32767, &v, &empty);
+  // The number that stands for the empty value cannot be stored as a number.
+  bool ok = Fld_Parse_Whole(aStr, -32768, 32767, &v, &empty) && v != NilShort;
   if (empty) return *aRef = Scratch_Short(NilShort), true;
   *aRef = ok ? Scratch_Short(static_cast<int16_t>(v)) : FldValRef{};
   return ok;
@@ -285,7 +286,7 @@ void cLongFld::Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *, cStr *aStr)
 bool cLongFld::Fld_Str_To_Val(const cStr *aStr, const FldFmt *, FldValRef *aRef) {
   int64_t v = 0;
   bool empty = false;
-  bool ok = Fld_Parse_Whole(aStr, INT32_MIN, INT32_MAX, &v, &empty);
+  bool ok = Fld_Parse_Whole(aStr, INT32_MIN, INT32_MAX, &v, &empty) && v != NilLong;
   if (empty) return *aRef = Scratch_Long(NilLong), true;
   *aRef = ok ? Scratch_Long(static_cast<int32_t>(v)) : FldValRef{};
   return ok;

@@ -131,6 +131,10 @@ TEST_F(FixedFlds, WholeNumberTextIsRefusedWhenItHoldsNoNumber) {
       {"-", false, "", false, ""},
       {"32768", false, "", true, "32768"},
       {"-32768", true, "-32768", true, "-32768"},
+      // The stored forms of the empty value are no numbers one can type in.
+      {"-32767", false, "", true, "-32767"},
+      {"-2147483647", false, "", false, ""},
+      {"-2147483648", false, "", true, "-2147483648"},
       {"3000000000", false, "", false, ""},
       {"99999999999999999999999999", false, "", false, ""},
   };

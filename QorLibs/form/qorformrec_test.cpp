@@ -67,6 +67,33 @@ TEST(FormRecord, EntriesAreStoredWhenCommittedAndNewRowsBecomeChildren) {
   EXPECT_EQ(Text_Of(cell), "16");
 }
 
+// A row typed, committed, typed into again and committed again on the same
+// record stays one child: the second commit stores into the record the
+// first one made.
+TEST(FormRecord, ARowCommittedTwiceStaysOneChild) {
+  BoundForm b;
+  b.f->QorForm_Set_CurRec(1, false);
+  const int32_t tasks = b.db->DB_Get_NumRecs(kTasks);
+  cStr rails("Rails"), hours("16"), more("20");
+  ASSERT_TRUE(b.table->TableCtrl_Set_Cell_Text(1, 3, &rails));
+  ASSERT_TRUE(b.table->TableCtrl_Set_Cell_Text(2, 3, &hours));
+  b.f->QorForm_Commit_Rec();
+  auto *work = static_cast<cOneToManyFld *>(b.db->DB_Get_Fld(kProjects, kWork));
+  const uint16_t third = work->OneToManyFld_Get_RecID(1, 3);
+  ASSERT_NE(third, 0);
+  EXPECT_EQ(b.db->DB_Get_NumRecs(kTasks), tasks + 1);
+  ASSERT_TRUE(b.table->TableCtrl_Set_Cell_Text(2, 3, &more));
+  b.f->QorForm_Commit_Rec();
+  EXPECT_EQ(b.db->DB_Get_NumRecs(kTasks), tasks + 1) << "no second record for the same row";
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 3), third);
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 4), 0);
+  EXPECT_EQ(Get_Text(b.db, kTasks, kTasks, kTitle, third), "Rails");
+  EXPECT_EQ(Get_Text(b.db, kTasks, kTasks, kHours, third), "20");
+  b.f->QorForm_Set_CurRec(2, true);
+  b.f->QorForm_Set_CurRec(1, true);
+  EXPECT_EQ(b.table->TableCtrl_Get_NumRows(true), 3);
+}
+
 TEST(FormRecord, NoRecordLeavesTheBuffersAndARefusedValueChangesNothing) {
   BoundForm b;
   b.f->QorForm_Set_CurRec(1, false);
