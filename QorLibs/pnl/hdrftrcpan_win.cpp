@@ -166,6 +166,7 @@ void cHdrFtrCellCPan::Util_Will_Show() {
     l->HdrFtrCol_Reload();
   }
   mCurCol = 1;
+  mCurRow = 1;
   mLists[1]->Tabl_Set_Cur_Cell(TablCell_Text, kTextSector, 1, 1, 0, 0);
   HdrFtrCell_Refresh();
 }
@@ -174,6 +175,7 @@ bool cHdrFtrCellCPan::HdrFtrCell_Cur(int16_t *aCol, int32_t *aRow) const {
   if (!mHdrFtr || mCurCol < 0 || mCurCol > 2 || !mLists[mCurCol]) return false;
   *aCol = mCurCol;
   *aRow = mLists[mCurCol]->HdrFtrCol_Row();
+  if (*aRow < 1) *aRow = mCurRow;
   return *aRow >= 1 && *aRow <= mHdrFtr->HdrFtr_Num_Rows(mCurCol, mFooter != 0) + HdrFtrDlg_Extra_Lines;
 }
 
@@ -186,6 +188,8 @@ void cHdrFtrCellCPan::HdrFtrCell_Cell_Chosen(int16_t aCol) {
       }
   }
   mCurCol = aCol;
+  const int32_t row = aCol >= 0 && aCol <= 2 && mLists[aCol] ? mLists[aCol]->HdrFtrCol_Row() : 0;
+  if (row > 0) mCurRow = row;
   HdrFtrCell_Refresh();
 }
 
