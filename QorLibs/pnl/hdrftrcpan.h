@@ -85,6 +85,9 @@ class cHdrFtrCellCPan : public cCPan {
   uint8_t mFooter = 0;
   cHdrFtrColTabl *mLists[3] = {};
   int16_t mCurCol = 1;           // the list whose cell is current
+  // That cell's line, kept here: a list forgets its current cell when the
+  // Cell text box or another utility takes the focus.
+  int32_t mCurRow = 1;
   std::vector<std::unique_ptr<cStr>> mFormulas, mLabels;
 
   void Util_Will_Show() override;

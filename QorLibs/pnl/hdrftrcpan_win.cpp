@@ -166,6 +166,7 @@ void cHdrFtrCellCPan::Util_Will_Show() {
     l->HdrFtrCol_Reload();
   }
   mCurCol = 1;
+  mCurRow = 1;
   mLists[1]->Tabl_Set_Cur_Cell(TablCell_Text, kTextSector, 1, 1, 0, 0);
   HdrFtrCell_Refresh();
 }
@@ -174,6 +175,7 @@ bool cHdrFtrCellCPan::HdrFtrCell_Cur(int16_t *aCol, int32_t *aRow) const {
   if (!mHdrFtr || mCurCol < 0 || mCurCol > 2 || !mLists[mCurCol]) return false;
   *aCol = mCurCol;
   *aRow = mLists[mCurCol]->HdrFtrCol_Row();
+  if (*aRow < 1) *aRow = mCurRow;
   return *aRow >= 1 && *aRow <= mHdrFtr->HdrFtr_Num_Rows(mCurCol, mFooter != 0) + HdrFtrDlg_Extra_Lines;
 }
 
@@ -186,6 +188,8 @@ void cHdrFtrCellCPan::HdrFtrCell_Cell_Chosen(int16_t aCol) {
       }
   }
   mCurCol = aCol;
+  const int32_t row = aCol >= 0 && aCol <= 2 && mLists[aCol] ? mLists[aCol]->HdrFtrCol_Row() : 0;
+  if (row > 0) mCurRow = row;
   HdrFtrCell_Refresh();
 }
 
@@ -277,17 +281,23 @@ void cHdrFtrCellCPan::CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, c
 }
 
 void cHdrFtrCellCPan::CPan_Edit(int16_t aType, int16_t aNum) {
+  // A click on this panel's own buttons and matrices leaves no utility, so
+  // the text typed in the Cell box is stored first: the refresh after the
+  // action shows the cell's text again. Storing shows the cell's option in
+  // its matrix, so the chosen cell is read before.
+  const int16_t chosen = aType == CtlType_PUMatrix ? CPan_Get_PUMatrix_Value(aNum) : 0;
+  if (aType != CtlType_EText && mFocusEText == 1 && mTE) CPan_VDate_EText(1);
   int16_t col = 0;
   int32_t row = 0;
   const bool cur = HdrFtrCell_Cur(&col, &row);
   const bool footer = mFooter != 0;
   if (aType == CtlType_PUMatrix && aNum == HFMx_Insert) {
-    HdrFtrCell_Insert_Formula(CPan_Get_PUMatrix_Value(HFMx_Insert));
+    HdrFtrCell_Insert_Formula(chosen);
   } else if (aType == CtlType_PUMatrix && aNum == HFMx_Option && cur) {
     HdrFtrItem item{};
     const cStr *text = nullptr;
     if (mHdrFtr->HdrFtr_Get_Item(row, col, footer, &item, &text)) {
-      item.Option = int16_t(CPan_Get_PUMatrix_Value(HFMx_Option) - 1);
+      item.Option = int16_t(chosen - 1);
       mHdrFtr->HdrFtr_Update_Item(row, footer, item);
     }
   } else if (aType == CtlType_Butt && aNum == HFButt_Delete && cur) {

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "datestl.h"
 #include "rpt_testkit.h"
 #include "rwbf.h"
 #include "te_testkit.h"
@@ -319,6 +322,44 @@ TEST(HdrFtrCalc, PageFormulas) {
   cStr f("\"Page \" + [Page Number] + \" of \" + [Total Pages]"), out;
   h->HdrFtr_Eval_Item(&out, &f);
   EXPECT_EQ(Hdrftr_S(out), "Page 0 of 0");
+  Disp_Obj(h);
+  Disp_Obj(rpt);
+}
+
+// The dialog's date and time entries show today and now: the clock read
+// before and after evaluating, so a minute that turns meanwhile still
+// matches one of the two.
+TEST(HdrFtrCalc, DateAndTimeEntries) {
+  DateTime_Set_Dflts();   // the program's date and time formats, as its start-up sets them
+  cTestRpt *rpt = New_Rpt();
+  cHdrFtr *h = New_HF(rpt);
+  auto shown = [&](const char *aFormula) {
+    cStr f(aFormula), out;
+    EXPECT_TRUE(h->HdrFtr_Eval_Item(&out, &f));
+    return Hdrftr_S(out);
+  };
+  static const char *const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+  auto expect = [](const std::tm &t) {
+    char mdy[16], hm12[16], hm24[16];
+    snprintf(mdy, sizeof mdy, "%d/%d/%02d", t.tm_mon + 1, t.tm_mday, t.tm_year % 100);
+    snprintf(hm12, sizeof hm12, "%d:%02d %s", (t.tm_hour + 11) % 12 + 1, t.tm_min, t.tm_hour < 12 ? "AM" : "PM");
+    snprintf(hm24, sizeof hm24, "%d:%02d hr", t.tm_hour, t.tm_min);
+    return std::vector<std::string>{mdy, std::string(kMonths[t.tm_mon]) + " " + std::to_string(t.tm_mday) + ", " +
+                                             std::to_string(t.tm_year + 1900), hm12, hm24};
+  };
+  const std::time_t t0 = std::time(nullptr);
+  std::vector<std::string> got = {shown("[Date]"), shown("DateToText([Date], 2)"), shown("TimeToText([Time], True)"),
+                                  shown("TimeToText([Time], False)")};
+  const std::time_t t1 = std::time(nullptr);
+  const std::vector<std::string> before = expect(*std::localtime(&t0)), after = expect(*std::localtime(&t1));
+  const char *names[] = {"date", "long date", "12-hour time", "24-hour time"};
+  for (size_t i = 0; i < got.size(); ++i)
+    EXPECT_TRUE(got[i] == before[i] || got[i] == after[i])
+        << names[i] << ": " << got[i] << ", not " << before[i];
+  // The document's date and time: today and now without a document.
+  EXPECT_EQ(shown("DateToText([File Date], 2)"), shown("DateToText([Date], 2)"));
+  EXPECT_NE(shown("[File Time]"), "#ERROR#");
   Disp_Obj(h);
   Disp_Obj(rpt);
 }

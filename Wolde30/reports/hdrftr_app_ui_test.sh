@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The Header/Footer dialog in the program as a user meets it, under Wine on
+# the virtual display the test run started:
+#   hdrftr_app_ui_test.sh SCENARIO HDRFTR_PROG.EXE VARNEL.EXE OUTDIR
+# On a document of 20 records showing "Schedule", Report > Header/Footer
+# opens the dialog. Scenario:
+#   saved   "Audited" typed into the footer's centre cell, OK; Exit asks to
+#           save, and the document saved holds the new footer.
+# Where the dialog's items lie comes from hdrftr_prog, which opens the same
+# window definition and logs its items; here they are taken relative to
+# the dialog.
+set -uo pipefail
+scenario=$1 prog=$2 exe=$3 out=$4
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/ui-drive.sh"
+. "$top/Wolde30/shell/varnel_ui.sh" "hdrftr_app_$scenario"
+bin=$(dirname "$exe")
+fix="$bin/docfix_prog.exe"
+mkdir -p "$out"
+
+# ---- the dialog's geometry, from the test program's window
+geo="$work/geo.log"
+ui_frames_by_wine
+ui_start "$geo" -C "$(dirname "$prog")" "$prog" "Z:$geo" >/dev/null 2>&1
+gpid=$ui_pid
+pids+=("$gpid")
+ui_wait_log "$geo" '^ready 1$' 60 || fail "the test program did not start"
+gdlg=$(ui_window 'Header/Footer Setup' 20) || fail "no Header/Footer Setup window in the test program"
+eval "$(xdotool getwindowgeometry --shell "$gdlg")"
+gx=$X gy=$Y
+kill "$gpid" 2>/dev/null
+ui_wait_gone "$gpid" 30
+# the centre of an item's rectangle ("item U T N L,T,R,B") from the dialog
+rel_item() { grep -a "^item $1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{split($5, r, ","); print int((r[1] + r[3]) / 2) - x, int((r[2] + r[4]) / 2) - y}'; }
+[ -n "$(rel_item '3051 5 1')" ] || fail "no cell text in the test program's log"
+
+doc="$work/jobs.vrn"
+fixture "$fix" reports "$(winpath "$doc")" 20 || fail "no document"
+start one "$(winpath "$doc")"
+log="$work/one.log"
+win=$(frame "$log")
+ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+
+menu_cmd "$win" "$log" r 534
+ui_wait_log "$log" '^context opened Header/Footer$' 30 || fail "Header/Footer did not open"
+dlg=$(ui_window 'Header/Footer Setup' 20) || fail "no Header/Footer Setup window"
+ui_focus "$dlg"
+
+case "$scenario" in
+  saved)
+    at "$dlg" "$(rel_item '3050 7 4')" "the Footer button"
+    sleep 0.5   # the page shows before the field is clicked (no log line tells it)
+    at "$dlg" "$(rel_item '3051 5 1')" "the cell text"
+    key ctrl+a
+    xdotool type --delay 40 "Audited"
+    at "$dlg" "$(rel_item '3050 6 1')" "OK"
+    varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Header/Footer Setup\$' >/dev/null 2>&1" ||
+      { ui_shot root "$out/hdrftr_app_saved_ok.png" >/dev/null 2>&1; fail "OK did not close the dialog"; }
+    ui_shot root "$out/hdrftr_app_saved.png" >/dev/null 2>&1
+    quit "$win" "$pid" y
+    dump_doc "$doc" >"$work/dump.txt" || fail "the saved document does not read"
+    grep -qxF 'report1 footer 1 1 = Audited' "$work/dump.txt" ||
+      fail "the footer typed was not saved: $(grep -a '^report1 footer' "$work/dump.txt" | tr '\n' ';')"
+    ;;
+  *) fail "unknown scenario $scenario" ;;
+esac
+exit 0
