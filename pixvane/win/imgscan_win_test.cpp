@@ -160,6 +160,25 @@ TEST_F(ImgScanWin, PagesToFiles) {
   EXPECT_EQ(Seen().find("open;", 1), std::string::npos) << Seen();   // the source was not opened again
 }
 
+// A run of pages that brings none (the user cancels the first transfer)
+// leaves the files it would have written as they were: the one file of a
+// multi-page type and the first page file of the others.
+TEST_F(ImgScanWin, CancelledPagesLeaveExistingFilesAlone) {
+  Bits(24);
+  TempDir dir;
+  struct Case {
+    int32_t type;
+    std::string path, file;
+  } cases[] = {{0, dir.Path("all.tif"), dir.Path("all.tif")}, {1, dir.Path("scan"), dir.Path("scan00000000.img")}};
+  for (const Case &c : cases) {
+    Bytes old = Make_Bmp(Make_Pic(6, 4, 24, 9));
+    Write_File(c.file, old);
+    Script("pages=2;cancel=0");
+    EXPECT_EQ(IMG_scan_pages(mWnd, c.path.c_str(), c.type, 0), ImgErr_Stopped) << c.type;
+    EXPECT_TRUE(std::filesystem::exists(c.file) && Read_File(c.file) == old) << c.file;
+  }
+}
+
 TEST_F(ImgScanWin, CancelAndErrors) {
   struct Case {
     const char *script;
