@@ -9,6 +9,7 @@
 #include <string>
 
 #include "imgscanfmt.h"
+#include "imgtype.h"
 #include "imgshow_win.h"
 #include "pixtest_file.h"
 #include "pixtest_util.h"
@@ -177,6 +178,15 @@ TEST_F(ImgScanWin, CancelledPagesLeaveExistingFilesAlone) {
     EXPECT_EQ(IMG_scan_pages(mWnd, c.path.c_str(), c.type, 0), ImgErr_Stopped) << c.type;
     EXPECT_TRUE(std::filesystem::exists(c.file) && Read_File(c.file) == old) << c.file;
   }
+  // A run that brings its pages starts the one file afresh.
+  Script("pages=2");
+  ASSERT_EQ(IMG_scan_pages(mWnd, cases[0].path.c_str(), 0, 0), 0);
+  EXPECT_EQ(IMGLOW_get_pages(cases[0].path.c_str()), 2);
+  Guard first(IMG_decompress_bitmap(cases[0].path.c_str()));
+  ASSERT_GE(first.mH, 0);
+  EXPECT_EQ(Hdl_Pixel(first.mH, 5, 6), Page_Rgb(5, 6, 0));
+  for (const auto &f : std::filesystem::directory_iterator(dir.mDir))
+    EXPECT_EQ(f.path().string().find("~scan"), std::string::npos) << f.path().string();
 }
 
 TEST_F(ImgScanWin, CancelAndErrors) {
