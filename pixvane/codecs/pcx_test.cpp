@@ -380,6 +380,31 @@ TEST(Dcx, FailedAppendLeavesThePagesAsTheyWere) {
   }
 }
 
+// A file of another kind under the name is replaced only by a whole DCX:
+// a save that fails on the way leaves it as it was.
+TEST(Dcx, FailedSaveOverAnotherFileLeavesIt) {
+  TempDir d;
+  std::string path = d.Path("g.dcx");
+  Bytes old = Make_Bmp(Page_Pic(8));
+  Write_File(path, old);
+  Pic p = Page_Pic(9);
+  Guard h(Decode(Make_Bmp(p)));
+  int32_t failed = 0;
+  for (long nth = 1; nth <= 40; ++nth) {
+    Os_Fault_Set(Os_Fault_Write, nth);
+    int32_t r = IMG_save_bitmap(h.mH, path.c_str(), 11);
+    Os_Fault_Clear();
+    if (r == 0) break;
+    ++failed;
+    EXPECT_EQ(Read_File(path), old) << "write " << nth << " failed";
+  }
+  EXPECT_GT(failed, 2);
+  EXPECT_EQ(IMGLOW_get_pages(path.c_str()), 1);
+  Guard back(IMG_decompress_bitmap(path.c_str()));
+  ASSERT_GE(back.mH, 0);
+  EXPECT_EQ(Compare_Rgb(back.mH, p), "");
+}
+
 // ---- hostile input --------------------------------------------------------
 
 class PcxHostile : public HostileLimits {};
