@@ -75,8 +75,11 @@ int32_t img_dcx_pages(ImgFd aFd) {
 namespace {
 
 // Where the new page goes: behind a new table at aP0, or at the end of the
-// existing DCX there, its offset entered in the table's first free slot.
-int64_t Dcx_Place_Page(ImgFd aFd, int64_t aP0) {
+// existing DCX there. For an existing DCX, *aEntryAt is the table's first
+// free slot, which takes the page's offset only once the page is written
+// (so a page that fails leaves the table as it was); else -1.
+int64_t Dcx_Place_Page(ImgFd aFd, int64_t aP0, int64_t *aEntryAt) {
+  *aEntryAt = -1;
   uint8_t b[Dcx_Hdr_Size] = {};
   int64_t size = img_file_size(aFd);
   bool existing = size >= aP0 + Dcx_Hdr_Size && img_seek(aFd, aP0, 0) == aP0 &&
@@ -102,13 +105,19 @@ int64_t Dcx_Place_Page(ImgFd aFd, int64_t aP0) {
       continue;
     }
     if (size > INT64_C(0xFFFFFFFF)) return ImgErr_Invalid;
-    uint8_t e[4];
-    Bytes_Put_U32(e, uint32_t(size), Byte_Little);
-    if (img_seek(aFd, at, 0) != at) return ImgErr_Write;
-    int32_t r = Img_Write_All(aFd, e, 4);
-    return r < 0 ? r : size;
+    *aEntryAt = at;
+    return size;
   }
   return ImgErr_No_Page;   // every slot holds a page
+}
+
+// The page's offset into its table slot; the output is left at its end.
+int32_t Dcx_Enter_Page(ImgFd aFd, int64_t aEntryAt, int64_t aPage) {
+  int64_t end = img_seek(aFd, 0, 1);
+  uint8_t e[4];
+  Bytes_Put_U32(e, uint32_t(aPage), Byte_Little);
+  if (end < 0 || img_seek(aFd, aEntryAt, 0) != aEntryAt || Img_Write_All(aFd, e, 4) < 0) return ImgErr_Write;
+  return img_seek(aFd, end, 0) == end ? 0 : ImgErr_Write;
 }
 
 // Copies the temporary file from its start to the output's position.
@@ -132,10 +141,12 @@ int32_t img_write_dcx(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
   if (temp == Img_No_Fd) return ImgErr_Create;
   int64_t p0 = img_seek(aFd, 0, 1);
   int32_t r = img_write_pcx(temp, aHdr, aSrc, aCtx);
-  int64_t page = r < 0 ? r : p0 < 0 ? int64_t(ImgErr_Write) : Dcx_Place_Page(aFd, p0);
+  int64_t entryAt = -1;
+  int64_t page = r < 0 ? r : p0 < 0 ? int64_t(ImgErr_Write) : Dcx_Place_Page(aFd, p0, &entryAt);
   if (page < 0) r = int32_t(page);
   else if (img_seek(aFd, page, 0) != page) r = ImgErr_Write;
   else r = Dcx_Copy_Page(temp, aFd);
+  if (r == 0 && entryAt >= 0) r = Dcx_Enter_Page(aFd, entryAt, page);
   img_close(temp);
   Img_Get_File_Ops()->mDelete(name);
   return r;

@@ -351,6 +351,60 @@ TEST(Dcx, FailedWritesLeaveNoTemporaryFile) {
   EXPECT_EQ(IMGLOW_get_pages(path.c_str()), 1);
 }
 
+// A page that cannot be added, because a write fails on the way, leaves
+// the file as it was: the same pages, each as it was stored. (TIFF, the
+// other format that takes pages in place, is held to the same.)
+TEST(Dcx, FailedAppendLeavesThePagesAsTheyWere) {
+  for (int32_t type : {11, 0}) {
+    TempDir d;
+    std::string path = d.Path(type ? "f.dcx" : "f.tif");
+    Pic p0 = Page_Pic(6), p1 = Page_Pic(7);
+    Guard h0(Decode(Make_Bmp(p0))), h1(Decode(Make_Bmp(p1)));
+    ASSERT_EQ(IMG_save_bitmap(h0.mH, path.c_str(), type), 0);
+    int32_t failed = 0;
+    for (long nth = 1; nth <= 40; ++nth) {
+      Os_Fault_Set(Os_Fault_Write, nth);
+      int32_t r = IMG_save_bitmap(h1.mH, path.c_str(), type);
+      Os_Fault_Clear();
+      if (r == 0) break;   // the fault came after the last write
+      ++failed;
+      EXPECT_EQ(IMGLOW_get_pages(path.c_str()), 1) << "type " << type << ", write " << nth << " failed";
+      Guard g(IMG_decompress_bitmap(path.c_str()));
+      EXPECT_EQ(Compare_Rgb(g.mH, p0), "") << "type " << type << ", write " << nth << " failed";
+    }
+    EXPECT_GT(failed, 2) << type;
+    EXPECT_EQ(IMGLOW_get_pages(path.c_str()), 2) << type;
+    Bytes file = Read_File(path);
+    Guard g1(IMG_decompress_bitmap_mem(file.data(), file.size(), 1));
+    EXPECT_EQ(Compare_Rgb(g1.mH, p1), "") << type;
+  }
+}
+
+// A file of another kind under the name is replaced only by a whole DCX:
+// a save that fails on the way leaves it as it was.
+TEST(Dcx, FailedSaveOverAnotherFileLeavesIt) {
+  TempDir d;
+  std::string path = d.Path("g.dcx");
+  Bytes old = Make_Bmp(Page_Pic(8));
+  Write_File(path, old);
+  Pic p = Page_Pic(9);
+  Guard h(Decode(Make_Bmp(p)));
+  int32_t failed = 0;
+  for (long nth = 1; nth <= 40; ++nth) {
+    Os_Fault_Set(Os_Fault_Write, nth);
+    int32_t r = IMG_save_bitmap(h.mH, path.c_str(), 11);
+    Os_Fault_Clear();
+    if (r == 0) break;
+    ++failed;
+    EXPECT_EQ(Read_File(path), old) << "write " << nth << " failed";
+  }
+  EXPECT_GT(failed, 2);
+  EXPECT_EQ(IMGLOW_get_pages(path.c_str()), 1);
+  Guard back(IMG_decompress_bitmap(path.c_str()));
+  ASSERT_GE(back.mH, 0);
+  EXPECT_EQ(Compare_Rgb(back.mH, p), "");
+}
+
 // ---- hostile input --------------------------------------------------------
 
 class PcxHostile : public HostileLimits {};

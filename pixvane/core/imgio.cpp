@@ -176,24 +176,37 @@ int32_t img_read(ImgFd aFd, void *aBuf, int32_t aCount) {
   return n;
 }
 
+namespace {
+int32_t Io_Write_Plain(ImgFd aFd, const void *aBuf, int32_t aCount) {
+  if (aFd == Img_Mem_Fd) return Io_Mem_Write(aBuf, aCount);
+  if (aFd == Img_No_Fd) return -1;
+  int64_t r = wOps->mWrite(aFd, aBuf, size_t(aCount));
+  return r < 0 ? -1 : int32_t(r);
+}
+
+// Scrambled data goes out through a buffer of its own: the caller's bytes
+// are never written to, so constant tables and read-only blocks may be
+// handed in. Ends at the first short piece; the bytes written so far.
+int32_t Io_Write_Scrambled(ImgFd aFd, const void *aBuf, int32_t aCount) {
+  uint8_t piece[4096];
+  const uint8_t *p = static_cast<const uint8_t *>(aBuf);
+  int32_t done = 0;
+  while (done < aCount) {
+    int32_t n = aCount - done < int32_t(sizeof piece) ? aCount - done : int32_t(sizeof piece);
+    for (int32_t i = 0; i < n; ++i) piece[i] = uint8_t(p[done + i] ^ wKeyByte);
+    int32_t put = Io_Write_Plain(aFd, piece, n);
+    if (put < 0) return done ? done : put;
+    done += put;
+    if (put < n) break;
+  }
+  return done;
+}
+}  // namespace
+
 int32_t img_write(ImgFd aFd, const void *aBuf, int32_t aCount) {
   if (aCount <= 0) return 0;
   if (wWriteFn) return wWriteFn(aFd, aBuf, aCount);
-  // Scrambling works on the caller's bytes in place and restores them, so
-  // the caller's buffer is unchanged whatever the write answers.
-  void *buf = const_cast<void *>(aBuf);
-  if (wScramble) Io_Scramble(buf, aCount);
-  int32_t n;
-  if (aFd == Img_Mem_Fd) {
-    n = Io_Mem_Write(aBuf, aCount);
-  } else if (aFd == Img_No_Fd) {
-    n = -1;
-  } else {
-    int64_t r = wOps->mWrite(aFd, aBuf, size_t(aCount));
-    n = r < 0 ? -1 : int32_t(r);
-  }
-  if (wScramble) Io_Scramble(buf, aCount);
-  return n;
+  return wScramble ? Io_Write_Scrambled(aFd, aBuf, aCount) : Io_Write_Plain(aFd, aBuf, aCount);
 }
 
 int32_t Img_Read_Upto(ImgFd aFd, void *aBuf, int32_t aCount) {

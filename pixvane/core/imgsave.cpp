@@ -45,12 +45,14 @@ int32_t Save_Prepare_Header(ImgHdlRec *aRec, uint8_t *aHdr, ImgFetchCtx *aCtx) {
 }
 
 // True when an existing file may take a page of this type: TIFF pages go
-// only behind a little-endian TIFF. The descriptor is left at the start.
+// only behind a little-endian TIFF, DCX pages only into a DCX. The
+// descriptor is left at the start.
 bool Save_Appends_To(ImgFd aFd, int32_t aType) {
-  if (img_detect_slot(aType) != 0) return true;
+  static const uint8_t kDcx[4] = {0xB1, 0x68, 0xDE, 0x3A};
   uint8_t h[4] = {};
-  bool tiff = Img_Read_Upto(aFd, h, 4) == 4 && memcmp(h, "II*\0", 4) == 0;
-  return img_seek(aFd, 0, 0) == 0 && tiff;
+  bool read = Img_Read_Upto(aFd, h, 4) == 4;
+  bool fits = img_detect_slot(aType) == 0 ? memcmp(h, "II*\0", 4) == 0 : memcmp(h, kDcx, 4) == 0;
+  return img_seek(aFd, 0, 0) == 0 && read && fits;
 }
 
 // Opens the target of a named save; aTemp gets the scratch name when the

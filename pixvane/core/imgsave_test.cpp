@@ -190,6 +190,29 @@ TEST(ImgSave, BrightnessAndContrastShapeTheSavedImage) {
   }
 }
 
+
+// With scrambling on, every writer's file reads back through the same key,
+// including the fixed bytes a writer keeps as constants (headers, end
+// marks, padding): those are scrambled on their way out, never in place.
+TEST(ImgSave, ScrambledFilesOfEveryWriterReadBack) {
+  struct Case {
+    int32_t type, bits;
+  } cases[] = {{0, 8}, {1, 8}, {12, 8}, {5, 8}, {6, 8}, {26, 8}, {37, 1}, {37, 8}, {2, 8}, {3, 24}};
+  for (const Case &c : cases) {
+    Pic p = Make_Pic(13, 6, c.bits, 5);
+    Guard g(Decode(Make_Bmp(p)));
+    ASSERT_GE(g.mH, 0);
+    IMG_set_encrypt(1, 0x1234);
+    int32_t err = 0;
+    Bytes file = Save_Mem(g.mH, c.type, &err);
+    Guard back(err < 0 ? ImgHdl(err) : IMG_decompress_bitmap_mem(file.data(), file.size(), 0));
+    IMG_set_encrypt(0, 0);
+    ASSERT_EQ(err, 0) << "type " << c.type;
+    ASSERT_GE(back.mH, 0) << "type " << c.type;
+    EXPECT_EQ(Compare_Rgb(back.mH, p), "") << "type " << c.type;
+  }
+}
+
 }  // namespace
 
 }  // namespace imgsave_test

@@ -7,6 +7,7 @@
 // The manager is loaded by its full path in the Windows folder only, never
 // through the library search. Scans of 16 bits per pixel become 24-bit
 // handles.
+#include <cstdio>
 #include <cstring>
 
 #include "bytes.h"
@@ -311,32 +312,47 @@ bool Scan_One_File(int32_t aType) {
   return aType == 0 || aType == 7 || aType == 8 || aType == 10 || aType == 11 || aType == 16;
 }
 
+// Saves a page as the start of a new file of that name. A file already
+// there is set aside until the page is saved, and put back when it is not,
+// so a run that brings nothing leaves it as it was.
+int32_t Scan_Save_Fresh(ImgHdl aHdl, const char *aPath, int32_t aType) {
+  char aside[MAX_PATH + 32] = {};
+  if (GetFileAttributesA(aPath) != INVALID_FILE_ATTRIBUTES) {
+    for (int i = 0; i < 100 && !aside[0]; ++i) {
+      snprintf(aside, sizeof aside, "%s.~scan%d", aPath, i);
+      if (!MoveFileExA(aPath, aside, 0)) aside[0] = 0;
+    }
+    if (!aside[0]) return ImgErr_Create;
+  }
+  int32_t r = IMG_save_bitmap(aHdl, aPath, aType);
+  if (aside[0]) {
+    if (r < 0) {
+      DeleteFileA(aPath);
+      MoveFileExA(aside, aPath, 0);
+    } else {
+      DeleteFileA(aside);
+    }
+  }
+  return r;
+}
+
 // G. Every pending page to files.
 int32_t Scan_All_Pages() {
   int32_t type = wScan.mType == -1 ? 1 : wScan.mType;
   const char *prefix = wScan.mPath ? wScan.mPath : "";
   bool one = Scan_One_File(type) && wScan.mPath && wScan.mPath[0];
-  if (one) {
-    // A fresh file: the first page starts it, later pages are added.
-    HANDLE f = CreateFileA(wScan.mPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (f != INVALID_HANDLE_VALUE) {
-      CloseHandle(f);
-      DeleteFileA(wScan.mPath);
-    }
-  }
   int32_t r = 0;
   for (int32_t page = 0;; ++page) {
     char name[MAX_PATH + 16];
-    if (!one) {
-      if (!Img_Scan_Page_Name(prefix, page, name, sizeof name)) {
-        r = ImgErr_Create;
-        break;
-      }
-      DeleteFileA(name);
+    if (!one && !Img_Scan_Page_Name(prefix, page, name, sizeof name)) {
+      r = ImgErr_Create;
+      break;
     }
     int32_t h = Scan_Page();
     if (h >= 0) {
-      int32_t s = IMG_save_bitmap(h, one ? wScan.mPath : name, type);
+      // The first page starts the one file afresh; later pages are added.
+      int32_t s = one && page > 0 ? IMG_save_bitmap(h, wScan.mPath, type)
+                                  : Scan_Save_Fresh(h, one ? wScan.mPath : name, type);
       IMG_delete_bitmap(h);
       if (s < 0) h = s;
     }

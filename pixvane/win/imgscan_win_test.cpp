@@ -9,6 +9,7 @@
 #include <string>
 
 #include "imgscanfmt.h"
+#include "imgtype.h"
 #include "imgshow_win.h"
 #include "pixtest_file.h"
 #include "pixtest_util.h"
@@ -158,6 +159,34 @@ TEST_F(ImgScanWin, PagesToFiles) {
   EXPECT_EQ(Seen().find("close;"), std::string::npos);
   EXPECT_EQ(IMG_scan_acquire(mWnd, 0), ImgErr_Stopped);
   EXPECT_EQ(Seen().find("open;", 1), std::string::npos) << Seen();   // the source was not opened again
+}
+
+// A run of pages that brings none (the user cancels the first transfer)
+// leaves the files it would have written as they were: the one file of a
+// multi-page type and the first page file of the others.
+TEST_F(ImgScanWin, CancelledPagesLeaveExistingFilesAlone) {
+  Bits(24);
+  TempDir dir;
+  struct Case {
+    int32_t type;
+    std::string path, file;
+  } cases[] = {{0, dir.Path("all.tif"), dir.Path("all.tif")}, {1, dir.Path("scan"), dir.Path("scan00000000.img")}};
+  for (const Case &c : cases) {
+    Bytes old = Make_Bmp(Make_Pic(6, 4, 24, 9));
+    Write_File(c.file, old);
+    Script("pages=2;cancel=0");
+    EXPECT_EQ(IMG_scan_pages(mWnd, c.path.c_str(), c.type, 0), ImgErr_Stopped) << c.type;
+    EXPECT_TRUE(std::filesystem::exists(c.file) && Read_File(c.file) == old) << c.file;
+  }
+  // A run that brings its pages starts the one file afresh.
+  Script("pages=2");
+  ASSERT_EQ(IMG_scan_pages(mWnd, cases[0].path.c_str(), 0, 0), 0);
+  EXPECT_EQ(IMGLOW_get_pages(cases[0].path.c_str()), 2);
+  Guard first(IMG_decompress_bitmap(cases[0].path.c_str()));
+  ASSERT_GE(first.mH, 0);
+  EXPECT_EQ(Hdl_Pixel(first.mH, 5, 6), Page_Rgb(5, 6, 0));
+  for (const auto &f : std::filesystem::directory_iterator(dir.mDir))
+    EXPECT_EQ(f.path().string().find("~scan"), std::string::npos) << f.path().string();
 }
 
 TEST_F(ImgScanWin, CancelAndErrors) {
