@@ -2,6 +2,7 @@
 // the system code page, the locale comparison, MessageBeep and the
 // debugger's output.
 #include <windows.h>
+#include <psapi.h>
 
 #include <string>
 
@@ -34,6 +35,28 @@ void *Os_Heap_Realloc(void *aPtr, size_t aSize) {
 
 void Os_Heap_Free(void *aPtr) {
   if (aPtr) HeapFree(Heap(), 0, aPtr);
+}
+
+namespace {
+bool Memory_Counters(PROCESS_MEMORY_COUNTERS *aCounters) {
+  aCounters->cb = sizeof *aCounters;
+  return GetProcessMemoryInfo(GetCurrentProcess(), aCounters, sizeof *aCounters);
+}
+}  // namespace
+
+int64_t Os_Page_Faults() {
+  PROCESS_MEMORY_COUNTERS c;
+  return Memory_Counters(&c) ? int64_t{c.PageFaultCount} : 0;
+}
+
+int64_t Os_Memory_KB() {
+  PROCESS_MEMORY_COUNTERS c;
+  return Memory_Counters(&c) ? int64_t(c.WorkingSetSize / 1024) : 0;
+}
+
+int64_t Os_Peak_Memory_KB() {
+  PROCESS_MEMORY_COUNTERS c;
+  return Memory_Counters(&c) ? int64_t(c.PeakWorkingSetSize / 1024) : 0;
 }
 
 int Os_File_Open(const UniChar *aPath, int aMode, int aShare, OsFile *aFile) {

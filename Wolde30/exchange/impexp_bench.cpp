@@ -25,8 +25,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "db.h"
 #include "dbfpkg.h"
@@ -42,6 +40,7 @@
 #include "impexpputout.h"
 #include "imsrptgen_int.h"
 #include "numfmt.h"
+#include "os.h"
 #include "rwbf.h"
 #include "txtscan.h"
 
@@ -59,10 +58,16 @@ const char *const kNames[6] = {"import (no monitor)", "SQLite split + INSERT in 
 long gExportFaults[2] = {0, 0};
 int gExportRuns[2] = {0, 0};
 
-long Minor_Faults() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_minflt;
+long Minor_Faults() { return static_cast<long>(Os_Page_Faults()); }
+
+// A scratch file of this run in the system's folder for them.
+std::string Scratch_Path(const char *aWho, const char *aExt) {
+  UniChar dir[512];
+  if (Os_Temp_Dir(dir, 512) != 0) dir[0] = 0;
+  std::string path;
+  for (const UniChar *c = dir; *c; ++c) path += static_cast<char>(*c);
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  return path + "impexp_bench_" + aWho + "_" + std::to_string(stamp % 1000000007) + aExt;
 }
 
 double Seconds_Since(std::chrono::steady_clock::time_point aStart) {
@@ -259,10 +264,7 @@ void BM_SQLite_Export(benchmark::State &state) {
 // (Arg 0) the whole text built, made bytes and then written, for a
 // comparison. SQLite's rows joined with tabs are written as they come,
 // flushed to the disk (Arg 1) or not.
-std::string Text_Path(const char *aWho) {
-  const char *dir = std::getenv("TMPDIR");
-  return std::string(dir && *dir ? dir : "/tmp") + "/impexp_bench_" + aWho + "_" + std::to_string(getpid()) + ".txt";
-}
+std::string Text_Path(const char *aWho) { return Scratch_Path(aWho, ".txt"); }
 
 void BM_Text_Export_File(benchmark::State &state) {
   const bool pieces = state.range(0) != 0;
@@ -324,10 +326,7 @@ double gHtmlTimes[3] = {1e9, 1e9, 1e9};
 const char *const kHtmlNames[3] = {"HTML export into a file", "SQLite .mode html into a file",
                                    "SQLite .mode html into a file flushed to the disk"};
 
-std::string Html_Path(const char *aWho) {
-  const char *dir = std::getenv("TMPDIR");
-  return std::string(dir && *dir ? dir : "/tmp") + "/impexp_bench_" + aWho + "_" + std::to_string(getpid()) + ".html";
-}
+std::string Html_Path(const char *aWho) { return Scratch_Path(aWho, ".html"); }
 
 // The page of the report as the export command builds and writes it (an
 // ANSI file: the page's bytes, written while it is built); the bytes
