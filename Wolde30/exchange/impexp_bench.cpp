@@ -25,6 +25,11 @@
 #include <string>
 #include <vector>
 
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "db.h"
 #include "dbfpkg.h"
@@ -59,6 +64,15 @@ long gExportFaults[2] = {0, 0};
 int gExportRuns[2] = {0, 0};
 
 long Minor_Faults() { return static_cast<long>(Os_Page_Faults()); }
+
+// A file's written bytes flushed through to the disk; 0 when done.
+int Flush_To_Disk(FILE *aFile) {
+#if defined(_WIN32)
+  return _commit(_fileno(aFile));
+#else
+  return fsync(fileno(aFile));
+#endif
+}
 
 // A scratch file of this run in the system's folder for them.
 std::string Scratch_Path(const char *aWho, const char *aExt) {
@@ -308,7 +322,7 @@ void BM_SQLite_Text_File(benchmark::State &state) {
       std::fputs("\r\n", out);
     }
     sqlite3_finalize(sel);
-    if (out && flush && (std::fflush(out) != 0 || fsync(fileno(out)) != 0)) state.SkipWithError("cannot flush");
+    if (out && flush && (std::fflush(out) != 0 || Flush_To_Disk(out) != 0)) state.SkipWithError("cannot flush");
     if (!out || std::fclose(out) != 0) state.SkipWithError("cannot write the text file");
   }
   sqlite3_close(db);
@@ -389,7 +403,7 @@ void BM_SQLite_Html(benchmark::State &state) {
       std::fputs("</TR>\n", out);
     }
     sqlite3_finalize(sel);
-    if (out && flush && (std::fflush(out) != 0 || fsync(fileno(out)) != 0)) state.SkipWithError("cannot flush");
+    if (out && flush && (std::fflush(out) != 0 || Flush_To_Disk(out) != 0)) state.SkipWithError("cannot flush");
     if (!out || std::fclose(out) != 0) state.SkipWithError("cannot write the HTML file");
     double &best = gHtmlTimes[flush ? 2 : 1];
     best = std::min(best, Seconds_Since(start));

@@ -28,11 +28,14 @@ class State {
  public:
   State(int64_t aIterations, const std::vector<int64_t> &aArgs) : mMax(aIterations), mArgs(aArgs) {}
 
+  struct Value {
+    ~Value() {}   // the loop's variable goes unused: a type with a destructor draws no warning
+  };
   struct Iterator {
     State *mState;
     bool operator!=(const Iterator &) { return mState->Keep_Running(); }
     void operator++() { ++mState->mDone; }
-    int operator*() const { return 0; }
+    Value operator*() const { return Value{}; }
   };
   Iterator begin();
   Iterator end() { return Iterator{this}; }
