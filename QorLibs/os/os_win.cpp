@@ -496,8 +496,50 @@ size_t Os_Wide_To_Narrow(const UniChar *aText, size_t aLen, char *aOut, size_t a
   return got > 0 ? static_cast<size_t>(got) : 0;
 }
 
+namespace {
+// Text of letters, digits and spaces of the ASCII range alone is ordered by
+// the system, in a locale without contractions of such letters (English),
+// as here: by the characters' places (space, digits, letters whatever their
+// case), the shorter text first where one begins the other, then by case at
+// the first character that differs only so (small before capital). The
+// system's call costs a sort much more than the comparison (Wine's above
+// all), so such text is compared here and all other text by the system.
+int Plain_Place(UniChar aChar) {
+  if (aChar == u' ') return 1;
+  if (aChar >= u'0' && aChar <= u'9') return 2 + (aChar - u'0');
+  if (aChar >= u'a' && aChar <= u'z') return 12 + (aChar - u'a');
+  if (aChar >= u'A' && aChar <= u'Z') return 12 + (aChar - u'A');
+  return 0;
+}
+
+bool Plain_Text(const UniChar *aText, size_t aLen) {
+  for (size_t i = 0; i < aLen; ++i)
+    if (!Plain_Place(aText[i])) return false;
+  return true;
+}
+
+bool Plain_Locale() {
+  static const bool plain = PRIMARYLANGID(LANGIDFROMLCID(GetSystemDefaultLCID())) == LANG_ENGLISH;
+  return plain;
+}
+
+int Plain_Compare(const UniChar *a, size_t aLen, const UniChar *b, size_t bLen, bool aIgnoreCase) {
+  const size_t n = aLen < bLen ? aLen : bLen;
+  for (size_t i = 0; i < n; ++i) {
+    const int pa = Plain_Place(a[i]), pb = Plain_Place(b[i]);
+    if (pa != pb) return pa < pb ? -1 : 1;
+  }
+  if (aLen != bLen) return aLen < bLen ? -1 : 1;
+  if (aIgnoreCase) return 0;
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return a[i] > b[i] ? -1 : 1;   // small letters are above capitals in the code
+  return 0;
+}
+}  // namespace
+
 int Os_Compare_Text(const UniChar *a, size_t aLen, const UniChar *b, size_t bLen,
                     bool aIgnoreCase) {
+  if (Plain_Locale() && Plain_Text(a, aLen) && Plain_Text(b, bLen)) return Plain_Compare(a, aLen, b, bLen, aIgnoreCase);
   int r = CompareStringW(LOCALE_SYSTEM_DEFAULT, aIgnoreCase ? NORM_IGNORECASE : 0,
                          reinterpret_cast<const wchar_t *>(a), static_cast<int>(aLen),
                          reinterpret_cast<const wchar_t *>(b), static_cast<int>(bLen));
