@@ -202,14 +202,24 @@ function(varnel_fuzzers dir)
   endforeach()
 endfunction()
 
+# The benchmarks the win tree builds too (benchkit/): the database's and the
+# application's pairs timed beside SQLite.
+set(VARNEL_WIN_BENCHES db_bench rptsetup_bench impexp_bench fldvalfm_bench dbsearch_bench)
+
 function(varnel_benches dir)
   if(NOT VARNEL_BENCH)
     return()
   endif()
-  find_package(benchmark REQUIRED)
+  if(NOT WIN32)
+    find_package(benchmark REQUIRED)
+  endif()
   file(GLOB benches CONFIGURE_DEPENDS ${dir}/*_bench.cpp)
   foreach(f ${benches})
     get_filename_component(n ${f} NAME_WE)
+    # The win tree builds those timed beside the native tree's figures.
+    if(WIN32 AND NOT n IN_LIST VARNEL_WIN_BENCHES)
+      continue()
+    endif()
     add_executable(${n} ${f})
     target_link_libraries(${n} PRIVATE ${ARGN} benchmark::benchmark)
     # The sanitizer tree builds the benchmarks only so that they keep

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """One table of every benchmark that runs beside a peer.
 
-bench_table.py DIR reads the JSON files that scripts/bench.sh wrote (one per
-benchmark program, each run with repetitions) and prints, for each pair, our
-time, the peer's, the ratio peer / ours (higher is better) and the aim. A
+bench_table.py DIR [WIN_DIR] reads the JSON files that scripts/bench.sh wrote
+(one per benchmark program, each run with repetitions; WIN_DIR holds those of
+the win tree's programs run under Wine) and prints, for each pair, our time,
+the peer's and the ratio peer / ours (higher is better) of each tree, the
+Windows ratio as a share of the native one, and the aim. A
 time is the minimum processor time over the repetitions; the spread beside it
 is max / min, since a shared machine moves a single run by a factor of two.
 The keys timed under Wine (keybench.txt, keybench_prog's figures) have no
@@ -100,25 +102,36 @@ def cell(samples):
     return f"{low:.3g} ms (x{max(samples) / low:.2f}, n={len(samples)})", low
 
 
+def pair(times, program, ours, peer):
+    """(ours text, peer text, ratio text, ratio) of one pair in one tree."""
+    got = times.get(program, {})
+    ours_text, ours_ms = cell(got.get(ours, []))
+    peer_text, peer_ms = cell(got.get(peer, []))
+    ratio = peer_ms / ours_ms if ours_ms and peer_ms else None
+    return ours_text, peer_text, f"{ratio:.2f}" if ratio else "-", ratio
+
+
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: bench_table.py DIR")
+    if len(sys.argv) not in (2, 3):
+        sys.exit("usage: bench_table.py DIR [WIN_DIR]")
     times = load(sys.argv[1])
-    print("| work | ours | peer | peer / ours | aim |")
-    print("|---|---|---|---|---|")
+    win = load(sys.argv[2]) if len(sys.argv) == 3 and os.path.isdir(sys.argv[2]) else {}
+    print("| work | native: ours | peer | peer / ours | Wine: ours | peer | peer / ours | Wine / native | aim |")
+    print("|---|---|---|---|---|---|---|---|---|")
     for work, program, ours, peer, aim in PAIRS:
-        got = times.get(program, {})
-        ours_text, ours_ms = cell(got.get(ours, []))
-        peer_text, peer_ms = cell(got.get(peer, []))
-        ratio = f"{peer_ms / ours_ms:.2f}" if ours_ms and peer_ms else "-"
+        n_ours, n_peer, n_ratio_text, n_ratio = pair(times, program, ours, peer)
+        w_ours, w_peer, w_ratio_text, w_ratio = pair(win, program, ours, peer)
+        # The Windows build's ratio against the native one's: the aim is 80%.
+        share = f"{100 * w_ratio / n_ratio:.0f}%" if w_ratio and n_ratio else "-"
         aim_text = f">= {aim}" if aim else "-"
-        print(f"| {work} | {ours_text} | {peer_text} | {ratio} | {aim_text} |")
+        print(f"| {work} | {n_ours} | {n_peer} | {n_ratio_text} | {w_ours} | {w_peer} | {w_ratio_text} | {share} |"
+              f" {aim_text} |")
     keys = load_keys(sys.argv[1])
     for work, kind, aim in KEYS:
         got = keys.get(kind)
         ours_text = f"{got[1]:.3g} ms ({got[0]:.3g}-{got[2]:.3g})" if got else "-"
         met = "" if not got else " met" if got[1] < aim else " not met"
-        print(f"| {work} | {ours_text} | - | - | < {aim:.3g} ms{met} |")
+        print(f"| {work} | - | - | - | {ours_text} | - | - | - | < {aim:.3g} ms{met} |")
 
 
 if __name__ == "__main__":

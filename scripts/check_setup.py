@@ -45,7 +45,7 @@ TOOLS = {
     'bmptopnm': 'netpbm', 'ppmtobmp': 'netpbm', 'pamtogif': 'netpbm', 'pnminfo': 'netpbm',
     'icotool': 'icoutils', 'wrestool': 'icoutils',
     'gs': 'ghostscript', 'chromium': 'chromium',
-    'hunspell': 'hunspell', 'sqlite3': 'sqlite3', 'git': 'git',
+    'hunspell': 'hunspell', 'sqlite3': 'sqlite3', 'git': 'git', 'npm': 'npm',
     'taskset': 'util-linux', 'sudo': 'sudo', 'ps': 'procps', 'pgrep': 'procps', 'pkill': 'procps',
     'xxd': 'xxd', 'file': 'file', 'hexdump': 'bsdextrautils', 'column': 'bsdextrautils',
 }
@@ -100,8 +100,10 @@ def files(top, suffixes):
 
 def setup_packages(top):
     text = open(os.path.join(top, 'scripts', 'setup.sh')).read()
-    m = re.search(r'PACKAGES=\((.*?)\)', text, re.S)
-    return set(re.sub(r'#.*', '', m.group(1)).split())
+    found = set()
+    for listed in re.findall(r'PACKAGES\+?=\((.*?)\)', text, re.S):
+        found |= set(re.sub(r'#.*', '', listed).split())
+    return found
 
 
 # ---- shell: the words that stand where a command stands

@@ -8,10 +8,6 @@
 
 #include "os.h"
 
-#if !defined(_WIN32)
-#include <sys/resource.h>
-#endif
-
 TEST(Mem, BlockOfZeroBytesIsUsable) {
   Hdl h = Hdl_New(0);
   ASSERT_NE(h, nullptr);
@@ -41,12 +37,14 @@ TEST(Mem, FailedResizeKeepsTheOldBlock) {
   Disp_Hdl(h);
 }
 
-#if !defined(_WIN32)
 namespace {
-long Minor_Faults() {
-  rusage use{};
-  getrusage(RUSAGE_SELF, &use);
-  return use.ru_minflt;
+// Pages the process has been given anew so far: the system's count of page
+// faults where it keeps one, else (Wine) its resident memory in pages, which
+// grows by the pages a block touches for the first time and not by pages
+// that the process still holds from a block given back.
+long Fresh_Pages() {
+  const int64_t faults = Os_Page_Faults();
+  return static_cast<long>(faults > 0 ? faults : Os_Memory_KB() / 4);
 }
 
 bool Heap_Is_The_Systems() {
@@ -73,11 +71,11 @@ TEST(Mem, LargeBlocksGivenBackAreTakenAgainWithoutFreshPages) {
     memset(first, 1, static_cast<size_t>(size));
     Disp_Hdl(first);
     for (int round = 0; round < 2; ++round) {
-      long before = Minor_Faults();
+      long before = Fresh_Pages();
       Hdl again = Hdl_New(size);
       ASSERT_NE(again, nullptr);
       memset(again, 2, static_cast<size_t>(size));
-      long fresh = Minor_Faults() - before;
+      long fresh = Fresh_Pages() - before;
       Disp_Hdl(again);
       EXPECT_LT(fresh, size / kPage / 8);
     }
@@ -85,11 +83,13 @@ TEST(Mem, LargeBlocksGivenBackAreTakenAgainWithoutFreshPages) {
 }
 
 // A block grown step by step, as a column is while records are added, and
-// given back, grows the second time without faulting in its pages again.
+// given back, grows the second time without fresh pages: counted up to the
+// end of its growth, before it is given back again.
 TEST(Mem, GrowingBlockReusesThePagesOfTheLastOne) {
   if (!Heap_Is_The_Systems()) GTEST_SKIP() << "a sanitizer's allocator";
   constexpr int32_t kEnd = 12 << 20;
-  auto grow = [] {
+  auto grow = [](long *aFresh) {
+    const long before = Fresh_Pages();
     Hdl h = Hdl_New(0);
     for (int32_t size = 64 << 10; h && size <= kEnd; size += size / 2) {
       Hdl grown = Hdl_Resize(h, size);
@@ -98,15 +98,15 @@ TEST(Mem, GrowingBlockReusesThePagesOfTheLastOne) {
       memset(h, 3, static_cast<size_t>(size));
     }
     bool whole = h && Hdl_Size(h) > kEnd / 2;
+    *aFresh = Fresh_Pages() - before;
     Disp_Hdl(h);
     return whole;
   };
-  ASSERT_TRUE(grow());
-  long before = Minor_Faults();
-  ASSERT_TRUE(grow());
-  EXPECT_LT(Minor_Faults() - before, kEnd / 4096 / 8);
+  long fresh = 0;
+  ASSERT_TRUE(grow(&fresh));
+  ASSERT_TRUE(grow(&fresh));
+  EXPECT_LT(fresh, kEnd / 4096 / 8);
 }
-#endif
 
 // Sizes at 0, 1, the largest block and beyond, and negative counts or sizes.
 // A refused size never reaches the heap; an accepted one does (the heap is

@@ -27,8 +27,6 @@
 #include <cstring>
 #include <string>
 
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 #include "calcfld.h"
 #include "db.h"
@@ -37,6 +35,7 @@
 #include "fs_testutil.h"
 #include "lrbf.h"
 #include "numfmt.h"
+#include "os.h"
 
 namespace {
 
@@ -62,10 +61,7 @@ Row Row_Of(int i) {
 
 // Pages the system had to fault in: what made these figures swing with the
 // load and with the runs before them.
-int64_t Minor_Faults() {
-  rusage u{};
-  return getrusage(RUSAGE_SELF, &u) == 0 ? int64_t{u.ru_minflt} : 0;
-}
+int64_t Minor_Faults() { return Os_Page_Faults(); }
 
 double Seconds_Since(std::chrono::steady_clock::time_point aStart) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
@@ -311,14 +307,15 @@ BENCHMARK(BM_SQLite_Edit_Recalc_Chain)->Unit(benchmark::kMillisecond);
 
 // ---- peak memory of an open ------------------------------------------------------------
 
-int64_t Peak_KB() {
-  struct rusage u;
-  return getrusage(RUSAGE_SELF, &u) == 0 ? int64_t{u.ru_maxrss} : 0;
-}
+int64_t Peak_KB() { return Os_Peak_Memory_KB(); }
 
 int64_t File_KB(const std::string &aPath) {
-  struct stat st;
-  return stat(aPath.c_str(), &st) == 0 ? int64_t{st.st_size} / 1024 : 0;
+  FILE *f = std::fopen(aPath.c_str(), "rb");
+  if (!f) return 0;
+  std::fseek(f, 0, SEEK_END);
+  const long size = std::ftell(f);
+  std::fclose(f);
+  return size > 0 ? int64_t{size} / 1024 : 0;
 }
 
 bool Save_Doc(const std::string &aPath) {
@@ -379,12 +376,18 @@ int Memory(const char *aSelf, const std::string &aDir) {
   const std::string doc = aDir + "/items.vrn", lite = aDir + "/items.sqlite";
   if (!Save_Doc(doc)) return 1;
   std::remove(lite.c_str());
-  auto quoted = [](const std::string &aText) { return "'" + aText + "'"; };
+  auto quoted = [](const std::string &aText) { return "\"" + aText + "\""; };   // both shells take it
   const std::string self = quoted(aSelf);
   const std::string runs[] = {self + " --open-doc " + quoted(doc), self + " --write-sqlite " + quoted(lite),
                               self + " --open-sqlite " + quoted(lite), self + " --hold-sqlite " + quoted(lite)};
-  for (const std::string &r : runs)
-    if (std::system(r.c_str()) != 0) return 1;
+  for (const std::string &r : runs) {
+#if defined(_WIN32)
+    const std::string line = quoted(r);   // the command interpreter takes off the outer quotes
+#else
+    const std::string &line = r;
+#endif
+    if (std::system(line.c_str()) != 0) return 1;
+  }
   return 0;
 }
 

@@ -19,6 +19,15 @@ void *Os_Heap_Alloc(size_t aSize, bool aZero);     // null when refused
 void *Os_Heap_Realloc(void *aPtr, size_t aSize);   // null when refused; aPtr stays valid
 void Os_Heap_Free(void *aPtr);
 
+// The process's own counters, for benchmarks and for tests of the heap's
+// reuse of pages: the pages the system had to fault in so far (minor faults
+// on POSIX, page faults on Windows), and its resident memory (working set)
+// now and at its peak, in KB. 0 where the system does not tell (Wine counts
+// no page faults).
+int64_t Os_Page_Faults();
+int64_t Os_Memory_KB();
+int64_t Os_Peak_Memory_KB();
+
 // ---- files ----------------------------------------------------------------
 typedef struct OsFileRec *OsFile;   // null = no file
 

@@ -12,6 +12,7 @@
 #include <malloc.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,6 +144,25 @@ void *Os_Heap_Realloc(void *aPtr, size_t aSize) {
 }
 
 void Os_Heap_Free(void *aPtr) { free(aPtr); }
+
+int64_t Os_Page_Faults() {
+  rusage use{};
+  return getrusage(RUSAGE_SELF, &use) == 0 ? int64_t{use.ru_minflt} : 0;
+}
+
+int64_t Os_Memory_KB() {
+  FILE *f = fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  long long size = 0, resident = 0;
+  const bool read = fscanf(f, "%lld %lld", &size, &resident) == 2;
+  fclose(f);
+  return read ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+int64_t Os_Peak_Memory_KB() {
+  rusage use{};
+  return getrusage(RUSAGE_SELF, &use) == 0 ? int64_t{use.ru_maxrss} : 0;
+}
 
 int Os_File_Open(const UniChar *aPath, int aMode, int aShare, OsFile *aFile) {
   *aFile = nullptr;

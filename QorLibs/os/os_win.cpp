@@ -2,8 +2,11 @@
 // the system code page, the locale comparison, MessageBeep and the
 // debugger's output.
 #include <windows.h>
+#include <psapi.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "os.h"
 
@@ -21,19 +24,193 @@ int Last_Err() {
 }
 }  // namespace
 
+// Blocks of 128 KB and more are not the process heap's. It gives each such
+// block pages of its own from the system, gives them back when the block is
+// freed, and grows one by copying it to new pages: a document's columns,
+// grown record by record and made again on every open, fault every page in
+// anew, and on a loaded machine each fault costs more than the copy it
+// serves. Here such a block is a reservation of address space twice its
+// size, committed as it grows, so that growing commits the pages after it
+// instead of copying; a freed one is kept, up to 64 MB of them, for the next
+// large block, whose pages are then already in. A large block always starts
+// a reservation, so a pointer off a 64 KB boundary is the heap's without a
+// look at the table.
+namespace {
+constexpr size_t kBigFrom = 128 << 10, kBigKeep = 64 << 20;
+constexpr size_t kPage = 4096, kGrain = 64 << 10;
+
+struct BigBlock {
+  char *mBase;
+  size_t mReserved, mCommitted, mSize;
+};
+
+SRWLOCK gBigLock = SRWLOCK_INIT;
+std::vector<BigBlock> &Big_Live() {
+  static std::vector<BigBlock> live;
+  return live;
+}
+std::vector<BigBlock> &Big_Kept() {   // freed, oldest first
+  static std::vector<BigBlock> kept;
+  return kept;
+}
+size_t gBigKeptBytes = 0;
+
+size_t Round_Up(size_t aSize, size_t aTo) { return (aSize + aTo - 1) / aTo * aTo; }
+
+bool Big_Commit(BigBlock *aBlock, size_t aSize) {
+  if (aSize <= aBlock->mCommitted) return true;
+  const size_t want = Round_Up(aSize, kPage);
+  if (!VirtualAlloc(aBlock->mBase + aBlock->mCommitted, want - aBlock->mCommitted, MEM_COMMIT, PAGE_READWRITE))
+    return false;
+  aBlock->mCommitted = want;
+  return true;
+}
+
+// The kept block that holds aSize with the fewest pages to commit; false
+// when none does. One of more than four times the pages asked for is left
+// for a larger block: a small one would hold its pages for nothing.
+bool Big_Take_Kept(size_t aSize, BigBlock *aBlock) {
+  std::vector<BigBlock> &kept = Big_Kept();
+  size_t best = kept.size();
+  for (size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i].mReserved < aSize || kept[i].mCommitted > 4 * aSize) continue;
+    if (best == kept.size()) best = i;
+    const bool covers = kept[i].mCommitted >= aSize, bestCovers = kept[best].mCommitted >= aSize;
+    if ((covers && (!bestCovers || kept[i].mCommitted < kept[best].mCommitted)) ||
+        (!covers && !bestCovers && kept[i].mCommitted > kept[best].mCommitted))
+      best = i;
+  }
+  if (best == kept.size()) return false;
+  *aBlock = kept[best];
+  gBigKeptBytes -= aBlock->mCommitted;
+  kept.erase(kept.begin() + static_cast<ptrdiff_t>(best));
+  return true;
+}
+
+void *Big_Alloc(size_t aSize, bool aZero) {
+  BigBlock b{};
+  AcquireSRWLockExclusive(&gBigLock);
+  const bool reused = Big_Take_Kept(aSize, &b);
+  ReleaseSRWLockExclusive(&gBigLock);
+  const size_t used = b.mCommitted;   // pages a former block wrote; fresh ones come zeroed
+  if (!reused) {
+    b.mReserved = Round_Up(aSize * 2, kGrain);
+    b.mBase = static_cast<char *>(VirtualAlloc(nullptr, b.mReserved, MEM_RESERVE, PAGE_NOACCESS));
+    if (!b.mBase) return nullptr;
+  }
+  if (!Big_Commit(&b, aSize)) {   // the system refused its pages: the block goes back to it
+    VirtualFree(b.mBase, 0, MEM_RELEASE);
+    return nullptr;
+  }
+  if (aZero && used) memset(b.mBase, 0, used < aSize ? used : aSize);
+  b.mSize = aSize;
+  AcquireSRWLockExclusive(&gBigLock);
+  Big_Live().push_back(b);
+  ReleaseSRWLockExclusive(&gBigLock);
+  return b.mBase;
+}
+
+// The live large block at aPtr; null when aPtr is the heap's. Under the lock.
+BigBlock *Big_Live_At(void *aPtr) {
+  if (reinterpret_cast<uintptr_t>(aPtr) % kGrain != 0) return nullptr;
+  for (BigBlock &b : Big_Live())
+    if (b.mBase == aPtr) return &b;
+  return nullptr;
+}
+
+void Big_Keep(const BigBlock &aBlock) {
+  std::vector<BigBlock> &kept = Big_Kept();
+  kept.push_back(aBlock);
+  gBigKeptBytes += aBlock.mCommitted;
+  while (gBigKeptBytes > kBigKeep && !kept.empty()) {
+    gBigKeptBytes -= kept.front().mCommitted;
+    VirtualFree(kept.front().mBase, 0, MEM_RELEASE);
+    kept.erase(kept.begin());
+  }
+}
+
+// aPtr, a live large block, holding aSize: grown in place while its
+// reservation lasts, else copied into a new one.
+void *Big_Resize(void *aPtr, size_t aSize) {
+  AcquireSRWLockExclusive(&gBigLock);
+  BigBlock *live = Big_Live_At(aPtr);
+  const size_t had = live->mSize;
+  const bool inPlace = aSize <= live->mReserved && Big_Commit(live, aSize);
+  if (inPlace) live->mSize = aSize;
+  ReleaseSRWLockExclusive(&gBigLock);
+  if (inPlace) return aPtr;
+  void *moved = Big_Alloc(aSize, false);
+  if (!moved) return nullptr;
+  memcpy(moved, aPtr, had < aSize ? had : aSize);
+  Os_Heap_Free(aPtr);
+  return moved;
+}
+
+bool Is_Big(void *aPtr) {
+  if (reinterpret_cast<uintptr_t>(aPtr) % kGrain != 0) return false;
+  AcquireSRWLockShared(&gBigLock);
+  const bool big = Big_Live_At(aPtr) != nullptr;
+  ReleaseSRWLockShared(&gBigLock);
+  return big;
+}
+}  // namespace
+
 void *Os_Heap_Alloc(size_t aSize, bool aZero) {
   if (Os_Fault_Hit(Os_Fault_Alloc)) return nullptr;
+  if (aSize >= kBigFrom) return Big_Alloc(aSize, aZero);
   return HeapAlloc(Heap(), aZero ? HEAP_ZERO_MEMORY : 0, aSize ? aSize : 1);
 }
 
 void *Os_Heap_Realloc(void *aPtr, size_t aSize) {
   if (Os_Fault_Hit(Os_Fault_Alloc)) return nullptr;
-  if (!aPtr) return HeapAlloc(Heap(), 0, aSize ? aSize : 1);
-  return HeapReAlloc(Heap(), 0, aPtr, aSize ? aSize : 1);
+  if (!aPtr) return aSize >= kBigFrom ? Big_Alloc(aSize, false) : HeapAlloc(Heap(), 0, aSize ? aSize : 1);
+  if (Is_Big(aPtr)) return Big_Resize(aPtr, aSize);
+  if (aSize < kBigFrom) return HeapReAlloc(Heap(), 0, aPtr, aSize ? aSize : 1);
+  void *grown = Big_Alloc(aSize, false);
+  if (!grown) return nullptr;
+  const SIZE_T had = HeapSize(Heap(), 0, aPtr);
+  memcpy(grown, aPtr, had < aSize ? had : aSize);
+  HeapFree(Heap(), 0, aPtr);
+  return grown;
 }
 
 void Os_Heap_Free(void *aPtr) {
-  if (aPtr) HeapFree(Heap(), 0, aPtr);
+  if (!aPtr) return;
+  if (reinterpret_cast<uintptr_t>(aPtr) % kGrain == 0) {
+    AcquireSRWLockExclusive(&gBigLock);
+    const BigBlock *live = Big_Live_At(aPtr);
+    const bool big = live != nullptr;
+    if (big) {
+      const BigBlock b = *live;
+      Big_Live().erase(Big_Live().begin() + (live - Big_Live().data()));
+      Big_Keep(b);
+    }
+    ReleaseSRWLockExclusive(&gBigLock);
+    if (big) return;
+  }
+  HeapFree(Heap(), 0, aPtr);
+}
+
+namespace {
+bool Memory_Counters(PROCESS_MEMORY_COUNTERS *aCounters) {
+  aCounters->cb = sizeof *aCounters;
+  return GetProcessMemoryInfo(GetCurrentProcess(), aCounters, sizeof *aCounters);
+}
+}  // namespace
+
+int64_t Os_Page_Faults() {
+  PROCESS_MEMORY_COUNTERS c;
+  return Memory_Counters(&c) ? int64_t{c.PageFaultCount} : 0;
+}
+
+int64_t Os_Memory_KB() {
+  PROCESS_MEMORY_COUNTERS c;
+  return Memory_Counters(&c) ? int64_t(c.WorkingSetSize / 1024) : 0;
+}
+
+int64_t Os_Peak_Memory_KB() {
+  PROCESS_MEMORY_COUNTERS c;
+  return Memory_Counters(&c) ? int64_t(c.PeakWorkingSetSize / 1024) : 0;
 }
 
 int Os_File_Open(const UniChar *aPath, int aMode, int aShare, OsFile *aFile) {
@@ -319,8 +496,50 @@ size_t Os_Wide_To_Narrow(const UniChar *aText, size_t aLen, char *aOut, size_t a
   return got > 0 ? static_cast<size_t>(got) : 0;
 }
 
+namespace {
+// Text of letters, digits and spaces of the ASCII range alone is ordered by
+// the system, in a locale without contractions of such letters (English),
+// as here: by the characters' places (space, digits, letters whatever their
+// case), the shorter text first where one begins the other, then by case at
+// the first character that differs only so (small before capital). The
+// system's call costs a sort much more than the comparison (Wine's above
+// all), so such text is compared here and all other text by the system.
+int Plain_Place(UniChar aChar) {
+  if (aChar == u' ') return 1;
+  if (aChar >= u'0' && aChar <= u'9') return 2 + (aChar - u'0');
+  if (aChar >= u'a' && aChar <= u'z') return 12 + (aChar - u'a');
+  if (aChar >= u'A' && aChar <= u'Z') return 12 + (aChar - u'A');
+  return 0;
+}
+
+bool Plain_Text(const UniChar *aText, size_t aLen) {
+  for (size_t i = 0; i < aLen; ++i)
+    if (!Plain_Place(aText[i])) return false;
+  return true;
+}
+
+bool Plain_Locale() {
+  static const bool plain = PRIMARYLANGID(LANGIDFROMLCID(GetSystemDefaultLCID())) == LANG_ENGLISH;
+  return plain;
+}
+
+int Plain_Compare(const UniChar *a, size_t aLen, const UniChar *b, size_t bLen, bool aIgnoreCase) {
+  const size_t n = aLen < bLen ? aLen : bLen;
+  for (size_t i = 0; i < n; ++i) {
+    const int pa = Plain_Place(a[i]), pb = Plain_Place(b[i]);
+    if (pa != pb) return pa < pb ? -1 : 1;
+  }
+  if (aLen != bLen) return aLen < bLen ? -1 : 1;
+  if (aIgnoreCase) return 0;
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return a[i] > b[i] ? -1 : 1;   // small letters are above capitals in the code
+  return 0;
+}
+}  // namespace
+
 int Os_Compare_Text(const UniChar *a, size_t aLen, const UniChar *b, size_t bLen,
                     bool aIgnoreCase) {
+  if (Plain_Locale() && Plain_Text(a, aLen) && Plain_Text(b, bLen)) return Plain_Compare(a, aLen, b, bLen, aIgnoreCase);
   int r = CompareStringW(LOCALE_SYSTEM_DEFAULT, aIgnoreCase ? NORM_IGNORECASE : 0,
                          reinterpret_cast<const wchar_t *>(a), static_cast<int>(aLen),
                          reinterpret_cast<const wchar_t *>(b), static_cast<int>(bLen));

@@ -25,8 +25,11 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
+#if defined(_WIN32)
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include "db.h"
 #include "dbfpkg.h"
@@ -42,6 +45,7 @@
 #include "impexpputout.h"
 #include "imsrptgen_int.h"
 #include "numfmt.h"
+#include "os.h"
 #include "rwbf.h"
 #include "txtscan.h"
 
@@ -59,10 +63,25 @@ const char *const kNames[6] = {"import (no monitor)", "SQLite split + INSERT in 
 long gExportFaults[2] = {0, 0};
 int gExportRuns[2] = {0, 0};
 
-long Minor_Faults() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_minflt;
+long Minor_Faults() { return static_cast<long>(Os_Page_Faults()); }
+
+// A file's written bytes flushed through to the disk; 0 when done.
+int Flush_To_Disk(FILE *aFile) {
+#if defined(_WIN32)
+  return _commit(_fileno(aFile));
+#else
+  return fsync(fileno(aFile));
+#endif
+}
+
+// A scratch file of this run in the system's folder for them.
+std::string Scratch_Path(const char *aWho, const char *aExt) {
+  UniChar dir[512];
+  if (Os_Temp_Dir(dir, 512) != 0) dir[0] = 0;
+  std::string path;
+  for (const UniChar *c = dir; *c; ++c) path += static_cast<char>(*c);
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  return path + "impexp_bench_" + aWho + "_" + std::to_string(stamp % 1000000007) + aExt;
 }
 
 double Seconds_Since(std::chrono::steady_clock::time_point aStart) {
@@ -259,10 +278,7 @@ void BM_SQLite_Export(benchmark::State &state) {
 // (Arg 0) the whole text built, made bytes and then written, for a
 // comparison. SQLite's rows joined with tabs are written as they come,
 // flushed to the disk (Arg 1) or not.
-std::string Text_Path(const char *aWho) {
-  const char *dir = std::getenv("TMPDIR");
-  return std::string(dir && *dir ? dir : "/tmp") + "/impexp_bench_" + aWho + "_" + std::to_string(getpid()) + ".txt";
-}
+std::string Text_Path(const char *aWho) { return Scratch_Path(aWho, ".txt"); }
 
 void BM_Text_Export_File(benchmark::State &state) {
   const bool pieces = state.range(0) != 0;
@@ -306,7 +322,7 @@ void BM_SQLite_Text_File(benchmark::State &state) {
       std::fputs("\r\n", out);
     }
     sqlite3_finalize(sel);
-    if (out && flush && (std::fflush(out) != 0 || fsync(fileno(out)) != 0)) state.SkipWithError("cannot flush");
+    if (out && flush && (std::fflush(out) != 0 || Flush_To_Disk(out) != 0)) state.SkipWithError("cannot flush");
     if (!out || std::fclose(out) != 0) state.SkipWithError("cannot write the text file");
   }
   sqlite3_close(db);
@@ -324,10 +340,7 @@ double gHtmlTimes[3] = {1e9, 1e9, 1e9};
 const char *const kHtmlNames[3] = {"HTML export into a file", "SQLite .mode html into a file",
                                    "SQLite .mode html into a file flushed to the disk"};
 
-std::string Html_Path(const char *aWho) {
-  const char *dir = std::getenv("TMPDIR");
-  return std::string(dir && *dir ? dir : "/tmp") + "/impexp_bench_" + aWho + "_" + std::to_string(getpid()) + ".html";
-}
+std::string Html_Path(const char *aWho) { return Scratch_Path(aWho, ".html"); }
 
 // The page of the report as the export command builds and writes it (an
 // ANSI file: the page's bytes, written while it is built); the bytes
@@ -390,7 +403,7 @@ void BM_SQLite_Html(benchmark::State &state) {
       std::fputs("</TR>\n", out);
     }
     sqlite3_finalize(sel);
-    if (out && flush && (std::fflush(out) != 0 || fsync(fileno(out)) != 0)) state.SkipWithError("cannot flush");
+    if (out && flush && (std::fflush(out) != 0 || Flush_To_Disk(out) != 0)) state.SkipWithError("cannot flush");
     if (!out || std::fclose(out) != 0) state.SkipWithError("cannot write the HTML file");
     double &best = gHtmlTimes[flush ? 2 : 1];
     best = std::min(best, Seconds_Since(start));

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 
 #include "db.h"
 #include "imdb.h"
@@ -23,6 +22,7 @@
 #include "imsrpt.h"
 #include "imsrptgen.h"
 #include "numfmt.h"
+#include "os.h"
 #include "rptsetup.h"
 #include "str.h"
 #include "vlt.h"
@@ -49,11 +49,7 @@ Job Job_Of(int i) {
   return Job{std::u16string(n.begin(), n.end()), double((i * 37) % 250), 20000 + (i * 11) % 30};
 }
 
-long Minor_Faults() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_minflt;
-}
+long Minor_Faults() { return static_cast<long>(Os_Page_Faults()); }
 
 double Seconds_Since(std::chrono::steady_clock::time_point aStart) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
