@@ -16,7 +16,7 @@ set -euo pipefail
 # The pairs the win tree builds too (VARNEL_WIN_BENCHES, cmake/varnel.cmake).
 WIN_BENCHES="db_bench rptsetup_bench impexp_bench fldvalfm_bench dbsearch_bench"
 top=$(cd "$(dirname "$0")/.." && pwd)
-bash "$top/scripts/setup.sh"
+bash "$top/scripts/setup.sh" bench
 bash "$top/scripts/build.sh" bench
 out=${VARNEL_BENCH_OUT:-$top/build/bench/results}
 mkdir -p "$out"

@@ -45,7 +45,7 @@ TOOLS = {
     'bmptopnm': 'netpbm', 'ppmtobmp': 'netpbm', 'pamtogif': 'netpbm', 'pnminfo': 'netpbm',
     'icotool': 'icoutils', 'wrestool': 'icoutils',
     'gs': 'ghostscript', 'chromium': 'chromium',
-    'hunspell': 'hunspell', 'sqlite3': 'sqlite3', 'git': 'git', 'npm': 'npm',
+    'hunspell': 'hunspell', 'sqlite3': 'sqlite3', 'git': 'git', 'npm': 'npm', 'ld.lld': 'lld',
     'taskset': 'util-linux', 'sudo': 'sudo', 'ps': 'procps', 'pgrep': 'procps', 'pkill': 'procps',
     'xxd': 'xxd', 'file': 'file', 'hexdump': 'bsdextrautils', 'column': 'bsdextrautils',
 }

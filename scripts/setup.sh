@@ -13,9 +13,10 @@ PACKAGES=(
   libgif-dev libtiff-dev xdotool x11-apps x11-utils x11-xserver-utils ghostscript chromium python3-html5lib fonts-wine wamerican
   hunspell hunspell-en-us sqlite3 git
 )
-# The win tree's benchmarks take SQLite's amalgamation from the npm registry
-# (scripts/sqlite-src.sh); a Node.js installed otherwise brings its own npm.
-command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
+# With "bench" (scripts/bench.sh): the win tree's benchmarks take SQLite's
+# amalgamation from the npm registry (scripts/sqlite-src.sh); a Node.js
+# installed otherwise brings its own npm. The build and the tests need none.
+if [ "${1:-}" = bench ] && ! command -v npm >/dev/null 2>&1; then PACKAGES+=(npm); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
