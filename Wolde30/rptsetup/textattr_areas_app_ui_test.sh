@@ -11,6 +11,7 @@
 #            at once to hold the larger text, with the report's window
 #            open and its own measurer; the document saved on Exit holds
 #            them.
+#   heights_gen  the same with the Generator turned on first by its plug.
 # The document is read back by a fresh process. Where the dialog's items
 # lie comes from rptsetup_prog (beside the program), which opens the same
 # window definition and logs its items, the list's cells and the size
@@ -53,6 +54,13 @@ win=$(frame "$log")
 ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
 ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
 
+if [ "$scenario" = heights_gen ]; then
+  ui_wait_log "$log" '^generator plug at ' 30 || fail "no Generator switch"
+  read -r _ _ _ px py <<<"$(grep -a '^generator plug at ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  xdotool mousemove --sync "$px" "$py" click 1
+  ui_wait_log "$log" '^generator tab: on$' 20 || fail "the plug did not turn the Generator on"
+fi
 menu_cmd "$win" "$log" r 533
 ui_wait_log "$log" '^dialog opened: Text Attributes$' 30 || fail "Text Attributes did not open"
 dlg=$(ui_window 'Text Attributes' 20) || fail "no Text Attributes window"
@@ -77,7 +85,7 @@ pick() {
 }
 case "$scenario" in
   keys) pick 14 6 ;;
-  heights) pick 24 8 ;;
+  heights | heights_gen) pick 24 8 ;;
   *) fail "no scenario $scenario" ;;
 esac
 ui_focus "$dlg"
@@ -94,7 +102,7 @@ case "$scenario" in
     # Up made the headings the area shown: the 14 points are theirs.
     [ "$sizes" = "14 9" ] || fail "headings and data saved as ${sizes:-none}, not 14 and 9 ($(grep -a '^text attributes' "$log"))"
     ;;
-  heights)
+  heights | heights_gen)
     [ "$sizes" = "9 24" ] || fail "headings and data saved as ${sizes:-none}, not 9 and 24"
     dflt=$(sed -n 's/^report1 line height = //p' "$work/dump.txt")
     first=$(sed -n 's/^report1 line 1 height = //p' "$work/dump.txt")
