@@ -70,7 +70,9 @@
 //             hyperlink's address ("fF.fldD.rR.path = ..."), each
 //             calculation's formula ("fF.fldD.formula = ...") and each
 //             report's column titles in order ("reportP col C = ...")
-//             with their heading and data text sizes ("... sizes = H D")
+//             with their heading and data text sizes ("... sizes = H D"),
+//             and how high its lines are ("reportP line height = N", the
+//             default; "... line 1 height", "... lines height", the total)
 //   password  the fields document protected by the password "Qx3old"
 //             (nobody may open it without)
 // Answers 0 when the file was written.
@@ -148,6 +150,16 @@ void Dump_Col_Titles(cSRpt *aRpt, int32_t aPos) {
   }
 }
 
+// How high the report's lines are: the default, the first line's and all
+// its lines' together.
+void Dump_Line_Hths(cSRpt *aRpt, int32_t aPos) {
+  if (!aRpt) return;
+  printf("report%d line height = %d\n", int(aPos), int(aRpt->DefLineHth));
+  if (aRpt->SRpt_Get_NumLines() > 0)
+    printf("report%d line 1 height = %d\n", int(aPos), int(aRpt->SRpt_Get_LineHth(1)));
+  printf("report%d lines height = %d\n", int(aPos), int(aRpt->TotHthLines));
+}
+
 int Dump(const char *aPath) {
   FILE *f = fopen(aPath, "rb");
   if (!f) return 1;
@@ -176,6 +188,7 @@ int Dump(const char *aPath) {
     cDBRpt *rpt = db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(pos));
     printf("report%d = %s\n", int(pos), Text_Of(rpt->mName).c_str());
     Dump_Col_Titles(dynamic_cast<cSRpt *>(rpt), pos);
+    Dump_Line_Hths(dynamic_cast<cSRpt *>(rpt), pos);
   }
   Disp_Obj(db);
   return 0;

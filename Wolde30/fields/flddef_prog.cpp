@@ -17,7 +17,8 @@
 //   name box TEXT        the Field Name box's text, each time it is seen changed
 //   item R T N L,T,R,B / choices L,T,R,B / setup window=L,T,R,B   Field Setup's items, its first choice cell, its frame
 //   ready / done / saved B / closed open=B setup=S,B reports=S,B
-//   rptline N L,T,R,B / reports window=L,T,R,B   the reports window's lines and its opening
+//   rptline N L,T,R,B / fldline N L,T,R,B / reports window=L,T,R,B   the reports
+//                        window's report and field lines and its opening
 //   report NAME FLDID,FLDID   a report's columns in the saved document
 //   sort NAME FLDID DTYP      a key of its sort and the kind it compares by
 //   format NAME PARTS STYLE   a date field's display format in the saved document
@@ -109,6 +110,10 @@ void CALLBACK Watch_Screen(HWND, UINT, UINT_PTR, DWORD) {
       for (int16_t line = 1; line <= tabl->mNumLines; ++line)
         Log_Line("rptline " + std::to_string(line) + " " +
                  Rect_Text(rpts->Wnd_Local_To_Screen_Rect(tabl->Tabl_Get_Cell_Rect(2, 1, line, true))));
+    if (auto *tabl = dynamic_cast<cTablPnl *>(rpts->UWnd_Get_Util(2)))
+      for (int16_t line = 1; line <= tabl->mNumLines; ++line)
+        Log_Line("fldline " + std::to_string(line) + " " +
+                 Rect_Text(rpts->Wnd_Local_To_Screen_Rect(tabl->Tabl_Get_Cell_Rect(1, 1, line, true))));
     RECT r{};
     GetWindowRect(rpts->mHWnd, &r);
     Log_Line("reports window=" + Rect_Text(r));

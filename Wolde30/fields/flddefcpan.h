@@ -53,6 +53,7 @@ class cFldDefTabl : public cTablPnl {
   void Tabl_Get_Cell_Data(int16_t aSector, int16_t aColumn, int16_t aLine, const char **aData,
                           int32_t *aLen) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Move_Line(int16_t aTo, int16_t aSector, int16_t aColumn, int16_t aFrom) override;
   int16_t Tabl_Min_Lines() override { return 0; }
   void Util_Draw_Content() override;

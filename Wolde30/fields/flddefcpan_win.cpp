@@ -250,6 +250,14 @@ void cFldDefTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine, co
   *aLen = static_cast<int32_t>(mCell.size());
 }
 
+// Up and Down in the table choose the field they reach, as a click does:
+// Delete, Setup and the name box then act on it.
+bool cFldDefTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (!cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine)) return false;
+  if (mPanel && aLine != mPanel->Def().mCurLine) mPanel->FldDefCPan_Select(aLine);
+  return true;
+}
+
 // A double click on a field opens its setup.
 void cFldDefTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
   if (!mPanel) return;

@@ -42,6 +42,7 @@ class cFldRptsFldTabl : public cTablPnl {
   void Tabl_Get_Cell_Data(int16_t aSector, int16_t aColumn, int16_t aLine, const char **aData,
                           int32_t *aLen) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
   int16_t Tabl_Min_Lines() override { return 0; }
 };
 

@@ -123,6 +123,14 @@ void cFldRptsFldTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
   if (mPanel) mPanel->FldRptsCPan_Pick(aLine);
 }
 
+// Up and Down pick the field they reach, as a click does: the ticks shown
+// and given are then that field's.
+bool cFldRptsFldTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (!cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine)) return false;
+  if (mPanel) mPanel->FldRptsCPan_Pick(aLine);
+  return true;
+}
+
 // The tick column shows a check mark for a report that shows the field.
 void cFldRptsRptTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine, const char **aData, int32_t *aLen) {
   cStr text;

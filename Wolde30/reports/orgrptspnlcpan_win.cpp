@@ -131,6 +131,14 @@ void cOrgRptsTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
   if (again) SetTimer(nullptr, 0, 0, Done_Later);
 }
 
+// Up and Down choose a report as a click on its name does; the keys tick
+// nothing.
+bool cOrgRptsTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (!cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine)) return false;
+  if (mDlg->mModel.OrgRpts_Rpt_At(aLine)) mDlg->mModel.mCurLine = aLine;
+  return true;
+}
+
 bool cOrgRptsTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {
   mDlg->mModel.OrgRpts_Move(aLine, aTarget);
   Tabl_Inval_Cells();

@@ -121,6 +121,16 @@ void cRptSetupFldsTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
     mDlg->mLayout->CPan_Edit(CtlType_Butt, kRptsetuplayoutcpanWinAddButt);
 }
 
+// Up and Down choose a field as a click does: "Add >>" adds the one reached.
+bool cRptSetupFldsTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (!cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine)) return false;
+  cLayoutPage &p = mDlg->mModel.mLayout;
+  if (aLine < 1 || aLine > int32_t(p.mAvail.size())) return true;
+  p.mCurAvail = aLine;
+  mDlg->mLayout->LayoutCPan_Show();
+  return true;
+}
+
 // ---- the report's columns ------------------------------------------------------------
 
 bool cRptSetupColsTabl::Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) {
@@ -157,6 +167,17 @@ void cRptSetupColsTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLin
   Tabl_Inval_Cells();
   mDlg->mLayout->LayoutCPan_Show();
   if (again) mDlg->mLayout->CPan_Edit(CtlType_Butt, kRptsetuplayoutcpanWinRemoveButt);
+}
+
+// The keys choose a column as a click on its name does ("<< Remove" and the
+// sums then take the one reached); they toggle no lock.
+bool cRptSetupColsTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (!cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine)) return false;
+  cLayoutPage &p = mDlg->mModel.mLayout;
+  if (aLine < 1 || aLine > int32_t(p.mCols.size())) return true;
+  p.mCurCol = aLine;
+  mDlg->mLayout->LayoutCPan_Show();
+  return true;
 }
 
 void cRptSetupColsTabl::Util_Draw_Content() {

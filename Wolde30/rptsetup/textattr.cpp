@@ -5,6 +5,7 @@
 #include "colsum.h"
 #include "fontmap.h"
 #include "imsrpt.h"
+#include "imsrptgen.h"
 #include "scaleln.h"
 
 namespace {
@@ -45,6 +46,19 @@ struct Applier {
     }
   }
 };
+
+// The data's text decides how high a line must be: the default height and
+// the lines' total follow a new size at once, measured in the report's
+// window, and with the Generator on so does every line's own height. A
+// report no window shows stays marked for the window that shows it next.
+void Data_Hths_Follow(cIMSRpt *aRpt) {
+  cIMRptView *view = IMSRpt_Get_Open_SRE(aRpt);
+  if (view) IMSRpt_Leave_SREs(aRpt, 0);
+  IMSRpt_Calc_Dflt_LineHth(aRpt, view);
+  aRpt->SRpt_Recount_TotHth(false);
+  if (!view) aRpt->GenFlags |= NeedsGen;
+  else if (!(aRpt->GenFlags & GenOff)) IMSRpt_Gen_LineHths(aRpt, view);
+}
 
 }  // namespace
 
@@ -109,7 +123,7 @@ bool cTextAttr::TextAttr_Apply(cIMSRpt *aRpt) {
   }
   if (any) {
     aRpt->SRpt_Set_Changed();
-    if (mDataChanged) aRpt->GenFlags |= NeedsGen;   // line heights follow the data's size
+    if (mDataChanged) Data_Hths_Follow(aRpt);
     aRpt->SRpt_Update_SREs(1, 1);
   }
   return any;

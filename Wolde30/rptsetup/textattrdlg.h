@@ -46,6 +46,9 @@ class cTextAttrTabl : public cTablPnl {
   bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
   void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  // The keys' road to a line: it shows that area as a click does.
+  bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  void TextAttrTabl_Show_Area(int16_t aLine);
 };
 
 // Opens the dialog on a report with an area (0: from the view's selection

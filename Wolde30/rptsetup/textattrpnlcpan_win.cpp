@@ -58,11 +58,21 @@ void cTextAttrTabl::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aO
   if (aSize > 0) t.Str_To_ANSI(aOut, aSize);
 }
 
-void cTextAttrTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
+// The area whose line is current is the one the style panel shows and
+// edits, however the line became current: a click, or Up and Down.
+void cTextAttrTabl::TextAttrTabl_Show_Area(int16_t aLine) {
   cTextAttr &m = mDlg->mModel;
   if (aLine < 1 || aLine > 6) return;
   m.mCurLine = aLine;
   mDlg->mFmt->FmtCPan_Set_Style(m.mStyles[aLine]);
+}
+
+void cTextAttrTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) { TextAttrTabl_Show_Area(aLine); }
+
+bool cTextAttrTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (!cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine)) return false;
+  TextAttrTabl_Show_Area(aLine);
+  return true;
 }
 
 cUWnd *TextAttr_Open(cIMSRpt *aRpt, int16_t aArea, int16_t aSelType) {
