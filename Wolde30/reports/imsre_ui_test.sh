@@ -681,12 +681,12 @@ freed_id)
   ui_focus "$win"
   n=$(lines "$log")
   click "$X" $((Y + 5 * H))
-  after "$log" "$n" '^report new record 2 6 ' 20
+  after "$log" "$n" '^report new record 6 2 ' 20
   after "$log" "$n" '^report cell editor ' 20
   xdotool type --delay 40 "777"
   n=$(lines "$log")
   key Tab
-  after "$log" "$n" '^report record stored 2 6 ' 20
+  after "$log" "$n" '^report record stored 6 2 ' 20
   ui_focus "$win"
   n=$(lines "$log")
   key ctrl+s
