@@ -81,20 +81,21 @@ void cFormProps::FormProps_Field_Text(int16_t aField, cStr *aOut) {
 // Sizes and offsets are kept within the usable area: a size is cut so
 // that its offset and it end on the area's edge, an offset moved back so
 // that the size fits.
-void cFormProps::FormProps_VDate(int16_t aField, const cStr *aText) {
+bool cFormProps::FormProps_VDate(int16_t aField, const cStr *aText) {
   if (aField == FormLen_Name) {
     Name.Str_Set(aText);
-    return;
+    return true;
   }
   int16_t *len = FormProps_Length(aField);
   double v = 0;
-  if (!len || !NumFmt_Parse_Num(aText, &v)) return;
+  if (!len) return true;
+  if (!NumFmt_Parse_Num(aText, &v)) return false;
   const bool size = aField == FormLen_Height || aField == FormLen_Width;
   if (v == NilDouble) {
-    if (size) return;
+    if (size) return false;
     v = 0;
   }
-  if (size ? v < 0.25 : v < 0) return;
+  if (size ? v < 0.25 : v < 0) return false;
   const int16_t px = To_Px(v, Units);
   const int16_t span = int16_t(aField == FormLen_Height || aField == FormLen_YOffset ? Usable.bottom - Usable.top
                                                                                         : Usable.right - Usable.left);
@@ -105,6 +106,7 @@ void cFormProps::FormProps_VDate(int16_t aField, const cStr *aText) {
     case FormLen_YOffset: YOffset = px + Height > span ? int16_t(span - Height) : px; break;
     default: *len = px; break;
   }
+  return true;
 }
 
 bool cFormProps::FormProps_Step(int16_t aField, int16_t aDir, const cStr *aText, cStr *aOut) {

@@ -53,9 +53,10 @@ class cFormProps {
   int16_t *FormProps_Length(int16_t aField);
   // The text a field shows: the name, or the length in Units with two decimals.
   void FormProps_Field_Text(int16_t aField, cStr *aOut);
-  // A typed field taken as the dialog validates it; text that does not
-  // parse changes nothing.
-  void FormProps_VDate(int16_t aField, const cStr *aText);
+  // A typed field taken as the dialog validates it; false, nothing changed,
+  // for text that is not a number, a height or width below 0.25 (of any
+  // units; empty counts as below) and a negative offset or margin.
+  bool FormProps_VDate(int16_t aField, const cStr *aText);
   // The arrows: aDir 1 up, 3 down; false when the new value is refused.
   bool FormProps_Step(int16_t aField, int16_t aDir, const cStr *aText, cStr *aOut);
   void FormProps_Set_Units(int16_t aUnits);

@@ -1,5 +1,5 @@
 // The Form Properties dialog's values without a window: typed lengths
-// ignored, limited to the usable area or taken, units switched without
+// refused, limited to the usable area or taken, units switched without
 // changing a pixel, the arrows' steps and their limits, the border size's
 // cells, and Apply writing what was changed in the dialog and leaving what
 // the editor changed meanwhile.
@@ -31,35 +31,38 @@ struct Formprops_Kit {
   }
 };
 
-void Type(cFormProps *p, int16_t aField, const char *aText) {
+bool Type(cFormProps *p, int16_t aField, const char *aText) {
   cStr s;
   s.Str_Set_CStr(aText);
-  p->FormProps_VDate(aField, &s);
+  return p->FormProps_VDate(aField, &s);
 }
 
 TEST(FormProps, TypedLengths) {
   struct Case {
     int16_t units, field;
     const char *text;
+    bool taken;     // false: refused, for the dialog to say so
     int16_t want;   // the stored pixels of the field
   } cases[] = {
-      {Units_Inches, FormLen_Height, "0.1", 192},    // below 0.25: ignored
-      {Units_Inches, FormLen_Height, "", 192},       // empty: too small
-      {Units_Inches, FormLen_Height, "0.3", 28},
-      {Units_Pixels, FormLen_Height, "600", 460},    // 500 high from its top, offset 40
-      {Units_Pixels, FormLen_Width, "1000", 400},
-      {Units_Pixels, FormLen_XOffset, "200", 100},   // width 300 in 400
-      {Units_Pixels, FormLen_XOffset, "-5", 0},      // negative: ignored
-      {Units_Pixels, FormLen_XOffset, "", 0},        // empty: 0
-      {Units_Pixels, FormLen_YOffset, "500", 308},
-      {Units_Pixels, FormLen_TopMargin, "-1", 0},
-      {Units_Pixels, FormLen_TopMargin, "900", 900},  // margins have no limit
-      {Units_Pixels, FormLen_Width, "abc", 300},      // not a number: nothing changes
-      {Units_Cm, FormLen_Width, "2.54", 96},
+      {Units_Inches, FormLen_Height, "0.1", false, 192},   // below 0.25
+      {Units_Inches, FormLen_Height, "", false, 192},      // empty: too small
+      {Units_Inches, FormLen_Height, "0.3", true, 28},
+      {Units_Pixels, FormLen_Height, "0.2", false, 192},
+      {Units_Pixels, FormLen_Height, "600", true, 460},    // 500 high from its top, offset 40
+      {Units_Pixels, FormLen_Width, "1000", true, 400},
+      {Units_Pixels, FormLen_XOffset, "200", true, 100},   // width 300 in 400
+      {Units_Pixels, FormLen_XOffset, "-5", false, 0},
+      {Units_Pixels, FormLen_XOffset, "", true, 0},        // empty: 0
+      {Units_Pixels, FormLen_YOffset, "500", true, 308},
+      {Units_Pixels, FormLen_TopMargin, "-1", false, 0},
+      {Units_Pixels, FormLen_TopMargin, "900", true, 900},  // margins have no limit
+      {Units_Pixels, FormLen_Width, "abc", false, 300},     // not a number
+      {Units_Cm, FormLen_Width, "2.54", true, 96},
+      {Units_Cm, FormLen_SideMargin, "-0.1", false, 0},
   };
   for (const Case &c : cases) {
     Formprops_Kit k(c.units);
-    Type(&k.p, c.field, c.text);
+    EXPECT_EQ(Type(&k.p, c.field, c.text), c.taken) << c.field << " " << c.text;
     EXPECT_EQ(*k.p.FormProps_Length(c.field), c.want) << c.field << " " << c.text;
   }
 }

@@ -184,6 +184,28 @@ int16_t cObjProps::ObjProps_Parse_Offset(const cStr *aText) {
   return digit ? aText->Str_Get_Short() : NilShort;
 }
 
+bool cObjProps::ObjProps_Read_Num(int16_t aKind, const cStr *aText, int32_t *aOut) {
+  const int32_t n = aText ? aText->mLen : 0;
+  int32_t i = 0;
+  while (i < n && aText->Str_Get_Char(i) == ' ') ++i;
+  if (i == n) {
+    *aOut = aKind == ObjNum_Offset ? NilShort : 0;
+    return true;
+  }
+  const bool neg = aText->Str_Get_Char(i) == '-';
+  if (neg || aText->Str_Get_Char(i) == '+') ++i;
+  int64_t v = 0;
+  int32_t digits = 0;
+  for (; i < n && aText->Str_Get_Char(i) >= '0' && aText->Str_Get_Char(i) <= '9'; ++i, ++digits)
+    if (v <= 32767) v = v * 10 + (aText->Str_Get_Char(i) - '0');
+  if (!digits) return false;
+  if (neg) v = -v;
+  const bool signedKind = aKind == ObjNum_Offset || aKind == ObjNum_TextInset;
+  if (v > 32000 || v < (signedKind ? -32000 : 0)) return false;
+  *aOut = int32_t(v);
+  return true;
+}
+
 int16_t cObjProps::ObjProps_Step_Offset(const cStr *aText, int16_t aDir) {
   int16_t v = ObjProps_Parse_Offset(aText);
   if (v == NilShort) v = 0;

@@ -37,6 +37,9 @@ constexpr int16_t ObjProps_Size_Cells = 11;
 constexpr int32_t ObjProps_Fld_Rows = 30;
 constexpr int32_t ObjProps_Max_Cells = 512;
 constexpr int16_t ObjProps_Min_Img_Size = 10;
+// The pages' typed numbers: shadow offsets, image sizes, a table's title
+// height, a static text's inset.
+enum : int16_t { ObjNum_Offset = 1, ObjNum_ImgSize = 2, ObjNum_TitleHth = 3, ObjNum_TextInset = 4 };
 // The table's five same-value flags.
 enum : int16_t { TblFlag_Titles = 0, TblFlag_AppFill = 1, TblFlag_VLines = 2, TblFlag_HLines = 3, TblFlag_Double = 4 };
 
@@ -140,6 +143,12 @@ class cObjProps {
   static int16_t ObjProps_Parse_Offset(const cStr *aText);
   // Stepping an offset by one (empty counts as 0).
   static int16_t ObjProps_Step_Offset(const cStr *aText, int16_t aDir);
+  // A typed number of a page's field of kind aKind (ObjNum_*): leading
+  // digits with an optional sign, read up to the first other character.
+  // Empty text gives NilShort for an offset (the objects keep their own),
+  // else 0. False, aOut untouched, for text without digits or a number
+  // outside the kind's range, which the page refuses.
+  static bool ObjProps_Read_Num(int16_t aKind, const cStr *aText, int32_t *aOut);
   void ObjAppear_Apply(cFormCtrl *aObj) const;
   // A line has no fill.
   bool ObjAppear_Fill_Enabled() const;

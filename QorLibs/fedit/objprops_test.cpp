@@ -173,6 +173,33 @@ TEST(ObjProps, CellEncodings) {
   }
 }
 
+// The pages' typed numbers: a number the field cannot hold is refused, not
+// cut to 16 bits (40000 would be a shadow of -25536).
+TEST(ObjProps, TypedNumbersOutsideTheirFieldsAreRefused) {
+  struct Case {
+    int16_t kind;
+    const char *text;
+    bool ok;
+    int32_t value;
+  } cases[] = {
+      {ObjNum_Offset, "", true, NilShort},       {ObjNum_Offset, " -4", true, -4},
+      {ObjNum_Offset, "32000", true, 32000},     {ObjNum_Offset, "40000", false, 0},
+      {ObjNum_Offset, "-32001", false, 0},       {ObjNum_Offset, "x", false, 0},
+      {ObjNum_ImgSize, "", true, 0},             {ObjNum_ImgSize, "120px", true, 120},
+      {ObjNum_ImgSize, "70000", false, 0},       {ObjNum_ImgSize, "-5", false, 0},
+      {ObjNum_TitleHth, "0", true, 0},           {ObjNum_TitleHth, "-1", false, 0},
+      {ObjNum_TitleHth, "99999999999", false, 0}, {ObjNum_TextInset, "abc", false, 0},
+      {ObjNum_TextInset, "-12", true, -12},      {ObjNum_TextInset, "", true, 0},
+  };
+  for (const Case &c : cases) {
+    cStr s;
+    s.Str_Set_CStr(c.text);
+    int32_t v = 0;
+    EXPECT_EQ(cObjProps::ObjProps_Read_Num(c.kind, &s, &v), c.ok) << c.kind << " " << c.text;
+    EXPECT_EQ(v, c.value) << c.kind << " " << c.text;
+  }
+}
+
 TEST(ObjProps, LineHasNoFillAndStylesGoOnlyToTheirKind) {
   Objprops_Kit k;
   cFormCtrl *l = k.Add(Ctrl_Line);

@@ -8,7 +8,7 @@
 
 namespace {
 RecentMenuHooks gMenu = {};
-constexpr int16_t kMaxLimit = 32;   // more would run into other commands' ids
+constexpr int16_t kMaxLimit = RecentFiles_Max_Limit;   // more would run into other commands' ids
 
 int32_t Count(const cRecentFiles *aList) { return aList && aList->mEntries ? aList->mEntries->mNumLines : 0; }
 

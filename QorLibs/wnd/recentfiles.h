@@ -25,6 +25,7 @@ void RecentFiles_Install_Menu(const RecentMenuHooks &aHooks);
 constexpr uint16_t RecentFiles_Base_Cmd = 50;
 constexpr int32_t RecentFiles_Label_Max = 32;   // characters of a shown path
 constexpr int16_t RecentFiles_AppData_Num = 400;
+constexpr int16_t RecentFiles_Max_Limit = 32;   // the most entries the list keeps
 
 class cRecentFiles : public cObj {
  public:

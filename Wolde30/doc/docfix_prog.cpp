@@ -71,8 +71,9 @@
 //             calculation's formula ("fF.fldD.formula = ...") and each
 //             report's column titles in order ("reportP col C = ...")
 //             with their heading and data text sizes ("... sizes = H D"),
-//             and how high its lines are ("reportP line height = N", the
+//             how high its lines are ("reportP line height = N", the
 //             default; "... line 1 height", "... lines height", the total)
+//             and the RecIDs of its lines ("reportP lines = 1 3 ...")
 //   password  the fields document protected by the password "Qx3old"
 //             (nobody may open it without)
 // Answers 0 when the file was written.
@@ -189,6 +190,11 @@ int Dump(const char *aPath) {
     printf("report%d = %s\n", int(pos), Text_Of(rpt->mName).c_str());
     Dump_Col_Titles(dynamic_cast<cSRpt *>(rpt), pos);
     Dump_Line_Hths(dynamic_cast<cSRpt *>(rpt), pos);
+    if (auto *s = dynamic_cast<cSRpt *>(rpt)) {
+      printf("report%d lines =", int(pos));
+      for (int32_t line = 1; line <= s->SRpt_Get_NumLines(); ++line) printf(" %u", unsigned(s->SRpt_Get_RecID(line)));
+      printf("\n");
+    }
   }
   Disp_Obj(db);
   return 0;

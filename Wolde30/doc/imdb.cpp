@@ -19,6 +19,7 @@
 #include "imdoc.h"
 #include "imsrpt.h"
 #include "imsrereact.h"
+#include "imsrptgen.h"
 #include "rwbf.h"
 #include "str.h"
 #include "watch.h"
@@ -241,6 +242,40 @@ void cIMDB::DB_Fld_Deleted(uint16_t aFileID, uint16_t aFldID, int16_t aFldType, 
     if (auto *contact = dynamic_cast<cContactFld *>(IMDB_Get_OneToMany_OwnerFld(this, aFileID)))
       contact->ContactFld_Recalc_All();
   }
+}
+
+namespace {
+
+// A report with the Generator off keeps its own list of RecIDs. Left there
+// until the report is shown again, a deleted record's RecID would pass to the
+// next new record, which would then stand in the deleted one's line.
+// A shown report takes its lines out on the road that deleted them.
+void Imdb_Drop_Freed_Lines(cIMDB *aDB, cObjVLT *aDeleted) {
+  for (int32_t pos = 1; aDeleted && pos <= aDB->DB_Get_NumRpts(); ++pos) {
+    auto *rpt = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(pos)));
+    if (!rpt || !(rpt->GenFlags & GenOff) || IMSRpt_Get_Open_SRE(rpt)) continue;
+    cDBFile *file = aDB->DB_Get_File(rpt->mBaseFileID);
+    cVLT *ids = aDB->DB_Get_File_RecIDs(rpt->mBaseFileID, aDeleted);
+    for (int32_t i = 1; file && ids && i <= ids->mNumLines; ++i) {
+      uint16_t rec = 0;
+      ids->VLT_Get_Line_Bytes(i, 0, &rec, 2);
+      if (!file->DBFile_Is_RecID_Free(rec, nullptr)) continue;
+      for (int32_t line; (line = IMSRpt_Get_RecDisLNum(rpt, rec, 1)) != NilLong;) {
+        IMSRpt_Delete_Line(rpt, line);
+        rpt->GenFlags |= NeedsGen;   // its sums are made again when it is shown
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void cIMDB::DB_Delete_Rec(uint16_t aFileID, uint16_t aRecID, cObjVLT *aAffRecs, cVLT *aAffVals,
+                          cObjVLT *aDelRecs) {
+  cObjVLT *own = aDelRecs ? nullptr : DB_New_RecTbl();
+  cDB::DB_Delete_Rec(aFileID, aRecID, aAffRecs, aAffVals, aDelRecs ? aDelRecs : own);
+  Imdb_Drop_Freed_Lines(this, aDelRecs ? aDelRecs : own);
+  Disp_Obj(own);
 }
 
 // ---- new documents ------------------------------------------------------------------------

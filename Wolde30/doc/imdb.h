@@ -64,6 +64,10 @@ class cIMDB : public cDB {
   bool DB_Is_OneToManyFld(cFld *aFld) override;
   void DB_Fld_Deleted(uint16_t aFileID, uint16_t aFldID, int16_t aFldType, bool aChanged, bool aDeleted,
                       int32_t aArg) override;
+  // Also takes the deleted records' lines out of every report that keeps
+  // its own list (Generator off) and is not shown.
+  void DB_Delete_Rec(uint16_t aFileID, uint16_t aRecID, cObjVLT *aAffRecs, cVLT *aAffVals,
+                     cObjVLT *aDelRecs) override;
 
  private:
   ErrCd IMDB_Get_Own(cRWBf *aBuf);

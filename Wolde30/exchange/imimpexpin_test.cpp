@@ -14,6 +14,8 @@
 #include "dfltval.h"
 #include "fld_testkit.h"
 #include "imimpexpin.h"
+#include "imimpexpout.h"
+#include "impexpputout.h"
 
 namespace {
 
@@ -289,6 +291,49 @@ TEST(ImpExpIn, TextWrittenByPythonsCsv) {
     d.mPrefs->ImpSeparator = delim[0] == ',' ? 2 : 1;
     ASSERT_TRUE(Import(d, std::string(buf, got)));
     EXPECT_EQ(d.Rows(), "Abutment, west/7.00/|Deck\tspan/12.50/|12\" pipe/3.00/|") << delim;
+  }
+}
+
+// The program's own export read back by its import, for each way the
+// export may be made: every value comes back as it went out, the list's
+// items too (written on the record's line).
+TEST(ImpExpIn, TheProgramsOwnExportReadsBackUnchanged) {
+  const char16_t *const awkward[] = {
+      u"12\" pipe", u"\"As built\" drawing", u"tab\there", u"line1\r\nline2", u"lone\rCR", u"lone\nLF",
+      u"Abutment, west", u"\"", u" spaced ", u"end\"", u"Stra\u00dfe \u20ac 5"};
+  for (int mode = 0; mode < 16; ++mode) {
+    const bool commas = mode & 1, names = mode & 2, quotes = mode & 4, wide = mode & 8;
+    SCOPED_TRACE(std::string(commas ? "commas" : "tabs") + (names ? " names" : "") + (quotes ? " quotes" : "") +
+                 (wide ? " wide" : ""));
+    ExportDoc from;
+    for (const char16_t *name : awkward) {
+      std::u16string n(name);
+      if (!wide && n.back() == u'5') continue;   // the code page's own text only
+      cDBFile *f = from.mDB->DB_Get_File(kImpExpItems);
+      uint16_t rec = f->DBFile_New_RecID();
+      f->DBFile_Put_FldVal(kImpExpName, rec, FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
+      double cost = rec;
+      f->DBFile_Put_FldVal(kImpExpCost, rec, FldValRef_Make(nullptr, 0, &cost, 8));
+    }
+    IMSRpt_Regenerate(from.mRpt);
+    cImpExpPrefs *p = from.mPrefs;
+    p->ExpSeparator = commas ? 2 : 1;
+    p->ExpColNames = names;
+    p->ExpQuotes = quotes;
+    p->WideText = wide;
+    p->OneRecord = 1;
+    p->MultiValSep = 1;
+    cStr text;
+    ASSERT_TRUE(ImpExp_Build_Export(p, from.mRpt, &text));
+    std::vector<uint8_t> bytes;
+    ImpExp_Out_Bytes(text, wide, &bytes, nullptr);
+    ExportDoc to(false);
+    to.mPrefs->ImpSeparator = commas ? 2 : 1;
+    to.mPrefs->ImpQuotes = 1;
+    to.mPrefs->ImpFirstItem = names ? 0 : 1;
+    to.mPrefs->MonitorRecs = 0;
+    ASSERT_TRUE(Import(to, std::string(bytes.begin(), bytes.end())));
+    EXPECT_EQ(to.Rows(), from.Rows());
   }
 }
 

@@ -12,6 +12,7 @@
 #include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
+#include "imdoc.h"
 #include "imformedit_win.h"
 #include "laygriddlg.h"
 #include "look3d.h"
@@ -30,6 +31,7 @@
 namespace {
 
 constexpr int16_t kFormpropsWinWnd = 3620;
+constexpr int16_t kFormpropsWinMsgList = 191, kFormpropsWinBadNumber = 3;   // "Invalid Number ..."
 enum : int16_t { kAttrUnits = 1, kAttrPageSetup = 1 };
 enum : int16_t {
   kFormpropsWinMxFillColor = 1, kFormpropsWinMxFillPat = 2, kFormpropsWinMxBorderColor = 3, kFormpropsWinMxBorderPat = 4, kFormpropsWinMxBorderSize = 5, kMxBkMode = 6
@@ -194,8 +196,12 @@ bool cFormPropsAttrCPan::CPan_VDate_EText(int16_t aNum) {
   CPan_Get_EText(aNum, &t);
   const int16_t *len = Props()->FormProps_Length(aNum);
   const int16_t before = len ? *len : 0;
-  Props()->FormProps_VDate(aNum, &t);
-  // A value ignored keeps what was typed until the next refresh.
+  if (!Props()->FormProps_VDate(aNum, &t)) {
+    int32_t n[1] = {aNum};
+    AppLog_Line_Nums("form length refused ", 1, n);
+    Doc_Tell_Message(kFormpropsWinMsgList, kFormpropsWinBadNumber);
+    return false;
+  }
   if (aNum != FormLen_Name && len && *len != before) FormPage_Refresh();
   return true;
 }

@@ -17,7 +17,9 @@
 #           while their different borders stay; the second data object
 #           deleted with the Delete key while its dialog is open (the dialog
 #           closes); saved and read back
-#   form    the page menu's Form Properties: a height typed and applied;
+#   form    the page menu's Form Properties: a height below a quarter inch
+#           refused with a message as Apply leaves the field, nothing
+#           applied; a height typed and applied;
 #           the form fitted to the page from the page menu meanwhile, and
 #           Apply keeps the fitted size; the
 #           Appearance page's help topic asked, balloon help switched on
@@ -399,6 +401,20 @@ form)
   wait_new "$log" '^form properties opened$' "$n" 20
   d=$(dialog "Form Properties")
   ui_shot "$d" "$out/formprops_attributes.png"
+  type_field 3621 2 "0.1"
+  n=$(wc -l <"$log")
+  click_item 3620 6 3
+  wait_new "$log" '^form length refused 2$' "$n" 20
+  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' | grep -v '^$win\$')\" ]" ||
+    fail "no message for a height of 0.1"
+  box=$(other_box "$win")
+  ui_shot "$box" "$out/formprops_refused.png"
+  ui_focus "$box"
+  xdotool key Return
+  varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Varnel\$' | grep -v '^$win\$')\" ]" ||
+    fail "the message stayed"
+  sed -n "$((n + 1)),\$p" "$log" | grep -aq '^form properties applied ' && fail "applied with a height of 0.1"
+  d=$(dialog "Form Properties")
   type_field 3621 2 "3"
   n=$(wc -l <"$log")
   click_item 3620 6 3

@@ -3,8 +3,10 @@
 
 #include <windows.h>
 
+#include "applog.h"
 #include "grshape.h"
 #include "grstate.h"
+#include "imdoc.h"
 #include "laygriddlg.h"
 #include "pict.h"
 #include "pictio.h"
@@ -24,6 +26,16 @@ constexpr int16_t kFillFrame = 2;
 // A pattern menu cell of a stored pattern; 0 for a mixed one.
 int16_t Pat_Cell(int16_t aPat) { return aPat == NilShort ? 0 : Gr_Pat_To_MenuItem(aPat); }
 int16_t Cell_Pat(int16_t aCell) { return aCell > 0 ? Gr_MenuItem_To_Pat(aCell) : NilShort; }
+
+// Reads field aNum's typed number of kind aKind; a number the field cannot
+// hold is refused with the program's message, the focus staying there.
+bool ObjpropspagesWin_Read(int16_t aKind, int16_t aNum, const cStr &aText, int32_t *aOut) {
+  if (cObjProps::ObjProps_Read_Num(aKind, &aText, aOut)) return true;
+  int32_t n[2] = {aKind, aNum};
+  AppLog_Line_Nums("object number refused ", 2, n);
+  Doc_Tell_Message(191, 3);   // "Invalid Number ..."
+  return false;
+}
 
 bool ObjpropspagesWin_Has_Picture_On_Scrap() { return Pict_Scrap_Has_Kind(1) || Pict_Scrap_Has_Kind(2) || Pict_Scrap_Has_Kind(3); }
 
@@ -121,7 +133,9 @@ bool cObjAppearCPan::CPan_VDate_EText(int16_t aNum) {
   if (!p || aNum < 1 || aNum > 2) return true;
   cStr t;
   CPan_Get_EText(aNum, &t);
-  (aNum == 1 ? p->WorkObj->ShadowX : p->WorkObj->ShadowY) = cObjProps::ObjProps_Parse_Offset(&t);
+  int32_t v = 0;
+  if (!ObjpropspagesWin_Read(ObjNum_Offset, aNum, t, &v)) return false;
+  (aNum == 1 ? p->WorkObj->ShadowX : p->WorkObj->ShadowY) = int16_t(v);
   ObjPage_Refresh();
   return true;
 }
@@ -177,8 +191,10 @@ bool cStaticTextOptCPan::CPan_VDate_EText(int16_t aNum) {
   if (!s || aNum < 1 || aNum > 3) return true;
   cStr t;
   CPan_Get_EText(aNum, &t);
+  int32_t v = 0;
   if (aNum == 1) s->StaticText_Set_Text(&t);
-  else (aNum == 2 ? s->TextX : s->TextY) = t.Str_Is_Empty() ? 0 : t.Str_Get_Long();
+  else if (!ObjpropspagesWin_Read(ObjNum_TextInset, aNum, t, &v)) return false;
+  else (aNum == 2 ? s->TextX : s->TextY) = v;
   return true;
 }
 
@@ -306,7 +322,9 @@ bool cImageSizeCPan::CPan_VDate_EText(int16_t aNum) {
   if (!Props() || aNum < 1 || aNum > 2) return true;
   cStr t;
   CPan_Get_EText(aNum, &t);
-  Props()->ImageSize_Set(aNum, t.Str_Is_Empty() ? 0 : t.Str_Get_Short());
+  int32_t v = 0;
+  if (!ObjpropspagesWin_Read(ObjNum_ImgSize, aNum, t, &v)) return false;
+  Props()->ImageSize_Set(aNum, int16_t(v));
   ObjPage_Refresh();
   return true;
 }
@@ -414,7 +432,9 @@ bool cTableStyleCPan::CPan_VDate_EText(int16_t aNum) {
   CPan_Get_EText(aNum, &txt);
   // An empty field of a mixed value leaves the tables' own.
   if (txt.Str_Is_Empty() && (aNum == 1 ? t->TitleHeight == NilShort : p->MixedRowHeight)) return true;
-  if (aNum == 1) t->TitleHeight = txt.Str_Is_Empty() ? 0 : txt.Str_Get_Short();
+  int32_t v = 0;
+  if (aNum == 1 && !ObjpropspagesWin_Read(ObjNum_TitleHth, aNum, txt, &v)) return false;
+  if (aNum == 1) t->TitleHeight = int16_t(v);
   else p->TableStyle_Set_RowHeight(&txt);
   cStr shown;
   CPan_Get_EText_Text(aNum, &shown);

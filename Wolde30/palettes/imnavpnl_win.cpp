@@ -9,6 +9,7 @@
 #include "impaltabs.h"
 #include "imsre.h"
 #include "imsrpt.h"
+#include "msgbox.h"
 #include "msgloop.h"
 #include "pnldlg.h"
 #include "te.h"
@@ -21,6 +22,7 @@ constexpr int32_t kNilLong = int32_t(0x80000001);
 constexpr int32_t kMaxLong = 0x7FFFFFFF;
 constexpr int16_t kImnavpnlWinHintList = 3550;   // kind 9: the buttons' tips by number
 constexpr int16_t kImnavpnlWinNumberItem = 1;
+constexpr int16_t kGoToRefused = 4;   // the message, item 4 of the dialog's texts
 
 // Icons by button number: enabled, disabled.
 constexpr int16_t kIcons[NavPnl_NumBtns + 1][2] = {
@@ -65,6 +67,20 @@ class cIMGoToPnl : public cCPan {
     if (mNumber > 0) text.Str_Set_Long(mNumber);
     CPan_Set_EText(kImnavpnlWinNumberItem, &text);
     CPan_Focus_EText(kImnavpnlWinNumberItem, 0, 32000);
+  }
+  // A number with no line to go to is refused here, where the user can
+  // still type another, rather than after the dialog has gone.
+  bool CPan_VDate_EText(int16_t aNum) override {
+    if (aNum != kImnavpnlWinNumberItem) return true;
+    cStr text;
+    CPan_Get_EText(kImnavpnlWinNumberItem, &text);
+    const int32_t n = text.Str_Get_Long(), lines = Num_Lines(PalTab_Front_View());
+    if (NavPnl_Line_Valid(n, lines)) return true;
+    AppLog_Line_Nums("go to record refused ", 1, &n);
+    cStr most;
+    most.Str_Append_Long(lines);
+    Alert_Str_Res_Subst(7, GoToRec_ResID, kGoToRefused, &most);
+    return false;
   }
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override {
     if (aItemType == CtlType_Butt && aItemNum == 1) {

@@ -469,6 +469,22 @@ nav_is 40 2
 nav goto
 box=$(ui_window 'Go to Record' 20) || fail "no Go to Record dialog"
 ui_focus "$box"
+# A number past the last record is refused with a message as OK leaves the
+# field; the dialog stays for another.
+xdotool type --delay 50 41
+xdotool key Return
+ui_wait_log "$log" '^go to record refused 41$' 20 || fail "41 of 40 records not refused"
+varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+  fail "no message for record 41"
+mb=$(other_box "$win")
+ui_shot "$mb" "$out/paltabs_goto_refused.png"
+ui_focus "$mb"
+xdotool key Return
+varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+  fail "the message stayed"
+grep -aq '^go to record [0-9]' "$log" && fail "the dialog answered after 41"
+ui_focus "$box"
+xdotool key End BackSpace BackSpace BackSpace
 xdotool type --delay 50 7
 ui_shot "$box" "$out/paltabs_goto.png"
 xdotool key Return

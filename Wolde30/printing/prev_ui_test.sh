@@ -592,11 +592,19 @@ page_options)
   [ "$th" -le "$bh" ] || fail "the balloon's text takes $th pixels at its width of $bw, the window has $bh"
   ui_shot root "$out/prev_page_options_balloon.png"
   ui_focus "$box"
-  # The focus starts in Left with its text selected: a word is refused and
-  # the focus stays; then 1.25 inches is taken.
+  # The focus starts in Left with its text selected: a word is refused with
+  # a message and the focus stays; then 1.25 inches is taken.
   xdotool type --delay 40 "abc"
   xdotool key Tab
   ui_wait_log "$log" '^page options refused 1 1$' 20 || fail "a word was taken as a margin"
+  others="xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$'"
+  varnel_wait_for 20 bash -c "[ -n \"\$($others)\" ]" || fail "no message for a word as a margin"
+  mb=$(other_box "$win")
+  ui_shot "$mb" "$out/prev_page_options_refused.png"
+  ui_focus "$mb"
+  xdotool key Return
+  varnel_wait_for 20 bash -c "[ -z \"\$($others)\" ]" || fail "the message did not go"
+  ui_focus "$box"
   xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 40 "1.25"
   xdotool key Tab
@@ -636,14 +644,19 @@ options)
     varnel_wait_for 20 bash -c "[ -z \"\$($any)\" ]" || fail "the message did not go"
     ui_focus "$box"
   }
-  # General: a negative number of recent files is refused with a message,
-  # 6 is taken.
-  xdotool mousemove $((ol + 285)) $((ot + 232)) click 1
-  xdotool key End BackSpace BackSpace BackSpace BackSpace
-  xdotool type --delay 40 -- "-1"
-  xdotool mousemove $((ol + 356)) $((ot + 326)) click 1
-  refused '^options recent files refused$' prev_options_recent_refused.png
-  grep -aq '^options applied ' "$log" && fail "applied with a negative count"
+  # General: a number of recent files the list cannot keep (none, more
+  # than 32, a negative one) is refused with a message as OK leaves the
+  # field, and nothing is applied; 6 is taken.
+  for n in 0 33 -1; do
+    xdotool mousemove $((ol + 285)) $((ot + 232)) click 1
+    xdotool key End BackSpace BackSpace BackSpace BackSpace
+    xdotool type --delay 40 -- "$n"
+    m=$(count "$log" '^options recent files refused$')
+    xdotool mousemove $((ol + 356)) $((ot + 326)) click 1
+    more_than "$log" '^options recent files refused$' "$m" 20 || fail "$n recent files not refused"
+    refused '^options recent files refused$' prev_options_recent_refused.png
+    grep -aq '^options applied ' "$log" && fail "applied with $n recent files"
+  done
   xdotool mousemove $((ol + 285)) $((ot + 232)) click 1
   xdotool key End BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 40 "6"

@@ -33,6 +33,11 @@
 #                Generator on; the saved document no longer holds the
 #                deleted record (screenshots of the question and of the
 #                generated report)
+#   freed_id     record 2 deleted in "Schedule" (Record > Delete, OK), a
+#                record made in its blank line takes the freed RecID 2 and
+#                777 typed into it; saved, a fresh process finds the new
+#                record last in "Schedule" and in neither "Costs" nor "Log"
+#                (their Generator off, not shown), which list 1, 3, 4, 5, 6
 #   typing       records typed cell by cell into an empty report of a
 #                Text and a Number field: a press in the blank line makes
 #                the first record, Tab, Shift+Tab, Down and Return move the
@@ -648,6 +653,50 @@ blank_delete)
   dump_doc "$doc" >"$work/dump.txt"
   grep -q '^f1.fld1.r2 ' "$work/dump.txt" && fail "record 2 is still stored"
   grep -q '^f1.fld1.r4 = 4$' "$work/dump.txt" || fail "record 4 lost: $(head -n 20 "$work/dump.txt")"
+  ;;
+freed_id)
+  open_report reports freed.vrn 6 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" $((Y + H))
+  after "$log" "$n" '^report selected 7 2 1$' 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers alt+c
+  ui_wait_log "$log" '^menu opened ' 20 || fail "the Record menu did not open"
+  for i in $(seq 1 20); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q ' 749$' && break
+    m=$(count "$log" '^menu help ')
+    key Down
+    more_than "$log" '^menu help ' "$m" 10 || fail "no menu help for the next item"
+  done
+  key Return
+  box_up || fail "no question"
+  ui_focus "$(other_box "$win")"
+  key Return
+  after "$log" "$n" '^record deleted 2 2$' 20
+  after "$log" "$n" '^status pane: 5 of 5 Records$' 20
+  # The blank line after the five left makes a record: the freed RecID 2.
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" $((Y + 5 * H))
+  after "$log" "$n" '^report new record 6 2 ' 20
+  after "$log" "$n" '^report cell editor ' 20
+  xdotool type --delay 40 "777"
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report record stored 6 2 ' 20
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '^f1.fld1.r2 = 777$' "$work/dump.txt" || fail "777 not stored in record 2: $(grep '^f1.fld1' "$work/dump.txt")"
+  for want in 'report1 lines = 1 3 4 5 6 2' 'report2 lines = 1 3 4 5 6' 'report3 lines = 1 3 4 5 6'; do
+    grep -qx "$want" "$work/dump.txt" || fail "not '$want': $(grep '^report[0-9] lines' "$work/dump.txt" | tr '\n' ';')"
+  done
   ;;
 typing)
   open_report typing typed.vrn "" Entry

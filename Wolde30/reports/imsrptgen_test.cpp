@@ -860,6 +860,53 @@ TEST(IMSRptLRBf, ADeletedRecordLeavesItsLine) {
   EXPECT_EQ(d.mRpt->TotHthLines, int32_t(lines.size()) * d.mRpt->DefLineHth);
 }
 
+// A report with the Generator off that is not shown keeps no line of a
+// record deleted elsewhere, so the next new record, which takes the freed
+// RecID, does not stand in that line; shown again, it waits for it.
+TEST(IMSRptLRBf, ADeletedRecordLeavesTheHiddenListsBeforeItsRecIDReturns) {
+  enum Road { kDeleteLines, kRecordForm, kEmptyRecords };
+  for (Road road : {kDeleteLines, kRecordForm, kEmptyRecords}) {
+    SCOPED_TRACE(road);
+    GenDoc d;
+    for (int i = 1; i <= 6; ++i) d.Add("Item 0" + std::to_string(i), 100.0 * i, 10000);
+    d.Show();
+    IMSRpt_Regenerate(d.mRpt);
+    cIMSRpt *costs = IMSRpt_New(d.mDB, kImsrptgenItems);
+    cFakeView costsView;
+    IMSRpt_Add_View(costs, &costsView);
+    IMSRpt_Regenerate(costs);
+    IMSRpt_Set_Generator(costs, false);
+    IMSRpt_Remove_View(costs, &costsView);
+    const std::vector<uint16_t> all = d.Lines();
+    ASSERT_EQ(all, (std::vector<uint16_t>{1, 2, 3, 4, 5, 6}));
+    if (road == kDeleteLines) {
+      IMSRpt_Delete_Rec_Lines(d.mRpt, &d.mView, {2});
+    } else if (road == kRecordForm) {
+      cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(kImsrptgenItems);
+      d.mRpt->SRpt_Bind_LRBf(buf, 2, 1, 2);
+      buf->LRBf_Mark_Delete(false);
+      buf->LRBf_Save_If_Changed();
+      Disp_Obj(buf);
+    } else {
+      d.File()->DBFile_Put_FldVal(kImsrptgenCost, 2, FldValRef{});
+      d.File()->DBFile_Put_FldVal(kDue, 2, FldValRef{});
+      d.mDB->DB_Delete_Empty_Recs(kImsrptgenItems, kImsrptgenName, nullptr);
+    }
+    ASSERT_TRUE(d.File()->DBFile_Is_RecID_Free(2, nullptr));
+    EXPECT_EQ(IMSRpt_Ensure_LineRec(d.mRpt, d.mRpt->SRpt_Get_NumLines() + 1), 2);
+    std::vector<uint16_t> kept;
+    for (int32_t i = 1; i <= costs->SRpt_Get_NumLines(); ++i) kept.push_back(costs->SRpt_Get_RecID(i));
+    EXPECT_EQ(kept, (std::vector<uint16_t>{1, 3, 4, 5, 6}));
+    EXPECT_EQ(costs->TotHthLines, 5 * costs->DefLineHth);
+    IMSRpt_Add_View(costs, &costsView);
+    IMSRpt_Gen_IfNecessary(costs, 1, 2, false);
+    EXPECT_EQ(costs->SRpt_Get_NumLines(), 5);
+    EXPECT_EQ(costs->SRpt_Get_RecID(2), 3);
+    EXPECT_TRUE(costs->GenFlags & MissingRecs);
+    IMSRpt_Remove_View(costs, &costsView);
+  }
+}
+
 // ---- the Data commands -------------------------------------------------------------------------
 
 // A report with the Generator off over six records, a Name and a Cost column.

@@ -18,10 +18,12 @@ uint32_t Options_Startup_Apply(uint32_t aOpts, int16_t aRadio) {
   return (aOpts & ~31u) | (1u << (aRadio - 1));
 }
 
-bool Options_Recent_Valid(int32_t aCount) { return aCount >= 0 && aCount <= Options_Recent_Max(); }
+// The list keeps at least one file; emptying it is Clear All's.
+bool Options_Recent_Valid(int32_t aCount) { return aCount >= 1 && aCount <= Options_Recent_Max(); }
 
 // The separator after the list takes the base id + 1 + count.
-int32_t Options_Recent_Max() { return Options_FirstFileCmd - int32_t(RecentFiles_Base_Cmd) - 2; }
+static_assert(RecentFiles_Base_Cmd + 1 + RecentFiles_Max_Limit < Options_FirstFileCmd);
+int32_t Options_Recent_Max() { return RecentFiles_Max_Limit; }
 
 bool Options_Read_Recent(const char *aText, int16_t *aCount) {
   if (!aText) return false;

@@ -21,8 +21,10 @@ TEST(Options, RecentCount) {
     bool ok;
     int16_t count;   // after (starting from 4)
   } cases[] = {
-      {"0", true, 0},    {"9", true, 9},     {" 12 ", true, 12}, {"448", true, 448},
-      {"449", false, 4},   // its separator would take File > New's id
+      {"1", true, 1},    {"9", true, 9},     {" 12 ", true, 12}, {"32", true, 32},
+      {"33", false, 4},    // more than the list keeps
+      {"448", false, 4},   // its separator would take File > New's id
+      {"0", false, 4},     // the list keeps one at least: Clear All empties it
       {"-1", false, 4},    // a negative count would cut the list to a negative length
       {"70000", false, 4}, {"x", false, 4}, {"", false, 4}, {"3x", false, 4},
   };
@@ -31,7 +33,7 @@ TEST(Options, RecentCount) {
     EXPECT_EQ(Options_Read_Recent(c.text, &n), c.ok) << c.text;
     EXPECT_EQ(n, c.count) << c.text;
   }
-  EXPECT_EQ(Options_Recent_Max(), 448);   // the bound the refusal's message names
+  EXPECT_EQ(Options_Recent_Max(), 32);   // the bound the refusal's message names
 }
 
 TEST(Options, NumberSymbols) {
