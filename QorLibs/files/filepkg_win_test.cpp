@@ -62,38 +62,58 @@ class Answerer {
   std::thread mThread;
 };
 
-struct OwnedSearch {
-  HWND mOwner;
+// A visible dialog window of this process: a file dialog (it has a file
+// name box) or, when aQuestion, a message box (it has none).
+struct DialogSearch {
+  bool mQuestion;
   HWND mFound;
 };
 
-BOOL CALLBACK Find_Owned(HWND aWnd, LPARAM aArg) {
-  OwnedSearch *s = reinterpret_cast<OwnedSearch *>(aArg);
+bool Has_Name_Box(HWND aDlg) { return GetDlgItem(aDlg, 0x47c) || GetDlgItem(aDlg, 0x480); }
+
+BOOL CALLBACK Find_Dialog(HWND aWnd, LPARAM aArg) {
+  DialogSearch *s = reinterpret_cast<DialogSearch *>(aArg);
   wchar_t cls[16] = {};
+  DWORD pid = 0;
+  GetWindowThreadProcessId(aWnd, &pid);
   GetClassNameW(aWnd, cls, 16);
-  if (aWnd != s->mOwner && IsWindowVisible(aWnd) && GetWindow(aWnd, GW_OWNER) == s->mOwner &&
-      lstrcmpW(cls, L"#32770") == 0) {
+  if (pid == GetCurrentProcessId() && IsWindowVisible(aWnd) && lstrcmpW(cls, L"#32770") == 0 &&
+      Has_Name_Box(aWnd) != s->mQuestion) {
     s->mFound = aWnd;
     return FALSE;
   }
   return TRUE;
 }
 
-// Types a name into Save As and presses OK; when the dialog then asks
-// whether to replace a file, answers No and cancels the dialog. Records
-// whether it was asked.
+HWND Find_Visible(bool aQuestion) {
+  DialogSearch s{aQuestion, nullptr};
+  EnumWindows(Find_Dialog, reinterpret_cast<LPARAM>(&s));
+  return s.mFound;
+}
+
+BOOL CALLBACK Add_Static_Text(HWND aWnd, LPARAM aArg) {
+  wchar_t cls[16] = {}, text[512] = {};
+  GetClassNameW(aWnd, cls, 16);
+  if (lstrcmpiW(cls, L"Static") == 0 && GetWindowTextW(aWnd, text, 512) > 0)
+    reinterpret_cast<std::u16string *>(aArg)->append(reinterpret_cast<const char16_t *>(text));
+  return TRUE;
+}
+
+// Types a name into Save As and presses OK. When a question whether to
+// replace a file follows (the dialog's own, or one after the dialog has
+// closed), records its text and gives it aAnswer; a Save As dialog that
+// then shows again (for another name) is recorded and cancelled.
 class ReplaceAnswerer {
  public:
-  explicit ReplaceAnswerer(std::u16string aName) : mName(std::move(aName)) {
+  ReplaceAnswerer(std::u16string aName, int aAnswer) : mName(std::move(aName)), mAnswer(aAnswer) {
     mThread = std::thread([this] { Run(); });
   }
-  bool Asked() {
-    if (mThread.joinable()) mThread.join();
-    return mAsked;
-  }
-  ~ReplaceAnswerer() {
+  ~ReplaceAnswerer() { Join(); }
+  void Join() {
     if (mThread.joinable()) mThread.join();
   }
+  bool mAsked = false, mBack = false;
+  std::u16string mQuestion;
 
  private:
   void Run() {
@@ -103,23 +123,30 @@ class ReplaceAnswerer {
     for (int id : {0x47c, 0x480})
       if (HWND box = GetDlgItem(dlg, id)) SendMessageW(box, WM_SETTEXT, 0, name);
     PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDOK)));
-    // Either the dialog closes, or it asks first.
-    DWORD start = GetTickCount();
-    while (IsWindow(dlg) && GetTickCount() - start < 30000) {
-      OwnedSearch s{dlg, nullptr};
-      EnumWindows(Find_Owned, reinterpret_cast<LPARAM>(&s));
-      if (s.mFound) {
-        mAsked = true;
-        PostMessageW(s.mFound, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), 0);
-        while (IsWindow(s.mFound) && GetTickCount() - start < 30000) Sleep(20);
-        PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        return;
-      }
-      Sleep(20);
+    // The question comes while the dialog is open or after it closed; the
+    // save goes on without one once the dialog has gone and nothing asks.
+    HWND ask = nullptr;
+    DWORD start = GetTickCount(), gone = 0;
+    while (!ask && GetTickCount() - start < 30000) {
+      ask = Find_Visible(true);
+      if (!ask && !IsWindow(dlg) && !gone) gone = GetTickCount();
+      if (!ask && gone && GetTickCount() - gone > 10000) return;
+      if (!ask) Sleep(20);
     }
+    if (!ask) return;
+    mAsked = true;
+    EnumChildWindows(ask, Add_Static_Text, reinterpret_cast<LPARAM>(&mQuestion));
+    PostMessageW(ask, WM_COMMAND, MAKEWPARAM(mAnswer, BN_CLICKED), 0);
+    while (IsWindow(ask) && GetTickCount() - start < 30000) Sleep(20);
+    if (mAnswer != IDNO) return;
+    // No: Save As is there for another name; cancelled.
+    HWND again = nullptr;
+    while (!(again = Find_Visible(false)) && GetTickCount() - start < 30000) Sleep(20);
+    mBack = again != nullptr;
+    if (again) PostMessageW(again, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
   }
   std::u16string mName;
-  std::atomic<bool> mAsked{false};
+  int mAnswer;
   std::thread mThread;
 };
 
@@ -169,14 +196,27 @@ TEST(FileDialogs, OpenAndSaveAsAppearAndAnswer) {
 
 // A name typed without the extension of the chosen filter names, once that
 // extension is added, a document that exists: Save As asks before replacing
-// it, and a No keeps it as it was. A dot inside the name typed ("v1.2") is
-// no extension of the filter.
+// it, naming the completed file. No keeps the file and brings Save As back
+// for another name, Yes replaces it, Cancel saves nothing. A dot inside the
+// name typed ("v1.2") is no extension of the filter.
 TEST(FileDialogs, SaveAsAsksBeforeReplacingTheNameItCompletes) {
   UApp_Detect_OS();
   AppData_Init_Dirs();
-  for (const char16_t *typed : {u"site plan", u"site plan v1.2"}) {
+  struct Row {
+    const char16_t *mTyped;
+    int mAnswer;
+    uint32_t mKept;   // the value the existing document holds afterwards
+  } rows[] = {
+      {u"site plan", IDNO, 1},
+      {u"site plan v1.2", IDNO, 1},
+      {u"site plan v1.2", IDYES, 2},
+      {u"site plan v1.2", IDCANCEL, 1},
+  };
+  for (const Row &r : rows) {
+    const std::string typed(r.mTyped, r.mTyped + std::char_traits<char16_t>::length(r.mTyped));
+    SCOPED_TRACE(typed + " answered " + std::to_string(r.mAnswer));
     fstest::Scratch s("replace");
-    std::u16string path = s.Path(std::u16string(typed) + u".vrn");
+    const std::u16string file = std::u16string(r.mTyped) + u".vrn", path = s.Path(file);
     cVLT *first = VLT_New(new cVLT, 4);
     first->VLT_Insert_Value(1, 1);
     StrmPkg *pkg = StrmPkg_New(new StrmPkg, StrmPkg_Buf_Size, first);
@@ -189,24 +229,23 @@ TEST(FileDialogs, SaveAsAsksBeforeReplacingTheNameItCompletes) {
     cVLT *second = VLT_New(new cVLT, 4);
     second->VLT_Insert_Value(1, 2);
     StrmPkg *other = StrmPkg_New(new StrmPkg, StrmPkg_Buf_Size, second);
-    bool asked = false;
-    ErrCd err = 0;
-    {
-      ReplaceAnswerer answer(s.Path(typed));
-      err = other->FilePkg_Save(9);
-      asked = answer.Asked();
-    }
+    ReplaceAnswerer answer(s.Path(r.mTyped), r.mAnswer);
+    const ErrCd err = other->FilePkg_Save(9);
+    answer.Join();
     Disp_Obj(other);
     Disp_Obj(second);
-    EXPECT_TRUE(asked) << "\"" << std::string(path.begin(), path.end()) << "\" replaced without asking (save answered "
-                       << err << ")";
+    EXPECT_TRUE(answer.mAsked) << "replaced without asking (save answered " << err << ")";
+    EXPECT_NE(answer.mQuestion.find(file), std::u16string::npos)
+        << "the question names another file: " << std::string(answer.mQuestion.begin(), answer.mQuestion.end());
+    EXPECT_EQ(err, r.mAnswer == IDYES ? 0 : Pkg_Cancelled);
+    EXPECT_EQ(answer.mBack, r.mAnswer == IDNO) << "Save As came back for another name";
 
     StrmPkg *reopen = StrmPkg_New(new StrmPkg, StrmPkg_Buf_Size, nullptr);
     reopen->FilePkg_Set_Path(path.c_str());
     ASSERT_EQ(reopen->FilePkg_Open_From_Disk(), 0);
     uint32_t v = 0;
     static_cast<cVLT *>(reopen->mRoot)->VLT_Get_Line(1, &v);
-    EXPECT_EQ(v, 1u) << "the existing document was replaced";
+    EXPECT_EQ(v, r.mKept) << "what the existing document holds";
     Disp_Obj(reopen->mRoot);
     Disp_Obj(reopen);
   }
