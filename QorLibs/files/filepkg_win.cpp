@@ -1,6 +1,13 @@
 // The Open and Save As dialogs of the file packages (common dialogs, wide
 // calls). The initial folder is the last dialog folder, which a chosen file
 // updates.
+//
+// Save As completes the chosen name with the chosen filter's extension
+// after the dialog has checked the name as typed: the dialog adds no
+// extension to a name that looks as if it had one ("plan v1.2"), so its
+// replace question never saw "plan v1.2.vrn". When completion names an
+// existing file, Save As asks itself: Yes replaces it, No brings the
+// dialog back for another name, Cancel chooses nothing.
 #include <windows.h>
 #include <commdlg.h>
 
@@ -13,6 +20,8 @@
 namespace {
 
 constexpr int32_t kFilterMax = 1024;
+constexpr uint16_t kSaveAsTexts = 1003, kAskReplace = 1, kSaveAsTitle = 2;
+constexpr int32_t kQuestionMax = FilePkg_Name_Max + 160;
 constexpr DWORD kOpenFlags = OFN_SHOWHELP | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
 // No must-exist flag: Save As names new files.
 constexpr DWORD kSaveFlags = OFN_OVERWRITEPROMPT | OFN_SHOWHELP | OFN_PATHMUSTEXIST;
@@ -35,6 +44,36 @@ void Fill_Ofn(OPENFILENAMEW *aOfn, DialogTexts *aTexts, uint16_t aKind, DWORD aF
   aOfn->nMaxFile = FilePkg_Name_Max - 1;
   aOfn->lpstrInitialDir = aTexts->mDir[0] ? reinterpret_cast<LPCWSTR>(aTexts->mDir) : nullptr;
   aOfn->Flags = aFlags;
+}
+
+// The question whether the existing file aPath may be replaced, with its
+// name in the text: IDYES, IDNO or IDCANCEL.
+int Ask_Replace_Completed(HWND aOwner, const UniChar *aPath) {
+  UniChar pattern[160], title[64], text[kQuestionMax];
+  if (UApp_Load_Str(kSaveAsTexts, kAskReplace, pattern, 160) <= 0) WText_Copy(pattern, 160, u"\"^\"?");
+  if (UApp_Load_Str(kSaveAsTexts, kSaveAsTitle, title, 64) < 0) title[0] = 0;
+  const int32_t caret = WText_Find(pattern, u'^');
+  if (caret < 0) {
+    WText_Copy(text, kQuestionMax, pattern);
+  } else {
+    WText_Copy(text, kQuestionMax, pattern, caret);
+    WText_Append(text, kQuestionMax, aPath + WText_Last_Sep(aPath) + 1);
+    WText_Append(text, kQuestionMax, pattern + caret + 1);
+  }
+  return MessageBoxW(aOwner, reinterpret_cast<LPCWSTR>(text), reinterpret_cast<LPCWSTR>(title),
+                     MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
+}
+
+// The name chosen, completed into aOut; IDYES when it may be written (the
+// dialog asked about it, or it names no file yet), else the user's answer.
+int Complete_Chosen(const OPENFILENAMEW &aOfn, const DialogTexts &aTexts, UniChar *aOut) {
+  UniChar ext[32];
+  FilePkg_Filter_Ext(aTexts.mFilter, static_cast<int32_t>(aOfn.nFilterIndex), ext, 32);
+  WText_Copy(aOut, FilePkg_Name_Max, aTexts.mFile);
+  FilePkg_Fix_Ext(aOut, FilePkg_Name_Max, ext, aTexts.mFilter);
+  if (WText_Equal(aOut, WStr_Len(aOut), aTexts.mFile, WStr_Len(aTexts.mFile), false) || !Os_File_Exists(aOut))
+    return IDYES;
+  return Ask_Replace_Completed(aOfn.hwndOwner, aOut);
 }
 
 }  // namespace
@@ -77,13 +116,14 @@ bool FilePkg::FilePkg_SaveAs_Dialog(uint16_t aKind) {
     }
   }
   ofn.lpstrDefExt = L"";
-  bool ok = GetSaveFileNameW(&ofn) != 0;
+  UniChar completed[FilePkg_Name_Max];
+  int answer = IDNO;
+  bool ok = false;
+  while (answer == IDNO && (ok = GetSaveFileNameW(&ofn) != 0)) answer = Complete_Chosen(ofn, *t, completed);
+  if (ok && answer == IDCANCEL) ok = false;
   if (ok) {
-    UniChar ext[32];
-    FilePkg_Filter_Ext(t->mFilter, static_cast<int32_t>(ofn.nFilterIndex), ext, 32);
-    FilePkg_Fix_Ext(t->mFile, FilePkg_Name_Max, ext, t->mFilter);
-    ok = FilePkg_Set_Path(t->mFile) == 0;
-    AppData_Set_LastDir(t->mFile);
+    ok = FilePkg_Set_Path(completed) == 0;
+    AppData_Set_LastDir(completed);
   } else if (!mSaved) {
     FilePkg_Set_Path(remembered);
   }

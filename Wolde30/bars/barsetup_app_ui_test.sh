@@ -4,7 +4,8 @@
 # barsetup_app_ui_test.sh VARNEL.EXE OUTDIR.
 # A document of six jobs with Start and Finish dates opens on "Schedule",
 # a report with a timeline of days and no bars. Report > Setup, the Graph
-# page: the bar line height typed as 30, then New Bar. In Bar Setup, OK
+# page: the bar line height typed as 30 (the gridlines' check box ticked
+# and unticked before it is left), then New Bar. In Bar Setup, OK
 # refuses the bar while its start is a static date not typed (its message
 # is shown) and the dialog stays; then the start date takes the field
 # Start and the finish date the field Finish, the bar's fill colour is
@@ -132,6 +133,11 @@ shoot barsetup_app_graph.png
 click item '330 5 5'
 xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace
 xdotool type --delay 60 30
+# The horizontal gridlines' check box ticked and unticked while the height
+# is being typed: each click shows the page again, and the typed height
+# stays in its box until Tab takes it (the saved document holds it).
+click item '330 9 1'
+click item '330 9 1'
 xdotool key Tab
 n=$(count "$log" '^graph bars ')
 click item '330 6 1'

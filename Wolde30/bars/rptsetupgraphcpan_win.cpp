@@ -19,6 +19,7 @@
 #include "rptsetupdlg.h"
 #include "str.h"
 #include "tbxcalc.h"
+#include "te.h"
 #include "uwnd.h"
 
 namespace {
@@ -58,19 +59,18 @@ bool RptsetupgraphcpanWin_Is_Blank(const cStr &aText) {
 
 }  // namespace
 
+// An entry being typed reaches the model only as its box is left (where it
+// is checked): the box keeps what is typed when a click on another item
+// shows the page again.
 void cRptGraphCPan::GraphCPan_Show() {
   const GraphPage &g = mDlg->mModel.mGraph;
   cStr t;
-  Day_Text(g.Start.mDay, &t);
-  CPan_Set_EText(kStartET, &t);
-  Day_Text(g.Finish.mDay, &t);
-  CPan_Set_EText(kFinishET, &t);
-  Num_Text(g.Duration, &t);
-  CPan_Set_EText(kDurET, &t);
-  Num_Text(g.LineSize, &t);
-  CPan_Set_EText(kSizeET, &t);
-  Num_Text(g.BarLineHth, &t);
-  CPan_Set_EText(kBarHthET, &t);
+  for (int16_t e = kStartET; e <= kBarHthET; ++e) {
+    if (e == mFocusEText && mTE && mTE->mChanged) continue;
+    if (e <= kFinishET) Day_Text(e == kStartET ? g.Start.mDay : g.Finish.mDay, &t);
+    else Num_Text(e == kDurET ? g.Duration : e == kSizeET ? g.LineSize : g.BarLineHth, &t);
+    CPan_Set_EText(e, &t);
+  }
   CPan_Set_Checked(CtlType_Check, kHorzCheck, kHorzCheck, 0, g.HorzGrid);
   CPan_Set_Checked(CtlType_Check, kVertCheck, kVertCheck, 0, g.VertGrid);
   CPan_Set_Checked(CtlType_Check, kCurDateCheck, kCurDateCheck, 0, g.CurDateLine);

@@ -9,8 +9,10 @@
 # folder under the developer folder, shows Resource Directory, and opens the
 # string-list editor; its first string edited and saved is written into the
 # folder, and Open Res Item opened again shows the new caption at once;
-# its third string typed over and left by Tab is stored on the third line,
-# and Down in the text box makes the fourth string the current one.
+# its third string typed over and left by Tab is stored on the third line;
+# the second chosen by a click and typed over, Down in the text box stores
+# it and makes the third string the current one; saved, the file holds
+# each on its line.
 # A list built from a source: its second string, dragged onto the first
 # line, is the one the text box then edits; the saved file, read back,
 # holds every string, the edited one changed. An empty string inserted by a
@@ -253,8 +255,7 @@ d = open(sys.argv[1], "rb").read()
 sys.exit(0 if "Key:".encode("utf-16-le") in d and b"ID:" not in d else 1)
 PY
 # A string chosen by a click and typed over goes to its own line when Tab
-# leaves the text box, as Return and a click elsewhere take it. The list
-# is not saved again: Cancel drops the change.
+# leaves the text box, as Return and a click elsewhere take it.
 read -r _ _ _ nl nt nr nb tl tr <<<"$(last 'strledit first cells')"
 lh=$((nb - nt - 1))
 n=$(count "$log" '^strledit current ')
@@ -266,6 +267,32 @@ xdotool type --delay 40 "Quit"
 key Tab
 more_than "$log" '^strledit stored ' "$n" 20 || fail "Tab stored nothing"
 last 'strledit stored' | has '^strledit stored 3 5 ' || fail "Tab stored the text on another line: $(last 'strledit stored')"
+# Down typed in the text box stores its text and moves the list to the
+# next string, as a click on it would. Line 2 is chosen by a click: a
+# second click on line 3 could come within the double-click time of the
+# first, and a double click deletes the string.
+n=$(count "$log" '^strledit current ')
+xdotool mousemove $(((tl + tr) / 2)) $((nt + lh + lh / 2)) click 1
+more_than "$log" '^strledit current ' "$n" 20 || fail "a click on line 2 made nothing current"
+last 'strledit current' | has '^strledit current 2 5$' || fail "the click on line 2: $(last 'strledit current')"
+xdotool type --delay 40 "Find"
+n=$(count "$log" '^strledit current ')
+key Down
+more_than "$log" '^strledit current ' "$n" 20 || fail "Down in the text box moved the list to no other string"
+last 'strledit current' | has '^strledit current 3 5$' || fail "Down: $(last 'strledit current')"
+last 'strledit stored' | has '^strledit stored 2 5 ' || fail "Down stored the text on another line: $(last 'strledit stored')"
+grep -aq '^strledit deleted ' "$log" && fail "a string was deleted: $(last 'strledit deleted')"
+# Saved and read back: each typed string on its own line, none lost.
+n=$(count "$log" '^strledit saved ')
+xdotool mousemove $((sx + 230)) $((sy + 20)) click 1
+more_than "$log" '^strledit saved ' "$n" 20 || fail "Save did nothing"
+python3 - "$rez/UlSL9905.rz" <<'PY' || fail "the saved list does not hold the strings typed on their lines"
+import sys
+d = open(sys.argv[1], "rb").read()
+u = lambda w: w.encode("utf-16-le")
+at = [d.find(u(w)) for w in ["Key:", "Find", "Quit", "Resource Type:", "Get From wResEditTbl"]]
+sys.exit(0 if -1 not in at and at == sorted(at) and u("Open") not in d and u("Cancel") not in d else 1)
+PY
 xdotool mousemove $((sx + 302)) $((sy + 20)) click 1
 # Open Res Item again: its caption is the edited one.
 open_item

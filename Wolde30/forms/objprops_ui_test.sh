@@ -413,7 +413,7 @@ form)
   xdotool key Return
   varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Varnel\$' | grep -v '^$win\$')\" ]" ||
     fail "the message stayed"
-  sed -n "$((n + 1)),\$p" "$log" | grep -aq '^form properties applied ' && fail "applied with a height of 0.1"
+  sed -n "$((n + 1)),\$p" "$log" | has -a '^form properties applied ' && fail "applied with a height of 0.1"
   d=$(dialog "Form Properties")
   type_field 3621 2 "3"
   n=$(wc -l <"$log")

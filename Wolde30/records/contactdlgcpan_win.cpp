@@ -240,9 +240,11 @@ bool cContactFldsTabl::Util_Context_Click(Pt aPt) {
   return true;
 }
 
-bool cContactFldsTabl::Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t aLine, bool) {
+// A subfield that may not be typed into says why when asked to tell, as the
+// record form's and the list forms' grids do.
+bool cContactFldsTabl::Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t aLine, bool aTell) {
   cFld *fld = mCard ? ContactdlgcpanWin_Fld_Of(mCard->mDB, mFldTbl, aLine) : nullptr;
-  return aSector == 2 && fld && IMDB_Can_Edit_Fld(mCard->mDB, fld, false);
+  return aSector == 2 && fld && IMDB_Can_Edit_Fld(mCard->mDB, fld, aTell);
 }
 
 bool cContactFldsTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {

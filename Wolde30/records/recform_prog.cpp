@@ -5,7 +5,7 @@
 // Hyperlink field "Web", and then, each until the user closes it:
 // a record form for a new record; a record form for record 2; record 3's
 // form (to duplicate it), record 4's (to delete it), record 1's (to
-// cancel); record 2's with its Notes locked by fixed default values; two
+// cancel); record 2's with its Notes and the contact's Site locked by fixed default values; two
 // forms on one record, then a record and one that depends on
 // it, each with its form; File Date & Time. Then it opens record 1's form with its list and closes the
 // document under them, writes the document to the path given and lists
@@ -142,6 +142,7 @@ struct Doc {
   cIMDB *mDB;
   cFld *mTitle = nullptr;
   cFld *mNotes = nullptr;
+  cFld *mSite = nullptr;   // the user's own subfield of the contact
   cIMOneToManyFld *mItems = nullptr;
 };
 
@@ -186,8 +187,10 @@ Doc Make_Doc() {
     // The user's own subfield of the log, shown in its form's second grid.
     if (fld && k.first == IMFldType_ProjLog)
       Give_Choices(Add_Fld(d.mDB, fld->mChildFileID, FldType_Text, "Crew"), {"Day", "Night"});
-    if (fld && k.first == IMFldType_Contact)
+    if (fld && k.first == IMFldType_Contact) {
       Give_Choices(d.mDB->DB_Get_Fld(fld->mChildFileID, Contact_City), {"Abuja", "Kano"});
+      d.mSite = Add_Fld(d.mDB, fld->mChildFileID, FldType_Text, "Site");
+    }
   }
   Give_Choices(d.mTitle, {"Deck", "Pier"});
   if (d.mItems) Give_Choices(d.mDB->DB_Get_Fld(d.mItems->mChildFileID, 1), {"apple", "fig", "pear"});
@@ -281,13 +284,15 @@ void Drive(const std::string &aPath) {
     Log_Line(phase);
     if (FldValFm_Show(view, nullptr, d.mDB, 1, 2, 0, 0, false)) Run_Forms();
   }
-  // A notepad whose field has fixed default values: its form shows the
-  // text, and typing into it is refused with the program's message.
+  // A notepad and a contact's own subfield whose fields have fixed default
+  // values: typing into them is refused with the program's message.
   Log_Line("phase padlocked");
   DocRoads_Install_UI();
   Lock_Fld(d.mNotes, true);
+  Lock_Fld(d.mSite, true);
   if (FldValFm_Show(view, nullptr, d.mDB, 1, 2, 0, 0, false)) Run_Forms();
   Lock_Fld(d.mNotes, false);
+  Lock_Fld(d.mSite, false);
   Doc_Install_UI(nullptr);
   // Two forms on one record: the one behind holds a typed title and a list
   // item when the front one deletes the record; then a new record.

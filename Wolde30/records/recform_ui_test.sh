@@ -23,7 +23,8 @@
 # text, chosen from its choices by a held press and a click, left without Ctrl+Return is stored by the record form's Enter, a
 # contact's value left without Return by the card's close box. Record 2
 # with its notepad's field locked by fixed default values: a key typed into
-# the notepad is refused with the program's message. Two forms on
+# the notepad is refused with the program's message, and so is one typed
+# into the contact card's grid on its own subfield, locked alike. Two forms on
 # one record: Delete Record in the front one closes the one behind, whose
 # typed values no new record inherits. A record deleted in its form takes
 # the record that depends on it, whose form behind closes.
@@ -491,6 +492,30 @@ closed=$(grep -c '^notepad closed ' "$trace")
 key ctrl+Return
 wait_trace '^notepad closed ' $((closed + 1))
 grep '^notepad closed ' "$trace" | tail -n 1 | has '^notepad closed 0$' || fail "the locked notepad stored its text"
+# The contact's own subfield, locked alike: a key typed into its cell in
+# the card's grid says why, as the notepad does, and stores nothing.
+ui_focus "$form" || fail "the record form did not take the focus"
+at cell 251 2 7
+wait_since padlocked '^window ready 470$'
+card=$(front Contact)
+ui_focus "$card" || fail "the contact card did not take the focus"
+at cell 473 2 1
+messages=$(grep -c '^message ' "$log")
+key x
+if ! varnel_wait_for 20 bash -c "[ \$(grep -c '^message ' '$log') -gt $messages ]"; then
+  fail "a key typed into the locked subfield of the contact card said nothing"
+fi
+grep '^message ' "$log" | tail -n 1 | has 'It has Default Values which cannot be edited manually' ||
+  fail "not the locked cell's message: $(grep '^message ' "$log" | tail -n 1)"
+box=$(ui_window Varnel 20) || fail "no message box"
+shot "$box" "$out/recform_contact_locked.png"
+ui_focus "$box" || fail "the message did not take the focus"
+key Return
+varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Varnel\$')\" ]" || fail "the message did not go"
+closed=$(grep -c '^contact card closed$' "$trace")
+ui_focus "$card" || fail "the contact card did not take the keys back"
+key alt+F4
+wait_trace '^contact card closed$' $((closed + 1))
 ui_focus "$form" || fail "the record form did not take the focus"
 before=$(grep -c '^entered ' "$trace")
 at item 250 6 1

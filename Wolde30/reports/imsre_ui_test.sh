@@ -666,7 +666,7 @@ freed_id)
   xdotool key --clearmodifiers alt+c
   ui_wait_log "$log" '^menu opened ' 20 || fail "the Record menu did not open"
   for i in $(seq 1 20); do
-    grep -a '^menu help ' "$log" | tail -n 1 | grep -q ' 749$' && break
+    grep -a '^menu help ' "$log" | tail -n 1 | has ' 749$' && break
     m=$(count "$log" '^menu help ')
     key Down
     more_than "$log" '^menu help ' "$m" 10 || fail "no menu help for the next item"

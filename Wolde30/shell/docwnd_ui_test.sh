@@ -17,6 +17,12 @@
 #               page's button labels inside their buttons; screenshots
 #   save_as     Save As through the system's dialog writes a new file that a
 #               fresh process reads with the values of the original
+#   save_as_completed
+#               Save As of a name typed without ".vrn" that, completed,
+#               names an existing document ("site plan v1.2"): the program
+#               asks first (a screenshot); No keeps that file and brings
+#               Save As back, where another name is saved; Yes on a second
+#               Save As replaces it. Fresh processes read which file holds what
 #   close_asks  File > Close asks "Save changes to the file ..."; Cancel
 #               keeps the window; Save writes it with its values; No closes
 #               it and its document
@@ -294,6 +300,63 @@ save_as)
   win=$(frame "$work/two.log")
   ui_wait_log "$work/two.log" '^document window: copy two.vrn$' 30 || fail "the copy did not open"
   quit "$win" "$pid"
+  ;;
+
+save_as_completed)
+  reset_state
+  write_doc reports "$work/job.vrn" 12
+  write_doc reports "$work/site plan v1.2.vrn" 5
+  dump_doc "$work/site plan v1.2.vrn" >"$work/old.txt"
+  dump_doc "$work/job.vrn" >"$work/job.txt"
+  grep -q '^f1.fld1.r5 = 5$' "$work/old.txt" && ! grep -q '^f1.fld1.r12 ' "$work/old.txt" ||
+    fail "the existing document's dump: $(head -n 5 "$work/old.txt")"
+  start one "$(winpath "$work/job.vrn")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^document window: job.vrn$' 30 || fail "no document window"
+  # save_as_typed NAME: File > Save As, NAME typed without its extension.
+  save_as_typed() {
+    file_cmd "$win" "$log" 505
+    dlg=$(box "Save As")
+    ui_focus "$dlg"
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$(winpath "$work/$1")"
+    xdotool key Return
+  }
+  # asked ANSWER: the program's question about the completed name, answered.
+  asked() {
+    local q
+    q=$(ui_window "Confirm Save As" 30) || fail "replaced without asking: $(grep -a '^saved as: ' "$log" | tail -n 1)"
+    [ -e "$out/docwnd_save_as_completed.png" ] || ui_shot "$q" "$out/docwnd_save_as_completed.png"
+    ui_focus "$q"
+    key "$1"
+    varnel_wait_for 20 bash -c "! xdotool getwindowname $q >/dev/null 2>&1" || fail "the question stayed"
+  }
+  n=$(count "$log" '^saved as: ')
+  save_as_typed "site plan v1.2"
+  asked n
+  # No: Save As is there again for another name.
+  dlg=$(box "Save As")
+  ui_focus "$dlg"
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$(winpath "$work/site plan v1.3")"
+  xdotool key Return
+  more_than "$log" '^saved as: ' "$n" 30 || fail "not saved under another name"
+  grep -a '^saved as: ' "$log" | tail -n 1 | has -i 'site plan v1.3.vrn$' || fail "saved elsewhere: $(grep -a '^saved as: ' "$log" | tail -n 1)"
+  dump_doc "$work/site plan v1.2.vrn" >"$work/kept.txt"
+  diff "$work/old.txt" "$work/kept.txt" >&2 || fail "No changed the existing document"
+  dump_doc "$work/site plan v1.3.vrn" >"$work/new.txt"
+  diff "$work/job.txt" "$work/new.txt" >&2 || fail "the document saved under another name differs"
+  # Yes replaces it.
+  n=$(count "$log" '^saved as: ')
+  save_as_typed "site plan v1.2"
+  asked y
+  more_than "$log" '^saved as: ' "$n" 30 || fail "Yes saved nothing"
+  grep -a '^saved as: ' "$log" | tail -n 1 | has -i 'site plan v1.2.vrn$' || fail "saved elsewhere: $(grep -a '^saved as: ' "$log" | tail -n 1)"
+  quit "$win" "$pid"
+  dump_doc "$work/site plan v1.2.vrn" >"$work/replaced.txt"
+  diff "$work/job.txt" "$work/replaced.txt" >&2 || fail "Yes did not replace the existing document"
+  ls "$work" | has '^site plan v1.2$' && fail "a file without the extension was written"
   ;;
 
 arrange)
