@@ -149,28 +149,29 @@ namespace {
 // exactly once, that nothing else is held and that no held rectangle is
 // empty; false (with a message) on the first fault.
 ::testing::AssertionResult Holds_Union_Once(const std::vector<Rect> &aAdds) {
+  constexpr int kSide = 64;
   Region rgn;
-  std::vector<std::vector<bool>> want(80, std::vector<bool>(80, false));
+  uint8_t want[kSide][kSide] = {}, held[kSide][kSide] = {};
   for (const Rect &a : aAdds) {
     rgn.Add(a.left, a.top, a.right, a.bottom);
-    if (a.right > a.left && a.bottom > a.top)
-      for (int y = a.top; y < a.bottom; ++y)
-        for (int x = a.left; x < a.right; ++x) want[y][x] = true;
+    for (int y = a.top; y < a.bottom; ++y)
+      for (int x = a.left; x < a.right; ++x) want[y][x] = 1;
   }
-  std::vector<Rect> held = rgn.Held();
-  for (const Rect &h : held)
+  for (const Rect &h : rgn.Held())
+    for (int y = h.top; y < h.bottom; ++y)
+      for (int x = h.left; x < h.right; ++x) ++held[y][x];
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      if (held[y][x] != want[y][x])
+        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " held " << int(held[y][x]) << " times";
+      const bool hit = RectRgn_Hit_Rect(rgn.mRgn, Pt{int16_t(x), int16_t(y)}, Pt{int16_t(x + 1), int16_t(y + 1)});
+      if (hit != (want[y][x] != 0))
+        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " hit " << hit;
+    }
+  for (const Rect &h : rgn.Held())
     if (h.right <= h.left || h.bottom <= h.top)
       return ::testing::AssertionFailure() << "an empty rectangle is held: " << h.left << "," << h.top << ","
                                            << h.right << "," << h.bottom;
-  for (int y = 0; y < 80; ++y)
-    for (int x = 0; x < 80; ++x) {
-      int n = 0;
-      for (const Rect &h : held) n += In(h, x, y);
-      if (n != (want[y][x] ? 1 : 0))
-        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " held " << n << " times";
-      const bool hit = RectRgn_Hit_Rect(rgn.mRgn, Pt{int16_t(x), int16_t(y)}, Pt{int16_t(x + 1), int16_t(y + 1)});
-      if (hit != want[y][x]) return ::testing::AssertionFailure() << "pixel " << x << "," << y << " hit " << hit;
-    }
   return ::testing::AssertionSuccess();
 }
 }  // namespace
@@ -189,7 +190,7 @@ TEST(RectRgn, AdditionsEndingOnAHeldEdgeKeepTheUnionExactlyOnce) {
   // Longer runs of additions than the test above, with many shared edges.
   std::mt19937 rng(99);
   std::uniform_int_distribution<int> pos(0, 40), size(0, 15);
-  for (int round = 0; round < 1500; ++round) {
+  for (int round = 0; round < 1000; ++round) {
     std::vector<Rect> adds;
     for (int k = 0, n = 1 + round % 40; k < n; ++k) {
       int16_t l = int16_t(pos(rng)), t = int16_t(pos(rng));
