@@ -706,12 +706,11 @@ TEST(DBSearch, ChangedDateFieldKeepsItsKeyAsText) {
   s->DBSearch_Get_Line(1, &l);
   EXPECT_EQ(l.DTyp, DTyp_Text);
   EXPECT_EQ(s->Invalid, 0);
-  cStr shown;
+  cStr shown, want;
   s->DBSearch_Get_KeyVal_Str(1, &shown);
+  Date_To_Str(Date_MDY_To_DayNum(3, 14, 2024), &want, 0, 3);
   EXPECT_FALSE(shown.Str_Is_Empty());
-  int32_t day = 0;
-  EXPECT_TRUE(Date_From_Str(&shown, &day)) << Text_Of(shown);
-  EXPECT_EQ(day, Date_MDY_To_DayNum(3, 14, 2024));
+  EXPECT_EQ(Text_Of(shown), Text_Of(want));
   Disp_Obj(s);
   Disp_Obj(db);
 }
