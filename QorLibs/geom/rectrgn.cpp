@@ -21,6 +21,9 @@ bool Meets(const Rect &n, const Rect &h) {
   return n.left <= h.right && n.top <= h.bottom && h.left <= n.right && h.top <= n.bottom;
 }
 
+// Inclusive right below left or bottom above top: no pixel at all.
+bool Holds_None(const Rect &r) { return r.right < r.left || r.bottom < r.top; }
+
 bool Contains(const Rect &outer, const Rect &inner) {
   return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
@@ -90,7 +93,11 @@ bool Covered(RectRgn aRgn, const Rect &n) {
   return false;
 }
 
-// Puts the held rectangles back one by one, cut against N.
+// Puts the held rectangles back one by one, cut against N. A cut along an
+// edge that N and H share leaves a part without pixels (the split of H when
+// N ends on H's far edge); such a part is not kept, since a later addition
+// cut against it would lose pixels or hold them twice. N cut away to
+// nothing counts as absorbed.
 void Recut(RectRgn aRgn, const Rect *aHeld, int16_t aCount, Rect *N, bool *aAbsorbed) {
   Rect *out = Rects(aRgn);
   aRgn->mCount = 0;
@@ -101,10 +108,10 @@ void Recut(RectRgn aRgn, const Rect *aHeld, int16_t aCount, Rect *N, bool *aAbso
       int16_t hc = RectRgn_Edge_Class(N->left, N->right, H.left, H.right);
       int16_t vc = RectRgn_Edge_Class(N->top, N->bottom, H.top, H.bottom);
       Apply_Action(RectRgn_Action(hc, vc), N, &H, &c);
-      *aAbsorbed = c.mAbsorbed;
+      *aAbsorbed = c.mAbsorbed || Holds_None(*N);
     }
-    if (!c.mDropped) out[aRgn->mCount++] = H;
-    if (c.mHasNext) out[aRgn->mCount++] = c.mNext;
+    if (!c.mDropped && !Holds_None(H)) out[aRgn->mCount++] = H;
+    if (c.mHasNext && !Holds_None(c.mNext)) out[aRgn->mCount++] = c.mNext;
   }
 }
 }  // namespace

@@ -143,3 +143,59 @@ TEST(RectRgn, RandomAdditionsCoverTheUnionExactlyOnce) {
     EXPECT_GE(rgn.mRgn->mCapacity, rgn.mRgn->mCount);
   }
 }
+
+namespace {
+// Adds the rectangles and checks that every pixel of their union is held
+// exactly once, that nothing else is held and that no held rectangle is
+// empty; false (with a message) on the first fault.
+::testing::AssertionResult Holds_Union_Once(const std::vector<Rect> &aAdds) {
+  constexpr int kSide = 64;
+  Region rgn;
+  uint8_t want[kSide][kSide] = {}, held[kSide][kSide] = {};
+  for (const Rect &a : aAdds) {
+    rgn.Add(a.left, a.top, a.right, a.bottom);
+    for (int y = a.top; y < a.bottom; ++y)
+      for (int x = a.left; x < a.right; ++x) want[y][x] = 1;
+  }
+  for (const Rect &h : rgn.Held())
+    for (int y = h.top; y < h.bottom; ++y)
+      for (int x = h.left; x < h.right; ++x) ++held[y][x];
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      if (held[y][x] != want[y][x])
+        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " held " << int(held[y][x]) << " times";
+      const bool hit = RectRgn_Hit_Rect(rgn.mRgn, Pt{int16_t(x), int16_t(y)}, Pt{int16_t(x + 1), int16_t(y + 1)});
+      if (hit != (want[y][x] != 0))
+        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " hit " << hit;
+    }
+  for (const Rect &h : rgn.Held())
+    if (h.right <= h.left || h.bottom <= h.top)
+      return ::testing::AssertionFailure() << "an empty rectangle is held: " << h.left << "," << h.top << ","
+                                           << h.right << "," << h.bottom;
+  return ::testing::AssertionSuccess();
+}
+}  // namespace
+
+// A new rectangle that ends on a held one's edge cuts it into a part and
+// an empty rest; the rest must not be kept, or a later addition is cut
+// against it: a pixel is then lost (never redrawn) or held twice.
+TEST(RectRgn, AdditionsEndingOnAHeldEdgeKeepTheUnionExactlyOnce) {
+  const std::vector<std::vector<Rect>> cases = {
+      {{28, 22, 31, 35}, {25, 26, 32, 35}, {28, 33, 29, 36}},   // (28, 35) was lost
+      {{6, 34, 19, 45}, {15, 33, 19, 48}, {12, 29, 20, 36}},    // (19, 40) was held, never added
+      {{18, 16, 23, 31}, {10, 23, 20, 28}, {15, 18, 18, 29}, {17, 14, 19, 24}},   // (18, 24) held twice
+  };
+  for (size_t i = 0; i < cases.size(); ++i) EXPECT_TRUE(Holds_Union_Once(cases[i])) << "case " << i;
+
+  // Longer runs of additions than the test above, with many shared edges.
+  std::mt19937 rng(99);
+  std::uniform_int_distribution<int> pos(0, 40), size(0, 15);
+  for (int round = 0; round < 1000; ++round) {
+    std::vector<Rect> adds;
+    for (int k = 0, n = 1 + round % 40; k < n; ++k) {
+      int16_t l = int16_t(pos(rng)), t = int16_t(pos(rng));
+      adds.push_back(Rect{l, t, int16_t(l + size(rng)), int16_t(t + size(rng))});
+    }
+    ASSERT_TRUE(Holds_Union_Once(adds)) << "round " << round;
+  }
+}

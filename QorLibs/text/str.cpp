@@ -11,6 +11,7 @@
 
 #include "bugstr.h"
 #include "bytes.h"
+#include "datestl.h"
 #include "numfmt.h"
 #include "os.h"
 #include "reslook.h"
@@ -792,9 +793,20 @@ cStr *cStr::Str_Set_DTyp_Val(int16_t aType, Hdl aBlock, int32_t aOffset, const v
       memcpy(&v, p, 2);
       return aType == DTyp_Short ? Str_Set_Short(static_cast<int16_t>(v)) : Str_Set_UShort(v);
     }
-    case DTyp_Date:
-    case DTyp_Time:
-      return Str_Clear();   // the date and time styles give these their text
+    case DTyp_Date: {
+      if (!p || aBytes < 4) return Str_Clear();
+      int32_t day;
+      memcpy(&day, p, 4);
+      Date_To_Str(day, this, 0, 3);
+      return this;
+    }
+    case DTyp_Time: {
+      if (!p || aBytes < 2) return Str_Clear();
+      int16_t mins;
+      memcpy(&mins, p, 2);
+      Time_To_Str(mins, this, 0);   // the current time style
+      return this;
+    }
     default:
       return Str_Set_Data(aBlock, aOffset, aPtr, aBytes, 2);
   }

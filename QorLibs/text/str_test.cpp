@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "bugstr.h"
+#include "datestl.h"
+#include "datetime.h"
 #include "docfmt_testutil.h"
 #include "numfmt.h"
 #include "os.h"
@@ -527,6 +529,46 @@ TEST(Str, TextOfStoredValues) {
   EXPECT_EQ(Str_U(s), Str_U("9"));
   s.Str_Set_DTyp_Val(DTyp_Text, nullptr, 0, u"hi", 4);
   EXPECT_EQ(Str_U(s), Str_U("hi"));
+}
+
+// A stored date reads as a date in built-in style 3 and a stored time by
+// the current time style; each text reads back as the same value (a search
+// key is carried over a field's change of type this way).
+TEST(Str, TextOfStoredDatesAndTimes) {
+  DateTime_Set_Dflts();
+  cStr s, want;
+  const int32_t day = Date_MDY_To_DayNum(3, 14, 2024);
+  s.Str_Set_DTyp_Val(DTyp_Date, nullptr, 0, &day, 4);
+  Date_To_Str(day, &want, 0, 3);
+  EXPECT_GT(s.mLen, 0);
+  EXPECT_EQ(Str_U(s), Str_U(want));
+  int32_t dayBack = 0;
+  EXPECT_TRUE(Date_From_Str(&s, &dayBack));
+  EXPECT_EQ(dayBack, day);
+
+  const int16_t mins = 14 * 60 + 5;
+  Hdl h = Hdl_New(4);
+  memcpy(h + 2, &mins, 2);
+  s.Str_Set_DTyp_Val(DTyp_Time, h, 2, nullptr, 2);
+  Disp_Hdl(h);
+  Time_To_Str(mins, &want, static_cast<int16_t>(wTimeStl.mClock));
+  EXPECT_GT(s.mLen, 0);
+  EXPECT_EQ(Str_U(s), Str_U(want));
+  int16_t minsBack = 0;
+  EXPECT_TRUE(Time_From_Str(&s, &minsBack, static_cast<int16_t>(wTimeStl.mClock)));
+  EXPECT_EQ(minsBack, mins);
+
+  // The nil values and values too short for their type give no text.
+  const int32_t nilDay = NilLong;
+  const int16_t nilMins = NilShort;
+  s.Str_Set_DTyp_Val(DTyp_Date, nullptr, 0, &nilDay, 4);
+  EXPECT_EQ(s.mLen, 0);
+  s.Str_Set_DTyp_Val(DTyp_Date, nullptr, 0, &day, 3);
+  EXPECT_EQ(s.mLen, 0);
+  s.Str_Set_DTyp_Val(DTyp_Time, nullptr, 0, &nilMins, 2);
+  EXPECT_EQ(s.mLen, 0);
+  s.Str_Set_DTyp_Val(DTyp_Time, nullptr, 0, &mins, 1);
+  EXPECT_EQ(s.mLen, 0);
 }
 
 TEST(Str, StreamGoldenBytesInBothOrders) {

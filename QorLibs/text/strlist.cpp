@@ -23,6 +23,56 @@ int32_t Offset_Of(const cStrList *aList, int32_t aIndex) {
   return at;
 }
 
+// The strings of a list being read, gathered in one growing block and put
+// into the list at once: inserted one by one, each insertion walks the
+// packed block from its start, and a long list would take time in the
+// square of its length.
+class StrPacker {
+ public:
+  StrPacker() = default;
+  StrPacker(const StrPacker &) = delete;
+  StrPacker &operator=(const StrPacker &) = delete;
+  ~StrPacker() { Disp_Hdl(mData); }
+
+  bool Add(const UniChar *aText, int32_t aLen) {
+    if (aLen < 0 || aLen > 0xFFFF) return false;
+    const int64_t need = int64_t{mSize} + 2 + 2 * int64_t{aLen};
+    if (need > mCap) {
+      int64_t cap = mCap < 256 ? 256 : int64_t{mCap} * 2;
+      if (cap < need) cap = need;
+      if (cap > MaxLong) cap = need;
+      Hdl grown = Hdl_Resize_Array(mData, cap, 1);
+      if (!grown) return false;
+      mData = grown;
+      mCap = static_cast<int32_t>(cap);
+    }
+    const uint16_t n = static_cast<uint16_t>(aLen);
+    memcpy(mData + mSize, &n, 2);
+    if (aLen) memcpy(mData + mSize + 2, aText, static_cast<size_t>(aLen) * 2);
+    mSize = static_cast<int32_t>(need);
+    ++mCount;
+    return true;
+  }
+
+  // The gathered strings become strings 1.. of the list, before its own.
+  bool Put_Into(cStrList *aList) {
+    if (mCount == 0) return true;
+    const int32_t old = StrList_Data_Size(aList);
+    Hdl block = Hdl_New_Array(int64_t{mSize} + old, 1);
+    if (!block) return false;
+    memcpy(block, mData, static_cast<size_t>(mSize));
+    if (old) memcpy(block + mSize, aList->mData, static_cast<size_t>(old));
+    Disp_Hdl(aList->mData);
+    aList->mData = block;
+    aList->mCount += mCount;
+    return true;
+  }
+
+ private:
+  Hdl mData = nullptr;
+  int32_t mSize = 0, mCap = 0, mCount = 0;
+};
+
 bool Prefix_Equal(const UniChar *a, int32_t aLen, const UniChar *b, int32_t bLen) {
   if (aLen > 255) aLen = 255;
   if (bLen > 255) bLen = 255;
@@ -61,6 +111,7 @@ ErrCd cStrList::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   // Each string takes at least six bytes.
   if (!err && (width != 2 || count < 0 || count > aBuf->RWBf_Bytes_Left() / 6)) err = ErrStream;
   UniChar small[256];
+  StrPacker pack;
   for (int32_t i = 1; !err && i <= count; ++i) {
     int16_t version = 0;
     int32_t bytes = 0;
@@ -77,9 +128,10 @@ ErrCd cStrList::Obj_GetFlds_RWBf(cRWBf *aBuf) {
       err = aBuf->RWBf_Get_UShort(&c);
       text[k] = c;
     }
-    if (!err && StrList_Insert_Str(this, i, text, len) != i) err = ErrStream;
+    if (!err && !pack.Add(text, len)) err = ErrStream;
     if (text && text != small) Disp_Hdl(reinterpret_cast<Hdl>(text));
   }
+  if (!err && !pack.Put_Into(this)) err = ErrStream;
   return mErr = err;
 }
 
@@ -168,14 +220,15 @@ ErrCd StrList_Fill_Packed(cStrList *aList, const uint8_t *aData, uint32_t aSize,
   if (rdr.Get_U32() != 1) return -1;
   uint16_t count = rdr.Get_U16();
   UniChar text[256];
+  StrPacker pack;
   for (uint16_t i = 1; !rdr.Failed() && i <= count; ++i) {
     uint8_t n = rdr.Get_U8();
     if (rdr.Failed() || rdr.Left() < n) return -1;
     size_t len = Os_Narrow_To_Wide(reinterpret_cast<const char *>(rdr.Here()), n, text, 256);
     rdr.Skip(n);
-    if (StrList_Insert_Str(aList, i, text, static_cast<int32_t>(len)) != i) return -1;
+    if (!pack.Add(text, static_cast<int32_t>(len))) return -1;
   }
-  return rdr.Failed() ? -1 : 0;
+  return rdr.Failed() || !pack.Put_Into(aList) ? -1 : 0;
 }
 
 // ---- resource lists --------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,55 @@ TEST_F(StrListTest, DamagedObjectStreamsFailCleanly) {
       if (cStrList *l = Read_Object(bytes)) Disp_Obj(l);
     }
   }
+}
+
+// A document may hold a list of a great many strings (a crafted one as many
+// as its bytes allow): reading it must take time in proportion to its size,
+// not to its square, or opening the document hangs the program.
+TEST_F(StrListTest, LongListReadsInTimeProportionalToItsSize) {
+  constexpr uint32_t kCount = 20000;
+  std::vector<uint8_t> bytes(14 + size_t{kCount} * 8);
+  ByteWtr w(bytes.data(), bytes.size(), Byte_Little);
+  w.Put_U32(2);
+  w.Put_U16(0);
+  w.Put_U32(2);
+  w.Put_U32(kCount);
+  for (uint32_t i = 0; i < kCount; ++i) {
+    w.Put_U16(1);
+    w.Put_U32(2);
+    w.Put_U16(static_cast<uint16_t>(u'a' + i % 26));
+  }
+  const auto start = std::chrono::steady_clock::now();
+  bool ended = false;
+  cStrList *list = Read_Object(bytes, &ended);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(list->mCount, static_cast<int32_t>(kCount));
+  EXPECT_EQ(StrList_Data_Size(list), static_cast<int32_t>(kCount * 4));
+  EXPECT_EQ(Str(list, 1), u"a");
+  EXPECT_EQ(Str(list, kCount), std::u16string(1, static_cast<char16_t>(u'a' + (kCount - 1) % 26)));
+  EXPECT_LT(seconds, 4.0);
+  Disp_Obj(list);
+
+  // The packed form, as older documents and resources hold it.
+  constexpr uint32_t kPacked = 40000;
+  std::vector<uint8_t> packed(6 + size_t{kPacked} * 2);
+  ByteWtr p(packed.data(), packed.size(), Byte_Little);
+  p.Put_U32(1);
+  p.Put_U16(static_cast<uint16_t>(kPacked));
+  for (uint32_t i = 0; i < kPacked; ++i) {
+    p.Put_U8(1);
+    p.Put_U8(static_cast<uint8_t>('a' + i % 26));
+  }
+  ASSERT_FALSE(p.Failed());
+  list = StrList_New();
+  const auto from = std::chrono::steady_clock::now();
+  EXPECT_EQ(StrList_Fill_Packed(list, packed.data(), static_cast<uint32_t>(packed.size()), Byte_Little), 0);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count(), 4.0);
+  EXPECT_EQ(list->mCount, static_cast<int32_t>(kPacked));
+  EXPECT_EQ(Str(list, kPacked), std::u16string(1, static_cast<char16_t>(u'a' + (kPacked - 1) % 26)));
+  Disp_Obj(list);
 }
 
 // What the formula engine and the file dialogs read, from the compiled

@@ -11,6 +11,8 @@
 #include <random>
 
 #include "alert.h"
+#include "datestl.h"
+#include "datetime.h"
 #include "imdb.h"
 #include "imdoc.h"
 #include "imfld_testkit.h"
@@ -683,6 +685,34 @@ TEST(DBSearch, ChangedFieldTypeConvertsKeys) {
     Disp_Obj(s);
     Disp_Obj(db);
   }
+}
+
+// A date key of a field made a text field keeps its date as text: the search
+// goes on finding what it found, and is not turned into a search for blanks.
+TEST(DBSearch, ChangedDateFieldKeepsItsKeyAsText) {
+  DateTime_Set_Dflts();
+  cTestIMDB *db = Test_IMDB();
+  Add_Fld(db, 1, FldType_Date, "Due");
+  DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, db, 1);
+  s->DBSearch_Set_Line(1, 1, 1, db);
+  cStr key("3/14/2024");
+  ASSERT_TRUE(s->DBSearch_Set_KeyVal_From_Str(1, &key));
+  cStr before;
+  s->DBSearch_Get_KeyVal_Str(1, &before);
+  ASSERT_FALSE(before.Str_Is_Empty());
+  ASSERT_NE(db->DB_Change_FldType(1, 1, FldType_Text, DB_Convert_FldVals), nullptr);
+  s->DBSearch_Fld_Changed(1, 1, 0, true, false);
+  SearchLine l;
+  s->DBSearch_Get_Line(1, &l);
+  EXPECT_EQ(l.DTyp, DTyp_Text);
+  EXPECT_EQ(s->Invalid, 0);
+  cStr shown, want;
+  s->DBSearch_Get_KeyVal_Str(1, &shown);
+  Date_To_Str(Date_MDY_To_DayNum(3, 14, 2024), &want, 0, 3);
+  EXPECT_FALSE(shown.Str_Is_Empty());
+  EXPECT_EQ(Text_Of(shown), Text_Of(want));
+  Disp_Obj(s);
+  Disp_Obj(db);
 }
 
 // A line without a key ("Cost =" and nothing typed) compares with the empty
