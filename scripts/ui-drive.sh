@@ -12,6 +12,7 @@
 # then ends on SIGPIPE now and then and fails the pipe, though the line
 # was there.
 has() { grep "$@" >/dev/null; }
+export -f has   # for the waits that poll through bash -c
 
 ui_window() {   # ui_window TITLE SECONDS: prints the id of the first visible window of that exact title
   local title=$1 limit=${2:-30}
