@@ -20,18 +20,8 @@ mkdir -p "$out"
 
 # ---- the dialog's geometry, from the test program's window
 geo="$work/geo.log"
-ui_frames_by_wine
-ui_start "$geo" -C "$(dirname "$prog")" "$prog" "Z:$geo" >/dev/null 2>&1
-gpid=$ui_pid
-pids+=("$gpid")
-ui_wait_log "$geo" '^ready 1$' 60 || fail "the test program did not start"
-gdlg=$(ui_window 'Header/Footer Setup' 20) || fail "no Header/Footer Setup window in the test program"
-eval "$(xdotool getwindowgeometry --shell "$gdlg")"
-gx=$X gy=$Y
-kill "$gpid" 2>/dev/null
-ui_wait_gone "$gpid" 30
+dialog_places "$geo" '^ready 1$' 'Header/Footer Setup' -C "$(dirname "$prog")" "$prog" "Z:$geo"
 # the centre of an item's rectangle ("item U T N L,T,R,B") from the dialog
-rel_item() { grep -a "^item $1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{split($5, r, ","); print int((r[1] + r[3]) / 2) - x, int((r[2] + r[4]) / 2) - y}'; }
 [ -n "$(rel_item '3051 5 1')" ] || fail "no cell text in the test program's log"
 
 doc="$work/jobs.vrn"

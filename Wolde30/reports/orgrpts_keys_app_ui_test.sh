@@ -18,18 +18,7 @@ fix="$bin/docfix_prog.exe"
 mkdir -p "$out"
 
 geo="$work/org.log"
-ui_frames_by_wine
-ui_start "$geo" "$bin/rptsetup_prog.exe" org "Z:$geo" >/dev/null 2>&1
-gpid=$ui_pid
-pids+=("$gpid")
-ui_wait_log "$geo" '^org ready' 60 || fail "the test program's Organize Reports did not start"
-gdlg=$(ui_window 'Organize Reports' 20) || fail "no Organize Reports window in the test program"
-eval "$(xdotool getwindowgeometry --shell "$gdlg")"
-gx=$X gy=$Y
-kill "$gpid" 2>/dev/null
-ui_wait_gone "$gpid" 30
-rel_item() { grep -a "^item $1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{split($5, r, ","); print int((r[1] + r[3]) / 2) - x, int((r[2] + r[4]) / 2) - y}'; }
-rel_cell() { grep -a "^cell $1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{split($5, p, ","); print p[1] - x, p[2] - y}'; }
+dialog_places "$geo" '^org ready' 'Organize Reports' "$bin/rptsetup_prog.exe" org "Z:$geo"
 [ -n "$(rel_cell '321 4 1')" ] || fail "no list cells in the test program's log"
 [ -n "$(rel_item '320 6 5')" ] || fail "no Delete button in the test program's log"
 

@@ -19,18 +19,7 @@ fix="$bin/docfix_prog.exe"
 mkdir -p "$out"
 
 geo="$work/geo.log"
-ui_frames_by_wine
-ui_start "$geo" "$bin/rptsetup_prog.exe" make "Z:$geo" "Z:$work/geo.vrn" >/dev/null 2>&1
-gpid=$ui_pid
-pids+=("$gpid")
-ui_wait_log "$geo" '^ready' 60 || fail "the test program did not start"
-gdlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window in the test program"
-eval "$(xdotool getwindowgeometry --shell "$gdlg")"
-gx=$X gy=$Y
-kill "$gpid" 2>/dev/null
-ui_wait_gone "$gpid" 30
-rel_item() { grep -a "^item $1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{split($5, r, ","); print int((r[1] + r[3]) / 2) - x, int((r[2] + r[4]) / 2) - y}'; }
-rel_cell() { grep -a "^cell $1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{split($5, p, ","); print p[1] - x, p[2] - y}'; }
+dialog_places "$geo" '^ready' 'Report Setup' "$bin/rptsetup_prog.exe" make "Z:$geo" "Z:$work/geo.vrn"
 [ -n "$(rel_cell '317 2 1')" ] || fail "no column list in the test program's log"
 [ -n "$(rel_item '315 6 2')" ] || fail "no Remove button in the test program's log"
 

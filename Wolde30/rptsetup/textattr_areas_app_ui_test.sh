@@ -27,20 +27,10 @@ mkdir -p "$out"
 
 # ---- the dialog's geometry, from the test program's window
 geo="$work/geo.log"
-ui_frames_by_wine
-ui_start "$geo" "$bin/rptsetup_prog.exe" attr "Z:$geo" >/dev/null 2>&1
-gpid=$ui_pid
-pids+=("$gpid")
-ui_wait_log "$geo" '^attr ready' 60 || fail "the test program did not start"
-gdlg=$(ui_window 'Text Attributes' 20) || fail "no Text Attributes window in the test program"
-eval "$(xdotool getwindowgeometry --shell "$gdlg")"
-gx=$X gy=$Y
-kill "$gpid" 2>/dev/null
-ui_wait_gone "$gpid" 30
+dialog_places "$geo" '^attr ready' 'Text Attributes' "$bin/rptsetup_prog.exe" attr "Z:$geo"
 # offsets from the dialog: a logged centre ("box M X,Y", "mcell M C X,Y",
 # "cell R S L X,Y") and the centre of an item's rectangle ("item R T N L,T,R,B")
 rel_mid() { grep -a "^$1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{split($NF, p, ","); print p[1] - x, p[2] - y}'; }
-rel_item() { grep -a "^item $1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{split($5, r, ","); print int((r[1] + r[3]) / 2) - x, int((r[2] + r[4]) / 2) - y}'; }
 [ -n "$(rel_mid 'mcell 2 8')" ] || fail "no size list in the test program's log"
 [ -n "$(rel_mid 'cell 1112 1 2')" ] || fail "no area list in the test program's log"
 

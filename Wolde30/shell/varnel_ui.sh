@@ -227,3 +227,27 @@ debug_on() {   # debug_on WINDOW LOG PATTERN: Help > About, "DuskOwl" typed and 
   key Escape
   varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the about box stayed"
 }
+
+# dialog_places LOG READY TITLE PROGRAM ARGS...: runs a test program that
+# shows one of the program's dialogs and writes where its items and cells
+# lie to LOG (in $geo), waits for READY there, keeps the dialog's origin
+# in $gx $gy and ends the test program. rel_item and rel_cell then give an
+# item's or a cell's place relative to that origin, which finds it in the
+# same dialog opened by the program.
+dialog_places() {
+  local ready=$2 title=$3 gpid gdlg
+  geo=$1   # the caller names it in ARGS too
+  shift 3
+  ui_frames_by_wine
+  ui_start "$geo" "$@" >/dev/null 2>&1
+  gpid=$ui_pid
+  pids+=("$gpid")
+  ui_wait_log "$geo" "$ready" 60 || fail "the test program did not start"
+  gdlg=$(ui_window "$title" 20) || fail "no $title window in the test program"
+  eval "$(xdotool getwindowgeometry --shell "$gdlg")"
+  gx=$X gy=$Y
+  kill "$gpid" 2>/dev/null
+  ui_wait_gone "$gpid" 30
+}
+rel_item() { grep -a "^item $1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{split($5, r, ","); print int((r[1] + r[3]) / 2) - x, int((r[2] + r[4]) / 2) - y}'; }
+rel_cell() { grep -a "^cell $1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{split($5, p, ","); print p[1] - x, p[2] - y}'; }
