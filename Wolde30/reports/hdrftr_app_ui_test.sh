@@ -21,16 +21,10 @@ mkdir -p "$out"
 # ---- the dialog's geometry, from the test program's window
 geo="$work/geo.log"
 dialog_places "$geo" '^ready 1$' 'Header/Footer Setup' -C "$(dirname "$prog")" "$prog" "Z:$geo"
-# the centre of an item's rectangle ("item U T N L,T,R,B") from the dialog
 [ -n "$(rel_item '3051 5 1')" ] || fail "no cell text in the test program's log"
 
 doc="$work/jobs.vrn"
-fixture "$fix" reports "$(winpath "$doc")" 20 || fail "no document"
-start one "$(winpath "$doc")"
-log="$work/one.log"
-win=$(frame "$log")
-ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
-ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+open_fixture reports "$doc" Schedule 20
 
 menu_cmd "$win" "$log" r 534
 ui_wait_log "$log" '^context opened Header/Footer$' 30 || fail "Header/Footer did not open"

@@ -23,12 +23,7 @@ dialog_places "$geo" '^org ready' 'Organize Reports' "$bin/rptsetup_prog.exe" or
 [ -n "$(rel_item '320 6 5')" ] || fail "no Delete button in the test program's log"
 
 doc="$work/jobs.vrn"
-fixture "$fix" reports "$(winpath "$doc")" 20 || fail "no document"
-start one "$(winpath "$doc")"
-log="$work/one.log"
-win=$(frame "$log")
-ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
-ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+open_fixture reports "$doc" Schedule 20
 
 menu_cmd "$win" "$log" r 535
 ui_wait_log "$log" '^dialog opened: Organize Reports$' 30 || fail "Organize Reports did not open"

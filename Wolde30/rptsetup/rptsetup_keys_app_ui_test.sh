@@ -24,12 +24,7 @@ dialog_places "$geo" '^ready' 'Report Setup' "$bin/rptsetup_prog.exe" make "Z:$g
 [ -n "$(rel_item '315 6 2')" ] || fail "no Remove button in the test program's log"
 
 doc="$work/entry.vrn"
-fixture "$fix" typing "$(winpath "$doc")" || fail "no document"
-start one "$(winpath "$doc")"
-log="$work/one.log"
-win=$(frame "$log")
-ui_wait_log "$log" '^report shown: Entry$' 30 || fail "no report shown"
-ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+open_fixture typing "$doc" Entry
 
 menu_cmd "$win" "$log" r 530
 ui_wait_log "$log" '^dialog opened: Report Setup$' 30 || fail "Report Setup did not open"

@@ -26,12 +26,7 @@ rel_mid() { grep -a "^$1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{spli
 [ -n "$(rel_mid 'mcell 2 10')" ] || fail "no size list in the test program's log"
 
 doc="$work/jobs.vrn"
-fixture "$fix" reports "$(winpath "$doc")" 20 || fail "no document"
-start one "$(winpath "$doc")"
-log="$work/one.log"
-win=$(frame "$log")
-ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
-ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+open_fixture reports "$doc" Schedule 20
 
 menu_cmd "$win" "$log" r 533
 ui_wait_log "$log" '^dialog opened: Text Attributes$' 30 || fail "Text Attributes did not open"

@@ -251,3 +251,16 @@ dialog_places() {
 }
 rel_item() { grep -a "^item $1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{split($5, r, ","); print int((r[1] + r[3]) / 2) - x, int((r[2] + r[4]) / 2) - y}'; }
 rel_cell() { grep -a "^cell $1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{split($5, p, ","); print p[1] - x, p[2] - y}'; }
+# open_fixture KIND FILE REPORT [ARGS...]: a fixture document of KIND (with
+# docfix_prog's ARGS) written to FILE and opened by the program as "one",
+# until REPORT is shown and the open is done; sets $log and $win.
+open_fixture() {
+  local kind=$1 file=$2 report=$3
+  shift 3
+  fixture "$fix" "$kind" "$(winpath "$file")" "$@" || fail "no document"
+  start one "$(winpath "$file")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" "^report shown: $report\$" 30 || fail "no report shown"
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+}
