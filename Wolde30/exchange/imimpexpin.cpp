@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "bug.h"
 #include "db.h"
@@ -365,6 +366,10 @@ bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
   if (mPrefs->AddAtEnd) Size_Columns(false);
   bool stop = false, ok = true;
   mDirect = -1;
+  // Records shown as they come each place a line; nothing of the report's
+  // columns or styles changes meanwhile.
+  std::optional<IMSRpt_LineHth_Hold> hold;
+  if (mMonitoring) hold.emplace(mRpt, mView);
   while (!stop && mStatus != Tok_End && mStatus != Tok_None) {
     Bug_Str_Long("_Parse_Data - DisLNum = ", ++line);
     const bool fresh = line > mRpt->SRpt_Get_NumLines();

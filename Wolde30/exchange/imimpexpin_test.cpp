@@ -272,6 +272,30 @@ TEST(ImpExpIn, AMonitoredNewRecordTakingTheIDOfALeftLineEndsOnOneLine) {
   }
 }
 
+// Records shown as they come get the heights a regeneration gives them: a
+// line with list items is as high as its rows, one without is the default,
+// both with the list's column there from the start and with a column of
+// many lines at the end.
+TEST(ImpExpIn, MonitoredLinesTakeTheHeightsARegenerationGives) {
+  for (bool direct : {false, true}) {
+    ExportDoc d(false, true);
+    d.mPrefs->MonitorRecs = 1;
+    cImpExpRun run(d.mPrefs, d.mRpt, &d.mView);
+    run.ImpExp_Set_Direct(direct);
+    const std::string text = "Deck\t12\tx\ty\tz\r\nPier\t3\r\nBore\t1\tq\r\n";
+    run.ImpExp_Set_Bytes(reinterpret_cast<const uint8_t *>(text.data()), int32_t(text.size()));
+    ASSERT_TRUE(run.ImpExp_Import(nullptr)) << direct;
+    ASSERT_EQ(d.mRpt->SRpt_Get_NumLines(), 3) << direct;
+    std::vector<int16_t> shown;
+    for (int32_t l = 1; l <= 3; ++l) shown.push_back(d.mRpt->SRpt_Get_LineHth(l));
+    IMSRpt_Gen_LineHths(d.mRpt, &d.mView);
+    for (int32_t l = 1; l <= 3; ++l) EXPECT_EQ(shown[size_t(l - 1)], d.mRpt->SRpt_Get_LineHth(l)) << l << direct;
+    EXPECT_GT(shown[0], shown[1]) << direct;
+    EXPECT_FALSE(d.mRpt->mLineHthHeld);
+    EXPECT_EQ(d.mRpt->mHeldDynCols, nullptr);
+  }
+}
+
 // Tab- and comma-separated text written by Python's csv module (lines
 // ended by CR LF) comes in field for field.
 TEST(ImpExpIn, TextWrittenByPythonsCsv) {

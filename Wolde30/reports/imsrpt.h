@@ -66,6 +66,10 @@ class cIMSRpt : public cSRpt {
   uint8_t FormShown = 0;
   uint8_t UseDfltForm = 0;
   int32_t DfltFormID = 1;
+  // Not stored: set while an IMSRpt_LineHth_Hold lives (imsrptgen.h); the
+  // dynamic columns it took (owned by the hold).
+  bool mLineHthHeld = false;
+  cVLT *mHeldDynCols = nullptr;
 
   // ---- cObj ----
   void Obj_Init() override;

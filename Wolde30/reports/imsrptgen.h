@@ -154,6 +154,21 @@ void IMSRpt_Calc_Dflt_LineHth(cIMSRpt *aRpt, cIMRptView *aView);
 int16_t IMSRpt_Calc_LineHth(cIMSRpt *aRpt, cIMRptView *aView, cVLT *aDynCols, int32_t aLine);
 void IMSRpt_Gen_LineHths(cIMSRpt *aRpt, cIMRptView *aView);
 int16_t IMSRpt_Gen_Line_LineHth(cIMSRpt *aRpt, cIMRptView *aView, int32_t aLine);
+// While one lives, IMSRpt_Gen_Line_LineHth keeps the default line height and
+// the dynamic columns found when it began instead of finding them again for
+// every line: for runs that add many lines one by one and change no column,
+// text style or field on the way (an import shown as it goes). Holds nest.
+class IMSRpt_LineHth_Hold {
+ public:
+  IMSRpt_LineHth_Hold(cIMSRpt *aRpt, cIMRptView *aView);
+  ~IMSRpt_LineHth_Hold();
+  IMSRpt_LineHth_Hold(const IMSRpt_LineHth_Hold &) = delete;
+  IMSRpt_LineHth_Hold &operator=(const IMSRpt_LineHth_Hold &) = delete;
+
+ private:
+  cIMSRpt *mRpt;
+  bool mOuter;
+};
 void IMSRpt_Insert_LineHth(cIMSRpt *aRpt, int32_t aLine, int16_t aHth);
 void IMSRpt_Delete_LineHth(cIMSRpt *aRpt, int32_t aLine);
 // The height of the line's bars (0 without definitions or a record).

@@ -316,11 +316,27 @@ void IMSRpt_Gen_LineHths(cIMSRpt *aRpt, cIMRptView *aView) {
   Bug_Str("* Done Gen LineHths ...");
 }
 
-int16_t IMSRpt_Gen_Line_LineHth(cIMSRpt *aRpt, cIMRptView *aView, int32_t aLine) {
+IMSRpt_LineHth_Hold::IMSRpt_LineHth_Hold(cIMSRpt *aRpt, cIMRptView *aView)
+    : mRpt(aRpt), mOuter(!aRpt->mLineHthHeld) {
+  if (!mOuter) return;
   IMSRpt_Calc_Dflt_LineHth(aRpt, aView);
-  cVLT *dyn = IMSRpt_Get_DynDataCols(aRpt, 0);
+  aRpt->mHeldDynCols = IMSRpt_Get_DynDataCols(aRpt, 0);
+  aRpt->mLineHthHeld = true;
+}
+
+IMSRpt_LineHth_Hold::~IMSRpt_LineHth_Hold() {
+  if (!mOuter) return;
+  mRpt->mLineHthHeld = false;
+  Disp_Obj(mRpt->mHeldDynCols);
+  mRpt->mHeldDynCols = nullptr;
+}
+
+int16_t IMSRpt_Gen_Line_LineHth(cIMSRpt *aRpt, cIMRptView *aView, int32_t aLine) {
+  const bool held = aRpt->mLineHthHeld;
+  if (!held) IMSRpt_Calc_Dflt_LineHth(aRpt, aView);
+  cVLT *dyn = held ? aRpt->mHeldDynCols : IMSRpt_Get_DynDataCols(aRpt, 0);
   int16_t h = IMSRpt_Calc_LineHth(aRpt, aView, dyn, aLine);
-  Disp_Obj(dyn);
+  if (!held) Disp_Obj(dyn);
   int16_t old = aRpt->SRpt_Get_LineHth(aLine);
   aRpt->IMSRpt_Put_LineHth(aLine, h);
   if (aLine <= aRpt->SRpt_Get_NumLines()) aRpt->SRpt_Add_TotHth(aRpt->SRpt_Get_LineHth(aLine), old);
