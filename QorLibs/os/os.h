@@ -126,6 +126,12 @@ size_t Os_Narrow_To_Wide(const char *aText, size_t aLen, UniChar *aOut, size_t a
 size_t Os_Wide_To_Narrow(const UniChar *aText, size_t aLen, char *aOut, size_t aCap);
 // Locale comparison of 2-byte texts: -1, 0 or 1.
 int Os_Compare_Text(const UniChar *a, size_t aLen, const UniChar *b, size_t bLen, bool aIgnoreCase);
+// A character's place in the order Os_Compare_Text gives texts made only of
+// characters that have one: such texts are ordered by their characters'
+// places first, the shorter first where one begins the other, and only where
+// all places are equal otherwise (by case); 0 for a character the system
+// orders by rules of its own, so that no text holding it has this order.
+int Os_Text_Place(UniChar aChar);
 
 // ---- sound and trace ------------------------------------------------------
 void Os_Beep(unsigned aKind);

@@ -518,6 +518,9 @@ int Os_Compare_Text(const UniChar *a, size_t aLen, const UniChar *b, size_t bLen
   return aLen == bLen ? 0 : (aLen < bLen ? -1 : 1);
 }
 
+// Texts are ordered by their characters' codes.
+int Os_Text_Place(UniChar aChar) { return int(aChar) + 1; }
+
 void Os_Beep(unsigned) { Os_Beep_Counted(); }
 
 void Os_Trace_Out(const char *aLine) { fprintf(stderr, "%s\n", aLine ? aLine : ""); }

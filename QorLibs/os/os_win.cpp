@@ -546,6 +546,8 @@ int Os_Compare_Text(const UniChar *a, size_t aLen, const UniChar *b, size_t bLen
   return r == CSTR_LESS_THAN ? -1 : r == CSTR_GREATER_THAN ? 1 : 0;
 }
 
+int Os_Text_Place(UniChar aChar) { return Plain_Locale() ? Plain_Place(aChar) : 0; }
+
 void Os_Beep(unsigned aKind) {
   Os_Beep_Counted();
   MessageBeep(aKind);

@@ -37,7 +37,8 @@ int Imsrptgenplace_Text_Compare(const uint8_t *a, int32_t aLen, const uint8_t *b
 
 // Whether the system orders texts by their 2-byte characters ("a" after
 // "B"). Where it orders them by language instead, texts are compared as
-// DTyp_Compare compares them and stay out of the prefix.
+// DTyp_Compare compares them, and go into the prefix only by the places the
+// system gives their characters.
 bool Texts_By_Code() {
   static const bool kByCode = [] {
     const UniChar a[] = {u'a'}, b[] = {u'B'};
@@ -142,11 +143,11 @@ class cKeyPrefix {
         int64_t low = 0;
         int32_t width = Long_Width(k, aRecs, &low);
         if (mUsedBits + width > 64) break;
-        mCols.push_back(Col{k, mUsedBits, width, false, true, 0, low, 0});
+        mCols.push_back(Col{k, mUsedBits, width, false, true, 0, low, 0, false});
         mUsedBits += width;
         continue;
       }
-      if (t != DTyp_Text || !Texts_By_Code()) break;
+      if (t != DTyp_Text) break;
       Col c = Text_Col(k, aRecs);
       if (c.mWidth == 0) break;
       mCols.push_back(c);
@@ -180,7 +181,8 @@ class cKeyPrefix {
           int32_t ch = c.mSkip + i;
           UniChar u = 0;
           if (2 * ch + 2 <= len) std::memcpy(&u, p + 2 * ch, 2);
-          bits = (bits << c.mCharBits) | (2 * ch + 2 <= len ? uint64_t(u - c.mLow + 1) : 0);
+          const int64_t at = c.mPlaces ? Os_Text_Place(u) : u;
+          bits = (bits << c.mCharBits) | (2 * ch + 2 <= len ? uint64_t(at - c.mLow + 1) : 0);
         }
       }
       if (mKeys.mCols[size_t(c.mKey)].SortDir == 2) bits = ~bits;
@@ -198,6 +200,7 @@ class cKeyPrefix {
     int32_t mSkip;     // a text's characters left out, shared by every record
     int64_t mLow;      // a number's smallest value, a text's smallest character after those
     int32_t mCharBits; // the bits of a text's character
+    bool mPlaces;      // a text's characters go in by their places in the system's order
   };
   const uint8_t *Key_At(int32_t aRec, int32_t aKey, int32_t *aLen) const {
     const int32_t *at = mKeys.mOffset.data() + 2 * (size_t(aRec) * size_t(mKeys.mNumKeys) + size_t(aKey));
@@ -205,19 +208,25 @@ class cKeyPrefix {
     return mKeys.mBytes.data() + at[0];
   }
   // Text key aKey in the bits left: its characters past the shared ones,
-  // as many as fit; a width of 0 when not one fits.
+  // as many as fit; a width of 0 when not one fits. Where the system orders
+  // texts by language, the characters go in by their places in its order
+  // (case is not among them, so equal prefixes are left to the keys), and
+  // only when every character of every value has one.
   Col Text_Col(int32_t aKey, int32_t aRecs) const {
-    Col c{aKey, mUsedBits, 0, true, false, Shared_Chars(aKey, aRecs), 0, 1};
-    int32_t low = 0xFFFF, high = 0, longest = 0;
+    Col c{aKey, mUsedBits, 0, true, false, Shared_Chars(aKey, aRecs), 0, 1, !Texts_By_Code()};
+    int32_t low = 0x10000, high = 0, longest = 0;
     for (int32_t r = 0; r < aRecs; ++r) {
       int32_t len = 0;
       const uint8_t *p = Key_At(r, aKey, &len);
       longest = std::max(longest, len / 2 - c.mSkip);
-      for (int32_t ch = c.mSkip; 2 * ch + 2 <= len; ++ch) {
+      for (int32_t ch = c.mPlaces ? 0 : c.mSkip; 2 * ch + 2 <= len; ++ch) {
         UniChar u;
         std::memcpy(&u, p + 2 * ch, 2);
-        low = std::min(low, int32_t(u));
-        high = std::max(high, int32_t(u));
+        const int32_t at = c.mPlaces ? Os_Text_Place(u) : u;
+        if (at == 0) return c;
+        if (ch < c.mSkip) continue;
+        low = std::min(low, at);
+        high = std::max(high, at);
       }
     }
     c.mLow = low <= high ? low : 0;
@@ -225,7 +234,7 @@ class cKeyPrefix {
     const int32_t fit = (64 - mUsedBits) / c.mCharBits;
     const int32_t chars = std::min(fit, std::max(longest, 1));
     c.mWidth = chars * c.mCharBits;
-    c.mWhole = longest <= chars;
+    c.mWhole = longest <= chars && !c.mPlaces;
     return c;
   }
   // The bits the distances of key aKey from its smallest value need (0 when

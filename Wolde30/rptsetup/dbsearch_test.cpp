@@ -976,6 +976,55 @@ TEST(DBSort, AKeyOnAFieldOfAnotherKindOrdersByTheNewKind) {
   }
 }
 
+
+// A whole generation orders texts as records placed one by one do, by the
+// system's comparison: texts of letters of both cases, digits and spaces
+// (which the prefix takes by their places in the system's order), and the
+// same with a hyphen or an accent in some (which leave it to the keys),
+// ascending and descending, with a second key deciding equal texts.
+TEST(DBSort, AWholeGenerationOrdersTextsAsTheSystemDoes) {
+  const char16_t kPlain[] = u" 0189aAbBmMzZ";
+  for (bool odd : {false, true}) {
+    for (int16_t dir : {1, 2}) {
+      cTestIMDB *db = Test_IMDB();
+      Add_Fld(db, 1, FldType_Text, "Name");
+      Add_Fld(db, 1, FldType_Number, "Order");
+      uint32_t seed = 12345;
+      const int kRecs = 400;
+      for (int r = 0; r < kRecs; ++r) {
+        std::u16string text;
+        const int len = int((seed = seed * 1103515245u + 12345u) >> 16) % 6;
+        for (int i = 0; i < len; ++i) text += kPlain[((seed = seed * 1103515245u + 12345u) >> 16) % 13];
+        if (odd && r % 7 == 3) text.insert(text.size() / 2, r % 2 ? u"-" : u"\u00E9");
+        const uint16_t rec = New_Rec(db, 1);
+        db->DB_Put_FldVal(1, 1, rec, FldValRef_Make(nullptr, 0, text.data(), int32_t(2 * text.size())));
+        const double order = double(kRecs - r);
+        db->DB_Put_FldVal(1, 2, rec, FldValRef_Make(nullptr, 0, &order, 8));
+      }
+      DBSort *sort = DBSort_Setup(new DBSort, "S", db, 1);
+      sort->DBSort_New_Line(0, 1, 1, dir);
+      sort->DBSort_New_Line(0, 1, 2, 1);
+      cVLT *keys = sort->DBSort_New_KeyTbl(NilLong);
+      cVLT *placed = VLT_New(new cVLT, 2);
+      std::vector<uint16_t> recs;
+      for (uint16_t id = 1; id <= kRecs; ++id) {
+        placed->VLT_Insert_Line(sort->DBSort_Get_Insert_Pos(id, placed, 0, 0, keys), &id);
+        recs.push_back(id);
+      }
+      std::vector<uint16_t> want(size_t(placed->mNumLines)), got;
+      for (int32_t i = 1; i <= placed->mNumLines; ++i) placed->VLT_Get_Line(i, &want[size_t(i - 1)]);
+      std::vector<int32_t> order;
+      ASSERT_TRUE(IMGen_Place_Sorted(sort, recs, &order));
+      for (int32_t i : order) got.push_back(recs[size_t(i)]);
+      EXPECT_EQ(got, want) << (odd ? "with other characters, " : "plain, ") << (dir == 2 ? "descending" : "ascending");
+      sort->DBSort_Disp_KeyTbl(keys);
+      Disp_Obj(placed);
+      Disp_Obj(sort);
+      Disp_Obj(db);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
