@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dfltval.h"
 #include "fldvalfm.h"
 #include "recform_testkit.h"
 #include "rwbf.h"
@@ -159,6 +160,44 @@ TEST(ContactCard, UntrustedClipboardRecords) {
   EXPECT_EQ(card.Get(rec, Contact_First), "Ada");
   EXPECT_EQ(card.Get(rec, Contact_City), "");
   Disp_Obj(rec);
+}
+
+// A subfield whose default value is locked refuses typing; a pasted card,
+// whole or short, leaves it as typing does.
+TEST(ContactCard, PasteLeavesALockedSubfieldAlone) {
+  RecFormDoc d;
+  Card c(d);
+  cFldValFm *from = d.Form(1);
+  ASSERT_TRUE(c.Put(from, Contact_First, "Ada"));
+  ASSERT_TRUE(c.Put(from, Contact_Country, "Peru"));
+  std::vector<uint8_t> whole = c.Copy(from, nullptr);
+  Disp_Obj(from);
+
+  cFld *country = d.mDB->DB_Get_Fld(d.Sub(d.mContact), Contact_Country);
+  ASSERT_NE(country, nullptr);
+  cDBDflVal *fixed = DBDflVal_New(new cDBDflVal);
+  ASSERT_NE(fixed, nullptr);
+  cStr usa("USA");
+  DBDflVal_Set_Kind(fixed, DfltVal_Text, country->mFldType);
+  DBDflVal_Set_Text(fixed, &usa);
+  fixed->mEditable = 0;
+  country->Fld_Set_DfltVal(fixed, true);
+
+  struct { const char *mName; std::vector<uint8_t> mBytes; } pastes[] = {
+      {"the whole card", whole}, {"a short card", Scrap_Of(3, {"Dr.", "Ada", "Q"})}};
+  for (auto &p : pastes) {
+    SCOPED_TRACE(p.mName);
+    cFldValFm *to = d.Form(2);
+    EXPECT_FALSE(c.Put(to, Contact_Country, "Chile")) << "typing is refused";
+    ASSERT_TRUE(ContactCard_Paste(to, d.mContact, c.mTbl, p.mBytes.data(), p.mBytes.size()));
+    EXPECT_EQ(c.Get(to, Contact_First), "Ada");
+    EXPECT_EQ(c.Get(to, Contact_Country), "USA");
+    ASSERT_TRUE(FldValFm_Enter(to).mEntered);
+    Disp_Obj(to);
+    uint16_t sub = d.Sub(d.mContact), child = d.mContact->OneToManyFld_Get_RecID(2, 1);
+    ASSERT_NE(child, 0);
+    EXPECT_EQ(Get_Text(d.mDB, sub, sub, Contact_Country, child), "USA");
+  }
 }
 
 }  // namespace
