@@ -285,4 +285,28 @@ TEST(FldValFm, EnterOnADeletedRecordStoresNothing) {
   }
 }
 
+// A form holds a row typed into a list field when that field is deleted
+// (Define Fields, or another form's Delete Field) and a new list field is
+// added in its place: Enter gives the new field none of the old rows.
+TEST(FldValFm, RowsOfADeletedFieldReachNoOtherField) {
+  RecFormDoc d;
+  cFldValFm *held = d.Form(1);
+  cStr item("held"), title("Kept");
+  FldValFm_Put_Cell_Text(held, held->FldValRec_Find_Line(1, d.mTitle->mFldID), &title);
+  held->FldValFm_Put_FldVal_Str(d.Sub(d.mItems), 1, 1, &item);
+  const uint16_t gone = d.mItems->mFldID, goneSub = d.Sub(d.mItems);
+  IMDB_Delete_Fld(d.mDB, 1, 1, gone);
+  ASSERT_EQ(d.mDB->DB_Get_Fld(1, gone), nullptr);
+  cIMOneToManyFld *tags = d.Special(IMFldType_ListOfText, "Tags");
+  ASSERT_NE(tags, nullptr);
+  SCOPED_TRACE("new field " + std::to_string(tags->mFldID) + " subfile " + std::to_string(d.Sub(tags)) +
+               ", deleted " + std::to_string(gone) + " subfile " + std::to_string(goneSub));
+  FldValFmEntered res = FldValFm_Enter(held);
+  Disp_Obj(held);
+  EXPECT_TRUE(res.mEntered);
+  EXPECT_EQ(Get_Text(d.mDB, 1, 1, d.mTitle->mFldID, 1), "Kept");
+  EXPECT_EQ(d.Children(tags, 1), "") << "the deleted field's row went to the new field";
+  EXPECT_EQ(d.mDB->DB_Get_NumRecs(d.Sub(tags)), 0) << "a row of the deleted field was stored";
+}
+
 }  // namespace
