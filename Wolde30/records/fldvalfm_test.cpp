@@ -309,4 +309,34 @@ TEST(FldValFm, RowsOfADeletedFieldReachNoOtherField) {
   EXPECT_EQ(d.mDB->DB_Get_NumRecs(d.Sub(tags)), 0) << "a row of the deleted field was stored";
 }
 
+// Two forms on record 1: the one behind has its list loaded (looked at in
+// the list form, or an item of its own typed) when the other enters a new
+// item. Its Enter keeps the other's item in the list: no item is left in
+// the file outside every list.
+TEST(FldValFm, AnItemAnotherFormEnteredStaysListed) {
+  for (bool ownItem : {false, true}) {
+    SCOPED_TRACE(ownItem ? "an item of its own" : "the list looked at");
+    RecFormDoc d;
+    cFldValFm *behind = d.Form(1);
+    cStr title("Behind"), mine("mine"), theirs("theirs");
+    ASSERT_NE(behind->FldValFm_Get_SubBfTbl(d.mItems, true), nullptr);
+    FldValFm_Put_Cell_Text(behind, behind->FldValRec_Find_Line(1, d.mTitle->mFldID), &title);
+    if (ownItem) behind->FldValFm_Put_FldVal_Str(d.Sub(d.mItems), 1, 1, &mine);
+
+    cFldValFm *front = d.Form(1);
+    front->FldValFm_Put_FldVal_Str(d.Sub(d.mItems), 1, 1, &theirs);
+    ASSERT_TRUE(FldValFm_Enter(front).mEntered);
+    Disp_Obj(front);
+    ASSERT_EQ(d.Children(d.mItems, 1), "theirs");
+
+    ASSERT_TRUE(FldValFm_Enter(behind).mEntered);
+    Disp_Obj(behind);
+    const std::string listed = d.Children(d.mItems, 1);
+    EXPECT_NE(listed.find("theirs"), std::string::npos) << "listed: " << listed;
+    int32_t count = 0;
+    while (d.mItems->OneToManyFld_Get_RecID(1, count + 1)) ++count;
+    EXPECT_EQ(d.mDB->DB_Get_NumRecs(d.Sub(d.mItems)), count) << "an item is in the file outside every list";
+  }
+}
+
 }  // namespace
