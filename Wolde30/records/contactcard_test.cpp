@@ -200,4 +200,39 @@ TEST(ContactCard, PasteLeavesALockedSubfieldAlone) {
   }
 }
 
+// The user's own subfields of every plain kind come back from a copied card
+// as they were: the card is copied as the values' texts and each pasted
+// text is read back by its field.
+TEST(ContactCard, OwnSubfieldsSurviveCopyAndPaste) {
+  RecFormDoc d;
+  const uint16_t sub = d.Sub(d.mContact);
+  struct { int16_t mType; const char *mName; const char *mTyped; } own[] = {
+      {FldType_Date, "Met", "3/4/2027"},   {FldType_Time, "Calls at", "10:30 AM"},
+      {FldType_Number, "Rate", "1234.5"},  {FldType_Long, "Visits", "42"},
+      {FldType_Integer, "Floor", "-3"},    {FldType_Duration, "Lead time", "5"},
+      {FldType_Notepad, "Notes", "two\rlines"},
+  };
+  std::vector<uint16_t> ids;
+  for (auto &o : own) {
+    cFld *fld = Add_Fld(d.mDB, sub, o.mType, o.mName);
+    ASSERT_NE(fld, nullptr) << o.mName;
+    ids.push_back(fld->mFldID);
+  }
+  Card c(d);
+  cFldValFm *from = d.Form(1);
+  for (size_t i = 0; i < ids.size(); ++i) ASSERT_TRUE(c.Put(from, ids[i], own[i].mTyped)) << own[i].mName;
+  std::vector<uint8_t> scrap = c.Copy(from, nullptr);
+  std::vector<std::string> shown;
+  for (uint16_t id : ids) shown.push_back(c.Get(from, id));
+  Disp_Obj(from);
+
+  cFldValFm *to = d.Form(2);
+  ASSERT_TRUE(ContactCard_Paste(to, d.mContact, c.mTbl, scrap.data(), scrap.size()));
+  for (size_t i = 0; i < ids.size(); ++i) {
+    EXPECT_FALSE(shown[i].empty()) << own[i].mName;
+    EXPECT_EQ(c.Get(to, ids[i]), shown[i]) << own[i].mName;
+  }
+  Disp_Obj(to);
+}
+
 }  // namespace
