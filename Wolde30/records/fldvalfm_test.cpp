@@ -339,4 +339,37 @@ TEST(FldValFm, AnItemAnotherFormEnteredStaysListed) {
   }
 }
 
+// A duplicate is a new record: a field numbered by its default value gives
+// the copy the next number, not the original's; the other values are kept.
+TEST(FldValFm, ADuplicateTakesTheNextSerialNumber) {
+  RecFormDoc d;
+  cFld *no = Add_Fld(d.mDB, 1, FldType_Number, "No.");
+  ASSERT_NE(no, nullptr);
+  cDBDflVal *serial = DBDflVal_New(new cDBDflVal);
+  ASSERT_NE(serial, nullptr);
+  DBDflVal_Set_Kind(serial, DfltVal_Serial, FldType_Number);
+  serial->mEditable = 0;
+  no->Fld_Set_DfltVal(serial, true);
+
+  cFldValFm *made = d.Form(0);
+  cStr title("Original");
+  FldValFm_Put_Cell_Text(made, made->FldValRec_Find_Line(1, d.mTitle->mFldID), &title);
+  FldValFmEntered first = FldValFm_Enter(made);
+  Disp_Obj(made);
+  ASSERT_TRUE(first.mEntered);
+  const std::string firstNo = Get_Text(d.mDB, 1, 1, no->mFldID, first.mRecID);
+  ASSERT_FALSE(firstNo.empty());
+
+  cFldValFm *copy = d.Form(first.mRecID);
+  copy->FldValFm_Make_Copy(true);
+  FldValFmEntered dup = FldValFm_Enter(copy);
+  Disp_Obj(copy);
+  ASSERT_TRUE(dup.mEntered);
+  ASSERT_NE(dup.mRecID, first.mRecID);
+  EXPECT_EQ(Get_Text(d.mDB, 1, 1, d.mTitle->mFldID, dup.mRecID), "Original");
+  const std::string dupNo = Get_Text(d.mDB, 1, 1, no->mFldID, dup.mRecID);
+  EXPECT_FALSE(dupNo.empty());
+  EXPECT_NE(dupNo, firstNo) << "the copy took the original's number";
+}
+
 }  // namespace
