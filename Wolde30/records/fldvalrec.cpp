@@ -202,12 +202,15 @@ void cFldValFm::FldValFm_Set_Changed() {
 }
 
 // Only the base buffers start new records: the records they link to stay
-// the same records.
+// the same records. As any new record, the copy takes every default value
+// over the copied one (a serial number its own next number); the linked
+// records, which exist, keep theirs.
 static void Start_New_Rec(cLRBf *aSet, bool aFlag) {
   cRBf *rbf = aSet ? aSet->LRBf_Get_RBf(aSet->mBaseFileID) : nullptr;
   if (!rbf) return;
   rbf->RBf_New();
   aSet->mBaseRecID = 0;
+  aSet->LRBf_Apply_DfltVals(true, 0);
   if (aFlag) aSet->LRBf_Set_Changed(aSet->mBaseFileID);
 }
 
