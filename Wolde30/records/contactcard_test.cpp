@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "datestl.h"
 #include "dfltval.h"
 #include "fldvalfm.h"
 #include "recform_testkit.h"
@@ -205,6 +206,17 @@ TEST(ContactCard, PasteLeavesALockedSubfieldAlone) {
 // text is read back by its field.
 TEST(ContactCard, OwnSubfieldsSurviveCopyAndPaste) {
   RecFormDoc d;
+  // The time style's texts come from the program's string lists, which a
+  // test program may lack: the card's times are written in a style given
+  // here, and the program's style is back after the test.
+  struct TimeStyle {
+    TimeStl mWas = wTimeStl;
+    TimeStyle() {
+      const cStr texts[5] = {cStr(":"), cStr("AM"), cStr("PM"), cStr("AM"), cStr("hr")};
+      TimeStl_Set(&wTimeStl, Clock_12, 1, 2, 0, texts);
+    }
+    ~TimeStyle() { wTimeStl = mWas; }
+  } style;
   const uint16_t sub = d.Sub(d.mContact);
   struct { int16_t mType; const char *mName; const char *mTyped; } own[] = {
       {FldType_Date, "Met", "3/4/2027"},   {FldType_Time, "Calls at", "10:30 AM"},
