@@ -198,6 +198,34 @@ TEST(OneToManyBfTbl, EditDeleteAndCommit) {
   Disp_Obj(l.mDB);
 }
 
+// Two tables loaded one parent's list: the second enters a new child, then
+// the first deletes one of its own and commits the list it loaded. The
+// other's child stays listed; the deleted one leaves the list and the file.
+TEST(OneToManyBfTbl, AChildAnotherTableEnteredStaysListed) {
+  Lists l = Project_Lists(1);
+  ASSERT_NE(l.mList, nullptr);
+  cOneToManyBfTbl *other = OneToManyBfTbl_New(new cOneToManyBfTbl, l.mDB, kProjects);
+  cOneToManyRecBfTbl *theirs = other->OneToManyBfTbl_Get_FldTbl(l.mWork->mFldID, 1, true);
+  ASSERT_NE(theirs, nullptr);
+  cStr drill("Drill");
+  ASSERT_NE(theirs->OneToManyBfTbl_Get_Line(3, true), nullptr);
+  EXPECT_TRUE(theirs->OneToManyBfTbl_Put_FldVal_Str(3, kTitle, &drill));
+  EXPECT_TRUE(other->OneToManyBfTbl_Commit(1));
+  Disp_Obj(other);
+  const std::vector<uint16_t> entered = List_Of(l.mWork, 1);
+  ASSERT_EQ(entered.size(), 3u);
+
+  EXPECT_TRUE(l.mList->OneToManyBfTbl_Delete_Line(1));
+  EXPECT_TRUE(l.mTbl->OneToManyBfTbl_Commit(1));
+  EXPECT_EQ(List_Of(l.mWork, 1), (std::vector<uint16_t>{2, entered[2]}));
+  EXPECT_EQ(Get_Text(l.mDB, kTasks, kTasks, kTitle, entered[2]), "Drill");
+  EXPECT_TRUE(l.mDB->DB_Is_RecID_Free(kTasks, 1));
+  EXPECT_EQ(List_Of(l.mWork, 2), (std::vector<uint16_t>{3})) << "another parent's list is untouched";
+  EXPECT_EQ(Dangling_Links(l.mDB), 0);
+  Disp_Obj(l.mTbl);
+  Disp_Obj(l.mDB);
+}
+
 TEST(OneToManyBfTbl, Sorting) {
   struct { int16_t mDirection; std::vector<uint16_t> mWant; } cases[] = {{2, {3, 2, 1}}, {1, {1, 2, 3}}};
   for (auto &c : cases) {

@@ -94,6 +94,36 @@ cOneToManyRecBfTbl *cOneToManyBfTbl::OneToManyBfTbl_Get_FldTbl(uint16_t aFldID, 
   return list;
 }
 
+namespace {
+bool OneToManyBf_Holds_RecID(cVLT *aTbl, uint16_t aRecID) {
+  for (int32_t i = 1; i <= aTbl->mNumLines; ++i) {
+    uint16_t rec = 0;
+    if (aTbl->VLT_Get_Line(i, &rec) && rec == aRecID) return true;
+  }
+  return false;
+}
+
+// The parent's list stored now may name children this table never loaded:
+// another writer (a second form on the parent) entered them after the
+// load. They are not this table's to drop, so they stay listed, after its
+// own. The children this table deleted are gone from the file by now.
+bool OneToManyBf_Keep_Listed_Elsewhere(cOneToManyFld *aFld, uint16_t aParentRecID, cOneToManyRecBfTbl *aList,
+                                       cVLT *aOut) {
+  cVLT *now = aFld->mChildFileID == aList->mChildFileID ? aFld->OneToManyFld_Load_Lines(aParentRecID, nullptr, 2, 0)
+                                                        : nullptr;
+  bool ok = true;
+  for (int32_t i = 1; now && ok && i <= now->mNumLines; ++i) {
+    uint16_t rec = 0;
+    now->VLT_Get_Line(i, &rec);
+    if (rec == 0 || aList->mDB->DB_Is_RecID_Free(aList->mChildFileID, rec) || OneToManyBf_Holds_RecID(aOut, rec))
+      continue;
+    ok = aOut->VLT_Insert_Line(aOut->mNumLines + 1, &rec);
+  }
+  Disp_Obj(now);
+  return ok;
+}
+}  // namespace
+
 // Every list is saved and stored even after a failure, but a stored list
 // names only children that exist: a line whose record was never stored is
 // left out.
@@ -104,9 +134,13 @@ bool cOneToManyBfTbl::OneToManyBfTbl_Commit(uint16_t aParentRecID) {
     cOneToManyRecBfTbl *list = OneToManyBfTbl_List(i);
     cOneToManyFld *fld = mDB ? dynamic_cast<cOneToManyFld *>(mDB->DB_Get_Fld(mFileID, OneToManyBfTbl_Key(i))) : nullptr;
     if (!list) continue;
+    // A list loaded for another parent (a new record, a copy) has nothing
+    // of that parent's to keep.
+    const bool sameParent = list->mParentRecID == aParentRecID;
     list->OneToManyBfTbl_Set_Parent(aParentRecID, true);
     if (!list->OneToManyBfTbl_Save()) ok = false;
     cVLT *stored = list->OneToManyBfTbl_Listed_RecIDs();
+    if (fld && stored && sameParent && !OneToManyBf_Keep_Listed_Elsewhere(fld, aParentRecID, list, stored)) ok = false;
     if (fld && stored) fld->OneToManyFld_Save_Lines(aParentRecID, stored, true);
     if (!stored) ok = false;
     Disp_Obj(stored);

@@ -11,7 +11,9 @@
 // child save leaves no RecID 0 in the parent's list, and the commit
 // answers false. A child whose deletion fails stays recorded, is tried
 // again at the next save, and is stored in the parent's list until it is
-// gone, so no child stays in the file outside every list.
+// gone; a child that another writer listed for the same parent after the
+// load stays listed, after the table's own; so no child stays in the file
+// outside every list.
 #pragma once
 
 #include "db.h"

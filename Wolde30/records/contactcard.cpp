@@ -33,12 +33,13 @@ struct PasteCtx {
   cLRBf *mSet;
 };
 
-// Calculated subfields keep their own values; a text a field refuses
+// A subfield that refuses typing (calculated, or its default value locked)
+// keeps its own value, as it does against typing; a text a field refuses
 // leaves that field empty.
 void Paste_Line(PasteCtx *aCtx, int32_t aLine, const cStr *aText) {
   FileFldPair p = Line_Pair(aCtx->mTbl, aLine);
   cFld *fld = p.mFileID ? aCtx->mRec->mDB->DB_Get_Fld(p.mFileID, p.mFldID) : nullptr;
-  if (!fld || fld->mFldType == FldType_Calculation) return;
+  if (!fld || fld->mFldType == FldType_Calculation || !IMDB_Can_Edit_Fld(aCtx->mRec->mDB, fld, false)) return;
   cStr empty;
   if (!aCtx->mSet->LRBf_Put_FldVal_Str(p.mFileID, p.mFldID, nullptr, aText))
     aCtx->mSet->LRBf_Put_FldVal_Str(p.mFileID, p.mFldID, nullptr, &empty);

@@ -10,7 +10,8 @@
 //
 // Contract: values go into child 1 of the contact's buffered children (made
 // when there is none); a paste keeps that child's RecID and replaces its
-// values, skips calculated subfields, and rebuilds the Full Address.
+// values, skips the subfields that refuse typing (calculated ones, locked
+// default values), and rebuilds the Full Address.
 #pragma once
 
 #include <cstddef>

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "datestl.h"
+#include "dfltval.h"
 #include "fldvalfm.h"
 #include "recform_testkit.h"
 #include "rwbf.h"
@@ -159,6 +161,90 @@ TEST(ContactCard, UntrustedClipboardRecords) {
   EXPECT_EQ(card.Get(rec, Contact_First), "Ada");
   EXPECT_EQ(card.Get(rec, Contact_City), "");
   Disp_Obj(rec);
+}
+
+// A subfield whose default value is locked refuses typing; a pasted card,
+// whole or short, leaves it as typing does.
+TEST(ContactCard, PasteLeavesALockedSubfieldAlone) {
+  RecFormDoc d;
+  Card c(d);
+  cFldValFm *from = d.Form(1);
+  ASSERT_TRUE(c.Put(from, Contact_First, "Ada"));
+  ASSERT_TRUE(c.Put(from, Contact_Country, "Peru"));
+  std::vector<uint8_t> whole = c.Copy(from, nullptr);
+  Disp_Obj(from);
+
+  cFld *country = d.mDB->DB_Get_Fld(d.Sub(d.mContact), Contact_Country);
+  ASSERT_NE(country, nullptr);
+  cDBDflVal *fixed = DBDflVal_New(new cDBDflVal);
+  ASSERT_NE(fixed, nullptr);
+  cStr usa("USA");
+  DBDflVal_Set_Kind(fixed, DfltVal_Text, country->mFldType);
+  DBDflVal_Set_Text(fixed, &usa);
+  fixed->mEditable = 0;
+  country->Fld_Set_DfltVal(fixed, true);
+
+  struct { const char *mName; std::vector<uint8_t> mBytes; } pastes[] = {
+      {"the whole card", whole}, {"a short card", Scrap_Of(3, {"Dr.", "Ada", "Q"})}};
+  for (auto &p : pastes) {
+    SCOPED_TRACE(p.mName);
+    cFldValFm *to = d.Form(2);
+    EXPECT_FALSE(c.Put(to, Contact_Country, "Chile")) << "typing is refused";
+    ASSERT_TRUE(ContactCard_Paste(to, d.mContact, c.mTbl, p.mBytes.data(), p.mBytes.size()));
+    EXPECT_EQ(c.Get(to, Contact_First), "Ada");
+    EXPECT_EQ(c.Get(to, Contact_Country), "USA");
+    ASSERT_TRUE(FldValFm_Enter(to).mEntered);
+    Disp_Obj(to);
+    uint16_t sub = d.Sub(d.mContact), child = d.mContact->OneToManyFld_Get_RecID(2, 1);
+    ASSERT_NE(child, 0);
+    EXPECT_EQ(Get_Text(d.mDB, sub, sub, Contact_Country, child), "USA");
+  }
+}
+
+// The user's own subfields of every plain kind come back from a copied card
+// as they were: the card is copied as the values' texts and each pasted
+// text is read back by its field.
+TEST(ContactCard, OwnSubfieldsSurviveCopyAndPaste) {
+  RecFormDoc d;
+  // The time style's texts come from the program's string lists, which a
+  // test program may lack: the card's times are written in a style given
+  // here, and the program's style is back after the test.
+  struct TimeStyle {
+    TimeStl mWas = wTimeStl;
+    TimeStyle() {
+      const cStr texts[5] = {cStr(":"), cStr("AM"), cStr("PM"), cStr("AM"), cStr("hr")};
+      TimeStl_Set(&wTimeStl, Clock_12, 1, 2, 0, texts);
+    }
+    ~TimeStyle() { wTimeStl = mWas; }
+  } style;
+  const uint16_t sub = d.Sub(d.mContact);
+  struct { int16_t mType; const char *mName; const char *mTyped; } own[] = {
+      {FldType_Date, "Met", "3/4/2027"},   {FldType_Time, "Calls at", "10:30 AM"},
+      {FldType_Number, "Rate", "1234.5"},  {FldType_Long, "Visits", "42"},
+      {FldType_Integer, "Floor", "-3"},    {FldType_Duration, "Lead time", "5"},
+      {FldType_Notepad, "Notes", "two\rlines"},
+  };
+  std::vector<uint16_t> ids;
+  for (auto &o : own) {
+    cFld *fld = Add_Fld(d.mDB, sub, o.mType, o.mName);
+    ASSERT_NE(fld, nullptr) << o.mName;
+    ids.push_back(fld->mFldID);
+  }
+  Card c(d);
+  cFldValFm *from = d.Form(1);
+  for (size_t i = 0; i < ids.size(); ++i) ASSERT_TRUE(c.Put(from, ids[i], own[i].mTyped)) << own[i].mName;
+  std::vector<uint8_t> scrap = c.Copy(from, nullptr);
+  std::vector<std::string> shown;
+  for (uint16_t id : ids) shown.push_back(c.Get(from, id));
+  Disp_Obj(from);
+
+  cFldValFm *to = d.Form(2);
+  ASSERT_TRUE(ContactCard_Paste(to, d.mContact, c.mTbl, scrap.data(), scrap.size()));
+  for (size_t i = 0; i < ids.size(); ++i) {
+    EXPECT_FALSE(shown[i].empty()) << own[i].mName;
+    EXPECT_EQ(c.Get(to, ids[i]), shown[i]) << own[i].mName;
+  }
+  Disp_Obj(to);
 }
 
 }  // namespace

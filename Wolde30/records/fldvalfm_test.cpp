@@ -285,4 +285,91 @@ TEST(FldValFm, EnterOnADeletedRecordStoresNothing) {
   }
 }
 
+// A form holds a row typed into a list field when that field is deleted
+// (Define Fields, or another form's Delete Field) and a new list field is
+// added in its place: Enter gives the new field none of the old rows.
+TEST(FldValFm, RowsOfADeletedFieldReachNoOtherField) {
+  RecFormDoc d;
+  cFldValFm *held = d.Form(1);
+  cStr item("held"), title("Kept");
+  FldValFm_Put_Cell_Text(held, held->FldValRec_Find_Line(1, d.mTitle->mFldID), &title);
+  held->FldValFm_Put_FldVal_Str(d.Sub(d.mItems), 1, 1, &item);
+  const uint16_t gone = d.mItems->mFldID, goneSub = d.Sub(d.mItems);
+  IMDB_Delete_Fld(d.mDB, 1, 1, gone);
+  ASSERT_EQ(d.mDB->DB_Get_Fld(1, gone), nullptr);
+  cIMOneToManyFld *tags = d.Special(IMFldType_ListOfText, "Tags");
+  ASSERT_NE(tags, nullptr);
+  SCOPED_TRACE("new field " + std::to_string(tags->mFldID) + " subfile " + std::to_string(d.Sub(tags)) +
+               ", deleted " + std::to_string(gone) + " subfile " + std::to_string(goneSub));
+  FldValFmEntered res = FldValFm_Enter(held);
+  Disp_Obj(held);
+  EXPECT_TRUE(res.mEntered);
+  EXPECT_EQ(Get_Text(d.mDB, 1, 1, d.mTitle->mFldID, 1), "Kept");
+  EXPECT_EQ(d.Children(tags, 1), "") << "the deleted field's row went to the new field";
+  EXPECT_EQ(d.mDB->DB_Get_NumRecs(d.Sub(tags)), 0) << "a row of the deleted field was stored";
+}
+
+// Two forms on record 1: the one behind has its list loaded (looked at in
+// the list form, or an item of its own typed) when the other enters a new
+// item. Its Enter keeps the other's item in the list: no item is left in
+// the file outside every list.
+TEST(FldValFm, AnItemAnotherFormEnteredStaysListed) {
+  for (bool ownItem : {false, true}) {
+    SCOPED_TRACE(ownItem ? "an item of its own" : "the list looked at");
+    RecFormDoc d;
+    cFldValFm *behind = d.Form(1);
+    cStr title("Behind"), mine("mine"), theirs("theirs");
+    ASSERT_NE(behind->FldValFm_Get_SubBfTbl(d.mItems, true), nullptr);
+    FldValFm_Put_Cell_Text(behind, behind->FldValRec_Find_Line(1, d.mTitle->mFldID), &title);
+    if (ownItem) behind->FldValFm_Put_FldVal_Str(d.Sub(d.mItems), 1, 1, &mine);
+
+    cFldValFm *front = d.Form(1);
+    front->FldValFm_Put_FldVal_Str(d.Sub(d.mItems), 1, 1, &theirs);
+    ASSERT_TRUE(FldValFm_Enter(front).mEntered);
+    Disp_Obj(front);
+    ASSERT_EQ(d.Children(d.mItems, 1), "theirs");
+
+    ASSERT_TRUE(FldValFm_Enter(behind).mEntered);
+    Disp_Obj(behind);
+    const std::string listed = d.Children(d.mItems, 1);
+    EXPECT_NE(listed.find("theirs"), std::string::npos) << "listed: " << listed;
+    int32_t count = 0;
+    while (d.mItems->OneToManyFld_Get_RecID(1, count + 1)) ++count;
+    EXPECT_EQ(d.mDB->DB_Get_NumRecs(d.Sub(d.mItems)), count) << "an item is in the file outside every list";
+  }
+}
+
+// A duplicate is a new record: a field numbered by its default value gives
+// the copy the next number, not the original's; the other values are kept.
+TEST(FldValFm, ADuplicateTakesTheNextSerialNumber) {
+  RecFormDoc d;
+  cFld *no = Add_Fld(d.mDB, 1, FldType_Number, "No.");
+  ASSERT_NE(no, nullptr);
+  cDBDflVal *serial = DBDflVal_New(new cDBDflVal);
+  ASSERT_NE(serial, nullptr);
+  DBDflVal_Set_Kind(serial, DfltVal_Serial, FldType_Number);
+  serial->mEditable = 0;
+  no->Fld_Set_DfltVal(serial, true);
+
+  cFldValFm *made = d.Form(0);
+  cStr title("Original");
+  FldValFm_Put_Cell_Text(made, made->FldValRec_Find_Line(1, d.mTitle->mFldID), &title);
+  FldValFmEntered first = FldValFm_Enter(made);
+  Disp_Obj(made);
+  ASSERT_TRUE(first.mEntered);
+  const std::string firstNo = Get_Text(d.mDB, 1, 1, no->mFldID, first.mRecID);
+  ASSERT_FALSE(firstNo.empty());
+
+  cFldValFm *copy = d.Form(first.mRecID);
+  copy->FldValFm_Make_Copy(true);
+  FldValFmEntered dup = FldValFm_Enter(copy);
+  Disp_Obj(copy);
+  ASSERT_TRUE(dup.mEntered);
+  ASSERT_NE(dup.mRecID, first.mRecID);
+  EXPECT_EQ(Get_Text(d.mDB, 1, 1, d.mTitle->mFldID, dup.mRecID), "Original");
+  const std::string dupNo = Get_Text(d.mDB, 1, 1, no->mFldID, dup.mRecID);
+  EXPECT_FALSE(dupNo.empty());
+  EXPECT_NE(dupNo, firstNo) << "the copy took the original's number";
+}
+
 }  // namespace

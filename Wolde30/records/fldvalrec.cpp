@@ -9,6 +9,7 @@
 #include "link.h"
 #include "lrbf.h"
 #include "onetomanybftbl.h"
+#include "watch.h"
 
 // ---- the record ----------------------------------------------------------------------------
 
@@ -70,6 +71,7 @@ int32_t cFldValRec::FldValRec_Find_Line(uint16_t aFileID, uint16_t aFldID) {
 // ---- the form's record ----------------------------------------------------------------------
 
 void cFldValFm::Obj_Dispose() {
+  Watch_Drop(this);
   Disp_Obj(mSubBfs);
   mSubBfs = nullptr;
   cFldValRec::Obj_Dispose();
@@ -89,11 +91,32 @@ cFldValFm *FldValFm_New(cFldValFm *aStorage, cObj *aOwner, cDB *aDB, uint16_t aF
   return rec;
 }
 
+namespace {
+// A special field deleted (Define Fields, another form's Delete Field) or
+// replaced while the record holds its children: its FldID may be reused.
+void FldValFm_Special_Fld_Gone(void *aRec, const void *aFld, uint32_t, int16_t aEvt) {
+  if (aEvt == WatchEvt_Gone)
+    static_cast<cFldValFm *>(aRec)->FldValFm_Drop_SubBfTbl(static_cast<const cFld *>(aFld)->mFldID);
+}
+}  // namespace
+
 cOneToManyRecBfTbl *cFldValFm::FldValFm_Get_SubBfTbl(cFld *aFld, bool aCreate) {
   if (!aFld || !IMFld_Is_Special_Type(aFld->mFldType) || !mDB) return nullptr;
   if (!mSubBfs && aCreate) mSubBfs = OneToManyBfTbl_New(new cOneToManyBfTbl, mDB, FldValRec_FileID());
   if (!mSubBfs) return nullptr;
-  return mSubBfs->OneToManyBfTbl_Get_FldTbl(aFld->mFldID, FldValRec_RecID(), aCreate);
+  cOneToManyRecBfTbl *list = mSubBfs->OneToManyBfTbl_Get_FldTbl(aFld->mFldID, FldValRec_RecID(), aCreate);
+  if (list) Watch_Add(this, aFld, 0, FldValFm_Special_Fld_Gone);
+  return list;
+}
+
+void cFldValFm::FldValFm_Drop_SubBfTbl(uint16_t aFldID) {
+  for (int32_t i = 1; mSubBfs && i <= mSubBfs->mNumLines; ++i) {
+    if (mSubBfs->OneToManyBfTbl_Key(i) != aFldID) continue;
+    cOneToManyRecBfTbl *list = mSubBfs->OneToManyBfTbl_List(i);
+    mSubBfs->VLT_Delete_Line(i);
+    Disp_Obj(list);
+    return;
+  }
 }
 
 cOneToManyRecBfTbl *cFldValFm::FldValFm_Get_SubBfTbl_Of(uint16_t aFldID, bool aCreate) {
@@ -164,6 +187,7 @@ bool cFldValFm::FldValFm_Put_Link(uint16_t aFileID, uint16_t aFldID, int32_t aCh
 }
 
 bool cFldValFm::FldValFm_Renew(uint16_t aRecID) {
+  Watch_Drop(this);
   Disp_Obj(mSubBfs);
   mSubBfs = nullptr;
   if (!mLRBf) return false;
@@ -178,12 +202,15 @@ void cFldValFm::FldValFm_Set_Changed() {
 }
 
 // Only the base buffers start new records: the records they link to stay
-// the same records.
+// the same records. As any new record, the copy takes every default value
+// over the copied one (a serial number its own next number); the linked
+// records, which exist, keep theirs.
 static void Start_New_Rec(cLRBf *aSet, bool aFlag) {
   cRBf *rbf = aSet ? aSet->LRBf_Get_RBf(aSet->mBaseFileID) : nullptr;
   if (!rbf) return;
   rbf->RBf_New();
   aSet->mBaseRecID = 0;
+  aSet->LRBf_Apply_DfltVals(true, 0);
   if (aFlag) aSet->LRBf_Set_Changed(aSet->mBaseFileID);
 }
 

@@ -49,6 +49,9 @@ class cFldValFm : public cFldValRec {
 
   void Obj_Dispose() override;
 
+  // The buffered children of a special field; the record watches the
+  // field from then on, and drops them when the field is deleted or
+  // replaced (FldValFm_Drop_SubBfTbl).
   cOneToManyRecBfTbl *FldValFm_Get_SubBfTbl(cFld *aFld, bool aCreate);
   cOneToManyRecBfTbl *FldValFm_Get_SubBfTbl_Of(uint16_t aFldID, bool aCreate);
   bool FldValFm_Get_SubFldVal_Str(uint16_t aFileID, uint16_t aFldID, cStr *aOut, int32_t aChild);
@@ -56,6 +59,9 @@ class cFldValFm : public cFldValRec {
   bool FldValFm_Store_Subs();
   bool FldValFm_Put_FldVal_Str(uint16_t aFileID, uint16_t aFldID, int32_t aChild, const cStr *aText);
   void FldValFm_Set_Changed();
+  // Forgets the buffered children of field aFldID, typed or loaded: its
+  // FldID may go to a new field, which must not receive them.
+  void FldValFm_Drop_SubBfTbl(uint16_t aFldID);
   // The link of a Hyperlink field: the record's own (aChild 0), or child
   // aChild's when the field is a subfield of one of the record's special
   // fields. A copy the caller owns; a new link when the value holds none,
