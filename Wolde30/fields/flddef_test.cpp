@@ -391,6 +391,38 @@ TEST(FldDefTable, SubfieldLinesOfTheMainTable) {
   }
 }
 
+// Another window deletes a field (the report's or the record form's
+// Delete) while the table has a field selected with edits typed for it,
+// and the table is built again: the selection and the edits stay with that
+// field, not with its old line number, so entering them changes only it.
+TEST(FldDefTable, LinesBuiltAgainKeepTheEditsWithTheirField) {
+  Flddef_UIScope ui;
+  cIMDB *db = Doc_With(FldType_Text);   // Before, F, After
+  Put_Text(db, 1, 2, 1, "12");
+  Put_Text(db, 1, 3, 1, "call back");
+  cFldDef def;
+  def.FldTbl_Setup(db, 1, FldDefRight_All);
+  ASSERT_TRUE(def.FldDef_Select(2));
+  cStr qty("Qty");
+  def.FldDef_Edit_Name(&qty);
+  ASSERT_TRUE(def.FldDef_Choose_Cell(FldType_To_Cell(FldType_Number)));
+  IMDB_Delete_Fld(db, 1, 1, 1);   // "Before" goes from elsewhere
+  def.FldDef_Build_Lines();
+  ASSERT_NE(def.FldDef_Sel_Fld(), nullptr);
+  EXPECT_EQ(def.FldDef_Sel_Fld()->mFldID, 2);
+  ASSERT_TRUE(def.FldDef_Enter_Changes(true));
+  cFld *f = db->DB_Get_Fld(1, 2);
+  cFld *after = db->DB_Get_Fld(1, 3);
+  ASSERT_NE(f, nullptr);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(Text_Of(f->mName), "Qty");
+  EXPECT_EQ(f->mFldType, FldType_Number);
+  EXPECT_EQ(Text_Of(after->mName), "After");
+  EXPECT_EQ(after->mFldType, FldType_Text);
+  EXPECT_EQ(Get_Text(db, 1, 1, 3, 1), "call back");
+  Disp_Obj(db);
+}
+
 TEST(FldDefTable, NewDeleteAndMoveInTheMainFile) {
   Flddef_UIScope ui;
   NumFmt_Set_Dflt_Syms();

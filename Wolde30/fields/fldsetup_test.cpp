@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calcfld.h"
 #include "choiclmgr.h"
 #include "datestl.h"
 #include "dfltval.h"
@@ -169,6 +170,34 @@ TEST(FldSetupOptions, NameRecordNameAndTheListsSubfield) {
   // a null field is refused
   cFldSetup none;
   EXPECT_FALSE(none.FldStup_Init(d.mDB, nullptr));
+}
+
+// Define Fields renames the field while its Field Setup is open beside
+// it; OK of the dialog, with its name box left as it was opened, changes
+// what the user changed there (the alignment) and keeps the new name, in
+// the field and in the formulas that follow it.
+TEST(FldSetupOptions, OKKeepsANameGivenMeanwhile) {
+  Fldsetup_Doc d;
+  d.mDB->DB_Build_CalcMgr();
+  cFld *cost = d.Add(FldType_Number, "Cost");
+  cCalculationFld *calc = Add_Calc(d.mDB, 1, "Twice", "[Cost] * 2");
+  ASSERT_NE(calc, nullptr);
+  cFldSetup s;
+  ASSERT_TRUE(s.FldStup_Init(d.mDB, cost));
+  cFldDef def;
+  def.FldTbl_Setup(d.mDB, 1, FldDefRight_All);
+  ASSERT_TRUE(def.FldDef_Select(1));
+  cStr price("Price");
+  def.FldDef_Edit_Name(&price);
+  ASSERT_TRUE(def.FldDef_Enter_Changes(false));
+  ASSERT_EQ(Text_Of(cost->mName), "Price");
+  s.mAlign = FldAlign_Left;
+  ASSERT_TRUE(s.FldStup_Apply());
+  int16_t code = 0;
+  EXPECT_TRUE(IMDB_Get_FldAlign(d.mDB, 1, cost->mFldID, &code));
+  EXPECT_EQ(code, FldAlign_Left);
+  EXPECT_EQ(Text_Of(cost->mName), "Price");
+  EXPECT_EQ(Text_Of(*calc->mFormula->mFormula), "[Price] * 2");
 }
 
 // ---- the kinds' pages -------------------------------------------------------------------
