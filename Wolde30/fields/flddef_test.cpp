@@ -10,6 +10,7 @@
 #include "calcfld.h"
 #include "dbcalcmgr.h"
 #include "flddef.h"
+#include "fldsetup.h"
 #include "fldstup.h"
 #include "imdb_testkit.h"
 #include "imfld_testkit.h"
@@ -420,6 +421,30 @@ TEST(FldDefTable, LinesBuiltAgainKeepTheEditsWithTheirField) {
   EXPECT_EQ(Text_Of(after->mName), "After");
   EXPECT_EQ(after->mFldType, FldType_Text);
   EXPECT_EQ(Get_Text(db, 1, 1, 3, 1), "call back");
+  Disp_Obj(db);
+}
+
+// Field Setup, opened by Setup ..., renames the selected field; when it
+// closes the table is built again and shows the field as it now is, so a
+// type chosen afterwards does not put the old name back.
+TEST(FldDefTable, LinesBuiltAgainShowTheFieldAsItNowIs) {
+  Flddef_UIScope ui;
+  cIMDB *db = Doc_With(FldType_Number);
+  cFldDef def;
+  def.FldTbl_Setup(db, 1, FldDefRight_All);
+  ASSERT_TRUE(def.FldDef_Select(2));
+  {
+    cFldSetup setup;
+    ASSERT_TRUE(setup.FldStup_Init(db, def.FldDef_Sel_Fld()));
+    setup.mName.Str_Set_CStr("Price");
+    ASSERT_TRUE(setup.FldStup_Apply());
+  }
+  def.FldDef_Build_Lines();
+  EXPECT_EQ(Text_Of(def.mName), "Price");
+  ASSERT_TRUE(def.FldDef_Choose_Cell(FldType_To_Cell(FldType_Text)));
+  ASSERT_TRUE(def.FldDef_Enter_Changes(true));
+  EXPECT_EQ(db->DB_Get_Fld(1, 2)->mFldType, FldType_Text);
+  EXPECT_EQ(Text_Of(db->DB_Get_Fld(1, 2)->mName), "Price");
   Disp_Obj(db);
 }
 
