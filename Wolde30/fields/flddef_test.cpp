@@ -424,6 +424,54 @@ TEST(FldDefTable, LinesBuiltAgainKeepTheEditsWithTheirField) {
   Disp_Obj(db);
 }
 
+// The same, when the other window deletes the selected field itself or
+// only renames it: edits for a field that went go with it (the line before
+// is chosen and nothing is entered), and a type chosen with the name left
+// alone keeps the name given meanwhile.
+TEST(FldDefTable, LinesBuiltAgainAfterTheFieldWentOrWasRenamed) {
+  Flddef_UIScope ui;
+  {
+    cIMDB *db = Doc_With(FldType_Text);   // Before, F, After
+    Put_Text(db, 1, 3, 1, "call back");
+    cFldDef def;
+    def.FldTbl_Setup(db, 1, FldDefRight_All);
+    ASSERT_TRUE(def.FldDef_Select(2));
+    cStr qty("Qty");
+    def.FldDef_Edit_Name(&qty);
+    ASSERT_TRUE(def.FldDef_Choose_Cell(FldType_To_Cell(FldType_Number)));
+    IMDB_Delete_Fld(db, 1, 1, 2);
+    def.FldDef_Build_Lines();
+    EXPECT_EQ(def.mCurLine, 1);
+    EXPECT_FALSE(def.mEdited);
+    EXPECT_EQ(Text_Of(def.mName), "Before");
+    ASSERT_TRUE(def.FldDef_Enter_Changes(true));
+    EXPECT_EQ(def.mOutcome, FldDefOut_Nothing);
+    EXPECT_EQ(Name_At(db, 1, 1), "Before");
+    EXPECT_EQ(Name_At(db, 1, 2), "After");
+    EXPECT_EQ(db->DB_Get_Fld(1, 3)->mFldType, FldType_Text);
+    EXPECT_EQ(Get_Text(db, 1, 1, 3, 1), "call back");
+    Disp_Obj(db);
+  }
+  {
+    cIMDB *db = Doc_With(FldType_Number);
+    cFldDef def;
+    def.FldTbl_Setup(db, 1, FldDefRight_All);
+    ASSERT_TRUE(def.FldDef_Select(2));
+    cStr shown("F");
+    def.FldDef_Edit_Name(&shown);   // as the window passes the box on with a type
+    ASSERT_TRUE(def.FldDef_Choose_Cell(FldType_To_Cell(FldType_Text)));
+    cStr price("Price");
+    FldStup_Rename_Fld(db, db->DB_Get_Fld(1, 2), &price);
+    def.FldDef_Build_Lines();
+    EXPECT_TRUE(def.mEdited);
+    EXPECT_EQ(Text_Of(def.mName), "Price");
+    ASSERT_TRUE(def.FldDef_Enter_Changes(true));
+    EXPECT_EQ(db->DB_Get_Fld(1, 2)->mFldType, FldType_Text);
+    EXPECT_EQ(Text_Of(db->DB_Get_Fld(1, 2)->mName), "Price");
+    Disp_Obj(db);
+  }
+}
+
 // Field Setup, opened by Setup ..., renames the selected field; when it
 // closes the table is built again and shows the field as it now is, so a
 // type chosen afterwards does not put the old name back.
