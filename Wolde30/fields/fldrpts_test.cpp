@@ -185,4 +185,18 @@ TEST(FldRpts, OKLeavesWhatOtherWindowsChangedMeanwhile) {
   }
 }
 
+// A report ticked for a field that Define Fields deleted meanwhile gets no
+// column for it; the field that takes its FldID later is not shown there.
+TEST(FldRpts, ATickForAFieldDeletedMeanwhileAddsNoColumn) {
+  Fldrpts_UIScope ui;
+  Fldrpts_Doc d;
+  cFldRpts p;
+  ASSERT_TRUE(p.FldRpts_Init(d.mDB, 1, 3));   // H: B only
+  IMDB_Delete_Fld(d.mDB, 1, 1, 3);
+  ASSERT_TRUE(p.FldRpts_Toggle(1));
+  ASSERT_TRUE(p.FldRpts_OK());
+  EXPECT_EQ(d.Cols(d.mA), (std::vector<uint16_t>{1, 2}));
+  EXPECT_TRUE(d.Cols(d.mB).empty());
+}
+
 }  // namespace
