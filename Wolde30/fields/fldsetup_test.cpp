@@ -692,7 +692,7 @@ void Count_Gone(void *, bool aDocGone) {
 // freed field, and OK changes nothing (the sanitizer sees any read of it).
 // A change to another field leaves the dialog working.
 TEST(FldSetupLifetime, TheFieldGoingUnderTheDialog) {
-  enum Road { kDelete, kRetype, kDeleteKind, kDeleteOther, kCloseDoc };
+  enum Road { kDelete, kRetype, kDeleteKind, kDeleteContact, kDeleteOther, kCloseDoc };
   const struct {
     const char *mWhat;
     Road mRoad;
@@ -701,6 +701,7 @@ TEST(FldSetupLifetime, TheFieldGoingUnderTheDialog) {
       {"Delete in Define Fields", kDelete, true, false},
       {"Number retyped as Text in place", kRetype, true, false},
       {"a List of Text with its subfields deleted", kDeleteKind, true, false},
+      {"the contact of a Full Address deleted", kDeleteContact, true, false},
       {"another field deleted", kDeleteOther, false, false},
       {"the document closed", kCloseDoc, true, true},
   };
@@ -710,7 +711,8 @@ TEST(FldSetupLifetime, TheFieldGoingUnderTheDialog) {
     cFld *cost = d->Add(FldType_Number, "Cost");
     cFld *other = d->Add(FldType_Text, "Note");
     cFld *list = d->Add(IMFldType_ListOfText, "Items");
-    cFld *edited = c.mRoad == kDeleteKind ? list : cost;
+    cFld *contact = d->Add(IMFldType_Contact, "People");
+    cFld *edited = c.mRoad == kDeleteKind ? list : c.mRoad == kDeleteContact ? d->Sub(contact, Contact_FullAddr) : cost;
     cFldSetup s;
     ASSERT_TRUE(s.FldStup_Init(d->mDB, edited));
     s.mOnGone = Count_Gone;
@@ -719,6 +721,7 @@ TEST(FldSetupLifetime, TheFieldGoingUnderTheDialog) {
     const uint16_t fileID = edited->mFile->mFileID, fldID = edited->mFldID;
     switch (c.mRoad) {
       case kDelete: case kDeleteKind: IMDB_Delete_Fld(d->mDB, 1, fileID, fldID); break;
+      case kDeleteContact: IMDB_Delete_Fld(d->mDB, 1, 1, contact->mFldID); break;
       case kRetype: ASSERT_NE(d->mDB->DB_Change_FldType(1, fldID, FldType_Text, DB_Convert_FldVals), nullptr); break;
       case kDeleteOther: IMDB_Delete_Fld(d->mDB, 1, 1, other->mFldID); break;
       case kCloseDoc: d.reset(); break;
@@ -730,6 +733,7 @@ TEST(FldSetupLifetime, TheFieldGoingUnderTheDialog) {
       EXPECT_EQ(s.mFld, nullptr);
       EXPECT_EQ(s.mValFld, nullptr);
       EXPECT_EQ(s.mPresetFld, nullptr);
+      EXPECT_EQ(s.mKind.mFld, nullptr);   // the Full Address table draws from it
     }
     s.mName.Str_Set_CStr("Renamed");
     EXPECT_EQ(s.FldStup_Apply(), !c.mGone);
