@@ -18,6 +18,7 @@ void Target_Gone(void *aSetup, const void *aObj, uint32_t, int16_t) {
   const bool docGone = aObj == s->mDB;
   Watch_Drop(s);
   s->mFld = s->mValFld = s->mPresetFld = nullptr;
+  s->mKind.mFld = nullptr;   // the Full Address table draws from it until the window closes
   if (docGone) s->mDB = nullptr;
   s->mTargetGone = true;
   if (s->mOnGone) s->mOnGone(s->mHost, docGone);
