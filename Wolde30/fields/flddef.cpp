@@ -1,6 +1,8 @@
 // Defining fields: the field table and the field definition panel's state.
 #include "flddef.h"
 
+#include <algorithm>
+
 #include "bug.h"
 #include "calcfld.h"
 #include "db.h"
@@ -64,17 +66,40 @@ void cFldDef::FldTbl_Setup(cDB *aDB, uint16_t aFileID, int16_t aRights) {
   mApplLines = IMDB_Count_Appl_Flds(aDB, aFileID);
   mPendFldID = 0;
   mEdited = false;
-  FldDef_Build_Lines();
+  FldDef_Make_Lines();
   mCurLine = mLines && mLines->mNumLines > 0 ? 1 : 0;
   FldDef_Show_Sel();
 }
 
-void cFldDef::FldDef_Build_Lines() {
+void cFldDef::FldDef_Make_Lines() {
   if (mLines) mLines->VLT_Set_NumLines(0);
   IMFldTblOpts opts;
   opts.mExpandDepth = mSubFlds ? 0 : 1;
   mLines = IMDB_Build_FldTbl_Expanded(mDB, mLines, mFileID, opts);
   if (mCurLine > FldDef_Num_Lines()) mCurLine = 0;
+}
+
+// Other windows add, delete and rename fields while this table is open: a
+// line number then names another field. The selection stays with its
+// field, and so do the pending edits; a field that went takes its edits
+// with it (the line before is chosen, as after Delete). Without pending
+// edits the field is shown as it now is (a name given in Field Setup).
+void cFldDef::FldDef_Build_Lines() {
+  FldDefLine sel = FldDef_Get_Line(mCurLine);
+  FldDef_Make_Lines();
+  if (!sel.mFldID) return;
+  int32_t line = FldDef_Find_Line(sel.mFileID, sel.mFldID);
+  if (!line) {
+    int32_t n = mLines ? mLines->mNumLines : 0;
+    line = std::min(std::max(mCurLine - 1, 1), n);
+    mPendFldID = 0;
+    mEdited = false;
+  }
+  mCurLine = line;
+  if (!mEdited) return FldDef_Show_Sel();
+  // a type chosen with the name left alone: the name is the field's own
+  if (!mNameTyped)
+    if (cFld *fld = FldDef_Sel_Fld()) fld->Fld_Get_Name(&mName);
 }
 
 int32_t cFldDef::FldDef_Num_Lines() const {
@@ -151,6 +176,7 @@ void cFldDef::FldDef_Show_Sel() {
   if (fld) fld->Fld_Get_Name(&mName);
   mCell = FldType_To_Cell(fld ? fld->mFldType : FldType_Text);
   mCellChosen = false;
+  mNameTyped = false;
 }
 
 bool cFldDef::FldDef_Select(int32_t aLine) {
@@ -176,6 +202,7 @@ bool cFldDef::FldDef_Move_Sel(int32_t aDelta) {
 
 void cFldDef::FldDef_Edit_Name(const cStr *aName) {
   if (!FldDef_Sel_Fld() || !aName) return;
+  if (aName->Str_Cmp(&mName) != 0) mNameTyped = true;
   mName.Str_Set(aName);
   mEdited = true;
 }
@@ -221,7 +248,7 @@ bool cFldDef::FldDef_Rebuild(cFld *aOld, int16_t aNewType, cFld **aNew) {
 }
 
 void cFldDef::FldDef_Reselect(uint16_t aFileID, uint16_t aFldID) {
-  FldDef_Build_Lines();
+  FldDef_Make_Lines();
   int32_t line = FldDef_Find_Line(aFileID, aFldID);
   mCurLine = line ? line : (mLines && mLines->mNumLines ? 1 : 0);
 }

@@ -90,6 +90,7 @@ class cFldDef {
   cStr mName;                   // the edited name
   int16_t mCell = 1;            // the type cell shown
   bool mCellChosen = false;     // the user chose that cell (else the type stays)
+  bool mNameTyped = false;      // mName differs from the name shown
   int16_t mOutcome = FldDefOut_Nothing;
 
   cFldDef() = default;
@@ -99,6 +100,8 @@ class cFldDef {
 
   // Remembers the table and builds its lines; selects line 1 (or none).
   void FldTbl_Setup(cDB *aDB, uint16_t aFileID, int16_t aRights);
+  // Builds the lines again after another window changed the file; the
+  // selection and its pending edits follow their field.
   void FldDef_Build_Lines();
   int32_t FldDef_Num_Lines() const;     // with "<New Field>" when new fields are allowed
   bool FldDef_Is_New_Line(int32_t aLine) const;
@@ -126,6 +129,7 @@ class cFldDef {
 
  private:
   void FldDef_Show_Sel();
+  void FldDef_Make_Lines();
   int32_t FldDef_File_Pos(int32_t aLine) const;
   bool FldDef_Rebuild(cFld *aOld, int16_t aNewType, cFld **aNew);
   void FldDef_Reselect(uint16_t aFileID, uint16_t aFldID);

@@ -3,7 +3,10 @@
 // the Text field "Name" and the Number field "Cost" (5 and -2.25 in two
 // records; the report "First" sorted by Cost) to the path given, opens it
 // through the document code and shows Define Fields for it until the user
-// closes the window; then saves and closes the document. With "close", it
+// closes the window; then saves and closes the document. With "beside",
+// the same, but Define Fields opens on Cost and a Field Setup for Cost
+// opens beside it as the report editor opens one (with "Define Fields
+// ..."). With "close", it
 // opens the document, shows the window and closes the document under it.
 // With "check", a fresh process opens the saved document and logs its
 // fields and values. The log (first argument; the window's own lines go to
@@ -277,10 +280,12 @@ int main(int argc, char **argv) {
       Doc_Close(db);
     }
   } else {
-    if (mode == "edit" && !Write_Doc(path)) Log_Line("no document written");
+    const bool beside = mode == "beside";
+    if ((mode == "edit" || beside) && !Write_Doc(path)) Log_Line("no document written");
     if (cIMDB *db = Open(wpath)) {
       gDB = db;
-      cUWnd *w = DefFlds_Show(db, nullptr);
+      cUWnd *w = DefFlds_Show(db, beside ? db->DB_Get_Fld(1, 2) : nullptr);
+      if (w && beside && !FldStup_Show(db, db->DB_Get_Fld(1, 2), true)) Log_Line("no field setup");
       if (!w) {
         Log_Line("no window");
       } else {

@@ -10,6 +10,7 @@
 #include "calcfld.h"
 #include "dbcalcmgr.h"
 #include "flddef.h"
+#include "fldsetup.h"
 #include "fldstup.h"
 #include "imdb_testkit.h"
 #include "imfld_testkit.h"
@@ -389,6 +390,110 @@ TEST(FldDefTable, SubfieldLinesOfTheMainTable) {
     EXPECT_EQ(Name_At(db, 1, 2), c.mRefused ? "F" : "After");
     Disp_Obj(db);
   }
+}
+
+// Another window deletes a field (the report's or the record form's
+// Delete) while the table has a field selected with edits typed for it,
+// and the table is built again: the selection and the edits stay with that
+// field, not with its old line number, so entering them changes only it.
+TEST(FldDefTable, LinesBuiltAgainKeepTheEditsWithTheirField) {
+  Flddef_UIScope ui;
+  cIMDB *db = Doc_With(FldType_Text);   // Before, F, After
+  Put_Text(db, 1, 2, 1, "12");
+  Put_Text(db, 1, 3, 1, "call back");
+  cFldDef def;
+  def.FldTbl_Setup(db, 1, FldDefRight_All);
+  ASSERT_TRUE(def.FldDef_Select(2));
+  cStr qty("Qty");
+  def.FldDef_Edit_Name(&qty);
+  ASSERT_TRUE(def.FldDef_Choose_Cell(FldType_To_Cell(FldType_Number)));
+  IMDB_Delete_Fld(db, 1, 1, 1);   // "Before" goes from elsewhere
+  def.FldDef_Build_Lines();
+  ASSERT_NE(def.FldDef_Sel_Fld(), nullptr);
+  EXPECT_EQ(def.FldDef_Sel_Fld()->mFldID, 2);
+  ASSERT_TRUE(def.FldDef_Enter_Changes(true));
+  cFld *f = db->DB_Get_Fld(1, 2);
+  cFld *after = db->DB_Get_Fld(1, 3);
+  ASSERT_NE(f, nullptr);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(Text_Of(f->mName), "Qty");
+  EXPECT_EQ(f->mFldType, FldType_Number);
+  EXPECT_EQ(Text_Of(after->mName), "After");
+  EXPECT_EQ(after->mFldType, FldType_Text);
+  EXPECT_EQ(Get_Text(db, 1, 1, 3, 1), "call back");
+  Disp_Obj(db);
+}
+
+// The same, when the other window deletes the selected field itself or
+// only renames it: edits for a field that went go with it (the line before
+// is chosen and nothing is entered), and a type chosen with the name left
+// alone keeps the name given meanwhile.
+TEST(FldDefTable, LinesBuiltAgainAfterTheFieldWentOrWasRenamed) {
+  Flddef_UIScope ui;
+  {
+    cIMDB *db = Doc_With(FldType_Text);   // Before, F, After
+    Put_Text(db, 1, 3, 1, "call back");
+    cFldDef def;
+    def.FldTbl_Setup(db, 1, FldDefRight_All);
+    ASSERT_TRUE(def.FldDef_Select(2));
+    cStr qty("Qty");
+    def.FldDef_Edit_Name(&qty);
+    ASSERT_TRUE(def.FldDef_Choose_Cell(FldType_To_Cell(FldType_Number)));
+    IMDB_Delete_Fld(db, 1, 1, 2);
+    def.FldDef_Build_Lines();
+    EXPECT_EQ(def.mCurLine, 1);
+    EXPECT_FALSE(def.mEdited);
+    EXPECT_EQ(Text_Of(def.mName), "Before");
+    ASSERT_TRUE(def.FldDef_Enter_Changes(true));
+    EXPECT_EQ(def.mOutcome, FldDefOut_Nothing);
+    EXPECT_EQ(Name_At(db, 1, 1), "Before");
+    EXPECT_EQ(Name_At(db, 1, 2), "After");
+    EXPECT_EQ(db->DB_Get_Fld(1, 3)->mFldType, FldType_Text);
+    EXPECT_EQ(Get_Text(db, 1, 1, 3, 1), "call back");
+    Disp_Obj(db);
+  }
+  {
+    cIMDB *db = Doc_With(FldType_Number);
+    cFldDef def;
+    def.FldTbl_Setup(db, 1, FldDefRight_All);
+    ASSERT_TRUE(def.FldDef_Select(2));
+    cStr shown("F");
+    def.FldDef_Edit_Name(&shown);   // as the window passes the box on with a type
+    ASSERT_TRUE(def.FldDef_Choose_Cell(FldType_To_Cell(FldType_Text)));
+    cStr price("Price");
+    FldStup_Rename_Fld(db, db->DB_Get_Fld(1, 2), &price);
+    def.FldDef_Build_Lines();
+    EXPECT_TRUE(def.mEdited);
+    EXPECT_EQ(Text_Of(def.mName), "Price");
+    ASSERT_TRUE(def.FldDef_Enter_Changes(true));
+    EXPECT_EQ(db->DB_Get_Fld(1, 2)->mFldType, FldType_Text);
+    EXPECT_EQ(Text_Of(db->DB_Get_Fld(1, 2)->mName), "Price");
+    Disp_Obj(db);
+  }
+}
+
+// Field Setup, opened by Setup ..., renames the selected field; when it
+// closes the table is built again and shows the field as it now is, so a
+// type chosen afterwards does not put the old name back.
+TEST(FldDefTable, LinesBuiltAgainShowTheFieldAsItNowIs) {
+  Flddef_UIScope ui;
+  cIMDB *db = Doc_With(FldType_Number);
+  cFldDef def;
+  def.FldTbl_Setup(db, 1, FldDefRight_All);
+  ASSERT_TRUE(def.FldDef_Select(2));
+  {
+    cFldSetup setup;
+    ASSERT_TRUE(setup.FldStup_Init(db, def.FldDef_Sel_Fld()));
+    setup.mName.Str_Set_CStr("Price");
+    ASSERT_TRUE(setup.FldStup_Apply());
+  }
+  def.FldDef_Build_Lines();
+  EXPECT_EQ(Text_Of(def.mName), "Price");
+  ASSERT_TRUE(def.FldDef_Choose_Cell(FldType_To_Cell(FldType_Text)));
+  ASSERT_TRUE(def.FldDef_Enter_Changes(true));
+  EXPECT_EQ(db->DB_Get_Fld(1, 2)->mFldType, FldType_Text);
+  EXPECT_EQ(Text_Of(db->DB_Get_Fld(1, 2)->mName), "Price");
+  Disp_Obj(db);
 }
 
 TEST(FldDefTable, NewDeleteAndMoveInTheMainFile) {

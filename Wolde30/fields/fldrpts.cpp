@@ -41,6 +41,7 @@ void cFldRpts::FldRpts_Show_Fld(uint16_t aFileID, uint16_t aFldID) {
     uint16_t col = 0;
     mTicks[line - 1] = rpt && rpt->SRpt_Find_ColID(aFileID, aFldID, &col);
   }
+  mShown = mTicks;
 }
 
 bool cFldRpts::FldRpts_Only_Col(int32_t aLine) const {
@@ -117,11 +118,17 @@ void cFldRpts::FldRpts_Remove_Cols(cSRpt *aRpt) {
   }
 }
 
+// Only the ticks the user changed are entered: other windows (Define
+// Fields, Report Setup) may have added or removed the field's columns
+// since the field was shown, and a field deleted there gets no column.
 bool cFldRpts::FldRpts_Enter() {
+  const bool fldExists = mDB->DB_Get_Fld(mFileID, mFldID) != nullptr;
   for (int32_t line = 1; line <= FldRpts_Num(); ++line) {
     cSRpt *rpt = FldRpts_Rpt(line);
     uint16_t col = 0;
-    if (!rpt || mTicks[line - 1] == rpt->SRpt_Find_ColID(mFileID, mFldID, &col)) continue;
+    if (!rpt || mTicks[line - 1] == mShown[line - 1]) continue;
+    if (mTicks[line - 1] == rpt->SRpt_Find_ColID(mFileID, mFldID, &col)) continue;
+    if (mTicks[line - 1] && !fldExists) continue;
     if (mAsk) {
       mAsk = false;
       if (!FldStup_Tip(FldRpts_Tip_Enter)) {

@@ -6,8 +6,10 @@
 // another field is picked (after a one-time tip) or on OK; Cancel leaves
 // what was entered before.
 //
-// Contract: the ticks are the page's own until FldRpts_Enter; a failed or
-// declined enter keeps the field and its ticks.
+// Contract: the ticks are the page's own until FldRpts_Enter, which enters
+// only the ticks changed since the field was shown (other windows may
+// change the reports meanwhile); a failed or declined enter keeps the
+// field and its ticks.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,7 @@ class cFldRpts {
   uint16_t mFileID = 0, mFldID = 0;
   std::vector<uint16_t> mRptIDs;   // the reports in the server's order
   std::vector<bool> mTicks;
+  std::vector<bool> mShown;        // the ticks as the field was shown
   bool mChanged = false;
   bool mAsk = true;
 

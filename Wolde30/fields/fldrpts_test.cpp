@@ -159,4 +159,44 @@ TEST(FldRpts, PickingAnotherFieldAsksOnce) {
   EXPECT_FALSE(none.FldRpts_Init(nullptr, 1, 1));
 }
 
+// The window stays open beside Define Fields and Report Setup. What they
+// change meanwhile stays: a field deleted there gets no column back on OK,
+// and a column that Report Setup gave the field is not taken away again,
+// since the user changed no tick.
+TEST(FldRpts, OKLeavesWhatOtherWindowsChangedMeanwhile) {
+  Fldrpts_UIScope ui;
+  {
+    Fldrpts_Doc d;
+    cFldRpts p;
+    ASSERT_TRUE(p.FldRpts_Init(d.mDB, 1, 1));   // F: A and C
+    IMDB_Delete_Fld(d.mDB, 1, 1, 1);
+    ASSERT_EQ(d.Cols(d.mA), std::vector<uint16_t>{2});
+    p.FldRpts_OK();
+    EXPECT_EQ(d.Cols(d.mA), std::vector<uint16_t>{2});
+    EXPECT_TRUE(d.Cols(d.mC).empty());
+  }
+  {
+    Fldrpts_Doc d;
+    cFldRpts p;
+    ASSERT_TRUE(p.FldRpts_Init(d.mDB, 1, 2));   // G: A only
+    d.mB->SRpt_Add_FldCol(1, 2, 0);
+    ASSERT_TRUE(p.FldRpts_OK());
+    EXPECT_EQ(d.Cols(d.mB), (std::vector<uint16_t>{3, 2}));
+  }
+}
+
+// A report ticked for a field that Define Fields deleted meanwhile gets no
+// column for it; the field that takes its FldID later is not shown there.
+TEST(FldRpts, ATickForAFieldDeletedMeanwhileAddsNoColumn) {
+  Fldrpts_UIScope ui;
+  Fldrpts_Doc d;
+  cFldRpts p;
+  ASSERT_TRUE(p.FldRpts_Init(d.mDB, 1, 3));   // H: B only
+  IMDB_Delete_Fld(d.mDB, 1, 1, 3);
+  ASSERT_TRUE(p.FldRpts_Toggle(1));
+  ASSERT_TRUE(p.FldRpts_OK());
+  EXPECT_EQ(d.Cols(d.mA), (std::vector<uint16_t>{1, 2}));
+  EXPECT_TRUE(d.Cols(d.mB).empty());
+}
+
 }  // namespace

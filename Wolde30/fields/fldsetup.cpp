@@ -18,6 +18,7 @@ void Target_Gone(void *aSetup, const void *aObj, uint32_t, int16_t) {
   const bool docGone = aObj == s->mDB;
   Watch_Drop(s);
   s->mFld = s->mValFld = s->mPresetFld = nullptr;
+  s->mKind.mFld = nullptr;   // the Full Address table draws from it until the window closes
   if (docGone) s->mDB = nullptr;
   s->mTargetGone = true;
   if (s->mOnGone) s->mOnGone(s->mHost, docGone);
@@ -48,6 +49,7 @@ bool cFldSetup::FldStup_Init(cDB *aDB, cFld *aFld) {
 
 void cFldSetup::FldStup_Init_Options(cDB *aDB) {
   mFld->Fld_Get_Name(&mName);
+  mShownName.Str_Set(&mName);
   cIMDB *im = IMDB_Of(aDB);
   mAlign = FldAlign_Left;
   if (mValFld && mValFld->mFile) {
@@ -83,8 +85,10 @@ bool cFldSetup::FldStup_Apply() {
   return true;
 }
 
+// The name is given only when the user changed it here: Define Fields may
+// have renamed the field while the dialog stood open.
 void cFldSetup::FldStup_Apply_Options() {
-  FldStup_Rename_Fld(mDB, mFld, &mName);
+  if (mName.Str_Cmp(&mShownName) != 0) FldStup_Rename_Fld(mDB, mFld, &mName);
   cIMDB *im = IMDB_Of(mDB);
   if (im && mValFld && mRecNameEnabled) {
     uint16_t f = 0, d = 0;

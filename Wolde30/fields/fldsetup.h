@@ -9,9 +9,9 @@
 // FldStup_Apply, except what the Subfield Definition enters itself (as
 // the Define Fields window does). Apply validates first (the Subfield
 // Definition's pending edits must be entered) and changes nothing when
-// that fails; it then applies the Options page (name, record name,
-// alignment, display or kind page), the presets and the default value, and
-// tells the document once.
+// that fails; it then applies the Options page (the name when it was
+// changed here, record name, alignment, display or kind page), the presets
+// and the default value, and tells the document once.
 //
 // The dialog is modeless, so the field can go under it: Init watches the
 // field, its value and presets fields and the document. When one of them is
@@ -44,6 +44,7 @@ class cFldSetup {
   bool mSpecial = false;
   int16_t mDispType = 0;
   cStr mName;
+  cStr mShownName;               // the name as the dialog opened
   int16_t mAlign = FldAlign_Left;
   bool mRecName = false;
   bool mRecNameEnabled = false;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calcfld.h"
 #include "choiclmgr.h"
 #include "datestl.h"
 #include "dfltval.h"
@@ -169,6 +170,34 @@ TEST(FldSetupOptions, NameRecordNameAndTheListsSubfield) {
   // a null field is refused
   cFldSetup none;
   EXPECT_FALSE(none.FldStup_Init(d.mDB, nullptr));
+}
+
+// Define Fields renames the field while its Field Setup is open beside
+// it; OK of the dialog, with its name box left as it was opened, changes
+// what the user changed there (the alignment) and keeps the new name, in
+// the field and in the formulas that follow it.
+TEST(FldSetupOptions, OKKeepsANameGivenMeanwhile) {
+  Fldsetup_Doc d;
+  d.mDB->DB_Build_CalcMgr();
+  cFld *cost = d.Add(FldType_Number, "Cost");
+  cCalculationFld *calc = Add_Calc(d.mDB, 1, "Twice", "[Cost] * 2");
+  ASSERT_NE(calc, nullptr);
+  cFldSetup s;
+  ASSERT_TRUE(s.FldStup_Init(d.mDB, cost));
+  cFldDef def;
+  def.FldTbl_Setup(d.mDB, 1, FldDefRight_All);
+  ASSERT_TRUE(def.FldDef_Select(1));
+  cStr price("Price");
+  def.FldDef_Edit_Name(&price);
+  ASSERT_TRUE(def.FldDef_Enter_Changes(false));
+  ASSERT_EQ(Text_Of(cost->mName), "Price");
+  s.mAlign = FldAlign_Left;
+  ASSERT_TRUE(s.FldStup_Apply());
+  int16_t code = 0;
+  EXPECT_TRUE(IMDB_Get_FldAlign(d.mDB, 1, cost->mFldID, &code));
+  EXPECT_EQ(code, FldAlign_Left);
+  EXPECT_EQ(Text_Of(cost->mName), "Price");
+  EXPECT_EQ(Text_Of(*calc->mFormula->mFormula), "[Price] * 2");
 }
 
 // ---- the kinds' pages -------------------------------------------------------------------
@@ -663,7 +692,7 @@ void Count_Gone(void *, bool aDocGone) {
 // freed field, and OK changes nothing (the sanitizer sees any read of it).
 // A change to another field leaves the dialog working.
 TEST(FldSetupLifetime, TheFieldGoingUnderTheDialog) {
-  enum Road { kDelete, kRetype, kDeleteKind, kDeleteOther, kCloseDoc };
+  enum Road { kDelete, kRetype, kDeleteKind, kDeleteContact, kDeleteOther, kCloseDoc };
   const struct {
     const char *mWhat;
     Road mRoad;
@@ -672,6 +701,7 @@ TEST(FldSetupLifetime, TheFieldGoingUnderTheDialog) {
       {"Delete in Define Fields", kDelete, true, false},
       {"Number retyped as Text in place", kRetype, true, false},
       {"a List of Text with its subfields deleted", kDeleteKind, true, false},
+      {"the contact of a Full Address deleted", kDeleteContact, true, false},
       {"another field deleted", kDeleteOther, false, false},
       {"the document closed", kCloseDoc, true, true},
   };
@@ -681,7 +711,8 @@ TEST(FldSetupLifetime, TheFieldGoingUnderTheDialog) {
     cFld *cost = d->Add(FldType_Number, "Cost");
     cFld *other = d->Add(FldType_Text, "Note");
     cFld *list = d->Add(IMFldType_ListOfText, "Items");
-    cFld *edited = c.mRoad == kDeleteKind ? list : cost;
+    cFld *contact = d->Add(IMFldType_Contact, "People");
+    cFld *edited = c.mRoad == kDeleteKind ? list : c.mRoad == kDeleteContact ? d->Sub(contact, Contact_FullAddr) : cost;
     cFldSetup s;
     ASSERT_TRUE(s.FldStup_Init(d->mDB, edited));
     s.mOnGone = Count_Gone;
@@ -690,6 +721,7 @@ TEST(FldSetupLifetime, TheFieldGoingUnderTheDialog) {
     const uint16_t fileID = edited->mFile->mFileID, fldID = edited->mFldID;
     switch (c.mRoad) {
       case kDelete: case kDeleteKind: IMDB_Delete_Fld(d->mDB, 1, fileID, fldID); break;
+      case kDeleteContact: IMDB_Delete_Fld(d->mDB, 1, 1, contact->mFldID); break;
       case kRetype: ASSERT_NE(d->mDB->DB_Change_FldType(1, fldID, FldType_Text, DB_Convert_FldVals), nullptr); break;
       case kDeleteOther: IMDB_Delete_Fld(d->mDB, 1, 1, other->mFldID); break;
       case kCloseDoc: d.reset(); break;
@@ -701,6 +733,7 @@ TEST(FldSetupLifetime, TheFieldGoingUnderTheDialog) {
       EXPECT_EQ(s.mFld, nullptr);
       EXPECT_EQ(s.mValFld, nullptr);
       EXPECT_EQ(s.mPresetFld, nullptr);
+      EXPECT_EQ(s.mKind.mFld, nullptr);   // the Full Address table draws from it
     }
     s.mName.Str_Set_CStr("Renamed");
     EXPECT_EQ(s.FldStup_Apply(), !c.mGone);

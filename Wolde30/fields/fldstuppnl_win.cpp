@@ -38,6 +38,19 @@ void FldstuppnlWin_Setup_Gone(void *aHost, bool aDocGone) {
   if (aDocGone) Wnd_Close(w);
   else PostMessageW(w->mHWnd, WM_CLOSE, 0, 0);
 }
+
+// The field definition panels of the document (Define Fields, and the
+// Subfield Definition of another Field Setup still open) show their
+// selected fields as they now are: this dialog may have renamed one.
+void FldstuppnlWin_Show_Defs_Again(cDB *aDB) {
+  DefFlds_Show_Again(aDB);
+  for (cFldStupPnl *p : gFldstuppnlWinOpen) {
+    cFldDef &sub = p->mSetup.mSubDef;
+    if (p->mSetup.mDB != aDB || !p->mSetup.mSpecial || !sub.mDB || !p->mSub) continue;
+    sub.FldDef_Build_Lines();
+    p->mSub->FldDefCPan_Show();
+  }
+}
 }  // namespace
 
 // The window disposes this panel before its pages: they let go of the
@@ -45,8 +58,7 @@ void FldstuppnlWin_Setup_Gone(void *aHost, bool aDocGone) {
 void cFldStupPnl::Obj_Dispose() {
   bool open = std::find(gFldstuppnlWinOpen.begin(), gFldstuppnlWinOpen.end(), this) != gFldstuppnlWinOpen.end();
   gFldstuppnlWinOpen.erase(std::remove(gFldstuppnlWinOpen.begin(), gFldstuppnlWinOpen.end(), this), gFldstuppnlWinOpen.end());
-  // opened from Define Fields, which shows the field as it now is
-  if (open && !mDefFldsAllowed) DefFlds_Show_Again(mSetup.mDB);
+  if (open) FldstuppnlWin_Show_Defs_Again(mSetup.mDB);
   for (int16_t i = 2; mWnd && i <= mWnd->mNumUtils; ++i) {
     cUtil *u = mWnd->UWnd_Get_Util(i);
     if (auto *p = dynamic_cast<cFldStupOptCPan *>(u)) p->mSetup = nullptr;
