@@ -736,6 +736,52 @@ TEST_F(SRE, InsertActsOnTheSelectedKind) {
   }
 }
 
+// A blank column goes beside the column it was asked for, wherever that
+// column stands against the schedule: the Insert command puts it after the
+// last selected column, a Ctrl-click in a title's right half after that
+// column and in its left half before it. The sample's columns are Task,
+// Hours, the schedule, then Notes.
+TEST_F(SRE, BlankColumnsGoBesideTheChosenColumn) {
+  enum Via { ByInsert, ByCtrlClick };
+  struct Case {
+    const char *what;
+    Via via;
+    int32_t pos;   // the chosen report column (display position)
+    bool rightHalf;
+    int32_t blankAt;   // the blank column's display position
+  } cases[] = {
+      {"Insert, Hours selected", ByInsert, 2, false, 3},
+      {"Insert, Notes (past the schedule) selected", ByInsert, 3, false, 4},
+      {"Ctrl-click, left half of Hours", ByCtrlClick, 2, false, 2},
+      {"Ctrl-click, right half of Task", ByCtrlClick, 1, true, 2},
+      {"Ctrl-click, right half of Hours (the schedule follows)", ByCtrlClick, 2, true, 3},
+  };
+  for (const Case &k : cases) {
+    Shown s;
+    cSRE *v = s.view;
+    const int32_t cols = s.rpt->SRpt_Num_DisCols();
+    const int32_t viewCol = s.rpt->SRpt_Get_ViewColNum(k.pos);
+    if (k.via == ByInsert) {
+      v->SRE_Select(1, true, false, SRE_Make_LineCol(0, viewCol));
+      EXPECT_TRUE(v->SRE_Insert(NilShort)) << k.what;
+    } else {
+      Rect title = v->SRE_Get_Sel_Rect(1, 0, 0, viewCol, 0, Rect{}, true, true, false);
+      ASSERT_LT(title.left + 20, title.right) << k.what << ": the title is on screen";
+      Pt pt{int16_t(k.rightHalf ? title.right - 8 : title.left + 8),
+            int16_t((v->HdgRect[0].top + v->HdgRect[0].bottom) / 2)};
+      HitRec rec;
+      int32_t cursor = 0;
+      ASSERT_TRUE(v->SRE_Hit_Test(pt, 2, HitMod_Ctrl, false, &rec, &cursor)) << k.what;
+      ASSERT_EQ(rec.Type, Hit_Col_Ins) << k.what;
+      v->SRE_Do_Click(pt, rec);
+    }
+    ASSERT_EQ(s.rpt->SRpt_Num_DisCols(), cols + 1) << k.what << ": one blank column";
+    ColRec *blank = s.rpt->SRpt_Get_Col(k.blankAt);
+    ASSERT_NE(blank, nullptr) << k.what;
+    EXPECT_EQ(blank->FldID, 0) << k.what << ": the blank column stands at " << k.blankAt;
+  }
+}
+
 // The time-period sums under the schedule take the mouse where the view's
 // latest layout put them, drawn since or not: the cursor over a row's
 // strip.
