@@ -336,6 +336,37 @@ TEST(ColSumGeom, ClicksActThroughTheHost) {
   EXPECT_EQ(s.r->BotScaleHth, bottom - cell.top + 12);
 }
 
+// The summaries' band dragged taller changes the report as the bottom
+// heading's own edge does: the document is marked changed, so that closing
+// it asks to save the new height.
+TEST(ColSumGeom, ABandDragChangesTheDocument) {
+  cDB *db = Sample_DB();
+  cTestRpt *r = New_Rpt(db, kProjects);
+  LayoutShape shape;
+  shape.cols = {60, 60};
+  shape.lines = {0, 0};
+  Fix_Layout(r, shape);
+  r->ShowTopScale = 0;
+  r->ShowColSums = 1;
+  r->BotScaleHth = 40;
+  uint16_t id = r->SRpt_Get_ColID(1);
+  r->ColSum->ColSum_Set_Shown(id, Stat_Total, true);
+  cSREHit v;
+  v.Rpt = r;
+  v.SRE_Layout_View({0, 0, 600, 400});
+  Rect cell;
+  ASSERT_TRUE(r->ColSum->ColSum_Get_Cell_Rect(v, id, false, &cell));
+  const int16_t bottom = v.HdgRect[1].bottom, mid = int16_t((cell.left + cell.right) / 2);
+  DB_Set_Changed(db, false);
+  DragHost host;
+  host.dragTo = int16_t(cell.top - 12);
+  EXPECT_TRUE(r->ColSum->ColSum_Click(v, &host, {mid, cell.top}, 2, false));
+  EXPECT_EQ(r->BotScaleHth, bottom - cell.top + 12);
+  EXPECT_TRUE(db->DB_Is_Changed()) << "the new height is a change of the document";
+  Disp_Obj(r);
+  Disp_Obj(db);
+}
+
 TEST(ColSumGeom, LabelLevelsByWidth) {
   const int32_t labels[3] = {50, 30, 20};
   struct Case {
