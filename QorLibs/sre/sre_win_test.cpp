@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "appwnd.h"
+#include "cellte.h"
 #include "colsum.h"
 #include "gr_testutil.h"
 #include "msgbox.h"
@@ -862,6 +863,70 @@ TEST_F(SRE, SumsRowsAndSummariesAreSelectedByClicks) {
     EXPECT_TRUE(std::equal(before.begin(), before.end(), c.mBits)) << k.what;
     v->Util_Leave();
   }
+}
+
+// The test's mouse for the view's drags: the button held until mUpAt, the
+// pointer at mWhere's point for the time (client coordinates of mWnd); a
+// wait moves the clock on.
+struct SreWin_Mouse {
+  uint32_t mNow = 1000, mUpAt = 0;
+  std::function<Pt(uint32_t)> mWhere;
+  HWND mWnd = nullptr;
+} gSreWinMouse;
+bool SreWin_Mouse_Down() { return gSreWinMouse.mNow < gSreWinMouse.mUpAt; }
+void SreWin_Mouse_Pos(Pt *aPt) {
+  Pt p = gSreWinMouse.mWhere(gSreWinMouse.mNow);
+  POINT q{p.x, p.y};
+  ClientToScreen(gSreWinMouse.mWnd, &q);
+  *aPt = Pt{int16_t(q.x), int16_t(q.y)};
+}
+void SreWin_Mouse_Wait(int32_t aTicks) { gSreWinMouse.mNow += uint32_t(aTicks * 17); }
+const TbxMouseSource kSreWinMouse{SreWin_Mouse_Down, SreWin_Mouse_Pos, SreWin_Mouse_Wait};
+
+// A held button finds the column under the mouse whatever its group:
+// dragged from Task's title (the locked group) to Hours' it selects both
+// columns; dragged from an edited cell of Hours down to line 4, more than
+// 30 pixels out of the cell but within its column, it ends the editing
+// with a cell selection.
+TEST_F(SRE, DragsFindTheColumnUnderTheMouse) {
+  Shown s;
+  cSRE *v = s.view;
+  gSreWinMouse = SreWin_Mouse{};
+  gSreWinMouse.mWnd = s.wnd->mHWnd;
+  Tbx_Install_Mouse(&kSreWinMouse);
+  Tbx_Set_Message(nullptr);
+  Click_Reset();
+  const int16_t titleY = int16_t((v->HdgRect[0].top + v->HdgRect[0].bottom) / 2);
+  const Rect task = v->SRE_Get_Sel_Rect(1, 0, 0, 1, 0, Rect{}, true, true, false);
+  const Rect hours = v->SRE_Get_Sel_Rect(1, 0, 0, 2, 0, Rect{}, true, true, false);
+  const Pt taskPt{int16_t((task.left + task.right) / 2), titleY};
+  const Pt hoursPt{int16_t((hours.left + hours.right) / 2), titleY};
+  const uint32_t moveAt = gSreWinMouse.mNow + 100;
+  gSreWinMouse.mUpAt = gSreWinMouse.mNow + 300;
+  gSreWinMouse.mWhere = [&](uint32_t aNow) { return aNow < moveAt ? taskPt : hoursPt; };
+  v->SRE_Track_Sel(taskPt, 1, 0, 1);
+  EXPECT_EQ(v->SelType, 1);
+  EXPECT_EQ(v->SRE_Num_Sel(), 2) << "the drag over the titles selects Task and Hours";
+  v->Util_Leave();
+
+  ASSERT_TRUE(v->SRE_Edit_Cell(1, 2, 0, 0, 0));
+  ASSERT_NE(v->mTE, nullptr);
+  cUtil *was = CurUtil;
+  CurUtil = v;
+  const Rect below = v->SRE_Get_Sel_Rect(6, 0, 4, 2, 0, Rect{}, true, true, false);
+  const Pt out{int16_t((below.left + below.right) / 2), int16_t((below.top + below.bottom) / 2)};
+  gSreWinMouse.mUpAt = gSreWinMouse.mNow + 50;
+  gSreWinMouse.mWhere = [&](uint32_t) { return out; };
+  EXPECT_FALSE(v->SRE_CellTE_Track()) << "the mouse is out of the cell";
+  auto *te = static_cast<cCellTE *>(v->mTE);
+  EXPECT_EQ(te->DragLine, 4);
+  EXPECT_EQ(te->DragCol, 2) << "the column under the mouse";
+  gSreWinMouse.mUpAt = gSreWinMouse.mNow;
+  v->SRE_CellTE_Drag_Out(te->DragLine, te->DragCol);
+  EXPECT_EQ(v->SelType, 6) << "a drag out within the column selects cells";
+  v->Util_Leave();
+  CurUtil = was;
+  Tbx_Install_Mouse(nullptr);
 }
 
 // Messages are counted and answered OK instead of shown.
