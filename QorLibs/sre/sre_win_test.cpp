@@ -1191,6 +1191,48 @@ TEST_F(SRE, LinkedValuesAreDrawnWhereTheyAreClickedAndEdited) {
   }
 }
 
+// A second click inside the editor of a new linked value (the blank line
+// under a cell's values) places the caret there: the typed text stays in
+// the open editor, and no record is made before the editor is left.
+TEST_F(SRE, AClickInANewLinkedValueKeepsItsEditor) {
+  Shown s;
+  cSRE *v = s.view;
+  s.rpt->mHths = {80, 80, 80};
+  s.rpt->TotHthLines = s.rpt->DefLineHth * 57 + 240;
+  s.rpt->NumSchdlCols = 4;   // the notes stand in the window
+  const int32_t col = s.rpt->SRpt_Get_ViewColNum(3);
+  v->SRE_Layout(true, true);
+  Pump();
+  ASSERT_EQ(v->SRE_Get_NumCellLines(2, 3), 1) << "Deck has one note";
+  ASSERT_TRUE(v->SRE_Edit_Cell(2, col, 2, 0, 0));
+  ASSERT_NE(v->mTE, nullptr);
+  cUtil *was = CurUtil;
+  CurUtil = v;
+  cStr typed("Hel");
+  v->mTE->TE_Insert_Text(&typed);
+  const Rect line = v->SRE_Get_Sel_Rect(7, 0, 2, col, 2, Rect{}, true, true, false);
+  const Pt pt{int16_t(line.left + 10), int16_t((line.top + line.bottom) / 2)};
+  HitRec rec;
+  int32_t cursor = 0;
+  ASSERT_TRUE(v->SRE_Hit_Test(pt, 2, 0, false, &rec, &cursor));
+  ASSERT_EQ(rec.Type, Hit_Text_Cell);
+  Tbx_Set_Message(nullptr);
+  Click_Reset();
+  v->SRE_Do_Click(pt, rec);
+  EXPECT_EQ(v->SelType, 7);
+  EXPECT_EQ(v->SelCellLNum, 2) << "the editor stays on the new value";
+  ASSERT_NE(v->mTE, nullptr);
+  cStr text;
+  v->mTE->TE_Get_Text(&text);
+  char buf[16];
+  text.Str_To_ANSI(buf, sizeof buf);
+  EXPECT_STREQ(buf, "Hel") << "the typed text stays in its editor";
+  EXPECT_EQ(v->SRE_Get_NumCellLines(2, 3), 1) << "no note is made while it is typed";
+  v->mTE->mChanged = 0;
+  v->Util_Leave();
+  CurUtil = was;
+}
+
 // The view's whole draw leaves an edited element to its open editor and
 // then lets the editor draw itself: a cell's editor and a sums title's
 // editor show the typed text where the stored value (an empty title) would
