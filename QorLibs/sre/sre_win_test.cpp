@@ -48,7 +48,12 @@ struct Shown {
   cTestRpt *rpt = New_Rpt(db, kTasks);
   cUWnd *wnd = nullptr;
   cSRE *view = nullptr;
-  explicit Shown(Rect aRect = Rect{40, 40, 520, 360}, cSRE *aView = nullptr) {
+  // aMake, when given, makes the report (a subclass) over the database.
+  explicit Shown(Rect aRect = Rect{40, 40, 520, 360}, cSRE *aView = nullptr, cTestRpt *(*aMake)(cDB *) = nullptr) {
+    if (aMake) {
+      Disp_Obj(rpt);
+      rpt = aMake(db);
+    }
     Fix_Sample_Rpt(rpt, db, 60, 120);
     wnd = static_cast<cUWnd *>(Wnd_New(new cUWnd, WndKind_Captioned, WndStyle_NoOwner, aRect, 0, 0));
     wnd->mDisposeOnClose = 0;
@@ -926,6 +931,46 @@ TEST_F(SRE, DragsFindTheColumnUnderTheMouse) {
   EXPECT_EQ(v->SelType, 6) << "a drag out within the column selects cells";
   v->Util_Leave();
   CurUtil = was;
+  Tbx_Install_Mouse(nullptr);
+}
+
+// A report that keeps the line heights it is given, as the application's
+// report keeps them in its records.
+class cSreWinHthRpt : public cTestRpt {
+ public:
+  void SRpt_Set_LineHth(int32_t aLine, int16_t aHth, bool) override {
+    if (aLine < 1) return;
+    if (mHths.size() < size_t(aLine)) mHths.resize(size_t(aLine), 0);
+    mHths[size_t(aLine) - 1] = aHth;
+  }
+};
+
+cTestRpt *SreWin_Make_HthRpt(cDB *aDB) {
+  cStr name("Schedule");
+  return static_cast<cTestRpt *>(SRpt_Finish_New(new cSreWinHthRpt, &name, aDB, kTasks));
+}
+
+// The action strip hands a drag of a line's lower edge to its view, which
+// sets the line's height as the same drag in the lines does: dragged 20
+// pixels down, line 2 is 20 pixels taller.
+TEST_F(SRE, TheActionStripDragsALinesHeight) {
+  Shown s(Rect{40, 40, 520, 360}, nullptr, SreWin_Make_HthRpt);
+  cSRE *v = s.view;
+  gSreWinMouse = SreWin_Mouse{};
+  gSreWinMouse.mWnd = s.wnd->mHWnd;
+  Tbx_Install_Mouse(&kSreWinMouse);
+  Tbx_Set_Message(nullptr);
+  const Rect line = v->SRE_Get_Sel_Rect(5, 0, 2, 0, 0, Rect{}, false, false, false);
+  ASSERT_LT(line.top, line.bottom);
+  const int16_t was = v->SRE_Get_LineHth(2);
+  const Pt edge{int16_t(v->LinesRect.left + 5), int16_t(line.bottom - 1)};
+  const Pt lower{edge.x, int16_t(edge.y + 20)};
+  const uint32_t moveAt = gSreWinMouse.mNow + 50;
+  gSreWinMouse.mUpAt = gSreWinMouse.mNow + 300;
+  gSreWinMouse.mWhere = [&](uint32_t aNow) { return aNow < moveAt ? edge : lower; };
+  v->ActnHost_Track_LineHth(edge, 2);
+  EXPECT_GT(v->SRE_Get_LineHth(2), was) << "the line is taller";
+  EXPECT_NEAR(v->SRE_Get_LineHth(2), was + 20, 2);
   Tbx_Install_Mouse(nullptr);
 }
 
