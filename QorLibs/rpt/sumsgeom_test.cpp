@@ -353,6 +353,7 @@ TEST(ColSumGeom, ABandDragChangesTheDocument) {
   r->ColSum->ColSum_Set_Shown(id, Stat_Total, true);
   cSREHit v;
   v.Rpt = r;
+  v.ColOrigin = 1;   // the first column in view, not scrolled off
   v.SRE_Layout_View({0, 0, 600, 400});
   Rect cell;
   ASSERT_TRUE(r->ColSum->ColSum_Get_Cell_Rect(v, id, false, &cell));
