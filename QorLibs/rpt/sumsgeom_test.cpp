@@ -341,6 +341,9 @@ TEST(ColSumGeom, ClicksActThroughTheHost) {
 // it asks to save the new height.
 TEST(ColSumGeom, ABandDragChangesTheDocument) {
   cDB *db = Sample_DB();
+  DBFPkg *pkg = DBFPkg_New(new DBFPkg);   // the changed flag is the package's
+  db->mPkg = pkg;
+  pkg->mRoot = db;
   cTestRpt *r = New_Rpt(db, kProjects);
   LayoutShape shape;
   shape.cols = {60, 60};
