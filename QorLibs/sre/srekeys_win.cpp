@@ -51,7 +51,7 @@ void cSRE::SRE_Sel_Cell(int32_t aLine, int32_t aViewCol) {
 }
 
 void cSRE::SRE_Edit_Cell_At(int32_t aLine, int32_t aViewCol, int32_t aCellLine) {
-  if (SRE_Is_Only_Sel(7, SRE_Make_LineCol(aLine, aViewCol), aCellLine)) return;
+  if (SRE_Is_Only_Sel(7, SRE_Make_LineCol(aLine, aViewCol), SRE_Clamp_CellLine(aLine, aViewCol, aCellLine))) return;
   SRE_Scroll_To_Cell(aLine, aViewCol, aCellLine);
   SRE_Edit_Cell(aLine, aViewCol, aCellLine, 0, TE_Max_Len);
   if (mTE) TE_Show_ChoicLst(mTE);
