@@ -122,7 +122,8 @@ bool cSRE::SRE_Insert(int16_t aType) {
     case 1:
     case 2: {
       if (!CurUtil_Can_Leave_Here()) return false;
-      int32_t after = SelType == 1 || SelType == 2 || SelType == 7 ? SRE_Col_DisPos(last.ColNum)
+      // View columns: past the schedule a column's view number is not its position.
+      int32_t after = SelType == 1 || SelType == 2 || SelType == 7 ? last.ColNum
                       : Rpt->SchdlBeforeRptCol > 0     ? Rpt->SchdlBeforeRptCol - 1
                                                         : Rpt->SRpt_Num_DisCols();
       SRE_Insert_Col(after + 1, after, true);
