@@ -74,11 +74,11 @@ bool cColSum::ColSum_Click(cSREHit &aView, cSumsHost *aHost, Pt aPt, int16_t aSt
     // The band's bottom stays; its top follows the mouse.
     const Rect &band = aView.HdgRect[1];
     int16_t y = aHost->Sums_Drag_HLine(aPt, aView.ViewRect.top, SRE_Clamp16(band.bottom - 1));
-    if (y != NilShort && band.bottom - y != Rpt->BotScaleHth) {
-      Rpt->BotScaleHth = SRE_Clamp16(band.bottom - y);
-      Rpt->SRpt_Fit_BotScale_Lines();
-      Rpt->SRpt_Update_SREs(1, 1);
-    }
+    if (y == NilShort) return true;
+    // A bottom that shows the top's lines takes the top band's height.
+    int16_t hth = SRE_Clamp16(band.bottom - y);
+    if (Rpt->BotScaleSameAsTop) Rpt->SRpt_Set_TopScaleHth(hth, true);
+    else Rpt->SRpt_Set_BotScaleHth(hth, true);
   } else if (part == 3) {
     aHost->Sums_Track_ColWth(aPt, viewCol);
   }

@@ -643,6 +643,30 @@ TEST(SREScroll, SelectionRects) {
   Disp_Obj(r);
 }
 
+// Asked for no group, the column query takes the group under the point, in
+// the headings as in the lines: a drag's mouse crosses from the locked
+// column into the scrolling ones and past the schedule.
+TEST(SREScroll, ColumnUnderThePointInAnyGroup) {
+  cTestRpt *r = Srehit_Make_Rpt(Hit_Shape());
+  cSREHit v;
+  v.Rpt = r;
+  v.SRE_Layout_View({0, 0, 300, 200});
+  struct Case {
+    int16_t x, y, group;
+    int32_t col;   // 0: none
+  } cases[] = {
+      {20, 10, 0, 1},  {20, 100, 0, 1},  {60, 10, 0, 2},   {60, 190, 0, 2},  {150, 10, 0, 0},
+      {220, 10, 0, 13}, {220, 100, NilShort, 13}, {20, 100, 2, 0}, {60, 100, 2, 2}, {60, 250, 0, 0},
+  };
+  for (const Case &c : cases) {
+    int32_t col = -1;
+    EXPECT_EQ(v.SRE_Get_Col_At({c.x, c.y}, c.group, &col), c.col != 0) << c.x << "," << c.y << " group " << c.group;
+    EXPECT_EQ(col, c.col) << c.x << "," << c.y << " group " << c.group;
+  }
+  v.Rpt = nullptr;
+  Disp_Obj(r);
+}
+
 TEST(SREScroll, StepsOfTheBarsAndTheLineAbove) {
   Srehit_Shape s = Hit_Shape();
   s.cols.push_back(300);

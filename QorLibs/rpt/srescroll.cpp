@@ -447,11 +447,14 @@ bool cSREHit::SRE_Get_Line_At(Pt aPt, const Rect &aRect, int32_t *aLine) {
   return SRE_Get_Line_At_Y(aPt.y, aRect.top, vView.Lines.TopLine, vView.Lines.LastLine, aLine);
 }
 
+// Any group other than 1 to 3 is the one under the point, as for the scale
+// lines below: a drag's mouse may cross from one group into another.
 bool cSREHit::SRE_Get_Col_At(Pt aPt, int16_t aGroup, int32_t *aViewCol) {
   *aViewCol = 0;
-  if (!Rpt || aGroup < 1 || aGroup > 3) return false;
-  const ColBand &b = SRE_Band(aGroup);
-  const Rect &gr = ColRect[aGroup - 1];
+  const int16_t g = aGroup >= 1 && aGroup <= 3 ? aGroup : SRE_Get_ColSect_At(aPt);
+  if (!Rpt || g < 1 || g > 3) return false;
+  const ColBand &b = SRE_Band(g);
+  const Rect &gr = ColRect[g - 1];
   if (!b.Shown || b.FirstCol < 1) return false;
   int64_t x = int64_t(gr.left) - b.ColOffset;
   for (int32_t c = b.FirstCol; c <= b.LastCol && x <= aPt.x;) {
@@ -459,7 +462,7 @@ bool cSREHit::SRE_Get_Col_At(Pt aPt, int16_t aGroup, int32_t *aViewCol) {
     int16_t kind = Rpt->SRpt_Get_ColKind(c, &num);
     if (kind == 2) {
       c += SRE_Schdl_Run(c, num, b.LastCol);
-      x = SchdlRect[aGroup - 1].right - 1;
+      x = SchdlRect[g - 1].right - 1;
       continue;
     }
     if (kind != 1) break;

@@ -336,6 +336,47 @@ TEST(ColSumGeom, ClicksActThroughTheHost) {
   EXPECT_EQ(s.r->BotScaleHth, bottom - cell.top + 12);
 }
 
+// The summaries' band dragged taller changes the report as the bottom
+// heading's own edge does: the band's height is the one the band shows
+// (the top band's when the bottom shows the top's lines), and the document
+// is marked changed, so that closing it asks to save the new height.
+TEST(ColSumGeom, ABandDragChangesTheDocument) {
+  for (const bool sameAsTop : {false, true}) {
+    const std::string what = sameAsTop ? "bottom same as top" : "own bottom lines";
+    cDB *db = Sample_DB();
+    DBFPkg *pkg = DBFPkg_New(new DBFPkg);   // the changed flag is the package's
+    db->mPkg = pkg;
+    pkg->mRoot = db;
+    cTestRpt *r = New_Rpt(db, kProjects);
+    LayoutShape shape;
+    shape.cols = {60, 60};
+    shape.lines = {0, 0};
+    Fix_Layout(r, shape);
+    r->ShowTopScale = 0;
+    r->ShowColSums = 1;
+    r->BotScaleSameAsTop = sameAsTop;
+    r->TopScaleHth = r->BotScaleHth = 40;
+    uint16_t id = r->SRpt_Get_ColID(1);
+    r->ColSum->ColSum_Set_Shown(id, Stat_Total, true);
+    cSREHit v;
+    v.Rpt = r;
+    v.ColOrigin = 1;   // the first column in view, not scrolled off
+    v.SRE_Layout_View({0, 0, 600, 400});
+    Rect cell;
+    ASSERT_TRUE(r->ColSum->ColSum_Get_Cell_Rect(v, id, false, &cell)) << what;
+    const int16_t bottom = v.HdgRect[1].bottom, mid = int16_t((cell.left + cell.right) / 2);
+    DB_Set_Changed(db, false);
+    DragHost host;
+    host.dragTo = int16_t(cell.top - 12);
+    EXPECT_TRUE(r->ColSum->ColSum_Click(v, &host, {mid, cell.top}, 2, false)) << what;
+    EXPECT_EQ(r->SRpt_Get_BotBandHth(), bottom - cell.top + 12) << what << ": the band is 12 taller";
+    EXPECT_EQ(r->BotScaleHth, sameAsTop ? 40 : bottom - cell.top + 12) << what;
+    EXPECT_TRUE(db->DB_Is_Changed()) << what << ": the new height is a change of the document";
+    Disp_Obj(r);
+    Disp_Obj(db);
+  }
+}
+
 TEST(ColSumGeom, LabelLevelsByWidth) {
   const int32_t labels[3] = {50, 30, 20};
   struct Case {

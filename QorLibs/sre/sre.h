@@ -240,6 +240,8 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   int16_t ActnHost_Drag_VLine(Pt aPt, int16_t aMinX, int16_t aMaxX) override {
     return Sums_Drag_VLine(aPt, aMinX, aMaxX);
   }
+  // A line's lower edge in the strip is dragged as the same edge in the lines.
+  void ActnHost_Track_LineHth(Pt aPt, int32_t aLine) override;
   void ActnHost_Inval(const Rect &aRect) override { SRE_Inval_Rect(aRect); }
   void ActnHost_Set_Cursor(int32_t aCursor) override { Sums_Set_Cursor(aCursor); }
   bool ActnHost_Track_Press(Pt aPt, const Rect &aRect) override;

@@ -4,7 +4,7 @@
 //   geom origin=X,Y lines=L,T,R,B c11=X,Y c12=X,Y c32=X,Y c52=X,Y c14=X,Y c15=X,Y
 //        below=X,Y edge2=X,Y lineedge1=X,Y scaleedge1=X,Y sumtitle1=X,Y
 //        sumtitle3=X,Y titlete=X,Y a21=X,Y a41=X,Y a61=X,Y a42=X,Y actnedge1=X,Y
-//        sumrow1=X,Y sumtop1=X,Y period1=X,Y
+//        sumrow1=X,Y sumtop1=X,Y period1=X,Y hdg1=X,Y hdg3=X,Y
 //     the window's client origin on the screen, the lines' rectangle, the
 //     middles of the cells (line, view column) 1,1 1,2 3,2, 5,2, 1,4 (Memo)
 //     and 1,5 (the blank column Extra), a point
@@ -15,7 +15,7 @@
 //     when none), of the action strip's cells (line, column)
 //     and a point on its first column's edge in the heading, the middle of
 //     the sums row's strip and points on its top border and on its first
-//     period border
+//     period border, the middles of the titles of view columns 1 and 3
 //   state sel=T n=N first=L,C last=L,C cols=A-B edit=E text=T vpos=V
 //         hoursw=W rec1=TITLE/HOURS rec2=TITLE/HOURS dirty=D line1h=H
 //         line2h=H tscale1h=H actnw=W sumh1=H unitw=W nlines=N line3rec=R
@@ -161,6 +161,11 @@ class cEditSRE : public cSRE {
   }
   std::string Center(int32_t aLine, int32_t aCol) {
     Rect r = SRE_Get_Sel_Rect(6, 0, aLine, aCol, 0, Rect{}, true, true, false);
+    return std::to_string((r.left + r.right) / 2) + "," + std::to_string((r.top + r.bottom) / 2);
+  }
+  // The middle of a column's title in the top heading.
+  std::string Title_Center(int32_t aCol) {
+    Rect r = SRE_Get_Sel_Rect(1, 0, 0, aCol, 0, Rect{}, true, true, false);
     return std::to_string((r.left + r.right) / 2) + "," + std::to_string((r.top + r.bottom) / 2);
   }
   std::string Edge(int32_t aViewCol) {
@@ -363,7 +368,8 @@ std::string Geom(cUWnd *w, cEditSRE *v) {
          " scaleedge1=" + v->Hit_At(v->Schdl_X(), v->HdgRect[0], Hit_TopScaleLine_Edge, 1) +
          " sumtitle1=" + Sum_Title_At(v->Rpt, 1) + " sumtitle3=" + Sum_Title_At(v->Rpt, 3) + " titlete=" + Title_TE_At(v) +
          " a21=" + v->Strip_Cell(2, 1) + " a41=" + v->Strip_Cell(4, 1) + " a61=" + v->Strip_Cell(6, 1) +
-         " a42=" + v->Strip_Cell(4, 2) + " actnedge1=" + v->Strip_Edge() + Sums_Geom(v);
+         " a42=" + v->Strip_Cell(4, 2) + " actnedge1=" + v->Strip_Edge() + Sums_Geom(v) +
+         " hdg1=" + v->Title_Center(1) + " hdg3=" + v->Title_Center(3);
 }
 
 // The sample's Total (twice the hours) and Memo, and their columns and a

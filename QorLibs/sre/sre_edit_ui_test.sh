@@ -7,7 +7,9 @@
 # refused with a message and kept, F9 puts back the stored value; Alt-click
 # selects a line and Shift+Alt-click adds another, Down moves the selection; a
 # Ctrl+Alt drag from a cell past the lines selects a rectangle of cells of
-# that column while the view scrolls; the Hours column's edge dragged right
+# that column while the view scrolls; a drag over three titles selects
+# the three columns, a press in a cell dragged down its column ends the
+# editing with a selection of its cells; the Hours column's edge dragged right
 # widens it by the drag, a double click on it fits it; line 1's lower edge
 # dragged down makes it taller, the top scale's first line's edge likewise,
 # and a Ctrl-click in that scale inserts a scale line; a click on the sums
@@ -16,7 +18,8 @@
 # selection-table command writes nothing with the debug mode off and every
 # selected cell with it on; a click on the action strip's number selects a
 # line and a drag down the numbers a range of lines, a click in a type-2 cell
-# is only traced, its column's edge dragged widens it; the sums row's top
+# is only traced, its column's edge dragged widens it, a line's lower edge
+# dragged in it makes the line taller; the sums row's top
 # border dragged up makes it taller and a period border dragged right widens
 # the periods, a click on the row selects it. A Ctrl-click on a line inserts a
 # blank line. The sums row's first day sums the hours of the records whose
@@ -294,6 +297,31 @@ wait_state " unitw=$((u0 + 8)) " "the period border drag did not make the period
 click sumrow1
 wait_state ' sel=11 n=1 first=1,0 ' "a click on the sums row did not select it"
 ui_shot "$win" "$out/sre_edit_sums.png" || fail "no screenshot"
+
+# A drag over the titles from column 1's to column 3's selects the three
+# columns.
+read -r x1 y1 < <(at hdg1)
+read -r x3 y3 < <(at hdg3)
+drag_by hdg1 $((x3 - x1)) 0
+wait_state ' sel=1 n=3 .* cols=1-3 ' "a drag over the titles did not select columns 1 to 3"
+
+# A press on Piers's hours opens its editor; dragged on down the column to
+# line 5 it ends the editing and selects the cells between.
+read -r x1 y1 < <(at c12)
+read -r x5 y5 < <(at c52)
+drag_by c12 0 $((y5 - y1))
+wait_state ' sel=6 n=5 first=1,2 last=5,2 .* edit=0 ' "a drag out of the edited cell did not select cells of its column"
+
+# Line 1's lower edge in the action strip dragged 12 down makes line 1 12
+# taller, as the same edge in the lines does.
+h1=$(field line1h)
+h2=$(field line2h)
+read -r xs ys < <(at a21)
+read -r xe ye < <(at lineedge1)
+xdotool mousemove "$xs" "$ye" mousedown 1
+for d in 2 6 12; do xdotool mousemove "$xs" $((ye + d)); sleep 0.05; done
+xdotool mouseup 1
+wait_state " line1h=$((h1 + 12)) line2h=$h2 " "the strip's line edge drag did not make line 1 $((h1 + 12)) high"
 
 # A Ctrl-click in the upper half of line 3 inserts a blank line there: Bore
 # moves down a line.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "appwnd.h"
+#include "cellte.h"
 #include "colsum.h"
 #include "gr_testutil.h"
 #include "msgbox.h"
@@ -47,7 +48,12 @@ struct Shown {
   cTestRpt *rpt = New_Rpt(db, kTasks);
   cUWnd *wnd = nullptr;
   cSRE *view = nullptr;
-  explicit Shown(Rect aRect = Rect{40, 40, 520, 360}, cSRE *aView = nullptr) {
+  // aMake, when given, makes the report (a subclass) over the database.
+  explicit Shown(Rect aRect = Rect{40, 40, 520, 360}, cSRE *aView = nullptr, cTestRpt *(*aMake)(cDB *) = nullptr) {
+    if (aMake) {
+      Disp_Obj(rpt);
+      rpt = aMake(db);
+    }
     Fix_Sample_Rpt(rpt, db, 60, 120);
     wnd = static_cast<cUWnd *>(Wnd_New(new cUWnd, WndKind_Captioned, WndStyle_NoOwner, aRect, 0, 0));
     wnd->mDisposeOnClose = 0;
@@ -736,6 +742,52 @@ TEST_F(SRE, InsertActsOnTheSelectedKind) {
   }
 }
 
+// A blank column goes beside the column it was asked for, wherever that
+// column stands against the schedule: the Insert command puts it after the
+// last selected column, a Ctrl-click in a title's right half after that
+// column and in its left half before it. The sample's columns are Task,
+// Hours, the schedule, then Notes.
+TEST_F(SRE, BlankColumnsGoBesideTheChosenColumn) {
+  enum Via { ByInsert, ByCtrlClick };
+  struct Case {
+    const char *what;
+    Via via;
+    int32_t pos;   // the chosen report column (display position)
+    bool rightHalf;
+    int32_t blankAt;   // the blank column's display position
+  } cases[] = {
+      {"Insert, Hours selected", ByInsert, 2, false, 3},
+      {"Insert, Notes (past the schedule) selected", ByInsert, 3, false, 4},
+      {"Ctrl-click, left half of Hours", ByCtrlClick, 2, false, 2},
+      {"Ctrl-click, right half of Task", ByCtrlClick, 1, true, 2},
+      {"Ctrl-click, right half of Hours (the schedule follows)", ByCtrlClick, 2, true, 3},
+  };
+  for (const Case &k : cases) {
+    Shown s;
+    cSRE *v = s.view;
+    const int32_t cols = s.rpt->SRpt_Num_DisCols();
+    const int32_t viewCol = s.rpt->SRpt_Get_ViewColNum(k.pos);
+    if (k.via == ByInsert) {
+      v->SRE_Select(1, true, false, SRE_Make_LineCol(0, viewCol));
+      EXPECT_TRUE(v->SRE_Insert(NilShort)) << k.what;
+    } else {
+      Rect title = v->SRE_Get_Sel_Rect(1, 0, 0, viewCol, 0, Rect{}, true, true, false);
+      ASSERT_LT(title.left + 20, title.right) << k.what << ": the title is on screen";
+      Pt pt{int16_t(k.rightHalf ? title.right - 8 : title.left + 8),
+            int16_t((v->HdgRect[0].top + v->HdgRect[0].bottom) / 2)};
+      HitRec rec;
+      int32_t cursor = 0;
+      ASSERT_TRUE(v->SRE_Hit_Test(pt, 2, HitMod_Ctrl, false, &rec, &cursor)) << k.what;
+      ASSERT_EQ(rec.Type, Hit_Col_Ins) << k.what;
+      v->SRE_Do_Click(pt, rec);
+    }
+    ASSERT_EQ(s.rpt->SRpt_Num_DisCols(), cols + 1) << k.what << ": one blank column";
+    ColRec *blank = s.rpt->SRpt_Get_Col(k.blankAt);
+    ASSERT_NE(blank, nullptr) << k.what;
+    EXPECT_EQ(blank->FldID, 0) << k.what << ": the blank column stands at " << k.blankAt;
+  }
+}
+
 // The time-period sums under the schedule take the mouse where the view's
 // latest layout put them, drawn since or not: the cursor over a row's
 // strip.
@@ -816,6 +868,110 @@ TEST_F(SRE, SumsRowsAndSummariesAreSelectedByClicks) {
     EXPECT_TRUE(std::equal(before.begin(), before.end(), c.mBits)) << k.what;
     v->Util_Leave();
   }
+}
+
+// The test's mouse for the view's drags: the button held until mUpAt, the
+// pointer at mWhere's point for the time (client coordinates of mWnd); a
+// wait moves the clock on.
+struct SreWin_Mouse {
+  uint32_t mNow = 1000, mUpAt = 0;
+  std::function<Pt(uint32_t)> mWhere;
+  HWND mWnd = nullptr;
+} gSreWinMouse;
+bool SreWin_Mouse_Down() { return gSreWinMouse.mNow < gSreWinMouse.mUpAt; }
+void SreWin_Mouse_Pos(Pt *aPt) {
+  Pt p = gSreWinMouse.mWhere(gSreWinMouse.mNow);
+  POINT q{p.x, p.y};
+  ClientToScreen(gSreWinMouse.mWnd, &q);
+  *aPt = Pt{int16_t(q.x), int16_t(q.y)};
+}
+void SreWin_Mouse_Wait(int32_t aTicks) { gSreWinMouse.mNow += uint32_t(aTicks * 17); }
+const TbxMouseSource kSreWinMouse{SreWin_Mouse_Down, SreWin_Mouse_Pos, SreWin_Mouse_Wait};
+
+// A held button finds the column under the mouse whatever its group:
+// dragged from Task's title (the locked group) to Hours' it selects both
+// columns; dragged from an edited cell of Hours down to line 4, more than
+// 30 pixels out of the cell but within its column, it ends the editing
+// with a cell selection.
+TEST_F(SRE, DragsFindTheColumnUnderTheMouse) {
+  Shown s;
+  cSRE *v = s.view;
+  gSreWinMouse = SreWin_Mouse{};
+  gSreWinMouse.mWnd = s.wnd->mHWnd;
+  Tbx_Install_Mouse(&kSreWinMouse);
+  Tbx_Set_Message(nullptr);
+  Click_Reset();
+  const int16_t titleY = int16_t((v->HdgRect[0].top + v->HdgRect[0].bottom) / 2);
+  const Rect task = v->SRE_Get_Sel_Rect(1, 0, 0, 1, 0, Rect{}, true, true, false);
+  const Rect hours = v->SRE_Get_Sel_Rect(1, 0, 0, 2, 0, Rect{}, true, true, false);
+  const Pt taskPt{int16_t((task.left + task.right) / 2), titleY};
+  const Pt hoursPt{int16_t((hours.left + hours.right) / 2), titleY};
+  const uint32_t moveAt = gSreWinMouse.mNow + 100;
+  gSreWinMouse.mUpAt = gSreWinMouse.mNow + 300;
+  gSreWinMouse.mWhere = [&](uint32_t aNow) { return aNow < moveAt ? taskPt : hoursPt; };
+  v->SRE_Track_Sel(taskPt, 1, 0, 1);
+  EXPECT_EQ(v->SelType, 1);
+  EXPECT_EQ(v->SRE_Num_Sel(), 2) << "the drag over the titles selects Task and Hours";
+  v->Util_Leave();
+
+  ASSERT_TRUE(v->SRE_Edit_Cell(1, 2, 0, 0, 0));
+  ASSERT_NE(v->mTE, nullptr);
+  cUtil *was = CurUtil;
+  CurUtil = v;
+  const Rect below = v->SRE_Get_Sel_Rect(6, 0, 4, 2, 0, Rect{}, true, true, false);
+  const Pt out{int16_t((below.left + below.right) / 2), int16_t((below.top + below.bottom) / 2)};
+  gSreWinMouse.mUpAt = gSreWinMouse.mNow + 50;
+  gSreWinMouse.mWhere = [&](uint32_t) { return out; };
+  EXPECT_FALSE(v->SRE_CellTE_Track()) << "the mouse is out of the cell";
+  auto *te = static_cast<cCellTE *>(v->mTE);
+  EXPECT_EQ(te->DragLine, 4);
+  EXPECT_EQ(te->DragCol, 2) << "the column under the mouse";
+  gSreWinMouse.mUpAt = gSreWinMouse.mNow;
+  v->SRE_CellTE_Drag_Out(te->DragLine, te->DragCol);
+  EXPECT_EQ(v->SelType, 6) << "a drag out within the column selects cells";
+  v->Util_Leave();
+  CurUtil = was;
+  Tbx_Install_Mouse(nullptr);
+}
+
+// A report that keeps the line heights it is given, as the application's
+// report keeps them in its records.
+class cSreWinHthRpt : public cTestRpt {
+ public:
+  void SRpt_Set_LineHth(int32_t aLine, int16_t aHth, bool) override {
+    if (aLine < 1) return;
+    if (mHths.size() < size_t(aLine)) mHths.resize(size_t(aLine), 0);
+    mHths[size_t(aLine) - 1] = aHth;
+  }
+};
+
+cTestRpt *SreWin_Make_HthRpt(cDB *aDB) {
+  cStr name("Schedule");
+  return static_cast<cTestRpt *>(SRpt_Finish_New(new cSreWinHthRpt, &name, aDB, kTasks));
+}
+
+// The action strip hands a drag of a line's lower edge to its view, which
+// sets the line's height as the same drag in the lines does: dragged 20
+// pixels down, line 2 is 20 pixels taller.
+TEST_F(SRE, TheActionStripDragsALinesHeight) {
+  Shown s(Rect{40, 40, 520, 360}, nullptr, SreWin_Make_HthRpt);
+  cSRE *v = s.view;
+  gSreWinMouse = SreWin_Mouse{};
+  gSreWinMouse.mWnd = s.wnd->mHWnd;
+  Tbx_Install_Mouse(&kSreWinMouse);
+  Tbx_Set_Message(nullptr);
+  const Rect line = v->SRE_Get_Sel_Rect(5, 0, 2, 0, 0, Rect{}, false, false, false);
+  ASSERT_LT(line.top, line.bottom);
+  const int16_t was = v->SRE_Get_LineHth(2);
+  const Pt edge{int16_t(v->LinesRect.left + 5), int16_t(line.bottom - 1)};
+  const Pt lower{edge.x, int16_t(edge.y + 20)};
+  const uint32_t moveAt = gSreWinMouse.mNow + 50;
+  gSreWinMouse.mUpAt = gSreWinMouse.mNow + 300;
+  gSreWinMouse.mWhere = [&](uint32_t aNow) { return aNow < moveAt ? edge : lower; };
+  v->ActnHost_Track_LineHth(edge, 2);
+  EXPECT_GT(v->SRE_Get_LineHth(2), was) << "the line is taller";
+  EXPECT_NEAR(v->SRE_Get_LineHth(2), was + 20, 2);
+  Tbx_Install_Mouse(nullptr);
 }
 
 // Messages are counted and answered OK instead of shown.
@@ -1078,6 +1234,48 @@ TEST_F(SRE, LinkedValuesAreDrawnWhereTheyAreClickedAndEdited) {
     v->Util_Leave();
     Gr_Release_Port();
   }
+}
+
+// A second click inside the editor of a new linked value (the blank line
+// under a cell's values) places the caret there: the typed text stays in
+// the open editor, and no record is made before the editor is left.
+TEST_F(SRE, AClickInANewLinkedValueKeepsItsEditor) {
+  Shown s;
+  cSRE *v = s.view;
+  s.rpt->mHths = {80, 80, 80};
+  s.rpt->TotHthLines = s.rpt->DefLineHth * 57 + 240;
+  s.rpt->NumSchdlCols = 4;   // the notes stand in the window
+  const int32_t col = s.rpt->SRpt_Get_ViewColNum(3);
+  v->SRE_Layout(true, true);
+  Pump();
+  ASSERT_EQ(v->SRE_Get_NumCellLines(2, 3), 1) << "Deck has one note";
+  ASSERT_TRUE(v->SRE_Edit_Cell(2, col, 2, 0, 0));
+  ASSERT_NE(v->mTE, nullptr);
+  cUtil *was = CurUtil;
+  CurUtil = v;
+  cStr typed("Hel");
+  v->mTE->TE_Insert_Text(&typed);
+  const Rect line = v->SRE_Get_Sel_Rect(7, 0, 2, col, 2, Rect{}, true, true, false);
+  const Pt pt{int16_t(line.left + 10), int16_t((line.top + line.bottom) / 2)};
+  HitRec rec;
+  int32_t cursor = 0;
+  ASSERT_TRUE(v->SRE_Hit_Test(pt, 2, 0, false, &rec, &cursor));
+  ASSERT_EQ(rec.Type, Hit_Text_Cell);
+  Tbx_Set_Message(nullptr);
+  Click_Reset();
+  v->SRE_Do_Click(pt, rec);
+  EXPECT_EQ(v->SelType, 7);
+  EXPECT_EQ(v->SelCellLNum, 2) << "the editor stays on the new value";
+  ASSERT_NE(v->mTE, nullptr);
+  cStr text;
+  v->mTE->TE_Get_Text(&text);
+  char buf[16];
+  text.Str_To_ANSI(buf, sizeof buf);
+  EXPECT_STREQ(buf, "Hel") << "the typed text stays in its editor";
+  EXPECT_EQ(v->SRE_Get_NumCellLines(2, 3), 1) << "no note is made while it is typed";
+  v->mTE->mChanged = 0;
+  v->Util_Leave();
+  CurUtil = was;
 }
 
 // The view's whole draw leaves an edited element to its open editor and

@@ -260,7 +260,9 @@ void cSRE::SRE_CellTE_Grow() {
 void cSRE::SRE_Click_Cell(Pt aPt, const HitRec &aRec) {
   bool right = Is_Context_Click();
   SelEntry e = SRE_Make_LineCol(aRec.Num1, aRec.Num2);
-  if (!SRE_Is_Only_Sel(7, e, aRec.Num3) &&
+  // A point below a cell's values hits past them: that is the new value's
+  // line, which the open editor may already be on.
+  if (!SRE_Is_Only_Sel(7, e, SRE_Clamp_CellLine(aRec.Num1, aRec.Num2, aRec.Num3)) &&
       !SRE_Edit_Cell(aRec.Num1, aRec.Num2, aRec.Num3, 0, right ? TE_Max_Len : 0))
     return;
   if (right || !mTE) return;

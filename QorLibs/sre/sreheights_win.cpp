@@ -59,6 +59,14 @@ void cSRE::SRE_Track_LineHth(Pt aPt, const HitRec &aRec) {
   if (h != NilShort) SRE_Set_LineHth(aRec.Num1, h);
 }
 
+void cSRE::ActnHost_Track_LineHth(Pt aPt, int32_t aLine) {
+  HitRec rec = {};
+  rec.Mode = 2;
+  rec.Type = Hit_Line_Edge;
+  rec.Num1 = aLine;
+  SRE_Track_LineHth(aPt, rec);
+}
+
 void cSRE::SRE_Track_TopScaleHth(Pt aPt, const HitRec &aRec) {
   cScaleLineTbl *t = Rpt ? Rpt->SRpt_Get_TopLineTbl() : nullptr;
   ScaleLine *l = t ? t->ScaleLineTbl_Get_Line(aRec.Num1) : nullptr;

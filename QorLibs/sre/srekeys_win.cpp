@@ -51,7 +51,7 @@ void cSRE::SRE_Sel_Cell(int32_t aLine, int32_t aViewCol) {
 }
 
 void cSRE::SRE_Edit_Cell_At(int32_t aLine, int32_t aViewCol, int32_t aCellLine) {
-  if (SRE_Is_Only_Sel(7, SRE_Make_LineCol(aLine, aViewCol), aCellLine)) return;
+  if (SRE_Is_Only_Sel(7, SRE_Make_LineCol(aLine, aViewCol), SRE_Clamp_CellLine(aLine, aViewCol, aCellLine))) return;
   SRE_Scroll_To_Cell(aLine, aViewCol, aCellLine);
   SRE_Edit_Cell(aLine, aViewCol, aCellLine, 0, TE_Max_Len);
   if (mTE) TE_Show_ChoicLst(mTE);
@@ -122,7 +122,8 @@ bool cSRE::SRE_Insert(int16_t aType) {
     case 1:
     case 2: {
       if (!CurUtil_Can_Leave_Here()) return false;
-      int32_t after = SelType == 1 || SelType == 2 || SelType == 7 ? SRE_Col_DisPos(last.ColNum)
+      // View columns: past the schedule a column's view number is not its position.
+      int32_t after = SelType == 1 || SelType == 2 || SelType == 7 ? last.ColNum
                       : Rpt->SchdlBeforeRptCol > 0     ? Rpt->SchdlBeforeRptCol - 1
                                                         : Rpt->SRpt_Num_DisCols();
       SRE_Insert_Col(after + 1, after, true);

@@ -70,7 +70,7 @@ void cSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
       if (!CurUtil_Can_Leave_Here()) break;
       if (CurUtil) CurUtil_Leave();
       wApp->UApp_Drop_Undo_Util(nullptr);
-      SRE_Insert_Col(aRec.Num1, aRec.Num2, true);
+      SRE_Insert_Col(aRec.Num2, aRec.Num3, true);   // (position, the column under the point)
       break;
     case Hit_Line_Ins:
       // The lines below move: an open editor is stored or kept first.
