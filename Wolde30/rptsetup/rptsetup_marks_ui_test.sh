@@ -7,7 +7,10 @@
 #            "Budget", and OK gives the report that name.
 #   coldrag  columns Name, Cost and Due, Cost chosen; Due dragged by its
 #            handle to the top: the line the list marks is the column the
-#            page takes as chosen, and "<< Remove" removes that one.
+#            page takes as chosen (the one "<< Remove" removes).
+#   lockclick  columns Name and Cost, Cost chosen; Name's lock clicked:
+#            Name is locked, and the line the list marks is the column the
+#            page takes as chosen.
 #   orgdrag  Organize Reports over A, B, C and D with B shown (and marked);
 #            D dragged by its handle to the top: the line the list marks
 #            is the report Done shows.
@@ -45,7 +48,7 @@ pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 
 case $scenario in
-  name|coldrag)
+  name|coldrag|lockclick)
     ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
     dlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window"
     ui_focus "$dlg" || fail "the dialog did not take the focus"
@@ -57,7 +60,7 @@ case $scenario in
       click_cell 316 1 2
       click_item "315 6 1"
     done
-    [ "$scenario" = name ] && want_state 'cols=1,2, ' "Name and Cost were not added"
+    [ "$scenario" != coldrag ] && want_state 'cols=1,2, ' "Name and Cost were not added"
     [ "$scenario" = coldrag ] && want_state 'cols=1,2,3, ' "Name, Cost and Due were not added"
     click_cell 317 2 2
     want_state 'curcol=2 marked=[0-9]*,2 ' "Cost was not chosen"
@@ -96,6 +99,14 @@ case $scenario in
     cur=$(sed -n 's/.* curcol=\([0-9]*\) .*/\1/p' <<<"$st")
     marked=$(sed -n 's/.* marked=[0-9]*,\([0-9]*\) .*/\1/p' <<<"$st")
     [ "$cur" = "$marked" ] || fail "after the drag the list marks line $marked but the page has line $cur chosen: $st"
+    ;;
+  lockclick)
+    click_cell 317 3 1
+    want_state 'cols=1\*,2, ' "Name was not locked"
+    st=$(grep '^state ' "$log" | tail -n 1)
+    cur=$(sed -n 's/.* curcol=\([0-9]*\) .*/\1/p' <<<"$st")
+    marked=$(sed -n 's/.* marked=[0-9]*,\([0-9]*\) .*/\1/p' <<<"$st")
+    [ "$cur" = "$marked" ] || fail "after the lock click the list marks line $marked but the page has line $cur chosen: $st"
     ;;
   orgdrag)
     drag_to_top 321 4
