@@ -10,6 +10,7 @@
 #include "rptsetupdlg.h"
 #include "str.h"
 #include "tbxcalc.h"
+#include "te.h"
 #include "uwnd.h"
 
 namespace {
@@ -76,11 +77,14 @@ bool cRptSetupLayoutCPan::CPan_VDate_EText(int16_t aNum) {
   return true;
 }
 
+// A name being typed reaches the model only as its box is left: the box
+// keeps what is typed when a click on a summary check shows the page again.
 void cRptSetupLayoutCPan::LayoutCPan_Show() {
   cLayoutPage &p = mDlg->mModel.mLayout;
   cStr shown;
   CPan_Get_EText(kNameEText, &shown);
-  if (shown.Str_Cmp(&p.mName) != 0) CPan_Set_EText(kNameEText, &p.mName);
+  const bool typing = mFocusEText == kNameEText && mTE && mTE->mChanged;
+  if (!typing && shown.Str_Cmp(&p.mName) != 0) CPan_Set_EText(kNameEText, &p.mName);
   CPan_Enable_Items(CtlType_Butt, kRptsetuplayoutcpanWinAddButt, kRptsetuplayoutcpanWinAddButt, 0, p.mCurAvail >= 1);
   CPan_Enable_Items(CtlType_Butt, kRptsetuplayoutcpanWinRemoveButt, kRptsetuplayoutcpanWinRemoveButt, 0, p.mCurCol >= 1);
   bool data = p.mCurCol >= 1 && p.mCurCol <= int32_t(p.mCols.size()) &&
