@@ -195,12 +195,13 @@ void cRptSetupColsTabl::Util_Draw_Content() {
   });
 }
 
-// The model moves the line; the list only shows it again.
+// The model moves the line; the list shows it again with the moved line
+// marked, as the column "<< Remove" and the summaries now act on.
 bool cRptSetupColsTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {
   cLayoutPage &p = mDlg->mModel.mLayout;
   p.LayoutPage_Move(aLine, aTarget);
   p.mCurCol = aTarget;
-  Tabl_Inval_Cells();
+  Mark_Line(this, kNameSect, p.mCurCol, p.mCols.size());
   mDlg->mLayout->LayoutCPan_Show();
   return false;
 }
