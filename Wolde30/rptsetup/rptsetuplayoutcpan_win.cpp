@@ -161,13 +161,14 @@ void cRptSetupColsTabl::Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t aColumn, i
   if (aSector != kNameSect) aOut->mTInfo.TAlignment = 0;
 }
 
-// A double click on a column's name removes it, as "<< Remove" does.
+// A double click on a column's name removes it, as "<< Remove" does. A
+// click on a lock marks its line too, so that line is the chosen column.
 void cRptSetupColsTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
   cLayoutPage &p = mDlg->mModel.mLayout;
   if (aLine < 1 || aLine > int32_t(p.mCols.size())) return;
   const bool again = aSector == kNameSect && aLine == p.mCurCol && wClickCount >= 2;
   if (aSector == kLockSect) p.LayoutPage_Click_Lock(aLine);
-  else p.mCurCol = aLine;
+  p.mCurCol = aLine;
   Tabl_Inval_Cells();
   mDlg->mLayout->LayoutCPan_Show();
   if (again) mDlg->mLayout->CPan_Edit(CtlType_Butt, kRptsetuplayoutcpanWinRemoveButt);
