@@ -139,8 +139,13 @@ bool cOrgRptsTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aC
   return true;
 }
 
+// The model moves the report; the list marks the moved report's name, the
+// report Done shows and the commands act on.
 bool cOrgRptsTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {
-  mDlg->mModel.OrgRpts_Move(aLine, aTarget);
+  cOrgRpts &m = mDlg->mModel;
+  m.OrgRpts_Move(aLine, aTarget);
+  if (m.OrgRpts_Rpt_At(m.mCurLine))
+    Tabl_Set_Cur_Cell(TablCell_Selected, OrgSect_Name, 1, OrgrptspnlcpanWin_S16(m.mCurLine), 0, 0);
   Tabl_Inval_Cells();
   return false;
 }

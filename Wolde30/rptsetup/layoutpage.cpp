@@ -89,6 +89,15 @@ const LayoutCol *cLayoutPage::Find_Col(uint16_t aFileID, uint16_t aFldID) const 
   return nullptr;
 }
 
+// A report column is matched to the line that came from it, not to the
+// first line of its field: a report may hold several columns of one field
+// (columns without a field all have FldID 0), each its own line.
+const LayoutCol *cLayoutPage::Find_Line_Of(uint16_t aColID, uint16_t aFileID, uint16_t aFldID) const {
+  for (const LayoutCol &c : mCols)
+    if (!Is_Graph(c) && c.ColID == int16_t(aColID) && c.FileID == aFileID && c.FldID == aFldID) return &c;
+  return nullptr;
+}
+
 int32_t cLayoutPage::LayoutPage_Graph_Line() const {
   for (size_t i = 0; i < mCols.size(); ++i)
     if (Is_Graph(mCols[i])) return int32_t(i + 1);
@@ -225,8 +234,7 @@ bool cLayoutPage::LayoutPage_Apply(cIMSRpt *aRpt) {
     uint16_t file = 0, fld = 0;
     aRpt->SRpt_Get_Col_FileFldID(pos, &file, &fld);
     uint16_t id = aRpt->SRpt_Get_ColID(pos);
-    const LayoutCol *line = Find_Col(file, fld);
-    if (!line || line->ColID != int16_t(id)) {
+    if (!Find_Line_Of(id, file, fld)) {
       aRpt->ColDisTbl->VLT_Delete_Line(pos);
       aRpt->SRpt_Delete_Col(id, false);
     }
@@ -291,7 +299,7 @@ void cLayoutPage::Write_Sums(cIMSRpt *aRpt, bool aStyles, const TStyle &aCell) {
   for (int32_t pos = aRpt->SRpt_Num_DisCols(); pos >= 1; --pos) {
     uint16_t file = 0, fld = 0, id = aRpt->SRpt_Get_ColID(pos);
     aRpt->SRpt_Get_Col_FileFldID(pos, &file, &fld);
-    const LayoutCol *line = Find_Col(file, fld);
+    const LayoutCol *line = Find_Line_Of(id, file, fld);
     if (!line) continue;
     for (int16_t k = 1; k <= 6; ++k) sums->ColSum_Set_Shown(id, k, line->SumBits & (1u << (k - 1)));
     if (!sums->ColSum_Has_Entry(id)) continue;

@@ -77,6 +77,7 @@ class cLayoutPage {
   void Fill_Cols(cIMSRpt *aRpt);
   bool Has_Col(uint16_t aFileID, uint16_t aFldID) const;
   const LayoutCol *Find_Col(uint16_t aFileID, uint16_t aFldID) const;
+  const LayoutCol *Find_Line_Of(uint16_t aColID, uint16_t aFileID, uint16_t aFldID) const;
   void Write_Cols(cIMSRpt *aRpt);
   void Write_Sums(cIMSRpt *aRpt, bool aStyles, const struct TStyle &aCell);
 };

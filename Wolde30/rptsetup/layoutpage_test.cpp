@@ -222,6 +222,35 @@ TEST(LayoutPage, AppliedColumnsAndReadBack) {
   Disp_Obj(db);
 }
 
+// Columns without a field (the report view's Insert on a column makes them)
+// are each their own line: OK with nothing changed keeps every one of
+// them, with its width, as the report column it was.
+TEST(LayoutPage, ColumnsWithoutFieldStayTheirOwnColumns) {
+  cIMDB *db = Jobs_DB(3);
+  cIMSRpt *rpt = IMSRpt_New(db, 1);
+  ASSERT_NE(rpt, nullptr);
+  cLayoutPage p;
+  p.LayoutPage_Init(db, rpt, 0, 0);
+  p.LayoutPage_Clear();
+  Add(p, Job_Name);
+  ASSERT_TRUE(p.LayoutPage_Apply(rpt));
+  for (int i = 0; i < 2; ++i) ASSERT_NE(rpt->SRpt_Add_FldCol(1, 0, rpt->SRpt_Num_DisCols() + 1), 0);
+  rpt->SRpt_Set_ColWth(2, 81, false, false);
+  rpt->SRpt_Set_ColWth(3, 123, false, false);
+  const uint16_t ids[3] = {rpt->SRpt_Get_ColID(1), rpt->SRpt_Get_ColID(2), rpt->SRpt_Get_ColID(3)};
+
+  cLayoutPage again;
+  again.LayoutPage_Init(db, rpt, 0, 0);
+  ASSERT_EQ(Shape(again), "1 0 0");
+  again.mName.Str_Set_CStr("Renamed");
+  ASSERT_TRUE(again.LayoutPage_Apply(rpt));
+  ASSERT_EQ(rpt->SRpt_Num_DisCols(), 3);
+  for (int32_t pos = 1; pos <= 3; ++pos) EXPECT_EQ(rpt->SRpt_Get_ColID(pos), ids[pos - 1]) << "column " << pos;
+  EXPECT_EQ(rpt->SRpt_Get_ColWth(2), 81);
+  EXPECT_EQ(rpt->SRpt_Get_ColWth(3), 123) << "the second column without a field was made anew";
+  Disp_Obj(db);
+}
+
 // The first column's fonts pass to new columns and summary cells with a use
 // each, also when that column goes in the same Apply; once no style names
 // a font, its entry is freed.

@@ -200,6 +200,12 @@ std::string State_Of(cRptSetupPnlCPan *aDlg) {
     m.mSort.mSort->DBSort_Get_Line(i, &l);
     s += std::to_string(l.FldID) + (l.SortDir == 2 ? "v" : "^") + ";";
   }
+  // the report's name as its box shows it, and the current column's summaries
+  cStr shown;
+  aDlg->mLayout->CPan_Get_EText(1, &shown);
+  const int32_t cc = m.mLayout.mCurCol;
+  s += " rname=" + Text(shown) + "| sums=" +
+       std::to_string(cc >= 1 && cc <= int32_t(m.mLayout.mCols.size()) ? m.mLayout.mCols[size_t(cc - 1)].SumBits : 0);
   cStr mn, mx;
   aDlg->mOptions->CPan_Get_EText(1, &mn);
   const cOptionsPage &o = m.mOptions;
@@ -324,8 +330,10 @@ std::string Org_State(cIMDB *aDB) {
   }
   cIMSRpt *cur = org.OrgRpts_Rpt_At(aDB->mCurRptPos);
   cOrgRptsPnlCPan *dlg = OrgRpts_Open_Panel();
+  const int32_t marked = dlg && dlg->mTabl && dlg->mTabl->mCur.mKind ? dlg->mTabl->mCur.mLine : 0;
   return "names=" + names + " menu=" + menu + " break=" + brk + " cur=" + (cur ? Text(cur->mName) : "-") +
-         " chosen=" + std::to_string(dlg ? dlg->mModel.mCurLine : 0) + " open=" + std::to_string(dlg != nullptr);
+         " chosen=" + std::to_string(dlg ? dlg->mModel.mCurLine : 0) + " open=" + std::to_string(dlg != nullptr) +
+         " marked=" + std::to_string(marked);
 }
 
 // The message boxes are the system's, logged first.

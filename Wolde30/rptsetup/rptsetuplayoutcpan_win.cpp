@@ -10,6 +10,7 @@
 #include "rptsetupdlg.h"
 #include "str.h"
 #include "tbxcalc.h"
+#include "te.h"
 #include "uwnd.h"
 
 namespace {
@@ -76,11 +77,14 @@ bool cRptSetupLayoutCPan::CPan_VDate_EText(int16_t aNum) {
   return true;
 }
 
+// A name being typed reaches the model only as its box is left: the box
+// keeps what is typed when a click on a summary check shows the page again.
 void cRptSetupLayoutCPan::LayoutCPan_Show() {
   cLayoutPage &p = mDlg->mModel.mLayout;
   cStr shown;
   CPan_Get_EText(kNameEText, &shown);
-  if (shown.Str_Cmp(&p.mName) != 0) CPan_Set_EText(kNameEText, &p.mName);
+  const bool typing = mFocusEText == kNameEText && mTE && mTE->mChanged;
+  if (!typing && shown.Str_Cmp(&p.mName) != 0) CPan_Set_EText(kNameEText, &p.mName);
   CPan_Enable_Items(CtlType_Butt, kRptsetuplayoutcpanWinAddButt, kRptsetuplayoutcpanWinAddButt, 0, p.mCurAvail >= 1);
   CPan_Enable_Items(CtlType_Butt, kRptsetuplayoutcpanWinRemoveButt, kRptsetuplayoutcpanWinRemoveButt, 0, p.mCurCol >= 1);
   bool data = p.mCurCol >= 1 && p.mCurCol <= int32_t(p.mCols.size()) &&
@@ -157,13 +161,14 @@ void cRptSetupColsTabl::Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t aColumn, i
   if (aSector != kNameSect) aOut->mTInfo.TAlignment = 0;
 }
 
-// A double click on a column's name removes it, as "<< Remove" does.
+// A double click on a column's name removes it, as "<< Remove" does. A
+// click on a lock marks its line too, so that line is the chosen column.
 void cRptSetupColsTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
   cLayoutPage &p = mDlg->mModel.mLayout;
   if (aLine < 1 || aLine > int32_t(p.mCols.size())) return;
   const bool again = aSector == kNameSect && aLine == p.mCurCol && wClickCount >= 2;
   if (aSector == kLockSect) p.LayoutPage_Click_Lock(aLine);
-  else p.mCurCol = aLine;
+  p.mCurCol = aLine;
   Tabl_Inval_Cells();
   mDlg->mLayout->LayoutCPan_Show();
   if (again) mDlg->mLayout->CPan_Edit(CtlType_Butt, kRptsetuplayoutcpanWinRemoveButt);
@@ -191,12 +196,13 @@ void cRptSetupColsTabl::Util_Draw_Content() {
   });
 }
 
-// The model moves the line; the list only shows it again.
+// The model moves the line; the list shows it again with the moved line
+// marked, as the column "<< Remove" and the summaries now act on.
 bool cRptSetupColsTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {
   cLayoutPage &p = mDlg->mModel.mLayout;
   p.LayoutPage_Move(aLine, aTarget);
   p.mCurCol = aTarget;
-  Tabl_Inval_Cells();
+  Mark_Line(this, kNameSect, p.mCurCol, p.mCols.size());
   mDlg->mLayout->LayoutCPan_Show();
   return false;
 }
