@@ -148,7 +148,8 @@ TEST_F(DBTest, ReverseLinkShowsTheRecordsThatLinkToIt) {
 // A file deleted whole takes its Link fields out of the files they link
 // to: a later file given the same FileID, whose Link field has the same
 // FldID, is not taken for one that links there, and deleting a task keeps
-// the records of that file, also in the document saved and opened again.
+// the records of that file, also in a document saved with such a line
+// left behind and opened again.
 TEST_F(DBTest, ADeletedFileLeavesNoLinkedByLines) {
   mDB->DB_Delete_File(kNotes);
   EXPECT_EQ(mDB->DB_Get_File(kTasks)->mLByTbl->mNumLines, 0);
@@ -161,9 +162,14 @@ TEST_F(DBTest, ADeletedFileLeavesNoLinkedByLines) {
   const uint16_t rec = New_Rec(mDB, kNotes);
   Put_Text(mDB, kNotes, kNote, rec, "survey");
   Put_Link(mDB, kNotes, kTask, rec, 1);
+  // A document saved while such a line was left behind still holds it.
+  cVLT *lby = mDB->DB_Get_File(kTasks)->mLByTbl;
+  const uint16_t stale[2] = {kNotes, kTask};
+  ASSERT_TRUE(lby->VLT_Insert_Line(1, stale));
   ErrCd err = -9;
   cDB *back = DB_Of_Doc(Doc_Of(mDB, &err), &err);
   ASSERT_NE(back, nullptr);
+  lby->VLT_Delete_Line(1);
   for (cDB *db : {mDB, back}) {
     db->DB_Delete_Rec(kTasks, 1, nullptr, nullptr, nullptr);
     EXPECT_FALSE(db->DB_Is_RecID_Free(kNotes, rec));
