@@ -197,7 +197,16 @@ cDBFile *cDB::DB_Add_File(int32_t aPos, cDBFile *aStorage, const cStr *aName, bo
   return file;
 }
 
+// The file's Link fields leave the linked-by tables of the files they link
+// to first, as a deleted field does: a later file given the same FileID
+// must not be taken for one that links there.
 void cDB::DB_Delete_File(uint16_t aFileID) {
+  cDBFile *file = DB_Get_File(aFileID);
+  int32_t last = file && file->mFldSrv ? file->mFldSrv->mLastID : 0;
+  for (int32_t id = 1; id <= last && id <= DB_Max_ID; ++id) {
+    cDBFile *linked = DBFile_Get_Linked_File(file, file->DBFile_Get_Fld(static_cast<uint16_t>(id)));
+    if (linked) linked->DBFile_Remove_LByFld(aFileID, static_cast<uint16_t>(id));
+  }
   if (aFileID && mFileSrv) mFileSrv->ObjSrv_Delete_ID(aFileID);
 }
 
