@@ -24,8 +24,24 @@
 #include "swap.h"
 #include "watch.h"
 
-void cDB::Obj_Init() {
+namespace {
+// A Reverse Link reaches the fields of its database through its own file.
+cFld *DB_Lookup_Fld(cFld *aFrom, uint16_t aFileID, uint16_t aFldID) {
+  cDB *db = aFrom && aFrom->mFile ? aFrom->mFile->mDB : nullptr;
+  return db ? db->DB_Get_Fld(aFileID, aFldID) : nullptr;
+}
+
+// The fields ask the database what only it knows. A program may open a
+// document before it makes a database of its own, so a database read
+// installs the answers as a new one does.
+void DB_Install_Fld_Hooks() {
   Fld_Install_Owner_Finder(DB_Find_SubFile_Owner);
+  RevLinkFld_Set_Lookup(DB_Lookup_Fld);
+}
+}  // namespace
+
+void cDB::Obj_Init() {
+  DB_Install_Fld_Hooks();
   mFileSrv = ObjSrv_New(new cObjSrv, 2, DB_Max_ID, false);
   mRptSrv = ObjSrv_New(new cObjSrv, 2, DB_Max_ID, false);
   if (!mFileSrv || !mRptSrv) {
@@ -181,7 +197,16 @@ cDBFile *cDB::DB_Add_File(int32_t aPos, cDBFile *aStorage, const cStr *aName, bo
   return file;
 }
 
+// The file's Link fields leave the linked-by tables of the files they link
+// to first, as a deleted field does: a later file given the same FileID
+// must not be taken for one that links there.
 void cDB::DB_Delete_File(uint16_t aFileID) {
+  cDBFile *file = DB_Get_File(aFileID);
+  int32_t last = file && file->mFldSrv ? file->mFldSrv->mLastID : 0;
+  for (int32_t id = 1; id <= last && id <= DB_Max_ID; ++id) {
+    cDBFile *linked = DBFile_Get_Linked_File(file, file->DBFile_Get_Fld(static_cast<uint16_t>(id)));
+    if (linked) linked->DBFile_Remove_LByFld(aFileID, static_cast<uint16_t>(id));
+  }
   if (aFileID && mFileSrv) mFileSrv->ObjSrv_Delete_ID(aFileID);
 }
 
@@ -366,6 +391,7 @@ ErrCd cDB::DB_Read_Servers(cRWBf *aBuf) {
 }
 
 ErrCd cDB::Obj_GetFlds_RWBf(cRWBf *aBuf) {
+  DB_Install_Fld_Hooks();
   ErrCd err = cObj::Obj_GetFlds_RWBf(aBuf);
   if (!err) err = DB_Read_Servers(aBuf);
   if (!err) err = DB_Read_Member(aBuf, DB_New_CalcMgr(), &mCalcMgr);
@@ -385,6 +411,7 @@ ErrCd cDB::Obj_GetFlds_RWBf(cRWBf *aBuf) {
 // of a later form) is refused rather than read as one.
 ErrCd cDB::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   if (aBuf->RWBf_LibVers(0) >= DB_Flds_LibVers) return Obj_GetFlds_RWBf(aBuf);
+  DB_Install_Fld_Hooks();
   cObj::Obj_GetFrom_RWBf(aBuf);
   if (mImgLen < DB_Image_Size) return mErr = ErrStream;
   ErrCd err = DB_Read_Servers(aBuf);

@@ -107,6 +107,77 @@ TEST_F(DBTest, LinkedByRecordsAreCollectedOnce) {
   Disp_Obj(empty);
 }
 
+// A Reverse Link of Projects over the Tasks' Project link shows, for each
+// project, how many tasks link to it and their titles, also in a document
+// opened by a program that made no database before; a task deleted or the
+// link field gone leaves it with what is left.
+TEST_F(DBTest, ReverseLinkShowsTheRecordsThatLinkToIt) {
+  auto *made = static_cast<cRevLinkFld *>(Add_Fld(mDB, kProjects, FldType_RevLink, "Tasks"));
+  ASSERT_NE(made, nullptr);
+  made->RevLinkFld_Set_Source(mDB->DB_Get_File(kProjects)->mLByTbl, kTasks, kTitle);
+  ASSERT_EQ(made->mLinkFldID, kProject);
+  const uint16_t revID = made->mFldID;
+  ErrCd err = -9;
+  Bytes doc = Doc_Of(mDB, &err);
+  ASSERT_EQ(err, 0);
+  Disp_Obj(mDB);
+  RevLinkFld_Set_Lookup(nullptr);   // a fresh program
+  mDB = DB_Of_Doc(doc, &err);
+  ASSERT_NE(mDB, nullptr);
+  auto *rev = static_cast<cRevLinkFld *>(mDB->DB_Get_Fld(kProjects, revID));
+  ASSERT_NE(rev, nullptr);
+  auto shown = [&](uint16_t aRecID) {
+    cStr text;
+    rev->Fld_Val_To_Str(rev->Fld_Get_Val(aRecID, false), nullptr, &text);
+    std::string out = Text_Of(text);
+    for (int32_t n = 1; n <= rev->mWorkTbl->mNumLines; ++n) {
+      cFld *title = rev->RevLinkFld_Get_ShownFld();
+      title->Fld_Val_To_Str(rev->RevLinkFld_Get_ShownVal(rev->mWorkTbl, n, false), nullptr, &text);
+      out += " " + Text_Of(text);
+    }
+    return out;
+  };
+  EXPECT_EQ(shown(1), "2 Piers Deck");
+  EXPECT_EQ(shown(2), "1 Bore");
+  mDB->DB_Delete_Rec(kTasks, 1, nullptr, nullptr, nullptr);
+  EXPECT_EQ(shown(1), "1 Deck");
+  mDB->DB_Delete_Fld(kTasks, kProject, true, 0);
+  EXPECT_EQ(shown(1), "");
+}
+
+// A file deleted whole takes its Link fields out of the files they link
+// to: a later file given the same FileID, whose Link field has the same
+// FldID, is not taken for one that links there, and deleting a task keeps
+// the records of that file, also in a document saved with such a line
+// left behind and opened again.
+TEST_F(DBTest, ADeletedFileLeavesNoLinkedByLines) {
+  mDB->DB_Delete_File(kNotes);
+  EXPECT_EQ(mDB->DB_Get_File(kTasks)->mLByTbl->mNumLines, 0);
+  cStr name("Items");
+  cDBFile *items = mDB->DB_Add_File(0, new cDBFile, &name, true, true);
+  ASSERT_NE(items, nullptr);
+  ASSERT_EQ(items->mFileID, kNotes);
+  Add_Fld(mDB, kNotes, FldType_Text, "Item");
+  ASSERT_EQ(Add_Link(mDB, kNotes, "Of", kProjects, true)->mFldID, kTask);
+  const uint16_t rec = New_Rec(mDB, kNotes);
+  Put_Text(mDB, kNotes, kNote, rec, "survey");
+  Put_Link(mDB, kNotes, kTask, rec, 1);
+  // A document saved while such a line was left behind still holds it.
+  cVLT *lby = mDB->DB_Get_File(kTasks)->mLByTbl;
+  const uint16_t stale[2] = {kNotes, kTask};
+  ASSERT_TRUE(lby->VLT_Insert_Line(1, stale));
+  ErrCd err = -9;
+  cDB *back = DB_Of_Doc(Doc_Of(mDB, &err), &err);
+  ASSERT_NE(back, nullptr);
+  lby->VLT_Delete_Line(1);
+  for (cDB *db : {mDB, back}) {
+    db->DB_Delete_Rec(kTasks, 1, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(db->DB_Is_RecID_Free(kNotes, rec));
+    EXPECT_EQ(Get_Text(db, kNotes, kNotes, kNote, rec), "survey");
+  }
+  Disp_Obj(back);
+}
+
 // The words of a trace line: a table row without its column padding.
 std::vector<std::string> Words_Of(const std::string &aLine) {
   std::vector<std::string> out;

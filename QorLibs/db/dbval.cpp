@@ -52,6 +52,7 @@ bool Next_Linking(cDB *aDB, cVLT *aStack, int32_t aLine, uint16_t *aFileID, uint
     FileFldPair l = VLT_Get_FileFld(file->mLByTbl, lby);
     cDBFile *linking = aDB->DB_Get_File(l.mFileID);
     cLinkFld *link = linking ? DBFile_As_LinkFld(linking->DBFile_Get_Fld(l.mFldID)) : nullptr;
+    if (link && link->mLinkFileID != at.mFileID) link = nullptr;   // a stale line of an older document
     int32_t hit = 0;
     if (link && VLT_Find_U16(link->mVals, word, recID, &hit) && hit <= DB_Max_ID) {
       I32_Put(aStack, aLine, 4, lby);

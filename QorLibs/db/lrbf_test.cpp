@@ -305,6 +305,29 @@ TEST(LRBf, ObjectValuesAreTheBuffersOwn) {
   Disp_Obj(db);
 }
 
+// A computed field stores no bytes for a buffer to copy: a record set shows
+// a Reverse Link's value as the field computes it, however many records
+// link to the one shown, and saving the record stores nothing for it.
+TEST(LRBf, AReverseLinkIsShownAsItComputes) {
+  cDB *db = Sample_DB();
+  auto *rev = static_cast<cRevLinkFld *>(Add_Fld(db, kProjects, FldType_RevLink, "Tasks"));
+  ASSERT_NE(rev, nullptr);
+  rev->RevLinkFld_Set_Source(db->DB_Get_File(kProjects)->mLByTbl, kTasks, kTitle);
+  for (int i = 0; i < 300; ++i) Put_Link(db, kTasks, kProject, New_Rec(db, kTasks), 1);
+  cLRBf *set = New_Set(db, kProjects);
+  set->LRBf_Set_BaseRec(1);
+  EXPECT_EQ(Set_Text(set, kProjects, kName), "Bridge");
+  EXPECT_EQ(Set_Text(set, kProjects, rev->mFldID), "302");
+  cRBf *rbf = set->LRBf_Get_RBf(kProjects);
+  ASSERT_NE(rbf, nullptr);
+  rbf->RBf_Set_Rec_Changed();
+  Snapshot before = Snapshot_Of(db);
+  EXPECT_EQ(rbf->RBf_Save(), 0);
+  EXPECT_EQ(Snapshot_Of(db), before);
+  Disp_Obj(set);
+  Disp_Obj(db);
+}
+
 // A record set as subclasses write it: every buffer with its values and
 // objects; a set of the same database reads it back. Every truncation
 // fails cleanly.

@@ -109,7 +109,7 @@ void cRBf::RBf_Load(uint16_t aRecID) {
   if (!fields || fields->mNumLines < last) last = fields ? fields->mNumLines : 0;
   for (int32_t id = 1; id <= last && id <= DB_Max_ID; ++id) {
     cFld *fld = file->DBFile_Get_Fld(static_cast<uint16_t>(id));
-    if (!fld || !RBf_Use_Fld(file, fld)) continue;
+    if (!fld || fld->Fld_Is_Computed() || !RBf_Use_Fld(file, fld)) continue;
     FldValRef ref = fld->Fld_Get_Val(aRecID, true);
     cObjectFld *objFld = ObjectFld_Of(fld);
     if (objFld) {
@@ -136,8 +136,12 @@ void cRBf::RBf_Set_Held_Changed() {
 
 // ---- values -----------------------------------------------------------------------------
 
+// A computed field is not held: a Reverse Link's reference counts records
+// and points at its work table, no bytes a buffer could copy. Its value is
+// computed for the buffer's record when asked.
 FldValRef cRBf::RBf_Get_FldValRef(uint16_t aFldID, bool aNilAsEmpty) {
   cFld *fld = RBf_Get_Fld(aFldID);
+  if (fld && fld->Fld_Is_Computed()) return fld->Fld_Get_Val(mRecID, aNilAsEmpty);
   if (!fld || !mVals) return FldValRef{};
   int32_t offset = 0, len = 0;
   uint8_t *addr = nullptr;

@@ -345,6 +345,26 @@ TEST(IMDBFlds, ASubfieldIsDescribedAsAnOwnerThatDescribesIt) {
   Disp_Obj(db);
 }
 
+// The same description in a document opened by a program that has made no
+// database of its own yet (opened from the command line).
+TEST(IMDBFlds, ASubfieldOfAnOpenedDocumentIsDescribedAsItsOwner) {
+  cIMDB *db = IMDB_New(nullptr, nullptr);
+  cStr main("Main File"), lname("Tags");
+  db->DB_Add_File(0, new cDBFile, &main, true, true);
+  cIMOneToManyFld *list = IMDB_Add_Special_Fld(db, 1, IMFldType_ListOfText, &lname);
+  ASSERT_NE(list, nullptr);
+  const uint16_t sub = list->mChildFileID;
+  Bytes doc = IMDoc_Of(db);
+  Disp_Obj(db);
+  Fld_Install_Owner_Finder(nullptr);   // a fresh program
+  cIMDB *back = IMDB_Of_Doc(doc);
+  ASSERT_NE(back, nullptr);
+  cStr desc;
+  IMDB_Get_Fld_Desc(back, sub, 1, &desc);
+  EXPECT_EQ(Text_Of(desc), "Type: List of Text, [Tags.ListOfText: Text]");
+  Disp_Obj(back);
+}
+
 // ---- deletes --------------------------------------------------------------------------------
 
 TEST(IMDBFlds, DeletesCascadeThroughSpecialFields) {
