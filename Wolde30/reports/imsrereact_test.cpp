@@ -4,6 +4,7 @@
 
 #include "dbfile.h"
 #include "dbsearch.h"
+#include "fldrpts.h"
 #include "imdb.h"
 #include "imdb_testkit.h"
 #include "imsrereact.h"
@@ -138,6 +139,29 @@ TEST(IMSRptReact, AChangedFieldGivesItsColumnsItsAlignment) {
     d.mDB->DB_Fld_Deleted(kImsrereactItems, kImsrereactName, FldType_Text, false, false, c.mFlags);
     EXPECT_EQ(d.mRpt->SRpt_Get_ColRec(nameCol)->DataTInfo.mHAlign, c.mWant) << c.mAlign << " flags " << c.mFlags;
     EXPECT_EQ(d.mRpt->SRpt_Get_ColRec(noteCol)->DataTInfo.mHAlign, noteAlign) << c.mAlign << " flags " << c.mFlags;
+  }
+}
+
+// A column that Field Setup's Reports page adds takes the alignment the
+// document keeps for the field, in a report with columns (styled like its
+// first) and in one without.
+TEST(IMSRptReact, AColumnFieldSetupAddsTakesTheFieldsAlignment) {
+  ReactDoc d;
+  cIMSRpt *bare = IMSRpt_New(d.mDB, kImsrereactItems);
+  ASSERT_NE(bare, nullptr);
+  d.mRpt->SRpt_Add_FldCol(kImsrereactItems, kImsrereactNote, 0);
+  ASSERT_NE(d.mDB->DB_Get_Fld(kImsrereactItems, kImsrereactName)->Fld_Get_Align(), 1);
+  IMDB_Set_FldAlign(d.mDB, kImsrereactItems, kImsrereactName, 1);
+  cFldRpts p;
+  ASSERT_TRUE(p.FldRpts_Init(d.mDB, kImsrereactItems, kImsrereactName));
+  for (int32_t line = 1; line <= p.FldRpts_Num(); ++line) {
+    if (!p.FldRpts_Ticked(line)) p.FldRpts_Toggle(line);
+  }
+  ASSERT_TRUE(p.FldRpts_OK());
+  for (cIMSRpt *rpt : {d.mRpt, bare}) {
+    uint16_t col = 0;
+    ASSERT_TRUE(rpt->SRpt_Find_ColID(kImsrereactItems, kImsrereactName, &col)) << rpt->mRptID;
+    EXPECT_EQ(rpt->SRpt_Get_ColRec(col)->DataTInfo.mHAlign, 1) << rpt->mRptID;
   }
 }
 
