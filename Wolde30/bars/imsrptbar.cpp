@@ -130,7 +130,7 @@ void cIMSRpt::SRpt_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int16_t aA, bo
                                int32_t aFlags) {
   IMSRpt_BarDefs_Drop_Fld(this, aFileID, aFldID, aTypesChanged, aDeleted);
   cSRpt::SRpt_Fld_Changed(aFileID, aFldID, aA, aTypesChanged, aDeleted, aFlags);
-  IMSRpt_VDate_Fld(this, aFileID, aFldID, aTypesChanged, aDeleted);
+  IMSRpt_VDate_Fld(this, aFileID, aFldID, aTypesChanged, aDeleted, aFlags);
 }
 
 int32_t IMSRpt_Get_Bar_SubTbls(cIMSRpt *aRpt, const GrBarLine &aDef, uint16_t aRecID, cVLT *aTbls[2]) {

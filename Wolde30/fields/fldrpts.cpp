@@ -5,6 +5,7 @@
 #include "db.h"
 #include "fldstup.h"
 #include "fontmap.h"
+#include "imsrereact.h"
 #include "srpt.h"
 
 bool cFldRpts::FldRpts_Init(cDB *aDB, uint16_t aFileID, uint16_t aFldID) {
@@ -81,7 +82,7 @@ void cFldRpts::FldRpts_Clear_All() {
 }
 
 // The new column takes the first column's fonts, sizes, styles and colours;
-// it keeps its own alignment, the field's.
+// it keeps its own alignment, the one the document keeps for the field.
 void cFldRpts::FldRpts_Add_Col(cSRpt *aRpt) {
   ColRec *first = aRpt->SRpt_Num_DisCols() > 0 ? aRpt->SRpt_Get_Col(1) : nullptr;
   TStyle hdg{}, data{};
@@ -90,6 +91,7 @@ void cFldRpts::FldRpts_Add_Col(cSRpt *aRpt) {
     data = first->DataTInfo;
   }
   uint16_t id = aRpt->SRpt_Add_FldCol(mFileID, mFldID, 0);
+  IMSRpt_Take_FldAlign(aRpt, id);
   ColRec *col = id ? aRpt->SRpt_Get_ColRec(id) : nullptr;
   if (!col || !first) return;
   int16_t hdgAlign = col->HdgTInfo.mHAlign, dataAlign = col->DataTInfo.mHAlign;

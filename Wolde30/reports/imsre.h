@@ -38,6 +38,7 @@ class cIMSRE : public cSRE, public cIMRptView {
   int32_t mLaidLines = -1;   // the report's lines at the last layout (-1: none yet)
   int16_t mTitleHth = -1;   // the name's band as the last layout measured it (-1: not yet)
   uint16_t mRedrawRecID = 0;   // a record stored elsewhere whose line waits to be drawn
+  uint32_t mEditFld = 0;   // FileID << 16 | FldID of the column the cell editor was opened on
 
   cIMSRpt *IMSRE_Rpt() const;
 
@@ -156,6 +157,9 @@ class cIMSRE : public cSRE, public cIMRptView {
 
   // ---- the record handles' window side ----
   bool IMSRE_ActnCol_Active() const;
+  // The open cell editor still stands in a column of the field it was
+  // opened on (true without one).
+  bool IMSRE_Edits_Its_Fld();
   void ActnHost_Track_Lines(Pt aPt, int32_t aLine) override;
   void ActnHost_Inval(const Rect &aRect) override { SRE_Inval_Rect(aRect); }
   void ActnHost_Set_Cursor(int32_t aCursor) override;

@@ -180,6 +180,13 @@
 #                101 and 102; OK in Field Setup, its pages untouched, and
 #                the next record made takes 103; saved, a fresh process
 #                reads 100 to 103
+#   setup_typing Field Setup, opened on "n" by a double click on its
+#                heading, stays open beside the report (its Generator
+#                off) while line 1's n, typed on and left by Down, is
+#                stored and line 2's is typed on and not left; OK in Field
+#                Setup shows the report again with line 2's cell still
+#                holding what was typed (a screenshot); saved, a fresh
+#                process reads both typed values
 # The document is written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -1746,6 +1753,55 @@ setup_counter)
   dump_doc "$doc" >"$work/dump.txt"
   got=$(for r in 3 4 5 6; do sed -n "s/^f1.fld1.r$r = //p" "$work/dump.txt"; done | tr '\n' ' ')
   [ "$got" = "100 101 102 103 " ] || fail "the new records were numbered $got"
+  ;;
+setup_typing)
+  open_report reports behind.vrn 3 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  read -r _ _ _ HX HY <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
+  [ -n "$HY" ] || fail "no heading"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$HX" "$HY" click --repeat 2 --delay 80 1
+  after "$log" "$n" '^field setup opened 1 1$' 20
+  fs=$(ui_window "Field Setup" 20) || fail "no Field Setup window"
+  # Moved aside from the keyboard by its window menu, as a user moves it.
+  fx() { xdotool getwindowgeometry --shell "$fs" | sed -n "s/^$1=//p"; }
+  x0=$(fx X) y0=$(fx Y)
+  ui_focus "$fs"
+  key alt+space
+  key m
+  xdotool key --delay 20 $(printf 'Right %.0s' $(seq 40)) $(printf 'Down %.0s' $(seq 30)) Return
+  varnel_wait_for 10 bash -c "[ \$(xdotool getwindowgeometry --shell $fs | sed -n 's/^X=//p') -gt $((x0 + 200)) ]" ||
+    fail "Field Setup did not move aside"
+  # Line 1's n (1) becomes 17 and is stored by Down; line 2's (2) is
+  # typed on to 29 and left open.
+  n=$(lines "$log")
+  press_until "$win" "$X" "$Y" "$log" "$n" '^report selected 7 1 1$' || fail "line 1's cell was not selected"
+  key End
+  xdotool type --delay 40 "7"
+  n=$(lines "$log")
+  key Down
+  after "$log" "$n" '^report record stored 1 1 0$' 20
+  after "$log" "$n" '^report cell at 7 2 1$' 20
+  key End
+  xdotool type --delay 40 "9"
+  read -r _ _ _ _ OX OY <<<"$(grep -a '^field setup ok at ' "$log" | tail -n 1)"
+  [ -n "$OY" ] || fail "no OK button logged"
+  n=$(lines "$log")
+  press_until "$fs" $((OX + $(fx X) - x0)) $((OY + $(fx Y) - y0)) "$log" "$n" '^field setup applied 1$' ||
+    fail "OK did not apply Field Setup"
+  window_gone "$fs" "Field Setup stays open after OK"
+  ui_focus "$win"
+  shot "$win" "$out/imsre_setup_typing.png"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -qx 'f1.fld1.r1 = 17' "$work/dump.txt" || fail "line 1 not stored: $(grep '^f1.fld1' "$work/dump.txt" | tr '\n' ' ')"
+  grep -qx 'f1.fld1.r2 = 29' "$work/dump.txt" ||
+    fail "line 2's typing was lost when Field Setup was applied: $(grep '^f1.fld1' "$work/dump.txt" | tr '\n' ' ')"
   ;;
 title_font)
   open_report titlefonts fonts.vrn 6 Costs

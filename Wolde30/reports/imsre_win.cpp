@@ -421,8 +421,16 @@ uint16_t cIMSRE::IMSRE_Insert_NewRec_Line(int32_t aLine) {
 
 // ---- the Generator's view ------------------------------------------------------------------
 
+// A window in front (a modeless dialog, a record form) leaves the view's
+// cell editor open without the view being the current utility: it is asked
+// all the same, so that what was typed is stored, or refused and kept open.
+// A dialog that took the editor's column away or moved another under it
+// leaves nothing to store the text in: the editor only ends.
 bool cIMSRE::IMRptView_Leave(int16_t aMode) {
-  if (aMode != 0 && CurUtil == this && !Util_Can_Leave()) return false;
+  if (aMode != 0 && (CurUtil == this || mTE)) {
+    if (!IMSRE_Edits_Its_Fld()) AppLog_Line("report cell editor lost its column");
+    else if (!Util_Can_Leave()) return false;
+  }
   if (aMode != 1) Util_Leave();
   return true;
 }

@@ -184,7 +184,12 @@ void Form_Rec_Stored(cObj *aView, uint16_t aRecID, bool aRemoved) {
     return;
   }
   if (aRemoved) {
-    view->IMRptView_Leave(0);
+    // A cell left open on another line is stored first; refused, the line
+    // waits for the next pass of the Generator.
+    if (!IMRptView_Store_Leave(view, line)) {
+      IMSRpt_Set_Dirty(rpt, true);
+      return;
+    }
     IMSRpt_Delete_Line(rpt, line);
   }
   // The form stored through a buffer of its own, which the column sums do

@@ -46,6 +46,7 @@ cTE *cIMSRE::SRE_New_CellTE(int32_t aLine, int32_t aViewCol, int32_t aStart, int
   const bool editable = te && IMSRE_Can_Edit_Cell(aViewCol, false);
   uint16_t file = 0, fld = 0;
   SRE_Get_Col_FileFldID(aViewCol, &file, &fld);
+  mEditFld = uint32_t(file) << 16 | fld;
   cFld *f = editable && fld && DB ? DB->DB_Get_Fld(file, fld) : nullptr;
   if (f) te->mEInfo.EFilter = IMSRE_Cell_Entry_Kind(f->Fld_Get_DTyp());
   // A field with ready-made values offers them in the kind its setup
@@ -54,6 +55,14 @@ cTE *cIMSRE::SRE_New_CellTE(int32_t aLine, int32_t aViewCol, int32_t aStart, int
   int32_t v[4] = {aLine, aViewCol, editable ? 1 : 0, te ? te->mEInfo.EFilter : 0};
   AppLog_Line_Nums("report cell editor ", 4, v);
   return te;
+}
+
+bool cIMSRE::IMSRE_Edits_Its_Fld() {
+  int32_t line = 0, col = 0;
+  if (SelType != IMSel_Cell || !mTE || !SRE_Get_First_Sel(IMSel_Cell, 1, &line, &col)) return true;
+  uint16_t file = 0, fld = 0;
+  SRE_Get_Col_FileFldID(col, &file, &fld);
+  return (uint32_t(file) << 16 | fld) == mEditFld;
 }
 
 // A value typed into a cell of a special field's subfile lets that field

@@ -3,11 +3,26 @@
 
 #include "bug.h"
 #include "dbsearch.h"
+#include "imdb.h"
 #include "imsrptgen.h"
 
-void IMSRpt_VDate_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, bool aTypeChanged, bool aDeleted) {
+void IMSRpt_Take_FldAlign(cSRpt *aRpt, uint16_t aColID) {
+  ColRec *c = aRpt ? aRpt->SRpt_Get_ColRec(aColID) : nullptr;
+  cIMDB *db = c ? IMDB_Of(aRpt->mDB) : nullptr;
+  if (!db || !c->FileID || !c->FldID || !db->DB_Get_Fld(c->FileID, c->FldID)) return;
+  int16_t code = 0;
+  IMDB_Get_FldAlign(db, c->FileID, c->FldID, &code);   // the field's own when the table has none
+  aRpt->SRpt_Set_Col_Align(aColID, code);
+}
+
+void IMSRpt_VDate_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, bool aTypeChanged, bool aDeleted,
+                      int32_t aFlags) {
   if (!aRpt) return;
   Bug_Str_2Long("VDating: ", aFileID, aFldID);
+  for (int32_t id = 1; !(aFlags & 0x100) && !aDeleted && aRpt->ColTbl && id <= aRpt->ColTbl->mNumLines; ++id) {
+    const ColRec *c = aRpt->SRpt_Get_ColRec(uint16_t(id));
+    if (c && c->FileID == aFileID && c->FldID == aFldID) IMSRpt_Take_FldAlign(aRpt, uint16_t(id));
+  }
   const int32_t search = aRpt->DBSrch ? aRpt->DBSrch->DBSearch_Num_Lines() : 0;
   const int32_t sort = aRpt->mDBSort ? aRpt->mDBSort->DBSort_Num_Lines() : 0;
   if (aRpt->DBSrch) aRpt->DBSrch->DBSearch_Fld_Changed(aFileID, aFldID, 0, aTypeChanged, aDeleted);

@@ -11,10 +11,17 @@
 #include <cstdint>
 
 class cIMSRpt;
+class cSRpt;
 
-// After the framework's own reaction of the columns: the search and the
-// sort forget a deleted field and convert their keys to a retyped one.
-void IMSRpt_VDate_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, bool aTypeChanged, bool aDeleted);
+// The column of a field takes the alignment the document keeps for the
+// field (Field Setup's), else the field's own.
+void IMSRpt_Take_FldAlign(cSRpt *aRpt, uint16_t aColID);
+// After the framework's own reaction of the columns: unless the field was
+// deleted or aFlags has 0x100, its columns take its alignment; the search
+// and the sort forget a deleted field and convert their keys to a retyped
+// one.
+void IMSRpt_VDate_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, bool aTypeChanged, bool aDeleted,
+                      int32_t aFlags);
 // The document's current date changed (aRecalced: stored values changed
 // with it): a report whose Generator is off redraws its open view; then
 // the report is generated when it needs it.

@@ -4,6 +4,8 @@
 
 #include "dbfile.h"
 #include "dbsearch.h"
+#include "fldrpts.h"
+#include "imdb.h"
 #include "imdb_testkit.h"
 #include "imsrereact.h"
 #include "imsrptgen.h"
@@ -109,6 +111,57 @@ TEST(IMSRptReact, ANewDateRedrawsTheDateCellsOfAnOpenView) {
     IMSRpt_CurDate_Changed(d.mRpt, c.mRecalced);
     EXPECT_EQ(view.mDateCells, c.mWant) << c.mGenOff << c.mRecalced << c.mOpen;
     IMSRpt_Remove_View(d.mRpt, &view);
+  }
+}
+
+
+// The alignment chosen for a field in Field Setup reaches the report's
+// columns of that field when the document tells its reports of the change
+// (each step of a sequence, from the alignment table); a column of another
+// field keeps its own, and a change told with flag 0x100 leaves the
+// columns alone.
+TEST(IMSRptReact, AChangedFieldGivesItsColumnsItsAlignment) {
+  ReactDoc d;
+  const uint16_t nameCol = d.mRpt->SRpt_Add_FldCol(kImsrereactItems, kImsrereactName, 0);
+  const uint16_t noteCol = d.mRpt->SRpt_Add_FldCol(kImsrereactItems, kImsrereactNote, 0);
+  ASSERT_TRUE(nameCol && noteCol);
+  const int16_t noteAlign = d.mRpt->SRpt_Get_ColRec(noteCol)->DataTInfo.mHAlign;
+  struct Case {
+    int16_t mAlign;
+    int32_t mFlags;
+    int16_t mWant;
+  } const cases[] = {{1, 0, 1}, {0, 0, 0}, {-1, 0, -1}, {1, 0x100, -1}};
+  for (const Case &c : cases) {
+    IMDB_Set_FldAlign(d.mDB, kImsrereactItems, kImsrereactName, c.mAlign);
+    int16_t table = 0;
+    IMDB_Get_FldAlign(d.mDB, kImsrereactItems, kImsrereactName, &table);
+    ASSERT_EQ(table, c.mAlign);
+    d.mDB->DB_Fld_Deleted(kImsrereactItems, kImsrereactName, FldType_Text, false, false, c.mFlags);
+    EXPECT_EQ(d.mRpt->SRpt_Get_ColRec(nameCol)->DataTInfo.mHAlign, c.mWant) << c.mAlign << " flags " << c.mFlags;
+    EXPECT_EQ(d.mRpt->SRpt_Get_ColRec(noteCol)->DataTInfo.mHAlign, noteAlign) << c.mAlign << " flags " << c.mFlags;
+  }
+}
+
+// A column that Field Setup's Reports page adds takes the alignment the
+// document keeps for the field, in a report with columns (styled like its
+// first) and in one without.
+TEST(IMSRptReact, AColumnFieldSetupAddsTakesTheFieldsAlignment) {
+  ReactDoc d;
+  cIMSRpt *bare = IMSRpt_New(d.mDB, kImsrereactItems);
+  ASSERT_NE(bare, nullptr);
+  d.mRpt->SRpt_Add_FldCol(kImsrereactItems, kImsrereactNote, 0);
+  ASSERT_NE(d.mDB->DB_Get_Fld(kImsrereactItems, kImsrereactName)->Fld_Get_Align(), 1);
+  IMDB_Set_FldAlign(d.mDB, kImsrereactItems, kImsrereactName, 1);
+  cFldRpts p;
+  ASSERT_TRUE(p.FldRpts_Init(d.mDB, kImsrereactItems, kImsrereactName));
+  for (int32_t line = 1; line <= p.FldRpts_Num(); ++line) {
+    if (!p.FldRpts_Ticked(line)) p.FldRpts_Toggle(line);
+  }
+  ASSERT_TRUE(p.FldRpts_OK());
+  for (cIMSRpt *rpt : {d.mRpt, bare}) {
+    uint16_t col = 0;
+    ASSERT_TRUE(rpt->SRpt_Find_ColID(kImsrereactItems, kImsrereactName, &col)) << rpt->mRptID;
+    EXPECT_EQ(rpt->SRpt_Get_ColRec(col)->DataTInfo.mHAlign, 1) << rpt->mRptID;
   }
 }
 

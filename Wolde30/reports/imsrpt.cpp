@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "db.h"
+#include "dbfile.h"
+#include "imfld.h"
 #include "imhdrftr.h"
 #include "strlist.h"
 #include "watch.h"
@@ -182,4 +184,20 @@ void IMSRpt_Make_BarDefTbl(cIMSRpt *aRpt) {
 void IMSRpt_Disp_BarDefTbl(cIMSRpt *aRpt) {
   Disp_Obj(aRpt->BarDefTbl);
   aRpt->BarDefTbl = nullptr;
+}
+
+// The owner is named as the field's full name names it: not for the main
+// file's fields, nor for a list whose subfield stands for the list.
+void cIMSRpt::SRpt_Get_Col_Title(uint16_t aColID, cStr *aOut) {
+  cSRpt::SRpt_Get_Col_Title(aColID, aOut);
+  ColRec *c = SRpt_Get_ColRec(aColID);
+  cFld *fld = c && c->UseFldName && SubfldTitles && mDB ? SRpt_Get_ColID_Fld(aColID) : nullptr;
+  if (!fld || !fld->mFile || fld->mFile->mFileID == mDB->DB_Get_MainFileID()) return;
+  cIMOneToManyFld *owner = IMDB_Get_OneToMany_OwnerFld(mDB, fld->mFile->mFileID);
+  if (!owner || owner->OneToManyFld_Edit_Thru_SubFld()) return;
+  cStr title;
+  title.Str_Set(&owner->mName);
+  title.Str_Append_CStr("\r");
+  title.Str_Append(aOut);
+  aOut->Str_Set(&title);
 }

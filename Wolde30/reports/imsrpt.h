@@ -90,6 +90,9 @@ class cIMSRpt : public cSRpt {
   // in the list's order (IMSRpt_Get_NumSubLines); other linked columns are
   // the framework's.
   int32_t SRpt_Get_Col_RecID(int32_t aLine, uint16_t aColID, cVLT *aList) override;
+  // A column of a special field's subfield is titled with the field's name,
+  // a carriage return and its own title while SubfldTitles is set.
+  void SRpt_Get_Col_Title(uint16_t aColID, cStr *aOut) override;
   // The application's line buffer (imsrptlrbf.h).
   cSRptLRBf *SRpt_New_LRBf(uint16_t aFileID) override;
   // Storage for the print object a stored report brings along.

@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "appl.h"
+#include "dbfile.h"
+#include "imdb.h"
 #include "imdb_testkit.h"
 #include "imhdrftr.h"
 #include "printobj.h"
@@ -497,6 +499,41 @@ TEST(IMSRpt, ReadBackInsideADocumentByItsTag) {
     Disp_Obj(third);
     Disp_Obj(back);
   }
+}
+}  // namespace
+
+namespace {
+// A column of a special field's subfield is titled with the field's name
+// above the subfield's ("Subfield and Main Field Names", the default) or
+// with the subfield's alone; a column of the base file keeps its name.
+TEST(IMSRpt, SubfieldColumnTitlesNameTheirField) {
+  DBDocState state;
+  cStr docName("Titles"), items("Items"), title("Title"), client("Client");
+  cIMDB *db = IMDB_New(&docName, nullptr);
+  ASSERT_NE(db, nullptr);
+  db->DB_Add_File(0, new cDBFile, &items, true, true);
+  db->DB_Add_Fld(1, db->DB_New_Fld(FldType_Text), &title, true, true);
+  cIMOneToManyFld *contact = IMDB_Add_Special_Fld(db, 1, IMFldType_Contact, &client);
+  ASSERT_NE(contact, nullptr);
+  cIMSRpt *rpt = IMSRpt_New(db, 1);
+  ASSERT_NE(rpt, nullptr);
+  const uint16_t titleCol = rpt->SRpt_Add_FldCol(1, 1, 0);
+  const uint16_t cityCol = rpt->SRpt_Add_FldCol(contact->mChildFileID, Contact_City, 0);
+  ASSERT_TRUE(titleCol && cityCol);
+  EXPECT_EQ(rpt->SubfldTitles, 1);   // a new report names the main field
+  struct Case {
+    uint8_t mBoth;
+    const char *mCity;
+  } cases[] = {{1, "Client\rCity"}, {0, "City"}};
+  for (const Case &c : cases) {
+    rpt->SubfldTitles = c.mBoth;
+    cStr got;
+    rpt->SRpt_Get_Col_Title(cityCol, &got);
+    EXPECT_EQ(Text_Of(got), c.mCity) << "SubfldTitles " << int(c.mBoth);
+    rpt->SRpt_Get_Col_Title(titleCol, &got);
+    EXPECT_EQ(Text_Of(got), "Title") << "SubfldTitles " << int(c.mBoth);
+  }
+  Disp_Obj(db);
 }
 }  // namespace
 

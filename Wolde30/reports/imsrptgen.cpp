@@ -68,6 +68,14 @@ bool IMSRpt_Leave_SREs(cIMSRpt *aRpt, int16_t aMode) {
   return true;
 }
 
+bool IMRptView_Store_Leave(cIMRptView *aView, int32_t aGone) {
+  if (!aView) return true;
+  int32_t line = 0, col = 0;
+  const bool gone = aGone > 0 && aView->IMRptView_Get_SelType() == IMSel_Cell &&
+                    aView->IMRptView_Get_Sel(1, &line, &col) && line == aGone;
+  return aView->IMRptView_Leave(gone ? 0 : 2);
+}
+
 // ---- regeneration -------------------------------------------------------------------------------
 
 void IMSRpt_Set_Dirty(cIMSRpt *aRpt, bool aDirty) {
@@ -102,9 +110,14 @@ bool Gen_On(cIMSRpt *aRpt, int16_t aLayout, int16_t aRedraw) {
   return true;
 }
 
-void Imsrptgen_Gen_Off(cIMSRpt *aRpt, bool aForce) {
+// Typing left open in a view is stored first, as with the Generator on; a
+// view that refuses it stops the pass and the report stays dirty.
+bool Imsrptgen_Gen_Off(cIMSRpt *aRpt, bool aForce) {
   cIMSelSave *save = IMSelSave_New(aRpt, nullptr);
-  IMSRpt_Leave_SREs(aRpt, 0);
+  if (!IMSRpt_Leave_SREs(aRpt, 2)) {
+    Disp_Obj(save);
+    return false;
+  }
   int32_t first = IMSRpt_VDate_Deleted_Recs(aRpt);
   if (aForce) first = 1;
   if (first > 0) aRpt->SRpt_Lines_Changed_From(first);
@@ -113,6 +126,7 @@ void Imsrptgen_Gen_Off(cIMSRpt *aRpt, bool aForce) {
   aRpt->SRpt_Update_SREs(0, 2);
   IMSelSave_Restore(save, true);
   IMSRpt_Set_Dirty(aRpt, false);
+  return true;
 }
 
 }  // namespace
@@ -128,8 +142,8 @@ void IMSRpt_Gen_IfNecessary(cIMSRpt *aRpt, int16_t aLayout, int16_t aRedraw, boo
   view->IMRptView_Commit_Form();
   if (!(aRpt->GenFlags & GenOff)) {
     if (!Gen_On(aRpt, aLayout, aRedraw)) return;
-  } else {
-    Imsrptgen_Gen_Off(aRpt, aForce);
+  } else if (!Imsrptgen_Gen_Off(aRpt, aForce)) {
+    return;
   }
   IMGen_VDate_Palettes();
 }

@@ -106,6 +106,11 @@ void IMSRpt_Remove_View(cIMSRpt *aRpt, cIMRptView *aView);
 // Every view ends its editing (0), is asked (1) or asked and ended (2);
 // false at the first refusal.
 bool IMSRpt_Leave_SREs(cIMSRpt *aRpt, int16_t aMode);
+// The view's editing ends before a record's line changes: what was typed is
+// stored (asked and ended), but a cell of line aGone, whose record was
+// deleted, is only ended (its typing would bring the record back); false
+// when the view refuses. No view: true.
+bool IMRptView_Store_Leave(cIMRptView *aView, int32_t aGone);
 
 // ---- regeneration ----
 void IMSRpt_Set_Dirty(cIMSRpt *aRpt, bool aDirty);
@@ -132,6 +137,9 @@ int16_t IMSRpt_Delete_Line(cIMSRpt *aRpt, int32_t aLine);
 int32_t IMSRpt_Place_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID, int32_t aOldLine, int16_t aHth);
 // The display line of the RecID from aFirst on, or nil long.
 int32_t IMSRpt_Get_RecDisLNum(cIMSRpt *aRpt, uint16_t aRecID, int32_t aFirst);
+// The record's line after a change: the view's editing is stored and ended
+// first; when the view refuses, nothing moves, the report is marked for
+// generation and the answer is the record's present line (0 for none).
 int32_t IMSRpt_Update_Single_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID, bool aRemoved);
 // As IMSRpt_Update_Single_Rec for a record the caller knows is on none of
 // the report's lines, without looking for one through them all.

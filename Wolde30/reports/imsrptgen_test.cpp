@@ -507,6 +507,59 @@ TEST(IMSRptGen, AViewThatRefusesToLeaveStopsTheGeneration) {
   EXPECT_EQ(d.Lines(), Imsrptgen_Model_Order(d, false, true));
 }
 
+// What a view holds typed is stored before the lines change under it, with
+// the Generator off as with it on, and before a record stored elsewhere
+// moves: a view that refuses keeps every line where it was and the report
+// dirty; once it lets go, the next pass does what was put off. A cell on
+// the line of a record deleted elsewhere is only ended: storing it would
+// bring the record back.
+TEST(IMSRptGen, AViewThatRefusesToLeaveKeepsTheLinesOffAndForAMovedRecord) {
+  GenDoc d;
+  Fill_Random(d, 50, 5);
+  d.Sort();
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  IMSRpt_Set_Generator(d.mRpt, false);
+  std::vector<uint16_t> list = d.Lines();
+  ASSERT_GT(list.size(), 10u);
+  d.Delete(list[2]);
+  d.mView.mRefuse = true;
+  IMSRpt_Regenerate(d.mRpt);
+  EXPECT_EQ(d.Lines(), list) << "Generator off";
+  EXPECT_TRUE(d.mRpt->GenFlags & NeedsGen);
+  d.mView.mRefuse = false;
+  IMSRpt_Gen_IfNecessary(d.mRpt, 1, 2, false);
+  list.erase(list.begin() + 2);
+  EXPECT_EQ(d.Lines(), list);
+  EXPECT_FALSE(d.mRpt->GenFlags & NeedsGen);
+
+  IMSRpt_Set_Generator(d.mRpt, true);
+  list = d.Lines();
+  const int32_t at = int32_t(list.size() / 2);
+  const uint16_t rec = list[size_t(at - 1)];
+  ModelRec *m = d.Find(rec);
+  m->mName = "Item  7";   // before every "Item nn"
+  d.Put(rec, *m);
+  d.mView.mRefuse = true;
+  EXPECT_EQ(IMSRpt_Update_Single_Rec(d.mRpt, &d.mView, rec, false), at);
+  EXPECT_EQ(d.Lines(), list) << "a moved record";
+  EXPECT_TRUE(d.mRpt->GenFlags & NeedsGen);
+  d.mView.mRefuse = false;
+  IMSRpt_Gen_IfNecessary(d.mRpt, 1, 2, false);
+  EXPECT_EQ(d.mRpt->SRpt_Get_RecID(1), rec);
+
+  // the cell being typed into is on the deleted record's line
+  list = d.Lines();
+  const uint16_t gone = list[4];
+  d.Delete(gone);
+  d.mView.mRefuse = true;
+  d.mView.Clear();
+  d.mView.IMRptView_Add_Sel(IMSel_Cell, 5, 1);
+  EXPECT_EQ(IMSRpt_Update_Single_Rec(d.mRpt, &d.mView, gone, true), 0);
+  list.erase(list.begin() + 4);
+  EXPECT_EQ(d.Lines(), list) << "the deleted record's own cell";
+}
+
 TEST(IMSRptGen, GeneratorOffKeepsTheListDropsDeletedAndWaitsForNewRecords) {
   GenDoc d;
   Fill_Random(d, 40, 9);

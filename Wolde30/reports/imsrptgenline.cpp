@@ -143,7 +143,12 @@ namespace {
 
 int32_t Update_From(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID, bool aRemoved, int32_t aOld) {
   Bug_Str_Long("* OldDisLNum = ", aOld);
-  if (aView) aView->IMRptView_Leave(0);
+  // A cell of the view left open behind the form is stored first; when the
+  // view refuses it the line stays where it is for the next generation.
+  if (!IMRptView_Store_Leave(aView, aRemoved ? aOld : 0)) {
+    IMSRpt_Set_Dirty(aRpt, true);
+    return aOld;
+  }
   int16_t h = NilShort;
   if (aOld > 0) h = IMSRpt_Delete_Line(aRpt, aOld);
   int32_t now = 0;

@@ -124,6 +124,8 @@ bool cRptSetup::Check_All() {
 
 bool cRptSetup::RptSetup_Apply() {
   if (!Check_All()) return false;
+  // Typing left open in the report is stored before its columns change.
+  if (mRpt && !IMSRpt_Leave_SREs(mRpt, 1)) return false;
   if (!mRpt) {
     mRpt = IMSRpt_New(mDB, mLayout.mBaseFileID);
     if (!mRpt) {
