@@ -4,8 +4,17 @@
 #include <initializer_list>
 
 #include "rwbf.h"
+#include "srpt.h"
 
 cImpExpPrefs *ImpExpPrefs_New() { return static_cast<cImpExpPrefs *>(Obj_Finish_New(new cImpExpPrefs)); }
+
+void ImpExp_Heading_Line(cSRpt *aRpt, int32_t aPos, cStr *aOut) {
+  aRpt->SRpt_Get_DisCol_Title(aPos, aOut);
+  for (int32_t i = 0; i < aOut->mLen; ++i) {
+    const UniChar c = aOut->Str_Get_Char(i);
+    if (c == 13 || c == 10) aOut->Str_Set_Char(i, ' ');
+  }
+}
 
 void cImpExpPrefs::Obj_Dispose() {
   Disp_Obj(File);

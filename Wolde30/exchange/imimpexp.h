@@ -47,3 +47,10 @@ class cImpExpPrefs : public cObj {
 };
 
 cImpExpPrefs *ImpExpPrefs_New();
+
+class cSRpt;
+// The heading of the report column at display position aPos as one line of
+// text: its line ends as blanks. Export writes headings so, and import
+// matches names against them so, that a heading of two lines (a subfield's
+// "Client" over "City") finds its column again.
+void ImpExp_Heading_Line(cSRpt *aRpt, int32_t aPos, cStr *aOut);

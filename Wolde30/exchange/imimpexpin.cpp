@@ -83,6 +83,7 @@ void cImpExpRun::ImpExp_Read_Line(std::vector<std::u16string> *aNames) {
 // Each name is compared with the report's column headings in display
 // order, ordinally over its first 255 characters; the first equal one
 // gives the column's field, none gives (0, 0) and the column is dropped.
+// A heading is compared as the export writes it, on one line.
 void cImpExpRun::ImpExp_Build_ColNameTbl() {
   std::vector<std::u16string> names;
   ImpExp_Read_Line(&names);
@@ -94,7 +95,7 @@ void cImpExpRun::ImpExp_Build_ColNameTbl() {
     std::u16string key = name.substr(0, 255);
     std::pair<uint16_t, uint16_t> fld{0, 0};
     for (int32_t p = 1; p <= mRpt->SRpt_Num_DisCols(); ++p) {
-      mRpt->SRpt_Get_DisCol_Title(p, &title);
+      ImpExp_Heading_Line(mRpt, p, &title);
       if (Imimpexpin_Text_Of(title).substr(0, 255) != key) continue;
       mRpt->SRpt_Get_Col_FileFldID(p, &fld.first, &fld.second);
       break;

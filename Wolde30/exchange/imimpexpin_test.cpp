@@ -361,6 +361,44 @@ TEST(ImpExpIn, TheProgramsOwnExportReadsBackUnchanged) {
   }
 }
 
+// Headings written by the export find their columns again when names are
+// matched, those of two lines too (a contact's subfield, under the contact
+// field's name), with the subfield titles on and off.
+TEST(ImpExpIn, ExportedHeadingsMatchTheirColumnsOnImport) {
+  for (uint8_t twoLines : {1, 0}) {
+    ExportDoc d(true, false);
+    cStr client("Client");
+    cIMOneToManyFld *contact = IMDB_Add_Special_Fld(d.mDB, kImpExpItems, IMFldType_Contact, &client);
+    ASSERT_NE(contact, nullptr);
+    d.mRpt->SRpt_Add_FldCol(contact->mChildFileID, 2, 0);
+    d.mRpt->SubfldTitles = twoLines;
+    IMSRpt_Regenerate(d.mRpt);
+    cStr heading;
+    d.mRpt->SRpt_Get_DisCol_Title(3, &heading);
+    EXPECT_EQ(Text_Of(heading).find('\r') != std::string::npos, twoLines == 1) << Text_Of(heading);
+    d.mPrefs->ExpColNames = 1;
+    d.mPrefs->ExpSeparator = 1;
+    cStr text;
+    ASSERT_TRUE(ImpExp_Build_Export(d.mPrefs, d.mRpt, &text));
+    std::vector<uint8_t> bytes;
+    ImpExp_Out_Bytes(text, false, &bytes, nullptr);
+    d.mPrefs->ImpSeparator = 1;
+    d.mPrefs->ImpFirstItem = 1;
+    d.mPrefs->MatchFldNames = 1;
+    cImpExpRun run(d.mPrefs, d.mRpt, &d.mView);
+    run.ImpExp_Set_Bytes(bytes.data(), int32_t(bytes.size()));
+    run.ImpExp_Build_ColNameTbl();
+    ASSERT_EQ(run.ImpExp_Num_Cols(), 3);
+    for (int32_t c = 1; c <= 3; ++c) {
+      uint16_t file = 0, fld = 0, wantFile = 0, wantFld = 0;
+      run.ImpExp_Get_Col_Fld(c, &file, &fld);
+      d.mRpt->SRpt_Get_Col_FileFldID(c, &wantFile, &wantFld);
+      EXPECT_EQ(file, wantFile) << c << " " << int(twoLines);
+      EXPECT_EQ(fld, wantFld) << c << " " << int(twoLines);
+    }
+  }
+}
+
 // A file with a field of each kind a column can show, for the direct store
 // of new records: with defaults (a text, a serial number) or none, and
 // with records imported before (through the record buffer) or none.

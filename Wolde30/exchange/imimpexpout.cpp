@@ -49,15 +49,10 @@ class cExportWriter {
     mSep = mPrefs->ExpSeparator == 2 ? ',' : '\t';
   }
 
-  // A heading is one line of the text: its line ends go out as blanks.
   void Headings() {
     cStr title;
     for (int32_t p = 1; p <= Cols(); ++p) {
-      mRpt->SRpt_Get_DisCol_Title(p, &title);
-      for (int32_t i = 0; i < title.mLen; ++i) {
-        const UniChar c = title.Str_Get_Char(i);
-        if (c == 13 || c == 10) title.Str_Set_Char(i, ' ');
-      }
+      ImpExp_Heading_Line(mRpt, p, &title);
       Field(title);
       Separator(p);
     }
