@@ -153,21 +153,39 @@ int32_t Gr_DIB_Row_Bytes(int32_t aWidth, int32_t aBits) {
   return bytes > size_t(MaxLong) ? 0 : static_cast<int32_t>(bytes);
 }
 
+namespace {
+constexpr uint32_t kDibPlain = 0, kDibFields = 3, kDibCoreHeader = 40, kDibMaskedHeader = 52;
+
+// Bytes of the three bit-field masks that follow the header: a 40-byte
+// header keeps them after it, the longer ones inside. Run-length rows and
+// embedded streams are refused: the system reads them up to the
+// size-image field, which nothing ties to the block.
+int32_t Dib_Mask_Bytes(uint32_t aComp, uint32_t aHdr, uint16_t aBits) {
+  if (aComp == kDibPlain) return 0;
+  if (aComp != kDibFields || (aBits != 16 && aBits != 32)) return -1;
+  if (aHdr == kDibCoreHeader) return 12;
+  return aHdr >= kDibMaskedHeader ? 0 : -1;
+}
+}  // namespace
+
 int32_t Gr_DIB_Header_Size(const uint8_t *aDib, int32_t aSize) {
   if (!aDib || aSize < 40) return -1;
   ByteRdr rdr(aDib, size_t(aSize), Byte_Little);
   uint32_t hdr = rdr.Get_U32();
   int32_t width = rdr.Get_I32(), height = rdr.Get_I32();
   uint16_t planes = rdr.Get_U16(), bits = rdr.Get_U16();
-  rdr.Skip(16);
+  uint32_t comp = rdr.Get_U32();
+  rdr.Skip(12);
   uint32_t used = rdr.Get_U32();
   if (hdr < 40 || hdr > uint32_t(aSize) || width <= 0 || height == 0 || height == INT32_MIN || planes != 1)
     return -1;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return -1;
+  int32_t masks = Dib_Mask_Bytes(comp, hdr, bits);
+  if (masks < 0) return -1;
   uint32_t maxColours = bits < 24 ? (1u << (bits < 16 ? bits : 8)) : 256;
   if (used > maxColours) return -1;
   uint32_t colours = used ? used : (bits < 16 ? (1u << bits) : 0);
-  size_t rows = 0, offset = hdr + size_t(colours) * 4, total = 0;
+  size_t rows = 0, offset = hdr + size_t(masks) + size_t(colours) * 4, total = 0;
   int32_t rowBytes = Gr_DIB_Row_Bytes(width, bits);
   int32_t lines = height < 0 ? -height : height;
   if (rowBytes == 0 || !Chk_Mul_Size(size_t(rowBytes), size_t(lines), &rows) ||
