@@ -357,6 +357,16 @@ TEST(GrGeom, MetafileRecordsMustHoldWhatTheirCountsSay) {
        Emf_With({84, 80, 0, 0, 50, 50, 1, 0, 0, 0, 0, 2, 76, 0, 0, 0, 50, 50, 0, 0x620061}), true},
       {"text whose spacing lies past the record",
        Emf_With({84, 80, 0, 0, 50, 50, 1, 0, 0, 0, 0, 2, 76, 0, 0, 0, 50, 50, 4000, 0x620061}), false},
+      {"region fill of one rectangle",
+       Emf_With({71, 80, 0, 0, 50, 50, 48, 0x80000000, 32, 1, 1, 16, 0, 0, 50, 50, 0, 0, 50, 50}), true},
+      {"region fill whose data lies past the record",
+       Emf_With({71, 64, 0, 0, 50, 50, 0x100000, 0x80000000, 32, 1, 0x10000, 0, 0, 0, 50, 50}), false},
+      {"region fill of more rectangles than its data holds",
+       Emf_With({71, 64, 0, 0, 50, 50, 32, 0x80000000, 32, 1, 0x10000, 0, 0, 0, 50, 50}), false},
+      {"region paint of more rectangles than its data holds",
+       Emf_With({74, 60, 0, 0, 50, 50, 32, 32, 1, 0x10000, 0, 0, 0, 50, 50}), false},
+      {"clip region whose data lies past the record", Emf_With({75, 48, 0x100000, 5, 32, 1, 0, 0, 0, 0, 0, 0}),
+       false},
   };
   for (const EmfCase &c : emf) EXPECT_EQ(Gr_EMF_Bits_Valid(c.bits.data(), int32_t(c.bits.size())), c.valid) << c.what;
 }
