@@ -240,8 +240,31 @@ bool Emf_Text_Fits(const uint8_t *aRec, uint32_t aBytes, uint64_t aAt, uint32_t 
          (atSpacing == 0 || uint64_t(atSpacing) + spacing <= aBytes);
 }
 
+// Region data at aAt of an enhanced metafile record, aData bytes long: inside
+// the record, and holding the rectangles its header counts.
+bool Emf_Region_Fits(const uint8_t *aRec, uint32_t aBytes, uint64_t aAt, uint32_t aData) {
+  constexpr uint32_t kRegionHead = 32;
+  if (aData < kRegionHead || aAt + aData > aBytes) return false;
+  ByteRdr r(aRec, aBytes, Byte_Little);
+  r.Seek(size_t(aAt) + 8);
+  return kRegionHead + 16 * uint64_t(r.Get_U32()) <= aData;
+}
+
+// Where a region record of aType keeps its data size and its data. A clip
+// region without data resets the clip.
+bool Emf_Region_Record(const uint8_t *aRec, uint32_t aBytes, uint32_t aType) {
+  constexpr uint32_t kSelectClip = 75;
+  ByteRdr r(aRec, aBytes, Byte_Little);
+  r.Seek(aType == kSelectClip ? 8 : 24);
+  uint32_t data = r.Get_U32();
+  if (r.Failed()) return false;
+  if (aType == kSelectClip && data == 0) return true;
+  uint64_t at = aType == kSelectClip ? 16 : aType == 71 ? 32 : aType == 72 ? 40 : 28;
+  return Emf_Region_Fits(aRec, aBytes, at, data);
+}
+
 // The same for an enhanced metafile record of aType: point lists, lists of
-// polygons and text.
+// polygons, text and regions.
 bool Emf_Counts_Fit(const uint8_t *aRec, uint32_t aBytes, uint32_t aType) {
   ByteRdr r(aRec, aBytes, Byte_Little);
   r.Seek(24);
@@ -261,6 +284,7 @@ bool Emf_Counts_Fit(const uint8_t *aRec, uint32_t aBytes, uint32_t aType) {
       break;
     }
     case 83: case 84: return Emf_Text_Fits(aRec, aBytes, 36, aType == 84 ? 2 : 1);
+    case 71: case 72: case 73: case 74: case 75: return Emf_Region_Record(aRec, aBytes, aType);
     case 96: case 97: {   // several texts
       r.Seek(36);
       uint32_t texts = r.Get_U32();

@@ -55,7 +55,7 @@ int32_t Gr_DIB_Row_Bytes(int32_t aWidth, int32_t aBits);
 // each lie within the size the header gives, up to the end record) or a
 // whole enhanced metafile (its header with its signature, then records of
 // at least 8 bytes, 4-aligned, within its byte count, up to the end record).
-// Records of points, polygons and text must hold as many as their counts
-// say: the system plays them by the counts.
+// Records of points, polygons, text and regions must hold as many as their
+// counts say: the system plays them by the counts.
 bool Gr_WMF_Bits_Valid(const uint8_t *aBits, int32_t aSize);
 bool Gr_EMF_Bits_Valid(const uint8_t *aBits, int32_t aSize);

@@ -365,6 +365,7 @@ TEST(GrGeom, MetafileRecordsMustHoldWhatTheirCountsSay) {
        Emf_With({71, 64, 0, 0, 50, 50, 32, 0x80000000, 32, 1, 0x10000, 0, 0, 0, 50, 50}), false},
       {"region paint of more rectangles than its data holds",
        Emf_With({74, 60, 0, 0, 50, 50, 32, 32, 1, 0x10000, 0, 0, 0, 50, 50}), false},
+      {"clip region reset: no data", Emf_With({75, 16, 0, 5}), true},
       {"clip region whose data lies past the record", Emf_With({75, 48, 0x100000, 5, 32, 1, 0, 0, 0, 0, 0, 0}),
        false},
   };
