@@ -153,21 +153,39 @@ int32_t Gr_DIB_Row_Bytes(int32_t aWidth, int32_t aBits) {
   return bytes > size_t(MaxLong) ? 0 : static_cast<int32_t>(bytes);
 }
 
+namespace {
+constexpr uint32_t kDibPlain = 0, kDibFields = 3, kDibCoreHeader = 40, kDibMaskedHeader = 52;
+
+// Bytes of the three bit-field masks that follow the header: a 40-byte
+// header keeps them after it, the longer ones inside. Run-length rows and
+// embedded streams are refused: the system reads them up to the
+// size-image field, which nothing ties to the block.
+int32_t Dib_Mask_Bytes(uint32_t aComp, uint32_t aHdr, uint16_t aBits) {
+  if (aComp == kDibPlain) return 0;
+  if (aComp != kDibFields || (aBits != 16 && aBits != 32)) return -1;
+  if (aHdr == kDibCoreHeader) return 12;
+  return aHdr >= kDibMaskedHeader ? 0 : -1;
+}
+}  // namespace
+
 int32_t Gr_DIB_Header_Size(const uint8_t *aDib, int32_t aSize) {
   if (!aDib || aSize < 40) return -1;
   ByteRdr rdr(aDib, size_t(aSize), Byte_Little);
   uint32_t hdr = rdr.Get_U32();
   int32_t width = rdr.Get_I32(), height = rdr.Get_I32();
   uint16_t planes = rdr.Get_U16(), bits = rdr.Get_U16();
-  rdr.Skip(16);
+  uint32_t comp = rdr.Get_U32();
+  rdr.Skip(12);
   uint32_t used = rdr.Get_U32();
   if (hdr < 40 || hdr > uint32_t(aSize) || width <= 0 || height == 0 || height == INT32_MIN || planes != 1)
     return -1;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return -1;
+  int32_t masks = Dib_Mask_Bytes(comp, hdr, bits);
+  if (masks < 0) return -1;
   uint32_t maxColours = bits < 24 ? (1u << (bits < 16 ? bits : 8)) : 256;
   if (used > maxColours) return -1;
   uint32_t colours = used ? used : (bits < 16 ? (1u << bits) : 0);
-  size_t rows = 0, offset = hdr + size_t(colours) * 4, total = 0;
+  size_t rows = 0, offset = hdr + size_t(masks) + size_t(colours) * 4, total = 0;
   int32_t rowBytes = Gr_DIB_Row_Bytes(width, bits);
   int32_t lines = height < 0 ? -height : height;
   if (rowBytes == 0 || !Chk_Mul_Size(size_t(rowBytes), size_t(lines), &rows) ||
@@ -175,6 +193,117 @@ int32_t Gr_DIB_Header_Size(const uint8_t *aDib, int32_t aSize) {
     return -1;
   return static_cast<int32_t>(offset);
 }
+
+namespace {
+// Whether a Windows metafile record (aBytes from its start) holds the
+// points and characters its counts name. The system plays these records by
+// their counts, not their sizes.
+bool Wmf_Counts_Fit(const uint8_t *aRec, size_t aBytes, uint16_t aFunction) {
+  constexpr uint16_t kPolygon = 0x0324, kPolyline = 0x0325, kPolyPolygon = 0x0538, kTextOut = 0x0521,
+                     kExtTextOut = 0x0A32, kClipOrOpaque = 0x0006;
+  ByteRdr r(aRec, aBytes, Byte_Little);
+  r.Seek(6);
+  size_t words = 0;   // of parameters the counts need
+  switch (aFunction) {
+    case kPolygon: case kPolyline: words = 1 + 2 * size_t(r.Get_U16()); break;
+    case kPolyPolygon: {
+      uint16_t polys = r.Get_U16();
+      words = 1 + size_t(polys);
+      for (uint16_t i = 0; i < polys && !r.Failed(); ++i) words += 2 * size_t(r.Get_U16());
+      break;
+    }
+    case kTextOut: words = 3 + (size_t(r.Get_U16()) + 1) / 2; break;
+    case kExtTextOut: {
+      r.Skip(4);
+      uint16_t chars = r.Get_U16(), options = r.Get_U16();
+      words = 4 + ((options & kClipOrOpaque) ? 4 : 0) + (size_t(chars) + 1) / 2;
+      break;
+    }
+    default: return true;
+  }
+  return !r.Failed() && 6 + 2 * words <= aBytes;
+}
+
+// An EMRTEXT at aAt of an enhanced metafile record: its characters and
+// their spacing inside the record.
+bool Emf_Text_Fits(const uint8_t *aRec, uint32_t aBytes, uint64_t aAt, uint32_t aCharBytes) {
+  constexpr uint32_t kSpacingPairs = 0x2000;
+  if (aAt + 40 > aBytes) return false;
+  ByteRdr r(aRec, aBytes, Byte_Little);
+  r.Seek(size_t(aAt) + 8);
+  uint32_t chars = r.Get_U32(), atString = r.Get_U32(), options = r.Get_U32();
+  r.Skip(16);
+  uint32_t atSpacing = r.Get_U32();
+  if (chars == 0) return true;
+  uint64_t spacing = uint64_t(chars) * ((options & kSpacingPairs) ? 8 : 4);
+  return uint64_t(atString) + uint64_t(chars) * aCharBytes <= aBytes &&
+         (atSpacing == 0 || uint64_t(atSpacing) + spacing <= aBytes);
+}
+
+// Region data at aAt of an enhanced metafile record, aData bytes long: inside
+// the record, and holding the rectangles its header counts.
+bool Emf_Region_Fits(const uint8_t *aRec, uint32_t aBytes, uint64_t aAt, uint32_t aData) {
+  constexpr uint32_t kRegionHead = 32;
+  if (aData < kRegionHead || aAt + aData > aBytes) return false;
+  ByteRdr r(aRec, aBytes, Byte_Little);
+  r.Seek(size_t(aAt) + 8);
+  return kRegionHead + 16 * uint64_t(r.Get_U32()) <= aData;
+}
+
+// Where a region record of aType keeps its data size and its data. A clip
+// region without data resets the clip.
+bool Emf_Region_Record(const uint8_t *aRec, uint32_t aBytes, uint32_t aType) {
+  constexpr uint32_t kSelectClip = 75;
+  ByteRdr r(aRec, aBytes, Byte_Little);
+  r.Seek(aType == kSelectClip ? 8 : 24);
+  uint32_t data = r.Get_U32();
+  if (r.Failed()) return false;
+  if (aType == kSelectClip && data == 0) return true;
+  uint64_t at = aType == kSelectClip ? 16 : aType == 71 ? 32 : aType == 72 ? 40 : 28;
+  return Emf_Region_Fits(aRec, aBytes, at, data);
+}
+
+// The same for an enhanced metafile record of aType: point lists, lists of
+// polygons, text and regions.
+bool Emf_Counts_Fit(const uint8_t *aRec, uint32_t aBytes, uint32_t aType) {
+  ByteRdr r(aRec, aBytes, Byte_Little);
+  r.Seek(24);
+  uint64_t need = 0;
+  switch (aType) {
+    case 2: case 3: case 4: case 5: case 6: need = 28 + 8 * uint64_t(r.Get_U32()); break;   // 32-bit points
+    case 85: case 86: case 87: case 88: case 89: need = 28 + 4 * uint64_t(r.Get_U32()); break;   // 16-bit
+    case 56: need = 28 + 9 * uint64_t(r.Get_U32()); break;    // points and their kinds
+    case 92: need = 28 + 5 * uint64_t(r.Get_U32()); break;
+    case 7: case 8: case 90: case 91: {   // polygons: their point counts, then the points
+      uint32_t polys = r.Get_U32(), points = r.Get_U32();
+      need = 32 + 4 * uint64_t(polys) + (aType < 90 ? 8 : 4) * uint64_t(points);
+      if (need > aBytes) return false;
+      uint64_t sum = 0;
+      for (uint32_t i = 0; i < polys; ++i) sum += r.Get_U32();
+      if (sum > points) return false;
+      break;
+    }
+    case 83: case 84: return Emf_Text_Fits(aRec, aBytes, 36, aType == 84 ? 2 : 1);
+    case 71: case 72: case 73: case 74: case 75: return Emf_Region_Record(aRec, aBytes, aType);
+    case 96: case 97: {   // several texts
+      r.Seek(36);
+      uint32_t texts = r.Get_U32();
+      if (40 + 40 * uint64_t(texts) > aBytes) return false;
+      for (uint32_t i = 0; i < texts; ++i)
+        if (!Emf_Text_Fits(aRec, aBytes, 40 + 40 * uint64_t(i), aType == 97 ? 2 : 1)) return false;
+      return true;
+    }
+    case 108: {   // small text: a clip rectangle unless told none, then 1- or 2-byte characters
+      r.Seek(16);
+      uint32_t chars = r.Get_U32(), options = r.Get_U32();
+      need = 36 + ((options & 0x100) ? 0 : 16) + uint64_t(chars) * ((options & 0x200) ? 1 : 2);
+      break;
+    }
+    default: return true;
+  }
+  return !r.Failed() && need <= aBytes;
+}
+}  // namespace
 
 bool Gr_WMF_Bits_Valid(const uint8_t *aBits, int32_t aSize) {
   constexpr size_t kHead = 18;
@@ -194,6 +323,7 @@ bool Gr_WMF_Bits_Valid(const uint8_t *aBits, int32_t aSize) {
     uint16_t function = recs.Get_U16();
     if (recWords < 3 || !Chk_Mul_Size(recWords, 2, &bytes) || !Chk_Range(at, bytes, total)) return false;
     if (function == 0) return true;   // the end record
+    if (!Wmf_Counts_Fit(aBits + at, bytes, function)) return false;
     recs.Seek(at + bytes);
   }
   return false;
@@ -217,6 +347,7 @@ bool Gr_EMF_Bits_Valid(const uint8_t *aBits, int32_t aSize) {
     uint32_t recType = recs.Get_U32(), bytes = recs.Get_U32();
     if (bytes < 8 || bytes % 4 || !Chk_Range(at, bytes, total)) return false;
     if (recType == kEndType) return true;
+    if (!Emf_Counts_Fit(aBits + at, bytes, recType)) return false;
     recs.Seek(at + bytes);
   }
   return false;

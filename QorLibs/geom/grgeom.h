@@ -41,9 +41,12 @@ int16_t Gr_Calc_Icon_Rect(const Rect &aRect, int16_t aAlign, int16_t aSize, Rect
 // XOR of the first ten 16-bit words of a 22-byte placeable header.
 uint16_t Gr_Placeable_Checksum(const uint8_t *aHeader);
 
-// The offset of the rows of a packed DIB (header size plus colour table),
-// or -1 when the block is too short for its header, its colour table or
-// its rows, or names a size, depth or colour count no DIB has.
+// The offset of the rows of a packed DIB (header size, the bit-field masks
+// a 40-byte header is followed by, and the colour table), or -1 when the
+// block is too short for its header, masks, colour table or rows, names a
+// size, depth or colour count no DIB has, or is compressed other than by
+// bit fields (16 and 32 bits): every byte the system reads to draw a
+// block this answers for lies inside it.
 int32_t Gr_DIB_Header_Size(const uint8_t *aDib, int32_t aSize);
 // Bytes of one row of a DIB, padded to 4; 0 on overflow.
 int32_t Gr_DIB_Row_Bytes(int32_t aWidth, int32_t aBits);
@@ -52,5 +55,7 @@ int32_t Gr_DIB_Row_Bytes(int32_t aWidth, int32_t aBits);
 // each lie within the size the header gives, up to the end record) or a
 // whole enhanced metafile (its header with its signature, then records of
 // at least 8 bytes, 4-aligned, within its byte count, up to the end record).
+// Records of points, polygons, text and regions must hold as many as their
+// counts say: the system plays them by the counts.
 bool Gr_WMF_Bits_Valid(const uint8_t *aBits, int32_t aSize);
 bool Gr_EMF_Bits_Valid(const uint8_t *aBits, int32_t aSize);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <numbers>
 #include <vector>
 
@@ -166,6 +167,45 @@ TEST(GrGeom, DibHeaderSizeChecksEverythingAgainstTheBlock) {
   EXPECT_EQ(Gr_DIB_Row_Bytes(5, 24), 16);
 }
 
+// The system draws a DIB by its compression: run-length rows are read up
+// to the size-image field, whatever the block holds, and the three masks
+// of bit fields follow a 40-byte header. A block is whole only when every
+// byte the drawing reads lies inside it; otherwise it is refused.
+TEST(GrGeom, DibHeaderSizeCountsCompressionAndMasks) {
+  auto make = [](int32_t w, int32_t h, uint16_t bits, uint32_t comp, uint32_t sizeImage, size_t extra) {
+    std::vector<uint8_t> d = Dib(w, h, bits, 0, extra);
+    Bytes_Put_U32(d.data() + 16, comp, Byte_Little);
+    Bytes_Put_U32(d.data() + 20, sizeImage, Byte_Little);
+    return d;
+  };
+  struct Case {
+    const char *what;
+    int32_t w, h;
+    uint16_t bits;
+    uint32_t comp, sizeImage;
+    size_t extra;
+    int32_t offset;
+  } cases[] = {
+      {"8-bit run-length rows, size image far past the block", 16, 16, 8, 1, 0x100000, 0, -1},
+      {"4-bit run-length rows, size image far past the block", 16, 16, 4, 2, 0x100000, 0, -1},
+      {"run-length rows of no size", 16, 16, 8, 1, 0, 0, -1},
+      {"run-length rows of a depth they do not take", 16, 16, 24, 1, 16, 0, -1},
+      {"1 x 1 32-bit bit fields: masks past the block", 1, 1, 32, 3, 0, 0, -1},
+      {"2 x 2 16-bit bit fields, top-down: masks past the block", 2, -2, 16, 3, 0, 0, -1},
+      {"1 x 1 32-bit bit fields with its masks: rows after them", 1, 1, 32, 3, 0, 12, 52},
+      {"2 x 2 16-bit bit fields with its masks", 2, 2, 16, 3, 0, 12, 52},
+      {"bit fields of an 8-bit image", 4, 4, 8, 3, 0, 12, -1},
+      {"a JPEG stream", 4, 4, 24, 4, 64, 64, -1},
+      {"a PNG stream", 4, 4, 24, 5, 64, 64, -1},
+      {"no such compression", 4, 4, 24, 9, 0, 0, -1},
+      {"plain rows: the size image is not read", 4, 4, 24, 0, 0x100000, 0, 40},
+  };
+  for (const Case &c : cases) {
+    std::vector<uint8_t> d = make(c.w, c.h, c.bits, c.comp, c.sizeImage, c.extra);
+    EXPECT_EQ(Gr_DIB_Header_Size(d.data(), int32_t(d.size())), c.offset) << c.what;
+  }
+}
+
 namespace {
 // A Windows metafile of one rectangle record, and an enhanced metafile of
 // its header and end record, as the system writes them.
@@ -245,4 +285,89 @@ TEST(GrGeom, MetafileBitsAreCheckedRecordByRecord) {
   }
   EXPECT_FALSE(Gr_WMF_Bits_Valid(nullptr, 100));
   EXPECT_FALSE(Gr_EMF_Bits_Valid(nullptr, 100));
+}
+
+namespace {
+// A metafile of one record (little-endian words and longs) before its end
+// record, with the sizes of the whole brought up to date.
+std::vector<uint8_t> Wmf_With(std::initializer_list<uint16_t> aWords) {
+  std::vector<uint8_t> b = Small_WMF();
+  b.resize(18);
+  std::vector<uint8_t> rec;
+  for (uint16_t v : aWords) rec.push_back(uint8_t(v)), rec.push_back(uint8_t(v >> 8));
+  b.insert(b.end(), rec.begin(), rec.end());
+  const uint8_t end[6] = {3, 0, 0, 0, 0, 0};
+  b.insert(b.end(), end, end + 6);
+  Put32(b, 6, uint32_t(b.size() / 2));
+  return b;
+}
+
+std::vector<uint8_t> Emf_With(std::initializer_list<uint32_t> aLongs) {
+  std::vector<uint8_t> b = Small_EMF();
+  b.resize(88);
+  for (uint32_t v : aLongs)
+    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+  const uint32_t end[5] = {14, 20, 0, 0, 20};
+  for (uint32_t v : end)
+    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+  Put32(b, 48, uint32_t(b.size()));
+  Put32(b, 52, 3);
+  return b;
+}
+}  // namespace
+
+// The system plays a record's points, polygons and characters by the counts
+// the record gives, not by its size: a record whose counts reach past its
+// own end makes the player read past the picture (or draw for a minute).
+// Such pictures are refused; records whose counts fit are taken.
+TEST(GrGeom, MetafileRecordsMustHoldWhatTheirCountsSay) {
+  struct WmfCase {
+    const char *what;
+    std::vector<uint8_t> bits;
+    bool valid;
+  } wmf[] = {
+      {"polygon of 2 points", Wmf_With({8, 0, 0x0324, 2, 1, 1, 5, 5}), true},
+      {"polygon of 32767 points in 4 words", Wmf_With({4, 0, 0x0324, 32767}), false},
+      {"polygon one point short", Wmf_With({7, 0, 0x0324, 2, 1, 1, 5}), false},
+      {"polyline of 32767 points", Wmf_With({4, 0, 0x0325, 32767}), false},
+      {"polypolygon of one triangle", Wmf_With({11, 0, 0x0538, 1, 3, 0, 0, 5, 0, 0, 5}), true},
+      {"polypolygon of 32767 points", Wmf_With({5, 0, 0x0538, 1, 32767}), false},
+      {"polypolygon of 30000 polygons", Wmf_With({5, 0, 0x0538, 30000, 1}), false},
+      {"text of 2 characters", Wmf_With({7, 0, 0x0521, 2, 0x6261, 0, 0}), true},
+      {"text of 32767 characters", Wmf_With({4, 0, 0x0521, 32767}), false},
+      {"extended text of 32767 characters", Wmf_With({7, 0, 0x0A32, 0, 0, 32767, 0}), false},
+  };
+  for (const WmfCase &c : wmf) EXPECT_EQ(Gr_WMF_Bits_Valid(c.bits.data(), int32_t(c.bits.size())), c.valid) << c.what;
+
+  struct EmfCase {
+    const char *what;
+    std::vector<uint8_t> bits;
+    bool valid;
+  } emf[] = {
+      {"polygon of 2 points", Emf_With({3, 44, 0, 0, 5, 5, 2, 1, 1, 5, 5}), true},
+      {"polygon of 0x7FFFFFF points in 28 bytes", Emf_With({3, 28, 0, 0, 50, 50, 0x7FFFFFF}), false},
+      {"polygon one point short", Emf_With({3, 36, 0, 0, 5, 5, 2, 1, 1}), false},
+      {"16-bit polygon of 2 points", Emf_With({86, 36, 0, 0, 5, 5, 2, 0x10001, 0x50005}), true},
+      {"16-bit polygon of 0x7FFFFFF points", Emf_With({86, 28, 0, 0, 50, 50, 0x7FFFFFF}), false},
+      {"polypolygon whose counts exceed its points", Emf_With({8, 60, 0, 0, 5, 5, 1, 3, 300, 0, 0, 5, 0, 0, 5}), false},
+      {"polypolygon of one triangle", Emf_With({8, 60, 0, 0, 5, 5, 1, 3, 3, 0, 0, 5, 0, 0, 5}), true},
+      {"wide text of 0x100000 characters",
+       Emf_With({84, 76, 0, 0, 50, 50, 1, 0, 0, 0, 0, 0x100000, 76, 0, 0, 0, 50, 50, 0}), false},
+      {"wide text of 2 characters",
+       Emf_With({84, 80, 0, 0, 50, 50, 1, 0, 0, 0, 0, 2, 76, 0, 0, 0, 50, 50, 0, 0x620061}), true},
+      {"text whose spacing lies past the record",
+       Emf_With({84, 80, 0, 0, 50, 50, 1, 0, 0, 0, 0, 2, 76, 0, 0, 0, 50, 50, 4000, 0x620061}), false},
+      {"region fill of one rectangle",
+       Emf_With({71, 80, 0, 0, 50, 50, 48, 0x80000000, 32, 1, 1, 16, 0, 0, 50, 50, 0, 0, 50, 50}), true},
+      {"region fill whose data lies past the record",
+       Emf_With({71, 64, 0, 0, 50, 50, 0x100000, 0x80000000, 32, 1, 0x10000, 0, 0, 0, 50, 50}), false},
+      {"region fill of more rectangles than its data holds",
+       Emf_With({71, 64, 0, 0, 50, 50, 32, 0x80000000, 32, 1, 0x10000, 0, 0, 0, 50, 50}), false},
+      {"region paint of more rectangles than its data holds",
+       Emf_With({74, 60, 0, 0, 50, 50, 32, 32, 1, 0x10000, 0, 0, 0, 50, 50}), false},
+      {"clip region reset: no data", Emf_With({75, 16, 0, 5}), true},
+      {"clip region whose data lies past the record", Emf_With({75, 48, 0x100000, 5, 32, 1, 0, 0, 0, 0, 0, 0}),
+       false},
+  };
+  for (const EmfCase &c : emf) EXPECT_EQ(Gr_EMF_Bits_Valid(c.bits.data(), int32_t(c.bits.size())), c.valid) << c.what;
 }

@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <vector>
 
 #include "gr_testutil.h"
 #include "grpict.h"
@@ -195,4 +197,45 @@ TEST(PictRecord, TheBitmapIsAWholeDIBOfTheBounds) {
   EXPECT_EQ(bi.biHeight, 6);
   EXPECT_EQ(Dib24_At(p->mBits, 8, 6, 7, 5), 0x000000u);
   Disp_Obj(p);
+}
+
+namespace {
+
+// An enhanced metafile of a header (a 50 x 50 frame), one record and the
+// end record.
+Hdl Emf_Bits(std::initializer_list<uint32_t> aRecord) {
+  std::vector<uint32_t> v = {1,          88, 0, 0, 50, 50, 0, 0, 1000, 1000, 0x464D4520, 0x10000, 0, 3, 0, 0,
+                             0,          1024, 768, 320, 240, 0};
+  v.insert(v.end(), aRecord.begin(), aRecord.end());
+  for (uint32_t x : {14u, 20u, 0u, 16u, 20u}) v.push_back(x);
+  v[12] = uint32_t(v.size() * 4);
+  Hdl h = Hdl_New(int32_t(v.size() * 4));
+  for (size_t i = 0; i < v.size(); ++i)
+    for (int b = 0; b < 4; ++b) h[4 * i + size_t(b)] = uint8_t(v[i] >> (8 * b));
+  return h;
+}
+
+}  // namespace
+
+// Pictures come from documents, files and the clipboard: one whose records
+// claim more points or characters than they hold is not played (the system
+// would read past the picture), and the program goes on.
+TEST(PictDraw, RecordsThatOverreachAreNotPlayed) {
+  struct Case {
+    const char *what;
+    Hdl bits;
+  } cases[] = {
+      {"polygon of 0x7FFFFFF points in 28 bytes", Emf_Bits({3, 28, 0, 0, 50, 50, 0x7FFFFFF})},
+      {"16-bit polygon of 0x7FFFFFF points", Emf_Bits({86, 28, 0, 0, 50, 50, 0x7FFFFFF})},
+      {"wide text of 0x100000 characters",
+       Emf_Bits({84, 76, 0, 0, 50, 50, 1, 0, 0, 0, 0, 0x100000, 76, 0, 0, 0, 50, 50, 0})},
+  };
+  for (const Case &c : cases) {
+    cPict *p = Pict_New(nullptr);
+    p->Pict_Set_Bits(2, Rect{0, 0, 50, 50}, c.bits);
+    Canvas canvas(60, 60);
+    Pict_Draw(p, Rect{0, 0, 50, 50});
+    EXPECT_EQ(canvas.Count_Ink(), 0) << c.what;
+    Disp_Obj(p);
+  }
 }

@@ -100,6 +100,34 @@ TEST_F(BmpDiff, FilesWrittenHereReadBackByNetpbmAndImageMagick) {
   }
 }
 
+// A packed DIB file (type 48) is a BMP without its 14-byte file header:
+// given one in front, netpbm and ImageMagick read it to the same pixels.
+TEST_F(BmpDiff, PackedDibFilesReadBehindAFileHeader) {
+  for (const Geometry &g : {Geometry{13, 5, 1}, Geometry{7, 4, 4}, Geometry{1, 1, 8}, Geometry{17, 9, 24}}) {
+    Pic p = Palette_Pic(g.w, g.h, g.bits, uint32_t(g.w + 48));
+    ImgHdl h = Decode(Make_Bmp(p));
+    ASSERT_GE(h, 0);
+    int32_t err = 0;
+    Bytes dib = Save_Mem(h, 48, &err);
+    IMG_delete_bitmap(h);
+    ASSERT_EQ(err, 0);
+    ASSERT_GE(dib.size(), 40u);
+    uint32_t table = g.bits <= 8 ? 4u << g.bits : 0;
+    Bytes file(14, 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    Bytes_Put_U32(file.data() + 2, uint32_t(14 + dib.size()), Byte_Little);
+    Bytes_Put_U32(file.data() + 10, 14 + 40 + table, Byte_Little);
+    file.insert(file.end(), dib.begin(), dib.end());
+    Write_File(Path("ours.bmp"), file);
+    std::string what = std::to_string(g.w) + "x" + std::to_string(g.h) + "x" + std::to_string(g.bits);
+    ASSERT_EQ(Shell("bmptopnm " + Path("ours.bmp") + " > " + Path("ours.pnm")), 0) << what;
+    EXPECT_EQ(Compare_Pnm(Path("ours.pnm"), p), "") << "netpbm, " << what;
+    ASSERT_EQ(Shell("convert " + Path("ours.bmp") + " -depth 8 ppm:" + Path("im.ppm")), 0) << what;
+    EXPECT_EQ(Compare_Pnm(Path("im.ppm"), p), "") << "ImageMagick, " << what;
+  }
+}
+
 TEST_F(BmpDiff, ImageMagickRunLength8DecodesToTheSamePixels) {
   for (const Geometry &g : {Geometry{31, 7, 8}, Geometry{300, 3, 8}, Geometry{5, 5, 8}}) {
     Pic p = Palette_Pic(g.w, g.h, 8, uint32_t(g.w));

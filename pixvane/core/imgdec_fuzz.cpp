@@ -1,8 +1,9 @@
 // Fuzz target: any bytes through detection and the decode dispatch into a
 // handle, under small decode limits; a decoded image is written again by
-// every writer that takes it (BMP plain and run-length, PNG, JPEG, PCX,
-// Targa, Sun raster, X window dump, IFF, X bitmap and X pixmap, TIFF,
-// EPS and the fax raster files) and decoded back.
+// every writer that takes it (BMP plain and run-length, packed DIB, icon,
+// clipboard file, PNG, JPEG, PCX, Targa, Sun raster, X window dump, IFF,
+// X bitmap and X pixmap, TIFF, EPS and the fax raster files) and decoded
+// back.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   if (h < 0) return 0;
   static std::vector<uint8_t> out(8 << 20);
   static const int32_t kTypes[] = {
-      1, 12, 43, 13,
+      1, 12, 48, 25, 27, 43, 13,
       2, 3, 32, 37, 36, 26, 55, 20, 35,
       0, 7, 8, 10, 16, 51, 14, 18, 42, 29,
   };
