@@ -69,6 +69,15 @@
 #   menuclose "Plan" chosen in the Form menu and chosen again: the form
 #             closes and the report is what File > Print prints (its pages,
 #             not Print Form); saved, a fresh process opens on the report
+#   navnew    "Plan" shown on record 1; the Navigation panel's New shows the
+#             form over a new record, which takes 77; Escape enters it;
+#             saved, a fresh process reads record 1 unchanged and 77 in a
+#             thirteenth record
+#   dfltnew   a report whose default form is "Plan": the Navigation
+#             panel's Next selects line 1 and Record > New (Ctrl+R) shows
+#             the form over a new record, which takes 77; Escape enters
+#             it; saved, a fresh process reads record 1 unchanged and 77 in
+#             a thirteenth record
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -797,6 +806,57 @@ attr_closebox)
   xdotool key --clearmodifiers ctrl+s
   ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
   quit "$win" "$pid"
+  ;;
+navnew | dfltnew)
+  # A new record shown in the form takes what is typed as a record of its
+  # own: the record the report had selected keeps its value.
+  reset_state
+  doc="$work/plans.vrn"
+  if [ "$scenario" = dfltnew ]; then write_doc "$doc" dflt; else write_doc "$doc"; fi
+  open_doc "$doc"
+  ui_wait_log "$log" '^navigation buttons at ' 30 || fail "no Navigation panel"
+  nav_btn() {   # nav_btn N: a click on the Navigation panel's button N (next 3, new 5)
+    local c
+    read -r -a c <<<"$(grep -a '^navigation buttons at ' "$log" | tail -n 1 | sed 's/^navigation buttons at //')"
+    click_at "${c[$((2 * $1 - 2))]}" "${c[$((2 * $1 - 1))]}"
+  }
+  if [ "$scenario" = navnew ]; then
+    show_form
+    wait_new "$log" '^form field at ' "$n" 20
+    grep -aq '^form view made 1 1$' "$log" || fail "not form 1 over record 1"
+    n=$(wc -l <"$log")
+    nav_btn 5
+    wait_new "$log" '^navigation button 5$' "$n" 20
+  else
+    n=$(wc -l <"$log")
+    nav_btn 3
+    wait_new "$log" '^report record selected 1 1$' "$n" 20
+    n=$(wc -l <"$log")
+    ui_focus "$win"
+    xdotool key --clearmodifiers ctrl+r
+  fi
+  wait_new "$log" '^form view made 1 ' "$n" 20
+  made=$(since "$log" "$n" | grep -a '^form view made 1 ' | tail -n 1)
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  click_at "$x" "$y" 3
+  n=$(wc -l <"$log")
+  xdotool type --delay 40 "77"
+  xdotool key Return
+  wait_new "$log" '^form value stored 1 1$' "$n" 20
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key Escape
+  wait_new "$log" '^form view closed$' "$n" 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  grep -q '^rec 1 n=1$' <<<"$d" || fail "New wrote into record 1 ($made): $d"
+  grep -q '^rec [0-9]* n=77$' <<<"$d" || fail "the new record is not in the file: $d"
+  [ "$(grep -c '^rec ' <<<"$d")" = 13 ] || fail "not 13 records: $d"
+  [ "$made" = "form view made 1 0" ] || fail "the form was made over an existing record: $made"
   ;;
 *)
   fail "unknown scenario $scenario"
