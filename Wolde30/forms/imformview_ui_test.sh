@@ -78,6 +78,9 @@
 #             the form over a new record, which takes 77; Escape enters
 #             it; saved, a fresh process reads record 1 unchanged and 77 in
 #             a thirteenth record
+#   rptdelete "abc" left in "Plan"'s field; Report > Delete ... is refused with
+#             the alert and deletes no report; the entry mended to 5 and
+#             Escape shows the report; saved, a fresh process reads 5
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -857,6 +860,46 @@ navnew | dfltnew)
   grep -q '^rec [0-9]* n=77$' <<<"$d" || fail "the new record is not in the file: $d"
   [ "$(grep -c '^rec ' <<<"$d")" = 13 ] || fail "not 13 records: $d"
   [ "$made" = "form view made 1 0" ] || fail "the form was made over an existing record: $made"
+  ;;
+rptdelete)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  click_at "$x" "$y" 3
+  xdotool type --delay 40 "abc"
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" r 532
+  # Each box that comes (the question, the alert) is answered with Return.
+  boxes=0
+  while varnel_wait_for 10 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'"; do
+    b=$(other_box "$win")
+    ui_focus "$b"
+    xdotool key Return
+    varnel_wait_for 20 bash -c "! xdotool getwindowname $b >/dev/null 2>&1" || fail "a box stayed"
+    boxes=$((boxes + 1))
+    [ "$boxes" -lt 4 ] || fail "box after box"
+  done
+  [ "$boxes" -ge 1 ] || fail "no alert for abc"
+  since "$log" "$n" | has -a '^report deleted: ' && fail "Report > Delete went on while the form's entry was refused"
+  grep -aq '^form view closed$' "$log" && fail "the form view closed over its refused entry"
+  # The caret stays in the field with the refused text.
+  ui_focus "$win"
+  xdotool key End
+  for _ in 1 2 3 4 5 6; do xdotool key BackSpace; done
+  xdotool type --delay 40 "5"
+  n=$(wc -l <"$log")
+  xdotool key Escape
+  wait_new "$log" '^form view closed$' "$n" 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  grep -q '^rec 1 n=5$' <<<"$d" || fail "record 1 does not hold 5: $d"
   ;;
 *)
   fail "unknown scenario $scenario"
