@@ -81,6 +81,10 @@
 #   rptdelete "abc" left in "Plan"'s field; Report > Delete ... is refused with
 #             the alert and deletes no report; the entry mended to 5 and
 #             Escape shows the report; saved, a fresh process reads 5
+#   emptynext "Plan" on record 1, its field emptied and Return; Next Record
+#             from the menu off the objects stores the emptied record, which
+#             goes with its line: record 2 shows at line 1, and Enter Form
+#             selects that line
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -900,6 +904,35 @@ rptdelete)
   quit "$win" "$pid"
   d=$(dump_doc "$doc")
   grep -q '^rec 1 n=5$' <<<"$d" || fail "record 1 does not hold 5: $d"
+  ;;
+emptynext)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  grep -aq '^form view made 1 1$' "$log" || fail "not form 1 over record 1"
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  click_at "$x" "$y" 3
+  n=$(wc -l <"$log")
+  xdotool key BackSpace Return
+  wait_new "$log" '^form value stored 1 1$' "$n" 20
+  # Next Record off the objects: the emptied record 1 is deleted as it is
+  # stored, and its line goes, not record 2's.
+  n=$(wc -l <"$log")
+  click_at $((x + 300)) $((y + 250)) 3
+  wait_new "$log" '^form right-click ' "$n" 20
+  xdotool key Down Right Down Return
+  wait_new "$log" '^form record 2 ' "$n" 20
+  shown=$(since "$log" "$n" | grep -a '^form record 2 ' | tail -n 1)
+  [ "$shown" = "form record 2 1" ] || fail "record 2 is not at line 1 once record 1 went: $shown"
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key Escape
+  wait_new "$log" '^form view closed$' "$n" 20
+  wait_new "$log" '^report line selected 1 2$' "$n" 20
+  quit "$win" "$pid"
   ;;
 *)
   fail "unknown scenario $scenario"
