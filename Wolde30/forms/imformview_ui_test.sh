@@ -85,6 +85,9 @@
 #             from the menu off the objects stores the emptied record, which
 #             goes with its line: record 2 shows at line 1, and Enter Form
 #             selects that line
+#   navnext   "Plan" on record 1; Next Record twice from the menu off the
+#             objects shows record 3 with line 3 selected in the report, so
+#             that the Navigation panel's Next selects line 4
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -932,6 +935,33 @@ emptynext)
   xdotool key Escape
   wait_new "$log" '^form view closed$' "$n" 20
   wait_new "$log" '^report line selected 1 2$' "$n" 20
+  quit "$win" "$pid"
+  ;;
+navnext)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  ui_wait_log "$log" '^navigation buttons at ' 30 || fail "no Navigation panel"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  grep -aq '^form view made 1 1$' "$log" || fail "not form 1 over record 1"
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  for rec in 2 3; do
+    n=$(wc -l <"$log")
+    click_at $((x + 300)) $((y + 250)) 3
+    wait_new "$log" '^form right-click ' "$n" 20
+    xdotool key Down Right Down Return
+    wait_new "$log" "^form record $rec " "$n" 20
+  done
+  # The report's selection followed the form: Next goes on from line 3.
+  read -r -a c <<<"$(grep -a '^navigation buttons at ' "$log" | tail -n 1 | sed 's/^navigation buttons at //')"
+  n=$(wc -l <"$log")
+  click_at "${c[4]}" "${c[5]}"
+  wait_new "$log" '^navigation button 3$' "$n" 20
+  wait_new "$log" '^report record selected ' "$n" 20
+  sel=$(since "$log" "$n" | grep -a '^report record selected ' | tail -n 1)
+  [ "$sel" = "report record selected 4 4" ] || fail "Next did not go on from the form's record 3: $sel"
   quit "$win" "$pid"
   ;;
 *)
