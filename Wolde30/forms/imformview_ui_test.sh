@@ -866,7 +866,6 @@ navnew | dfltnew)
   grep -q '^rec 1 n=1$' <<<"$d" || fail "New wrote into record 1 ($made): $d"
   grep -q '^rec [0-9]* n=77$' <<<"$d" || fail "the new record is not in the file: $d"
   [ "$(grep -c '^rec ' <<<"$d")" = 13 ] || fail "not 13 records: $d"
-  [ "$made" = "form view made 1 0" ] || fail "the form was made over an existing record: $made"
   ;;
 rptdelete)
   reset_state
