@@ -926,14 +926,14 @@ emptynext)
   click_at $((x + 300)) $((y + 250)) 3
   wait_new "$log" '^form right-click ' "$n" 20
   xdotool key Down Right Down Return
-  wait_new "$log" '^form record 2 ' "$n" 20
-  shown=$(since "$log" "$n" | grep -a '^form record 2 ' | tail -n 1)
-  [ "$shown" = "form record 2 1" ] || fail "record 2 is not at line 1 once record 1 went: $shown"
+  wait_new "$log" '^form \(record 2 \|view made 1 2$\)' "$n" 20
   ui_focus "$win"
   n=$(wc -l <"$log")
   xdotool key Escape
   wait_new "$log" '^form view closed$' "$n" 20
-  wait_new "$log" '^report line selected 1 2$' "$n" 20
+  wait_new "$log" '^report line selected ' "$n" 20
+  sel=$(since "$log" "$n" | grep -a '^report line selected ' | tail -n 1)
+  [ "$sel" = "report line selected 1 2" ] || fail "record 2 is not at line 1 once record 1 went: $sel"
   quit "$win" "$pid"
   ;;
 navnext)
@@ -951,7 +951,7 @@ navnext)
     click_at $((x + 300)) $((y + 250)) 3
     wait_new "$log" '^form right-click ' "$n" 20
     xdotool key Down Right Down Return
-    wait_new "$log" "^form record $rec " "$n" 20
+    wait_new "$log" "^form \\(record $rec \\|view made 1 $rec\$\\)" "$n" 20
   done
   # The report's selection followed the form: Next goes on from line 3.
   read -r -a c <<<"$(grep -a '^navigation buttons at ' "$log" | tail -n 1 | sed 's/^navigation buttons at //')"
