@@ -32,7 +32,8 @@ TEST(FldValFmWnd, AFormOutlivingItsReportViewLetsItGo) {
   ASSERT_TRUE(FldValFm_Show(view, nullptr, db, 1, 1, 0, 0, false));
   cFldValFm *rec = FldValFm_Get_FldValFm(RecForm_Last_Open());
   ASSERT_NE(rec, nullptr);
-  auto *panel = static_cast<cFldValFmCPan *>(rec->mPanel);
+  auto *panel = dynamic_cast<cFldValFmCPan *>(rec->mPanel);
+  ASSERT_NE(panel, nullptr);
   ASSERT_EQ(panel->mDocWnd, view);
 
   DocWnd_Close_Rpt(w);   // the view is disposed with the report's showing
