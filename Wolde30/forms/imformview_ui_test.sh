@@ -84,7 +84,7 @@
 #   emptynext "Plan" on record 1, its field emptied and Return; Next Record
 #             from the menu off the objects stores the emptied record, which
 #             goes with its line: record 2 shows at line 1, and Enter Form
-#             selects that line
+#             (the menu off the objects) selects that line
 #   navnext   "Plan" on record 1; Next Record twice from the menu off the
 #             objects shows record 3 with line 3 selected in the report, so
 #             that the Navigation panel's Next selects line 4
@@ -927,11 +927,15 @@ emptynext)
   wait_new "$log" '^form right-click ' "$n" 20
   xdotool key Down Right Down Return
   wait_new "$log" '^form \(record 2 \|view made 1 2$\)' "$n" 20
-  ui_focus "$win"
+  shown=$(since "$log" "$n" | grep -a '^form \(record 2 \|view made 1 2$\)' | tail -n 1)
+  [ "$shown" = "form record 2 1" ] || [ "$shown" = "form view made 1 2" ] ||
+    fail "record 2's line went with the emptied record 1: $shown"
+  # Enter Form (the menu off the objects) selects the record's line.
   n=$(wc -l <"$log")
-  xdotool key Escape
-  wait_new "$log" '^form view closed$' "$n" 20
-  wait_new "$log" '^report line selected ' "$n" 20
+  click_at $((x + 300)) $((y + 250)) 3
+  wait_new "$log" '^form right-click ' "$n" 20
+  xdotool key Up Up Return
+  wait_new "$log" '^form entered ' "$n" 20
   sel=$(since "$log" "$n" | grep -a '^report line selected ' | tail -n 1)
   [ "$sel" = "report line selected 1 2" ] || fail "record 2 is not at line 1 once record 1 went: $sel"
   quit "$win" "$pid"
