@@ -345,7 +345,7 @@ bool cIMFormView::IMFormView_New_Rec() {
   return true;
 }
 
-cUtil *IMFormView_Make(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
+cUtil *IMFormView_Make(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID, bool aNewRec) {
   cFormMgr *mgr = Mgr_Of(aWnd);
   cQorForm *form = mgr ? mgr->FormMgr_Get_Form(uint32_t(aFormID)) : nullptr;
   cIMSRpt *rpt = ImformviewWin_Shown_Rpt(aWnd);
@@ -354,9 +354,9 @@ cUtil *IMFormView_Make(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
   if (!view) return nullptr;
   view->mDocWnd = aWnd;
   view->mRpt = rpt;
-  uint16_t rec = aRecID;
-  if (!rec) rec = view->FormView_Line_RecID(Sel_Line(aWnd));
-  if (!rec) rec = view->FormView_Line_RecID(1);
+  uint16_t rec = aNewRec ? 0 : aRecID;
+  if (!rec && !aNewRec) rec = view->FormView_Line_RecID(Sel_Line(aWnd));
+  if (!rec && !aNewRec) rec = view->FormView_Line_RecID(1);
   if (auto *f = dynamic_cast<cIMForm *>(form)) f->mShownRecID = rec;
   form->QorForm_Set_CurRec(rec, false);
   ImformviewWin_Log_Nums("form view made ", aFormID, rec);

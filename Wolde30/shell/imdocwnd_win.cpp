@@ -331,7 +331,7 @@ void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {
   Watch_Tell(rpt, 0, WatchEvt_Hidden);
 }
 
-bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
+bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID, bool aNewRec) {
   cIMSRpt *rpt = aWnd ? Cur_Rpt(aWnd) : nullptr;
   if (!rpt || !aWnd->mRptView || !gMakers.mFormView) return false;
   if (aWnd->mFormView && !DocWnd_Close_FormView(aWnd, false)) {
@@ -341,7 +341,7 @@ bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
   rpt->FormID = aFormID;
   rpt->FormShown = 1;
   aWnd->mRptView->Util_Hide();
-  aWnd->mFormView = gMakers.mFormView(aWnd, aFormID, aRecID);
+  aWnd->mFormView = gMakers.mFormView(aWnd, aFormID, aRecID, aNewRec);
   if (!aWnd->mFormView) return false;
   aWnd->UWnd_Insert_Util(aWnd->mFormView, DocWnd_FormView_ResID, 0);
   aWnd->mFormView->Util_Show(true);
