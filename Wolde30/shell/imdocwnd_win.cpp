@@ -324,6 +324,8 @@ void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {
   if (aWnd->mRptView) {
     aWnd->UWnd_Remove_Util(aWnd->mRptView, false, false);
     IMSRE_Remove(rpt, aWnd->mRptView);
+    // Record forms opened from the view hold it; they let it go first.
+    Watch_Tell(static_cast<cObj *>(aWnd->mRptView), 0, WatchEvt_Gone);
     Disp_Obj(aWnd->mRptView);
     aWnd->mRptView = nullptr;
   }
