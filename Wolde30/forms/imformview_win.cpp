@@ -244,9 +244,11 @@ void cIMFormView::FormView_Report_Lines(int32_t *aNumLines, int32_t *aSelLine) {
   *aSelLine = Form ? ImformviewWin_Line_Of(mRpt, Form->mCurRecID) : 0;
 }
 
+// The record shown before is committed while the form still names it: a
+// commit that deletes it (emptied) takes its own line out of the report.
 void cIMFormView::IMFormView_Show_Rec(uint16_t aRecID) {
-  if (auto *f = dynamic_cast<cIMForm *>(Form)) f->mShownRecID = aRecID;
   FormView_Set_CurRec(aRecID, true, true);
+  if (auto *f = dynamic_cast<cIMForm *>(Form)) f->mShownRecID = aRecID;
   ImformviewWin_Log_Nums("form record ", aRecID, ImformviewWin_Line_Of(mRpt, aRecID));
 }
 
@@ -320,12 +322,15 @@ bool cIMFormView::FormView_Print(bool aShowDialog) {
   return err >= 0 && pages == 1;
 }
 
+// The target is found before the commit, which may take the shown
+// record's line away.
 bool cIMFormView::IMFormView_Move_Rec(int32_t aDir) {
   if (!Form || !mRpt || !Util_Can_Leave()) return false;
   const int32_t line = ImformviewWin_Line_Of(mRpt, Form->mCurRecID) + aDir;
   const uint16_t rec = FormView_Line_RecID(line);
   if (!rec) return false;
   Util_Leave();
+  if (!FormView_Commit_Rec()) return false;
   IMFormView_Show_Rec(rec);
   return true;
 }
