@@ -317,7 +317,14 @@ void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID) {
 
 void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {
   if (!aWnd) return;
-  DocWnd_Close_FormView(aWnd, false);
+  if (!DocWnd_Close_FormView(aWnd, false)) {
+    // No form view may stay over a view that is disposed.
+    if (cFormView *shown = Shown_FormView(aWnd)) shown->CommitOnHide = 0;
+    Remove_Owned(aWnd, &aWnd->mFormEditor);
+    Remove_Owned(aWnd, &aWnd->mFormView);
+    if (cIMSRpt *shownRpt = Cur_Rpt(aWnd)) shownRpt->FormShown = 0;
+    AppLog_Line("form view dropped with its report");
+  }
   cIMSRpt *rpt = aWnd->mRptView ? View_Rpt(aWnd->mRptView) : Cur_Rpt(aWnd);
   if (!rpt) return;
   DocWnd_Set_Port(aWnd);
@@ -351,12 +358,17 @@ bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID, boo
   return true;
 }
 
-bool DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate) {
+bool DocWnd_Can_Close_FormView(cIMDocWnd *aWnd) {
   if (!aWnd || !aWnd->mFormView) return true;
   // The form's own entry is asked too: the current utility may be a
   // dialog's (Organize Forms) while the form keeps its text.
   cFormView *shown = Shown_FormView(aWnd);
-  if (!CurUtil_Can_Leave() || (shown && shown != CurUtil && !shown->Util_Can_Leave())) return false;
+  return CurUtil_Can_Leave() && (!shown || shown == CurUtil || shown->Util_Can_Leave());
+}
+
+bool DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate) {
+  if (!aWnd || !aWnd->mFormView) return true;
+  if (!DocWnd_Can_Close_FormView(aWnd)) return false;
   if (aWnd->mFormEditor) DocWnd_Close_FormEditor(aWnd);
   Remove_Owned(aWnd, &aWnd->mFormView);
   // Printing, the menus and the next opening all read the flag: a report
