@@ -322,8 +322,11 @@ bool cIMFormView::FormView_Print(bool aShowDialog) {
   return err >= 0 && pages == 1;
 }
 
+void Select_Rec_Line(cIMDocWnd *aWnd, uint16_t aRecID);
+
 // The target is found before the commit, which may take the shown
-// record's line away.
+// record's line away; the report's selection follows the form, so that
+// the report and the Navigation panel go on from the form's record.
 bool cIMFormView::IMFormView_Move_Rec(int32_t aDir) {
   if (!Form || !mRpt || !Util_Can_Leave()) return false;
   const int32_t line = ImformviewWin_Line_Of(mRpt, Form->mCurRecID) + aDir;
@@ -332,6 +335,10 @@ bool cIMFormView::IMFormView_Move_Rec(int32_t aDir) {
   Util_Leave();
   if (!FormView_Commit_Rec()) return false;
   IMFormView_Show_Rec(rec);
+  // Selecting in the hidden report must not take the keys from the form.
+  cUtil *cur = CurUtil;
+  Select_Rec_Line(mDocWnd, rec);
+  CurUtil = cur;
   return true;
 }
 
