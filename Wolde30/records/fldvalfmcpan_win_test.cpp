@@ -38,12 +38,15 @@ TEST(FldValFmWnd, AFormOutlivingItsReportViewLetsItGo) {
 
   DocWnd_Close_Rpt(w);   // the view is disposed with the report's showing
   // Only pointers are compared: the view is gone.
-  if (RecForm_Count_Open() > 0)
-    EXPECT_NE(static_cast<void *>(panel->mDocWnd), static_cast<void *>(view))
+  ASSERT_GT(RecForm_Count_Open(), 0) << "the form stays open";
+  EXPECT_NE(static_cast<void *>(panel->mDocWnd), static_cast<void *>(view))
         << "the open form still points at the disposed view; its Enter and the menus would use it";
 
-  EXPECT_TRUE(Doc_Close(db));
+  // The form window was never put on the screen here, so no close reaches
+  // it: it goes as its failed opening does, before the document.
+  if (cRecFormWnd *fw = RecForm_Last_Open()) fw->Obj_Dispose();
   EXPECT_EQ(RecForm_Count_Open(), 0);
+  EXPECT_TRUE(Doc_Close(db));
   Doc_Install_UI(nullptr);
 }
 }  // namespace
