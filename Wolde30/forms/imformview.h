@@ -59,8 +59,9 @@ class cIMFormView : public cFormView {
 };
 
 // Makes the view of form aFormID for a document window, over aRecID or,
-// when 0, over the record of the report's selected line (else line 1).
-cUtil *IMFormView_Make(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID);
+// when 0, over the record of the report's selected line (else line 1);
+// with aNewRec over a new record, stored when it is committed.
+cUtil *IMFormView_Make(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID, bool aNewRec);
 // The form view shown in the front document window, or null.
 cIMFormView *IMFormView_Find_Shown();
 // Installs the view's maker into the document windows and the front

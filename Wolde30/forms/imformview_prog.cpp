@@ -13,6 +13,8 @@
 //           pixels wide, and a line after the image from 40 230 to 240 270
 //   corner  the forms document with "Plan" on the paper's top-left corner
 //           and its data object at 5 5 205 29
+//   dflt    the forms document whose reports open records in "Plan", their
+//           default form
 //   dump    prints "rec R n=V" for every record of the main file, then
 //           "form P NAME showing=S break=B objects=N" and "page P height=H
 //           width=W fill=F border=B at=X,Y" (its offsets on the page) for every
@@ -32,6 +34,7 @@
 #include "formctrl.h"
 #include "formmgr.h"
 #include "imfld.h"
+#include "imsrpt.h"
 #include "qorform.h"
 #include "ruler.h"
 #include "tablectrl.h"
@@ -105,6 +108,17 @@ void Put_In_Corner(cFormMgr *aMgr) {
   form->QorForm_Set_XOffset(0, false);
   form->QorForm_Set_YOffset(0, false);
   d->Ctrl_Set_Rect(Rect{5, 5, 205, 29});
+}
+
+// Every report opens its records in the first form (its default form).
+void Use_Dflt_Form(cIMDB *aDB, cFormMgr *aMgr) {
+  for (int32_t pos = 1; pos <= aDB->DB_Get_NumRpts(); ++pos) {
+    cDBRpt *rpt = aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(pos));
+    if (!rpt || rpt->mType != IMSRpt_Type) continue;
+    auto *r = static_cast<cIMSRpt *>(rpt);
+    r->UseDfltForm = 1;
+    r->DfltFormID = int32_t(aMgr->FormMgr_Get_FormID(1));
+  }
 }
 
 int Box_Of(cFormCtrl *c) {
@@ -181,12 +195,13 @@ int Dump(const char *aPath) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: imformview_prog forms|fixed|props|handles|corner|dump PATH [RECORDS]\n");
+    fprintf(stderr, "usage: imformview_prog forms|fixed|props|handles|corner|dflt|dump PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
   if (kind == "dump") return Dump(argv[2]);
-  if (kind != "forms" && kind != "props" && kind != "fixed" && kind != "handles" && kind != "corner") return 2;
+  if (kind != "forms" && kind != "props" && kind != "fixed" && kind != "handles" && kind != "corner" && kind != "dflt")
+    return 2;
   const int32_t records = argc > 3 ? atoi(argv[3]) : 12;
   if (records < 2 || records > 65000) return 2;
   cIMDB *db = DocFix_Reports_DB(records);
@@ -202,6 +217,7 @@ int main(int argc, char **argv) {
     n->Fld_Set_DfltVal(d, true);
   }
   if (kind == "corner") Put_In_Corner(mgr);
+  if (kind == "dflt") Use_Dflt_Form(db, mgr);
   if (kind == "props" || kind == "handles") {
     cStr phases("Phases");
     cIMOneToManyFld *log = IMDB_Add_Special_Fld(db, 1, IMFldType_ProjLog, &phases);

@@ -69,6 +69,25 @@
 #   menuclose "Plan" chosen in the Form menu and chosen again: the form
 #             closes and the report is what File > Print prints (its pages,
 #             not Print Form); saved, a fresh process opens on the report
+#   navnew    "Plan" shown on record 1; the Navigation panel's New shows the
+#             form over a new record, which takes 77; Escape enters it;
+#             saved, a fresh process reads record 1 unchanged and 77 in a
+#             thirteenth record
+#   dfltnew   a report whose default form is "Plan": the Navigation
+#             panel's Next selects line 1 and Record > New (Ctrl+R) shows
+#             the form over a new record, which takes 77; Escape enters
+#             it; saved, a fresh process reads record 1 unchanged and 77 in
+#             a thirteenth record
+#   rptdelete "abc" left in "Plan"'s field; Report > Delete ... is refused with
+#             the alert and deletes no report; the entry mended to 5 and
+#             Escape shows the report; saved, a fresh process reads 5
+#   emptynext "Plan" on record 1, its field emptied and Return; Next Record
+#             from the menu off the objects stores the emptied record, which
+#             goes with its line: record 2 shows at line 1, and Enter Form
+#             (the menu off the objects) selects that line
+#   navnext   "Plan" on record 1; Next Record twice from the menu off the
+#             objects shows record 3 with line 3 selected in the report, so
+#             that the Navigation panel's Next selects line 4
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -796,6 +815,156 @@ attr_closebox)
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+s
   ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  ;;
+navnew | dfltnew)
+  # A new record shown in the form takes what is typed as a record of its
+  # own: the record the report had selected keeps its value.
+  reset_state
+  doc="$work/plans.vrn"
+  if [ "$scenario" = dfltnew ]; then write_doc "$doc" dflt; else write_doc "$doc"; fi
+  open_doc "$doc"
+  ui_wait_log "$log" '^navigation buttons at ' 30 || fail "no Navigation panel"
+  nav_btn() {   # nav_btn N: a click on the Navigation panel's button N (next 3, new 5)
+    local c
+    read -r -a c <<<"$(grep -a '^navigation buttons at ' "$log" | tail -n 1 | sed 's/^navigation buttons at //')"
+    click_at "${c[$((2 * $1 - 2))]}" "${c[$((2 * $1 - 1))]}"
+  }
+  if [ "$scenario" = navnew ]; then
+    show_form
+    wait_new "$log" '^form field at ' "$n" 20
+    grep -aq '^form view made 1 1$' "$log" || fail "not form 1 over record 1"
+    n=$(wc -l <"$log")
+    nav_btn 5
+    wait_new "$log" '^navigation button 5$' "$n" 20
+  else
+    n=$(wc -l <"$log")
+    nav_btn 3
+    wait_new "$log" '^report record selected 1 1$' "$n" 20
+    n=$(wc -l <"$log")
+    ui_focus "$win"
+    xdotool key --clearmodifiers ctrl+r
+  fi
+  wait_new "$log" '^form view made 1 ' "$n" 20
+  made=$(since "$log" "$n" | grep -a '^form view made 1 ' | tail -n 1)
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  click_at "$x" "$y" 3
+  n=$(wc -l <"$log")
+  xdotool type --delay 40 "77"
+  xdotool key Return
+  wait_new "$log" '^form value stored 1 1$' "$n" 20
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key Escape
+  wait_new "$log" '^form view closed$' "$n" 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  grep -q '^rec 1 n=1$' <<<"$d" || fail "New wrote into record 1 ($made): $d"
+  grep -q '^rec [0-9]* n=77$' <<<"$d" || fail "the new record is not in the file: $d"
+  [ "$(grep -c '^rec ' <<<"$d")" = 13 ] || fail "not 13 records: $d"
+  ;;
+rptdelete)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  click_at "$x" "$y" 3
+  xdotool type --delay 40 "abc"
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" r 532
+  # Each box that comes (the question, the alert) is answered with Return.
+  boxes=0
+  while varnel_wait_for 10 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'"; do
+    b=$(other_box "$win")
+    ui_focus "$b"
+    xdotool key Return
+    varnel_wait_for 20 bash -c "! xdotool getwindowname $b >/dev/null 2>&1" || fail "a box stayed"
+    boxes=$((boxes + 1))
+    [ "$boxes" -lt 4 ] || fail "box after box"
+  done
+  [ "$boxes" -ge 1 ] || fail "no alert for abc"
+  since "$log" "$n" | has -a '^report deleted: ' && fail "Report > Delete went on while the form's entry was refused"
+  grep -aq '^form view closed$' "$log" && fail "the form view closed over its refused entry"
+  # The caret stays in the field with the refused text.
+  ui_focus "$win"
+  xdotool key End
+  for _ in 1 2 3 4 5 6; do xdotool key BackSpace; done
+  xdotool type --delay 40 "5"
+  n=$(wc -l <"$log")
+  xdotool key Escape
+  wait_new "$log" '^form view closed$' "$n" 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  grep -q '^rec 1 n=5$' <<<"$d" || fail "record 1 does not hold 5: $d"
+  ;;
+emptynext)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  grep -aq '^form view made 1 1$' "$log" || fail "not form 1 over record 1"
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  click_at "$x" "$y" 3
+  n=$(wc -l <"$log")
+  xdotool key BackSpace Return
+  wait_new "$log" '^form value stored 1 1$' "$n" 20
+  # Next Record off the objects: the emptied record 1 is deleted as it is
+  # stored, and its line goes, not record 2's.
+  n=$(wc -l <"$log")
+  click_at $((x + 300)) $((y + 250)) 3
+  wait_new "$log" '^form right-click ' "$n" 20
+  xdotool key Down Right Down Return
+  wait_new "$log" '^form \(record 2 \|view made 1 2$\)' "$n" 20
+  shown=$(since "$log" "$n" | grep -a '^form \(record 2 \|view made 1 2$\)' | tail -n 1)
+  [ "$shown" = "form record 2 1" ] || [ "$shown" = "form view made 1 2" ] ||
+    fail "record 2's line went with the emptied record 1: $shown"
+  # Enter Form (the menu off the objects) selects the record's line.
+  n=$(wc -l <"$log")
+  click_at $((x + 300)) $((y + 250)) 3
+  wait_new "$log" '^form right-click ' "$n" 20
+  xdotool key Up Up Return
+  wait_new "$log" '^form entered ' "$n" 20
+  sel=$(since "$log" "$n" | grep -a '^report line selected ' | tail -n 1)
+  [ "$sel" = "report line selected 1 2" ] || fail "record 2 is not at line 1 once record 1 went: $sel"
+  quit "$win" "$pid"
+  ;;
+navnext)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  ui_wait_log "$log" '^navigation buttons at ' 30 || fail "no Navigation panel"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  grep -aq '^form view made 1 1$' "$log" || fail "not form 1 over record 1"
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  for rec in 2 3; do
+    n=$(wc -l <"$log")
+    click_at $((x + 300)) $((y + 250)) 3
+    wait_new "$log" '^form right-click ' "$n" 20
+    xdotool key Down Right Down Return
+    wait_new "$log" "^form \\(record $rec \\|view made 1 $rec\$\\)" "$n" 20
+  done
+  # The report's selection followed the form: Next goes on from line 3.
+  read -r -a c <<<"$(grep -a '^navigation buttons at ' "$log" | tail -n 1 | sed 's/^navigation buttons at //')"
+  n=$(wc -l <"$log")
+  click_at "${c[4]}" "${c[5]}"
+  wait_new "$log" '^navigation button 3$' "$n" 20
+  wait_new "$log" '^report record selected ' "$n" 20
+  sel=$(since "$log" "$n" | grep -a '^report record selected ' | tail -n 1)
+  [ "$sel" = "report record selected 4 4" ] || fail "Next did not go on from the form's record 3: $sel"
   quit "$win" "$pid"
   ;;
 *)

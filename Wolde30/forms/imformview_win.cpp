@@ -244,9 +244,11 @@ void cIMFormView::FormView_Report_Lines(int32_t *aNumLines, int32_t *aSelLine) {
   *aSelLine = Form ? ImformviewWin_Line_Of(mRpt, Form->mCurRecID) : 0;
 }
 
+// The record shown before is committed while the form still names it: a
+// commit that deletes it (emptied) takes its own line out of the report.
 void cIMFormView::IMFormView_Show_Rec(uint16_t aRecID) {
-  if (auto *f = dynamic_cast<cIMForm *>(Form)) f->mShownRecID = aRecID;
   FormView_Set_CurRec(aRecID, true, true);
+  if (auto *f = dynamic_cast<cIMForm *>(Form)) f->mShownRecID = aRecID;
   ImformviewWin_Log_Nums("form record ", aRecID, ImformviewWin_Line_Of(mRpt, aRecID));
 }
 
@@ -320,13 +322,23 @@ bool cIMFormView::FormView_Print(bool aShowDialog) {
   return err >= 0 && pages == 1;
 }
 
+void Select_Rec_Line(cIMDocWnd *aWnd, uint16_t aRecID);
+
+// The target is found before the commit, which may take the shown
+// record's line away; the report's selection follows the form, so that
+// the report and the Navigation panel go on from the form's record.
 bool cIMFormView::IMFormView_Move_Rec(int32_t aDir) {
   if (!Form || !mRpt || !Util_Can_Leave()) return false;
   const int32_t line = ImformviewWin_Line_Of(mRpt, Form->mCurRecID) + aDir;
   const uint16_t rec = FormView_Line_RecID(line);
   if (!rec) return false;
   Util_Leave();
+  if (!FormView_Commit_Rec()) return false;
   IMFormView_Show_Rec(rec);
+  // Selecting in the hidden report must not take the keys from the form.
+  cUtil *cur = CurUtil;
+  Select_Rec_Line(mDocWnd, rec);
+  CurUtil = cur;
   return true;
 }
 
@@ -345,7 +357,7 @@ bool cIMFormView::IMFormView_New_Rec() {
   return true;
 }
 
-cUtil *IMFormView_Make(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
+cUtil *IMFormView_Make(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID, bool aNewRec) {
   cFormMgr *mgr = Mgr_Of(aWnd);
   cQorForm *form = mgr ? mgr->FormMgr_Get_Form(uint32_t(aFormID)) : nullptr;
   cIMSRpt *rpt = ImformviewWin_Shown_Rpt(aWnd);
@@ -354,9 +366,9 @@ cUtil *IMFormView_Make(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
   if (!view) return nullptr;
   view->mDocWnd = aWnd;
   view->mRpt = rpt;
-  uint16_t rec = aRecID;
-  if (!rec) rec = view->FormView_Line_RecID(Sel_Line(aWnd));
-  if (!rec) rec = view->FormView_Line_RecID(1);
+  uint16_t rec = aNewRec ? 0 : aRecID;
+  if (!rec && !aNewRec) rec = view->FormView_Line_RecID(Sel_Line(aWnd));
+  if (!rec && !aNewRec) rec = view->FormView_Line_RecID(1);
   if (auto *f = dynamic_cast<cIMForm *>(form)) f->mShownRecID = rec;
   form->QorForm_Set_CurRec(rec, false);
   ImformviewWin_Log_Nums("form view made ", aFormID, rec);

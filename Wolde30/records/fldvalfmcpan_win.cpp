@@ -24,6 +24,7 @@
 #include "msgloop.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "watch.h"
 #include "wnd.h"
 #include "zeppelinwnd.h"
 
@@ -43,6 +44,18 @@ void FldvalfmcpanWin_Log_Num(const char *aLabel, int32_t aValue) {
 
 void FldvalfmcpanWin_On_Close(cRecFormWnd *aWnd) {
   if (auto *p = dynamic_cast<cFldValFmCPan *>(aWnd->mCloseCtx)) p->FldValFmCPan_Closing();
+}
+
+// The report view the form was opened from goes with its report's showing
+// (Report > Delete): the form then stores its record into no report and
+// walks none.
+void FldvalfmcpanWin_View_Gone(void *aWnd, const void *aObj, uint32_t, int16_t aEvt) {
+  auto *w = static_cast<cRecFormWnd *>(aWnd);
+  auto *p = aEvt == WatchEvt_Gone ? dynamic_cast<cFldValFmCPan *>(w->mCloseCtx) : nullptr;
+  if (!p) return;
+  p->mDocWnd = nullptr;
+  if (p->mRec && p->mRec->mOwner == aObj) p->mRec->mOwner = nullptr;
+  AppLog_Line("record form let its report view go");
 }
 
 // A copy starts from the stored record with every child loaded.
@@ -404,6 +417,7 @@ bool FldValFm_Show(cObj *aDocWnd, cUtil *aParent, cDB *aDB, uint16_t aFileID, ui
   panel->mGrid = grid;
   panel->mBar = bar;
   panel->mDocWnd = aDocWnd;
+  if (aDocWnd) Watch_Add(w, aDocWnd, 0, FldvalfmcpanWin_View_Gone);
   rec->mPanel = panel;
   rec->mGrid = grid;
   grid->mRec = rec;

@@ -39,6 +39,8 @@ bool Do_Delete_Rpt(bool aFromOrgRpts, bool aAsk) {
   cIMSRpt *rpt = ApplrptWin_Shown_Rpt(w);
   if (!rpt) return false;
   cIMDB *db = w->DocWnd_DB();
+  // An entry that refuses to be left stays, and so does the report.
+  if (!CurUtil_Can_Leave() || !DocWnd_Can_Close_FormView(w)) return false;
   if (aAsk && Ask_Str_Res_Subst(0, kApplrptWinAskList, kApplrptWinDeleteAsk, &rpt->mName)) return false;
   const int32_t pos = db->mCurRptPos, count = db->DB_Get_NumRpts();
   const int32_t next = IMMenu_Rpt_After_Delete(pos, count);

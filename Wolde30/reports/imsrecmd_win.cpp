@@ -243,7 +243,7 @@ bool IMSRE_Show_Form(cUtil *aView, int32_t aFormID, bool aNew, uint16_t aFileID,
     shown = FldValFm_Show(view, view, rpt->mDB, rpt->mBaseFileID, aRecID, aFileID, aFldID, false);
     if (shown) Log_Form_Buttons();
   } else {
-    shown = DocWnd_Show_FormView(dynamic_cast<cIMDocWnd *>(Doc_Wnd_Of(view)), form, aRecID);
+    shown = DocWnd_Show_FormView(dynamic_cast<cIMDocWnd *>(Doc_Wnd_Of(view)), form, aRecID, aNew);
   }
   return shown;
 }

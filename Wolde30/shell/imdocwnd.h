@@ -68,15 +68,22 @@ bool DocWnd_Close(cIMDocWnd *aWnd);
 
 void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID);
 void DocWnd_Show_Cur_Rpt(cIMDocWnd *aWnd);
+// The shown report's view goes (disposed) with a shown form view, which
+// goes even when its entry refuses to be left (its text is dropped): ask
+// DocWnd_Can_Close_FormView first.
 void DocWnd_Close_Rpt(cIMDocWnd *aWnd);
-// Shows the form over the record (0: the selected line's) in place of a
-// form view shown before; false, with the shown view kept, when its entry
-// refuses to be left.
-bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID);
+// Shows the form over the record (0: the selected line's), or over a new
+// record with aNewRec, in place of a form view shown before; false, with
+// the shown view kept, when its entry refuses to be left.
+bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID, bool aNewRec = false);
 // False when the current utility or the form's entry refuses to be left
 // (the view stays); true when the view is gone or there was none. The report
 // no longer counts as showing its form.
 bool DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate);
+// Whether DocWnd_Close_FormView would close the shown form view: false
+// (the refusal told to the user) when the current utility or the form's
+// entry refuses to be left; true without a form view.
+bool DocWnd_Can_Close_FormView(cIMDocWnd *aWnd);
 // The shown form's typed entry goes into its record and the record is
 // saved; false (after the alert) when the entry or the save is refused.
 bool DocWnd_Commit_Form(cIMDocWnd *aWnd);
@@ -96,10 +103,10 @@ void DocWnd_Set_Port(cIMDocWnd *aWnd);
 
 // The views not built yet are made through these makers; without one the
 // command does nothing. A form view's maker gets the form and record (0:
-// the report's selected one). Null members keep the makers installed
-// before; a null aMakers removes them all.
+// the report's selected one), or aNewRec for a new record. Null members
+// keep the makers installed before; a null aMakers removes them all.
 struct DocWndMakers {
-  cUtil *(*mFormView)(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID);
+  cUtil *(*mFormView)(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID, bool aNewRec);
   cUtil *(*mFormEditor)(cIMDocWnd *aWnd, cUtil *aFormView);
 };
 void DocWnd_Install_Makers(const DocWndMakers *aMakers);

@@ -317,13 +317,22 @@ void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID) {
 
 void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {
   if (!aWnd) return;
-  DocWnd_Close_FormView(aWnd, false);
+  if (!DocWnd_Close_FormView(aWnd, false)) {
+    // No form view may stay over a view that is disposed.
+    if (cFormView *shown = Shown_FormView(aWnd)) shown->CommitOnHide = 0;
+    Remove_Owned(aWnd, &aWnd->mFormEditor);
+    Remove_Owned(aWnd, &aWnd->mFormView);
+    if (cIMSRpt *shownRpt = Cur_Rpt(aWnd)) shownRpt->FormShown = 0;
+    AppLog_Line("form view dropped with its report");
+  }
   cIMSRpt *rpt = aWnd->mRptView ? View_Rpt(aWnd->mRptView) : Cur_Rpt(aWnd);
   if (!rpt) return;
   DocWnd_Set_Port(aWnd);
   if (aWnd->mRptView) {
     aWnd->UWnd_Remove_Util(aWnd->mRptView, false, false);
     IMSRE_Remove(rpt, aWnd->mRptView);
+    // Record forms opened from the view hold it; they let it go first.
+    Watch_Tell(static_cast<cObj *>(aWnd->mRptView), 0, WatchEvt_Gone);
     Disp_Obj(aWnd->mRptView);
     aWnd->mRptView = nullptr;
   }
@@ -331,7 +340,7 @@ void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {
   Watch_Tell(rpt, 0, WatchEvt_Hidden);
 }
 
-bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
+bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID, bool aNewRec) {
   cIMSRpt *rpt = aWnd ? Cur_Rpt(aWnd) : nullptr;
   if (!rpt || !aWnd->mRptView || !gMakers.mFormView) return false;
   if (aWnd->mFormView && !DocWnd_Close_FormView(aWnd, false)) {
@@ -341,7 +350,7 @@ bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
   rpt->FormID = aFormID;
   rpt->FormShown = 1;
   aWnd->mRptView->Util_Hide();
-  aWnd->mFormView = gMakers.mFormView(aWnd, aFormID, aRecID);
+  aWnd->mFormView = gMakers.mFormView(aWnd, aFormID, aRecID, aNewRec);
   if (!aWnd->mFormView) return false;
   aWnd->UWnd_Insert_Util(aWnd->mFormView, DocWnd_FormView_ResID, 0);
   aWnd->mFormView->Util_Show(true);
@@ -349,12 +358,17 @@ bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
   return true;
 }
 
-bool DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate) {
+bool DocWnd_Can_Close_FormView(cIMDocWnd *aWnd) {
   if (!aWnd || !aWnd->mFormView) return true;
   // The form's own entry is asked too: the current utility may be a
   // dialog's (Organize Forms) while the form keeps its text.
   cFormView *shown = Shown_FormView(aWnd);
-  if (!CurUtil_Can_Leave() || (shown && shown != CurUtil && !shown->Util_Can_Leave())) return false;
+  return CurUtil_Can_Leave() && (!shown || shown == CurUtil || shown->Util_Can_Leave());
+}
+
+bool DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate) {
+  if (!aWnd || !aWnd->mFormView) return true;
+  if (!DocWnd_Can_Close_FormView(aWnd)) return false;
   if (aWnd->mFormEditor) DocWnd_Close_FormEditor(aWnd);
   Remove_Owned(aWnd, &aWnd->mFormView);
   // Printing, the menus and the next opening all read the flag: a report

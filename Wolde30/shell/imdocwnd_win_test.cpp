@@ -26,7 +26,7 @@ cUtil *Make_StandIn() {
   ++gMade;
   return Util_New(new cStandIn, Rect{0, 0, 100, 100}, 0);
 }
-cUtil *Form_View(cIMDocWnd *, int32_t, uint16_t) { return Make_StandIn(); }
+cUtil *Form_View(cIMDocWnd *, int32_t, uint16_t, bool) { return Make_StandIn(); }
 cUtil *Form_Editor(cIMDocWnd *, cUtil *) { return Make_StandIn(); }
 int16_t ImdocwndWin_Answer_No(void *, int16_t, int16_t, const cStr *) { return DocAnswer_No; }
 
