@@ -9,6 +9,7 @@
 # Usage: calcfunctref_ui_test.sh FLDKIND_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
+. "$(dirname "$0")/fields_ui.sh"
 prog=$1
 out=$2
 log="$out/calcfunctref_prog.log"
@@ -18,18 +19,6 @@ doc="$out/functref doc.vrn"
 rm -f "$log" "$trace" "$stdio" "$doc"
 mkdir -p "$out"
 
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
-centre() {
-  local r
-  r=$(sed -n "s/^$1 //p" "$log" | tail -n 1)
-  [ -n "$r" ] || fail "no '$1' in the log"
-  IFS=, read -r l t rr b <<<"$r"
-  echo "$(((l + rr) / 2)) $(((t + b) / 2))"
-}
-press() { local x y; read -r x y < <(centre "$1"); click "$x" "$y"; }
-trace_count() {   # trace_count PATTERN COUNT SECONDS
-  varnel_wait_for "$3" bash -c "[ \$(grep -c -- '$1' '$trace' 2>/dev/null) -ge $2 ]"
-}
 finish() {
   ui_wait_log "$log" '^done$' 20 || fail "the window did not close"
   ui_wait_log "$log" '^bye$' 30 || fail "the program did not finish"

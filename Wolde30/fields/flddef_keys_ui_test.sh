@@ -10,6 +10,7 @@
 # Usage: flddef_keys_ui_test.sh FLDDEF_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
+. "$(dirname "$0")/fields_ui.sh"
 prog=$1
 out=$2/flddef_keys
 log="$out/flddef_prog.log"
@@ -18,17 +19,6 @@ stdio="$out/flddef_prog.out"
 doc="$out/keys doc.vrn"
 mkdir -p "$out"
 rm -f "$log" "$trace" "$stdio" "$doc"
-
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
-# The centre of a logged rectangle: centre PREFIX (e.g. "item 6 1", "line 2").
-centre() {
-  local r
-  r=$(sed -n "s/^$1 //p" "$log" | tail -n 1)
-  [ -n "$r" ] || fail "no '$1' in the log"
-  IFS=, read -r l t rr b <<<"$r"
-  echo "$(((l + rr) / 2)) $(((t + b) / 2))"
-}
-press() { local x y; read -r x y < <(centre "$1"); click "$x" "$y"; }
 
 ui_frames_by_wine
 wine "$prog" "Z:$log" "Z:$doc" edit >"$stdio" 2>&1 &

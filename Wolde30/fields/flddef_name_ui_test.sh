@@ -12,6 +12,7 @@
 # Usage: flddef_name_ui_test.sh FLDDEF_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
+. "$(dirname "$0")/fields_ui.sh"
 prog=$1
 out=$2/flddef_name
 log="$out/flddef_prog.log"
@@ -21,15 +22,6 @@ mkdir -p "$out"
 rm -f "$log" "$log.trace" "$stdio" "$doc"
 rounds=${FLDDEF_NAME_ROUNDS:-20}
 
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
-# The centre of a logged rectangle: centre PREFIX (e.g. "item 6 1").
-centre() {
-  local r
-  r=$(sed -n "s/^$1 //p" "$log" | tail -n 1)
-  [ -n "$r" ] || fail "no '$1' in the log"
-  IFS=, read -r l t rr b <<<"$r"
-  echo "$(((l + rr) / 2)) $(((t + b) / 2))"
-}
 last_name() { sed -n 's/^name box //p' "$log" | tail -n 1; }
 
 busy=()

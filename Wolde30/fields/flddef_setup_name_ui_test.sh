@@ -11,23 +11,10 @@
 # Usage: flddef_setup_name_ui_test.sh FLDDEF_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
+. "$(dirname "$0")/fields_ui.sh"
 prog=$1
 top=$2/flddef_setup_name
 
-key() { xdotool key --clearmodifiers "$@"; }
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
-# The centre of a logged rectangle: centre PREFIX (e.g. "item 6 1", "line 2").
-centre() {
-  local r
-  r=$(sed -n "s/^$1 //p" "$log" | tail -n 1)
-  [ -n "$r" ] || fail "no '$1' in the log"
-  IFS=, read -r l t rr b <<<"$r"
-  echo "$(((l + rr) / 2)) $(((t + b) / 2))"
-}
-press() { local x y; read -r x y < <(centre "$1"); click "$x" "$y"; }
-trace_count() {   # trace_count PATTERN COUNT SECONDS
-  varnel_wait_for "$3" bash -c "[ \$(grep -c -- '$1' '$trace' 2>/dev/null) -ge $2 ]"
-}
 last_name() { sed -n 's/^name box //p' "$log" | tail -n 1; }
 
 # road MODE: "edit" opens Field Setup by Setup ..., "beside" finds it open.

@@ -24,6 +24,7 @@
 # Usage: flddef_ui_test.sh FLDDEF_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
+. "$(dirname "$0")/fields_ui.sh"
 prog=$1
 out=$2
 log="$out/flddef_prog.log"
@@ -33,21 +34,6 @@ doc="$out/fields doc.vrn"
 rm -f "$log" "$trace" "$stdio" "$doc"
 mkdir -p "$out"
 
-key() { xdotool key --clearmodifiers "$@"; }
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
-# The centre of a logged rectangle: centre PREFIX (e.g. "item 6 1", "line 2").
-centre() {
-  local r
-  r=$(sed -n "s/^$1 //p" "$log" | tail -n 1)
-  [ -n "$r" ] || fail "no '$1' in the log"
-  IFS=, read -r l t rr b <<<"$r"
-  echo "$(((l + rr) / 2)) $(((t + b) / 2))"
-}
-press() { local x y; read -r x y < <(centre "$1"); click "$x" "$y"; }
-# Waits until the trace holds COUNT lines matching PATTERN.
-trace_count() {   # trace_count PATTERN COUNT SECONDS
-  varnel_wait_for "$3" bash -c "[ \$(grep -c -- '$1' '$trace' 2>/dev/null) -ge $2 ]"
-}
 shot() { ui_shot_around "$1" "$2" || fail "no screenshot $2"; }
 # Opens the Field Type pop-up and moves to a cell by the arrow keys.
 pick_type() {   # pick_type KEY...

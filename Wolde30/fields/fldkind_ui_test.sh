@@ -19,6 +19,7 @@
 # Usage: fldkind_ui_test.sh FLDKIND_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
+. "$(dirname "$0")/fields_ui.sh"
 prog=$1
 out=$2
 log="$out/fldkind_prog.log"
@@ -28,19 +29,6 @@ doc="$out/kinds doc.vrn"
 rm -f "$log" "$trace" "$stdio" "$doc"
 mkdir -p "$out"
 
-key() { xdotool key --clearmodifiers "$@"; }
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
-centre() {
-  local r
-  r=$(sed -n "s/^$1 //p" "$log" | tail -n 1)
-  [ -n "$r" ] || fail "no '$1' in the log"
-  IFS=, read -r l t rr b <<<"$r"
-  echo "$(((l + rr) / 2)) $(((t + b) / 2))"
-}
-press() { local x y; read -r x y < <(centre "$1"); click "$x" "$y"; }
-trace_count() {   # trace_count PATTERN COUNT SECONDS
-  varnel_wait_for "$3" bash -c "[ \$(grep -c -- '$1' '$trace' 2>/dev/null) -ge $2 ]"
-}
 # Crops the screen to the frame logged as "PREFIX=L,T,R,B".
 frame_shot() {   # frame_shot PREFIX FILE
   local l t r b

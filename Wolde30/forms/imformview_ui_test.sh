@@ -98,6 +98,15 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 
 . "$top/Wolde30/shell/varnel_ui.sh" forms
 fix="$(dirname "$exe")/imformview_prog.exe"
+# Ctrl+S in the document window saves, the program quits, and a fresh
+# process dumps the saved document into d.
+save_quit_dump() {
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+}
 write_doc() { fixture "$fix" "${2:-forms}" "$(winpath "$1")" 12 || fail "no document $1"; }
 . "$top/Wolde30/forms/forms_ui.sh"
 
@@ -146,11 +155,7 @@ entry)
   n=$(wc -l <"$log")
   xdotool key Escape
   wait_new "$log" '^form view closed$' "$n" 20
-  ui_focus "$win"
-  xdotool key --clearmodifiers ctrl+s
-  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
-  quit "$win" "$pid"
-  d=$(dump_doc "$doc")
+  save_quit_dump
   grep -q '^rec 1 n=42$' <<<"$d" || fail "record 1 does not hold 42: $d"
   grep -q '^rec 2 n=2$' <<<"$d" || fail "record 2 changed: $d"
   ;;
@@ -193,11 +198,7 @@ cancel)
   wait_new "$log" '^form context 6 0$' "$n" 20
   wait_new "$log" '^form cancelled 1 0$' "$n" 20
   grep -aq '^form view closed$' "$log" || fail "the form view stayed"
-  ui_focus "$win"
-  xdotool key --clearmodifiers ctrl+s
-  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
-  quit "$win" "$pid"
-  d=$(dump_doc "$doc")
+  save_quit_dump
   grep -q '^rec 1 n=1$' <<<"$d" || fail "the cancelled value reached the file: $d"
   ;;
 
@@ -781,11 +782,7 @@ attr_close)
   ui_focus "$dlg"
   xdotool key Escape
   varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "Escape did not close Text Attributes"
-  ui_focus "$win"
-  xdotool key --clearmodifiers ctrl+s
-  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
-  quit "$win" "$pid"
-  d=$(dump_doc "$doc")
+  save_quit_dump
   grep -q '^rec 1 n=155$' <<<"$d" || fail "the cell typed before Text Attributes opened was lost: $d"
   ;;
 attr_closebox)
@@ -858,11 +855,7 @@ navnew | dfltnew)
   n=$(wc -l <"$log")
   xdotool key Escape
   wait_new "$log" '^form view closed$' "$n" 20
-  ui_focus "$win"
-  xdotool key --clearmodifiers ctrl+s
-  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
-  quit "$win" "$pid"
-  d=$(dump_doc "$doc")
+  save_quit_dump
   grep -q '^rec 1 n=1$' <<<"$d" || fail "New wrote into record 1 ($made): $d"
   grep -q '^rec [0-9]* n=77$' <<<"$d" || fail "the new record is not in the file: $d"
   [ "$(grep -c '^rec ' <<<"$d")" = 13 ] || fail "not 13 records: $d"
@@ -900,11 +893,7 @@ rptdelete)
   n=$(wc -l <"$log")
   xdotool key Escape
   wait_new "$log" '^form view closed$' "$n" 20
-  ui_focus "$win"
-  xdotool key --clearmodifiers ctrl+s
-  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
-  quit "$win" "$pid"
-  d=$(dump_doc "$doc")
+  save_quit_dump
   grep -q '^rec 1 n=5$' <<<"$d" || fail "record 1 does not hold 5: $d"
   ;;
 emptynext)
