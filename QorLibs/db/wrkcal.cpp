@@ -780,7 +780,11 @@ int32_t Dur_Units_To_Mins(double aValue, int16_t aUnit, cWrkCal *aCal) {
   int32_t per = Unit_Mins(aUnit, aCal);
   if (per == 0) return 0;
   if (per < 0) return NilLong;
-  double mins = std::trunc(aValue * per);
+  // Truncated, but not below a whole minute the product only misses by
+  // rounding: 2.05 hours are 123 minutes, not the 122.99999... the
+  // multiplication gives, or a duration computed from minutes would lose
+  // one each time it is turned back into them.
+  double mins = std::trunc(aValue * per * (1 + 1e-12));
   if (!(mins > static_cast<double>(NilLong) && mins <= static_cast<double>(MaxLong))) return NilLong;
   return static_cast<int32_t>(mins);
 }

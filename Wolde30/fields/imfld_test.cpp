@@ -464,6 +464,38 @@ TEST(ProjLogFld, TimeWithoutDateAndTheDragFlag) {
   EXPECT_NEAR(drag.Num(ProjLog_Duration), 3, 1e-9);
 }
 
+// Durations go to minutes and back without losing one: a typed duration
+// ends where its minutes say, and a finish whose duration was computed
+// stays where it was when the current date moves.
+TEST(ProjLogFld, DurationsKeepTheirMinutes) {
+  struct Case {
+    int16_t mUnit;
+    const char *mDur;    // typed; null: the finish below is typed instead
+    int16_t mFinish;     // minutes after the start, on the start's day
+  } cases[] = {{DurUnit_Hours, "2.05", 123}, {DurUnit_Days, "0.35", 504}, {DurUnit_Hours, nullptr, 123},
+               {DurUnit_Days, nullptr, 504}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "unit " << c.mUnit << (c.mDur ? " typed " : " finish ") << c.mFinish);
+    LogFixture fx(IMFldType_ProjLog);
+    cProjLogFld *log = static_cast<cProjLogFld *>(fx.mLog);
+    log->mUnits = c.mUnit;
+    {
+      RowSet row(fx.mDB, fx.mSub, 0, fx.mOwner);
+      row.Put_Date(ProjLog_StartDate, fx.mMon);   // at 0:00
+      if (c.mDur) {
+        row.Put(ProjLog_Duration, c.mDur);
+      } else {
+        row.mSet->LRBf_Put_DateTime(fx.mSub, ProjLog_FinishDate, ProjLog_FinishTime, fx.mMon, c.mFinish);
+        IMDB_VDate_SubFld_LRBf(fx.mDB, fx.mSub, ProjLog_FinishTime, row.mSet, false);
+      }
+      EXPECT_EQ(row.At(ProjLog_FinishDate).mMins, c.mFinish);
+      ASSERT_TRUE(row.Save());
+    }
+    log->ProjLogFld_Recalc_All(2);   // as a new current date does
+    EXPECT_EQ(fx.mDB->DB_Get_FldVal_Short(fx.mSub, fx.mSub, ProjLog_FinishTime, 1), c.mFinish);
+  }
+}
+
 TEST(ProjLogFld, RecalcAllByMode) {
   LogFixture fx(IMFldType_ProjLog);
   cProjLogFld *log = static_cast<cProjLogFld *>(fx.mLog);
