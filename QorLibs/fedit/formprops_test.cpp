@@ -175,4 +175,72 @@ TEST(FormProps, ApplyKeepsWhatTheEditorChangedMeanwhile) {
   EXPECT_EQ(k.form->XOffset, 60);
 }
 
+
+// A form larger than its usable area (the paper was made smaller, or an
+// arrow stepped a length past the edge, which the arrows do not limit):
+// a typed offset or size is limited against it, and the limit must never
+// give a negative offset or a size below one pixel.
+TEST(FormProps, LimitsNeverGiveNegativeLengths) {
+  struct Case {
+    int16_t formHeight, formWidth, field;
+    int16_t stepField;   // 0: none; else stepped up once from stepFrom first
+    const char *stepFrom, *text;
+  } cases[] = {
+      {600, 300, FormLen_YOffset, 0, "", "0"},                    // taller than the 500 usable
+      {192, 450, FormLen_XOffset, 0, "", "0"},                    // wider than the 400 usable
+      {192, 300, FormLen_Height, FormLen_YOffset, "520", "10"},   // offset stepped below the area
+      {192, 300, FormLen_Width, FormLen_XOffset, "420", "10"},
+  };
+  for (const Case &c : cases) {
+    Formprops_Kit k(Units_Pixels);
+    k.form->Height = c.formHeight, k.form->Width = c.formWidth;
+    ASSERT_TRUE(k.p.FormProps_Init(k.form, Rect{20, 10, 420, 510}));
+    if (c.stepField) {
+      cStr in, out;
+      in.Str_Set_CStr(c.stepFrom);
+      ASSERT_TRUE(k.p.FormProps_Step(c.stepField, 1, &in, &out));
+    }
+    Type(&k.p, c.field, c.text);
+    EXPECT_GE(k.p.XOffset, 0) << c.field << " " << c.text;
+    EXPECT_GE(k.p.YOffset, 0) << c.field << " " << c.text;
+    EXPECT_GE(k.p.Width, 1) << c.field << " " << c.text;
+    EXPECT_GE(k.p.Height, 1) << c.field << " " << c.text;
+    k.p.FormProps_Apply();
+    EXPECT_GE(k.form->XOffset, 0) << c.field << " " << c.text;
+    EXPECT_GE(k.form->YOffset, 0) << c.field << " " << c.text;
+    EXPECT_GE(k.form->Width, 1) << c.field << " " << c.text;
+    EXPECT_GE(k.form->Height, 1) << c.field << " " << c.text;
+  }
+}
+
+// A size of at least a quarter unit can still come to less than a pixel
+// (a typed half pixel, or an arrow that steps 0.26 inch down to 0.01):
+// the form must not be given a height or width of 0.
+TEST(FormProps, SizeBelowOnePixelIsNotStored) {
+  {
+    Formprops_Kit k(Units_Pixels);
+    Type(&k.p, FormLen_Height, "0.5");
+    EXPECT_GE(k.p.Height, 1);
+  }
+  {
+    Formprops_Kit k(Units_Inches);
+    cStr in, out;
+    in.Str_Set_CStr("0.26");
+    k.p.FormProps_Step(FormLen_Width, 3, &in, &out);
+    EXPECT_GE(k.p.Width, 1);
+  }
+}
+
+// The dialog stays open while the editor drags the form along its page: a
+// width typed afterwards is limited by where the form lies now, so that
+// Apply does not push the form past the usable area.
+TEST(FormProps, TypedSizeIsLimitedByTheFormAsTheEditorLeftIt) {
+  Formprops_Kit k(Units_Pixels);   // width 300 at x offset 0 in 400
+  k.form->XOffset = 100;           // the editor moved the form meanwhile
+  EXPECT_TRUE(Type(&k.p, FormLen_Width, "350"));
+  k.p.FormProps_Apply();
+  EXPECT_EQ(k.form->XOffset, 100);
+  EXPECT_LE(k.form->XOffset + k.form->Width, 400);
+}
+
 }  // namespace
