@@ -17,6 +17,15 @@ int16_t To_Px(double aValue, int16_t aUnits) {
 // The arrows' step of a unit: a quarter inch, a pixel, a millimetre.
 double Step_Of(int16_t aUnits) { return aUnits == Units_Pixels ? 1.0 : aUnits == Units_Cm ? 0.1 : 0.25; }
 
+// A length cut so that it and the other length along the same side end
+// within aSpan; -1 when what is left is below aLeast (the other length
+// alone already reaches past the area).
+int16_t FormProps_Fit_Len(int16_t aPx, int16_t aOther, int16_t aSpan, int16_t aLeast) {
+  const int32_t room = int32_t(aSpan) - aOther;
+  const int32_t got = aPx > room ? room : aPx;
+  return got < aLeast ? int16_t(-1) : int16_t(got);
+}
+
 }  // namespace
 
 cFormProps::~cFormProps() { Disp_Obj(BkPict); }
@@ -80,7 +89,8 @@ void cFormProps::FormProps_Field_Text(int16_t aField, cStr *aOut) {
 
 // Sizes and offsets are kept within the usable area: a size is cut so
 // that its offset and it end on the area's edge, an offset moved back so
-// that the size fits.
+// that the size fits. A limit that would leave a negative offset or a
+// size below a pixel refuses the number instead.
 bool cFormProps::FormProps_VDate(int16_t aField, const cStr *aText) {
   if (aField == FormLen_Name) {
     Name.Str_Set(aText);
@@ -99,13 +109,18 @@ bool cFormProps::FormProps_VDate(int16_t aField, const cStr *aText) {
   const int16_t px = To_Px(v, Units);
   const int16_t span = int16_t(aField == FormLen_Height || aField == FormLen_YOffset ? Usable.bottom - Usable.top
                                                                                         : Usable.right - Usable.left);
+  int16_t got = px;
   switch (aField) {
-    case FormLen_Height: Height = YOffset + px > span ? int16_t(span - YOffset) : px; break;
-    case FormLen_Width: Width = XOffset + px > span ? int16_t(span - XOffset) : px; break;
-    case FormLen_XOffset: XOffset = px + Width > span ? int16_t(span - Width) : px; break;
-    case FormLen_YOffset: YOffset = px + Height > span ? int16_t(span - Height) : px; break;
-    default: *len = px; break;
+    case FormLen_Height: got = FormProps_Fit_Len(px, YOffset, span, 1); break;
+    case FormLen_Width: got = FormProps_Fit_Len(px, XOffset, span, 1); break;
+    case FormLen_XOffset: got = FormProps_Fit_Len(px, Width, span, 0); break;
+    case FormLen_YOffset: got = FormProps_Fit_Len(px, Height, span, 0); break;
+    default: break;
   }
+  // No size of a pixel or more, or no offset of 0 or more, fits: refused
+  // rather than stored as something the user did not type.
+  if (got < 0) return false;
+  *len = got;
   return true;
 }
 

@@ -5,12 +5,13 @@
 // Contract: the copies are independent of the form until FormProps_Apply,
 // which writes the values changed in the dialog since it opened or last
 // applied, so that what the editor changed meanwhile (the frame moved, a
-// palette's fill) stays. Lengths are kept in pixels and
-// shown in Units; changing the units changes no pixel. Typed sizes and
-// offsets are limited to the editor's usable rectangle (Usable, in the
-// editor's coordinates, taken at opening and at each apply); a size below
-// 0.25 of a unit and a negative offset or margin are ignored. The form is
-// not owned; the window closes the dialog when the form or its editor goes.
+// palette's fill) stays. Lengths are kept in pixels and shown in Units;
+// changing the units changes no pixel. Typed sizes and offsets are limited
+// to the editor's usable rectangle (Usable, in the editor's coordinates,
+// taken at opening and at each apply); a size below 0.25 of a unit, a
+// negative offset or margin, and a size or offset that no limit fits (the
+// form already passes the area) are refused. The form is not owned; the
+// window closes the dialog when the form or its editor goes.
 #pragma once
 
 #include "qtypes.h"
@@ -55,7 +56,8 @@ class cFormProps {
   void FormProps_Field_Text(int16_t aField, cStr *aOut);
   // A typed field taken as the dialog validates it; false, nothing changed,
   // for text that is not a number, a height or width below 0.25 (of any
-  // units; empty counts as below) and a negative offset or margin.
+  // units; empty counts as below), a negative offset or margin, and a
+  // length the limit would make a negative offset or a size below a pixel.
   bool FormProps_VDate(int16_t aField, const cStr *aText);
   // The arrows: aDir 1 up, 3 down; false when the new value is refused.
   bool FormProps_Step(int16_t aField, int16_t aDir, const cStr *aText, cStr *aOut);

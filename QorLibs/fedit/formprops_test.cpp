@@ -200,7 +200,7 @@ TEST(FormProps, LimitsNeverGiveNegativeLengths) {
       in.Str_Set_CStr(c.stepFrom);
       ASSERT_TRUE(k.p.FormProps_Step(c.stepField, 1, &in, &out));
     }
-    Type(&k.p, c.field, c.text);
+    EXPECT_FALSE(Type(&k.p, c.field, c.text)) << c.field << " " << c.text;   // for the dialog to say so
     EXPECT_GE(k.p.XOffset, 0) << c.field << " " << c.text;
     EXPECT_GE(k.p.YOffset, 0) << c.field << " " << c.text;
     EXPECT_GE(k.p.Width, 1) << c.field << " " << c.text;
