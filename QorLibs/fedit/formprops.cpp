@@ -87,6 +87,17 @@ void cFormProps::FormProps_Field_Text(int16_t aField, cStr *aOut) {
   if (len) aOut->Str_Set_Double(Units_From_Pixels(*len, Units), 2);
 }
 
+// Apply writes only what the dialog changed, so the form keeps the editor's
+// offsets and sizes where the dialog's copies are as opened.
+int16_t cFormProps::FormProps_Kept(int16_t aField) const {
+  switch (aField) {
+    case FormLen_Height: return Form && Height == mBase.Height ? Form->Height : Height;
+    case FormLen_Width: return Form && Width == mBase.Width ? Form->Width : Width;
+    case FormLen_XOffset: return Form && XOffset == mBase.XOffset ? Form->XOffset : XOffset;
+    default: return Form && YOffset == mBase.YOffset ? Form->YOffset : YOffset;
+  }
+}
+
 // Sizes and offsets are kept within the usable area: a size is cut so
 // that its offset and it end on the area's edge, an offset moved back so
 // that the size fits. A limit that would leave a negative offset or a
@@ -111,10 +122,10 @@ bool cFormProps::FormProps_VDate(int16_t aField, const cStr *aText) {
                                                                                         : Usable.right - Usable.left);
   int16_t got = px;
   switch (aField) {
-    case FormLen_Height: got = FormProps_Fit_Len(px, YOffset, span, 1); break;
-    case FormLen_Width: got = FormProps_Fit_Len(px, XOffset, span, 1); break;
-    case FormLen_XOffset: got = FormProps_Fit_Len(px, Width, span, 0); break;
-    case FormLen_YOffset: got = FormProps_Fit_Len(px, Height, span, 0); break;
+    case FormLen_Height: got = FormProps_Fit_Len(px, FormProps_Kept(FormLen_YOffset), span, 1); break;
+    case FormLen_Width: got = FormProps_Fit_Len(px, FormProps_Kept(FormLen_XOffset), span, 1); break;
+    case FormLen_XOffset: got = FormProps_Fit_Len(px, FormProps_Kept(FormLen_Width), span, 0); break;
+    case FormLen_YOffset: got = FormProps_Fit_Len(px, FormProps_Kept(FormLen_Height), span, 0); break;
     default: break;
   }
   // No size of a pixel or more, or no offset of 0 or more, fits: refused

@@ -6,8 +6,9 @@
 // which writes the values changed in the dialog since it opened or last
 // applied, so that what the editor changed meanwhile (the frame moved, a
 // palette's fill) stays. Lengths are kept in pixels and shown in Units;
-// changing the units changes no pixel. Typed sizes and offsets are limited
-// to the editor's usable rectangle (Usable, in the editor's coordinates,
+// changing the units changes no pixel. Typed sizes and offsets are limited,
+// against the form's other lengths as Apply will leave them, to the
+// editor's usable rectangle (Usable, in the editor's coordinates,
 // taken at opening and at each apply); a size below 0.25 of a unit, a
 // negative offset or margin, and a size or offset that no limit fits (the
 // form already passes the area) are refused. The form is not owned; the
@@ -76,4 +77,5 @@ class cFormProps {
   Vals mBase{};   // as opened or last applied
   cStr mBaseName;
   Vals FormProps_Vals() const;
+  int16_t FormProps_Kept(int16_t aField) const;
 };

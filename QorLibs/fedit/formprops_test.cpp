@@ -241,6 +241,11 @@ TEST(FormProps, TypedSizeIsLimitedByTheFormAsTheEditorLeftIt) {
   k.p.FormProps_Apply();
   EXPECT_EQ(k.form->XOffset, 100);
   EXPECT_LE(k.form->XOffset + k.form->Width, 400);
+  k.form->Height = 400;            // the editor made the form taller
+  EXPECT_TRUE(Type(&k.p, FormLen_YOffset, "150"));
+  EXPECT_EQ(k.p.YOffset, 100);     // 500 high
+  k.p.FormProps_Apply();
+  EXPECT_LE(k.form->YOffset + k.form->Height, 500);
 }
 
 }  // namespace
