@@ -145,7 +145,11 @@ bool cFormProps::FormProps_Step(int16_t aField, int16_t aDir, const cStr *aText,
   // Rounding the step keeps 0.25 - 0.25 at 0, not a trace below it.
   v = std::round(v * 10000.0) / 10000.0;
   if (size ? v <= 0 : v < 0) return false;
-  *len = To_Px(v, Units);
+  const int16_t px = To_Px(v, Units);
+  // A size just above a step (0.26 inch) stepped down is above 0 yet less
+  // than a pixel: ignored like 0, so the form never gets a size of 0.
+  if (size && px < 1) return false;
+  *len = px;
   if (aOut) aOut->Str_Set_Double(v, 2);
   return true;
 }

@@ -219,15 +219,15 @@ TEST(FormProps, LimitsNeverGiveNegativeLengths) {
 TEST(FormProps, SizeBelowOnePixelIsNotStored) {
   {
     Formprops_Kit k(Units_Pixels);
-    Type(&k.p, FormLen_Height, "0.5");
-    EXPECT_GE(k.p.Height, 1);
+    EXPECT_FALSE(Type(&k.p, FormLen_Height, "0.5"));
+    EXPECT_EQ(k.p.Height, 192);
   }
   {
     Formprops_Kit k(Units_Inches);
     cStr in, out;
     in.Str_Set_CStr("0.26");
-    k.p.FormProps_Step(FormLen_Width, 3, &in, &out);
-    EXPECT_GE(k.p.Width, 1);
+    EXPECT_FALSE(k.p.FormProps_Step(FormLen_Width, 3, &in, &out));
+    EXPECT_EQ(k.p.Width, 300);
   }
 }
 
