@@ -90,6 +90,32 @@ TEST(IMSREBars, RowDrawingRecord) {
   EXPECT_FALSE(IMSRE_Fill_Bar_Draw(&v.mView, 1, 2, 1, NilShort, &d));   // no such definition
 }
 
+// A bar that began long before the part of the scale shown (here before
+// 1980, more than 32767 pixels to the left) still crosses the pane: its
+// start lies off to the left, not nowhere, so its body is drawn and hit.
+TEST(IMSREBars, ABarFromFarBeforeTheScaleIsDrawnAcrossIt) {
+  BarView v;
+  {
+    RowSet one(v.mDB, 1, 1);
+    one.Put_Date(v.mStart, Imbarhit_D0 - 1400);
+    one.Save();
+  }
+  const Rect &pane = v.mView.SchdlRect[IMBar_Pane - 1];
+  GrBarDraw d;
+  ASSERT_TRUE(IMSRE_Fill_Bar_Draw(&v.mView, 1, 1, 1, NilShort, &d));
+  EXPECT_NE(d.StartX, NilShort) << "the start has a date: it lies left of the pane";
+  EXPECT_LT(d.StartX, pane.left);
+  EXPECT_EQ(d.FinishX, v.X(Imbarhit_D0 + 5, 1020));
+  Rect body;
+  EXPECT_TRUE(GrBar_Body_Rect(d.StartX, d.FinishX, d.CenterY, d.BodyLook.Height, &body));
+  HitRec rec = {};
+  int32_t cursor = 0;
+  Pt onBody{v.X(Imbarhit_D0 + 1, 600), static_cast<int16_t>(v.Row_Y(1) + 10)};
+  ASSERT_TRUE(IMSRE_Bar_Hit(&v.mView, onBody, &rec, &cursor));
+  EXPECT_EQ(IMSRE_Bar_Hit_Of(rec).Mode, IMBarMode_Body);
+  EXPECT_EQ(cursor, IMBarCurs_Move);
+}
+
 TEST(IMSREBars, PressesPickModesAndCursors) {
   BarView v;
   int16_t y1 = static_cast<int16_t>(v.Row_Y(1) + 10), y2 = static_cast<int16_t>(v.Row_Y(2) + 10);
