@@ -171,15 +171,23 @@ TEST(IMSREBars, DragsWriteTheRecords) {
     int32_t line;
     int16_t pressDay, pressMins, toDay, toMins;
     int32_t start1, finish1, start2, finish2, written;
+    int32_t from;   // record 1's start day when not 0 (the fixture's)
   } cases[] = {
-      {"the finish 3 days later", 1, 5, 1020, 8, 1020, 2, 8, 0, 0, 1},
-      {"the body 2 days later", 1, 3, 600, 5, 600, 4, 7, 0, 0, 2},
-      {"the finish past the start", 1, 5, 1020, 0, 600, 2, 2, 0, 0, 1},
-      {"released where it began", 1, 5, 1020, 5, 1020, 2, 5, 0, 0, 0},
-      {"a new bar", 2, 3, 600, 6, 1200, 2, 5, 3, 6, 2},
+      {"the finish 3 days later", 1, 5, 1020, 8, 1020, 2, 8, 0, 0, 1, 0},
+      {"the body 2 days later", 1, 3, 600, 5, 600, 4, 7, 0, 0, 2, 0},
+      {"the finish past the start", 1, 5, 1020, 0, 600, 2, 2, 0, 0, 1, 0},
+      {"released where it began", 1, 5, 1020, 5, 1020, 2, 5, 0, 0, 0, 0},
+      {"a new bar", 2, 3, 600, 6, 1200, 2, 5, 3, 6, 2, 0},
+      {"the body of a bar from far before, 2 days later", 1, 3, 600, 5, 600, -1398, 7, 0, 0, 2, -1400},
+      {"the body of a bar from far before, released where it began", 1, 3, 600, 3, 600, -1400, 5, 0, 0, 0, -1400},
   };
   for (const Case &c : cases) {
     BarView v;
+    if (c.from) {
+      RowSet one(v.mDB, 1, 1);
+      one.Put_Date(v.mStart, Imbarhit_D0 + c.from);
+      one.Save();
+    }
     int16_t y = static_cast<int16_t>(v.Row_Y(c.line) + 10);
     Pt press{v.X(Imbarhit_D0 + c.pressDay, c.pressMins), y};
     HitRec rec = {};
