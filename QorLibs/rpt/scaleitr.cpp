@@ -31,7 +31,8 @@ bool c_ScaleLineItr::Iterator_Begin() {
     PerNum = (m - 1) / 3 + 1;
   }
   int16_t x = Rpt->SRpt_DateTime_To_X(FirstCol, PerStart);
-  PerRect.left = Clamp_X(static_cast<int64_t>(OriginX) + (x == NilShort ? 0 : x));
+  // A first period reaching past the leftmost x starts at the origin.
+  PerRect.left = Clamp_X(static_cast<int64_t>(OriginX) + (x <= NilShort + 1 ? 0 : x));
   PerRect.right = static_cast<int16_t>(PerRect.left + 1);
   if (Units == 1) Rpt->SRpt_Get_Day_Bounds(&DayFrom, &DayTo);
   if (Units == 1 || Units == 2) NextOffDay = Rpt->SRpt_Get_Next_OffDay(PerStart.mDay);

@@ -149,8 +149,9 @@ DateTime cSRELayout::SRE_X_To_DateTime(int16_t aGroup, int16_t aX) {
 int16_t cSRELayout::SRE_DateTime_To_X(int16_t aGroup, const DateTime &aDT) {
   if (!Rpt || !Rpt->SRpt_Has_Schdl() || aGroup < 1 || aGroup > 3) return NilShort;
   int32_t x = Rpt->SRpt_DateTime_To_X(SchdlCol[aGroup - 1], aDT);
-  if (x > NilShort && x < 0x7FFF) x += SchdlRect[aGroup - 1].left - SchdlOffset[aGroup - 1];
-  if (x < NilShort) x = NilShort;
+  if (x == NilShort) return NilShort;
+  if (x < 0x7FFF) x += SchdlRect[aGroup - 1].left - SchdlOffset[aGroup - 1];
+  if (x <= NilShort) x = NilShort + 1;
   if (x > 0x7FFF) x = 0x7FFF;
   return static_cast<int16_t>(x);
 }

@@ -407,8 +407,10 @@ int16_t cSRpt::SRpt_DateTime_To_X(int32_t aFirstCol, const DateTime &aDT) {
     int64_t q = num / len, r = num % len;
     x += q + (2 * r > len ? 1 : 0);
   }
+  // A date with a place keeps one beyond either edge: the nil x stays for
+  // a date the scale cannot place.
   if (x > MaxShort) return MaxShort;
-  if (x < NilShort) return NilShort;
+  if (x <= NilShort) return NilShort + 1;
   return static_cast<int16_t>(x);
 }
 

@@ -143,7 +143,9 @@ TEST(TimeScale, PixelsAndSnapping) {
   struct Case {
     int32_t mins;
     int16_t x;
-  } toX[] = {{5040, 14}, {180, 0}, {181, 1}, {10080, 28}, {-1, 0}, {-181, -1}, {-10080, -28}, {20160 + 360, 57}};
+  } toX[] = {{5040, 14}, {180, 0}, {181, 1}, {10080, 28}, {-1, 0}, {-181, -1}, {-10080, -28}, {20160 + 360, 57},
+             // 1200 weeks either way lie beyond the pixels, still off the edge and never nil
+             {-10080 * 1200, NilShort + 1}, {10080 * 1200, MaxShort}};
   for (const auto &c : toX)
     EXPECT_EQ(r->SRpt_DateTime_To_X(1, DateTime_Add_Mins(o.mDay, o.mMins, c.mins)), c.x) << c.mins;
   struct ColCase {

@@ -164,8 +164,16 @@ bool IMSRE_Setup_Bar_Track(cSREHit *aView, const IMBarHit &aHit, Pt aPt, IMBarTr
   // by them and the end's rounding to a pixel.
   const bool fin = aTrk->SnapEnd == GrBar_Finish;
   const int16_t x = fin ? aTrk->Draw.FinishX : aTrk->Draw.StartX;
-  if (x != NilShort && !Imbarhit_Nil_Day(aTrk->Last))
-    aTrk->Last = IMBar_Snap(aView->SRE_X_To_DateTime(IMBar_Pane, x), fixed[fin ? 1 : 0]);
+  if (x == NilShort || Imbarhit_Nil_Day(aTrk->Last)) return true;
+  // An end beyond the pixels the scale can give (a long bar's body pressed
+  // far from its start) has no grid place: the moves count from the press.
+  const int32_t off = int32_t(x) - aPt.x;
+  if (x == NilShort + 1 || x == MaxShort || off <= NilShort || off >= MaxShort) {
+    aTrk->XOffset = 0;
+    aTrk->Initial = aTrk->Last = IMBar_Snap(at, fixed[fin ? 1 : 0]);
+    return true;
+  }
+  aTrk->Last = IMBar_Snap(aView->SRE_X_To_DateTime(IMBar_Pane, x), fixed[fin ? 1 : 0]);
   return true;
 }
 

@@ -90,6 +90,32 @@ TEST(IMSREBars, RowDrawingRecord) {
   EXPECT_FALSE(IMSRE_Fill_Bar_Draw(&v.mView, 1, 2, 1, NilShort, &d));   // no such definition
 }
 
+// A bar that began long before the part of the scale shown (here before
+// 1980, more than 32767 pixels to the left) still crosses the pane: its
+// start lies off to the left, not nowhere, so its body is drawn and hit.
+TEST(IMSREBars, ABarFromFarBeforeTheScaleIsDrawnAcrossIt) {
+  BarView v;
+  {
+    RowSet one(v.mDB, 1, 1);
+    one.Put_Date(v.mStart, Imbarhit_D0 - 1400);
+    one.Save();
+  }
+  const Rect &pane = v.mView.SchdlRect[IMBar_Pane - 1];
+  GrBarDraw d;
+  ASSERT_TRUE(IMSRE_Fill_Bar_Draw(&v.mView, 1, 1, 1, NilShort, &d));
+  EXPECT_NE(d.StartX, NilShort) << "the start has a date: it lies left of the pane";
+  EXPECT_LT(d.StartX, pane.left);
+  EXPECT_EQ(d.FinishX, v.X(Imbarhit_D0 + 5, 1020));
+  Rect body;
+  EXPECT_TRUE(GrBar_Body_Rect(d.StartX, d.FinishX, d.CenterY, d.BodyLook.Height, &body));
+  HitRec rec = {};
+  int32_t cursor = 0;
+  Pt onBody{v.X(Imbarhit_D0 + 1, 600), static_cast<int16_t>(v.Row_Y(1) + 10)};
+  ASSERT_TRUE(IMSRE_Bar_Hit(&v.mView, onBody, &rec, &cursor));
+  EXPECT_EQ(IMSRE_Bar_Hit_Of(rec).Mode, IMBarMode_Body);
+  EXPECT_EQ(cursor, IMBarCurs_Move);
+}
+
 TEST(IMSREBars, PressesPickModesAndCursors) {
   BarView v;
   int16_t y1 = static_cast<int16_t>(v.Row_Y(1) + 10), y2 = static_cast<int16_t>(v.Row_Y(2) + 10);
@@ -145,15 +171,23 @@ TEST(IMSREBars, DragsWriteTheRecords) {
     int32_t line;
     int16_t pressDay, pressMins, toDay, toMins;
     int32_t start1, finish1, start2, finish2, written;
+    int32_t from;   // record 1's start day when not 0 (the fixture's)
   } cases[] = {
-      {"the finish 3 days later", 1, 5, 1020, 8, 1020, 2, 8, 0, 0, 1},
-      {"the body 2 days later", 1, 3, 600, 5, 600, 4, 7, 0, 0, 2},
-      {"the finish past the start", 1, 5, 1020, 0, 600, 2, 2, 0, 0, 1},
-      {"released where it began", 1, 5, 1020, 5, 1020, 2, 5, 0, 0, 0},
-      {"a new bar", 2, 3, 600, 6, 1200, 2, 5, 3, 6, 2},
+      {"the finish 3 days later", 1, 5, 1020, 8, 1020, 2, 8, 0, 0, 1, 0},
+      {"the body 2 days later", 1, 3, 600, 5, 600, 4, 7, 0, 0, 2, 0},
+      {"the finish past the start", 1, 5, 1020, 0, 600, 2, 2, 0, 0, 1, 0},
+      {"released where it began", 1, 5, 1020, 5, 1020, 2, 5, 0, 0, 0, 0},
+      {"a new bar", 2, 3, 600, 6, 1200, 2, 5, 3, 6, 2, 0},
+      {"the body of a bar from far before, 2 days later", 1, 3, 600, 5, 600, -1398, 7, 0, 0, 2, -1400},
+      {"the body of a bar from far before, released where it began", 1, 3, 600, 3, 600, -1400, 5, 0, 0, 0, -1400},
   };
   for (const Case &c : cases) {
     BarView v;
+    if (c.from) {
+      RowSet one(v.mDB, 1, 1);
+      one.Put_Date(v.mStart, Imbarhit_D0 + c.from);
+      one.Save();
+    }
     int16_t y = static_cast<int16_t>(v.Row_Y(c.line) + 10);
     Pt press{v.X(Imbarhit_D0 + c.pressDay, c.pressMins), y};
     HitRec rec = {};

@@ -178,6 +178,8 @@ bool cWrkCalPage::WrkCalPage_Choose_WeekDay(int16_t aWeekDay) {
 bool cWrkCalPage::WrkCalPage_Set_Mode(int16_t aMode) {
   if (aMode < WrkCalMode_Date || aMode > WrkCalMode_Base) return false;
   if (WrkCalPage_Check(true, true)) return false;
+  // The base day goes out while "Apply to Typical Days" still says where.
+  if (mMode == WrkCalMode_Base && aMode != WrkCalMode_Base && !WrkCalPage_Commit(true)) return false;
   mModeJustChanged = true;
   int16_t was = mMode;
   if (aMode == WrkCalMode_Date) {

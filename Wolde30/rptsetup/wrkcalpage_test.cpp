@@ -187,6 +187,27 @@ TEST(WrkCalPage, BaseDayAndTypicalDays) {
   EXPECT_FALSE(p.WrkCalPage_Set_Mode(9));
 }
 
+// "Apply to Typical Days" chosen after the base day was edited is kept
+// when the user goes on to another mode: the base day then reaches Monday
+// to Friday, as it does when OK follows at once.
+TEST(WrkCalPage, ApplyToTypicalDaysSurvivesAModeChange) {
+  for (int16_t next : {WrkCalMode_Date, WrkCalMode_WeekDay}) {
+    SCOPED_TRACE(next);
+    CalWorld w;
+    cWrkCalPage &p = w.mPage;
+    WrkDay saturday = p.mWork->mDays[7];
+    ASSERT_TRUE(p.WrkCalPage_Set_Mode(WrkCalMode_Base));
+    ASSERT_TRUE(w.Put(2, WrkCalCol_To, Time_Text(1050).c_str()));
+    ASSERT_EQ(p.mWork->mDays[0].mMins, 510);
+    p.mApplyTypical = true;   // the radio button, as the panel sets it
+    ASSERT_TRUE(p.WrkCalPage_Set_Mode(next));
+    for (int16_t wd = 2; wd <= 6; ++wd) EXPECT_EQ(p.mWork->mDays[wd].mMins, 510) << wd;
+    EXPECT_TRUE(cWrkCal::WrkCal_Entries_Equal(p.mWork->mDays[7], saturday));
+    ASSERT_TRUE(p.WrkCalPage_OK(w.mDB));
+    EXPECT_EQ(w.mDB->mWrkCal->mDays[4].mMins, 510);
+  }
+}
+
 TEST(WrkCalPage, MonthViewAndYear) {
   CalWorld w;
   cWrkCalPage &p = w.mPage;
