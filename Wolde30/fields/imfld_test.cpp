@@ -494,6 +494,7 @@ TEST(ProjLogFld, DurationsKeepTheirMinutes) {
     log->ProjLogFld_Recalc_All(2);   // as a new current date does
     EXPECT_EQ(fx.mDB->DB_Get_FldVal_Short(fx.mSub, fx.mSub, ProjLog_FinishTime, 1), c.mFinish);
   }
+}
 
 // A finish typed on a day without working time, in working units, is a
 // finish all the same: the row keeps its time and its duration.
