@@ -688,8 +688,9 @@ TEST(DBSearch, ChangedFieldTypeConvertsKeys) {
   }
 }
 
-// A date key of a field made a text field keeps its date as text: the search
-// goes on finding what it found, and is not turned into a search for blanks.
+// A date key of a field made a text field keeps its date as text, in the
+// field's own style: the search goes on finding what it found, and is not
+// turned into a search for blanks.
 TEST(DBSearch, ChangedDateFieldKeepsItsKeyAsText) {
   DateTime_Set_Dflts();
   cTestIMDB *db = Test_IMDB();
@@ -707,11 +708,9 @@ TEST(DBSearch, ChangedDateFieldKeepsItsKeyAsText) {
   s->DBSearch_Get_Line(1, &l);
   EXPECT_EQ(l.DTyp, DTyp_Text);
   EXPECT_EQ(s->Invalid, 0);
-  cStr shown, want;
+  cStr shown;
   s->DBSearch_Get_KeyVal_Str(1, &shown);
-  Date_To_Str(Date_MDY_To_DayNum(3, 14, 2024), &want, 0, 3);
-  EXPECT_FALSE(shown.Str_Is_Empty());
-  EXPECT_EQ(Text_Of(shown), Text_Of(want));
+  EXPECT_EQ(Text_Of(shown), Text_Of(before));   // as the date field showed it
   Disp_Obj(s);
   Disp_Obj(db);
 }
