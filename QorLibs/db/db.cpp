@@ -64,6 +64,7 @@ cObj *cDB::Obj_ClearErr() {
 
 void cDB::Obj_Dispose() {
   Watch_Tell(this, 0, WatchEvt_Gone);
+  DB_Keep_Replaced_Fld(nullptr);
   cObj *owned[] = {mFileSrv, mRptSrv, mPkg, mCalcMgr, mOneToManyMgr, mCmdTbl};
   mFileSrv = mRptSrv = nullptr;
   mPkg = mCalcMgr = mOneToManyMgr = mCmdTbl = nullptr;
@@ -177,6 +178,7 @@ void cDB::DB_Fld_Deleted(uint16_t aFileID, uint16_t aFldID, int16_t aFldType, bo
   }
   DBCalcMgr *mgr = DB_Get_CalcMgr(this);
   if (mgr) mgr->DBCalcMgr_Fld_Changed(aFileID, aFldID, aFldType, aFlag1, aFlag2);
+  DB_Keep_Replaced_Fld(nullptr);
 }
 
 // ---- files ------------------------------------------------------------------------
@@ -202,6 +204,7 @@ cDBFile *cDB::DB_Add_File(int32_t aPos, cDBFile *aStorage, const cStr *aName, bo
 // must not be taken for one that links there.
 void cDB::DB_Delete_File(uint16_t aFileID) {
   cDBFile *file = DB_Get_File(aFileID);
+  if (mReplacedFld && mReplacedFld->mFile == file) DB_Keep_Replaced_Fld(nullptr);
   int32_t last = file && file->mFldSrv ? file->mFldSrv->mLastID : 0;
   for (int32_t id = 1; id <= last && id <= DB_Max_ID; ++id) {
     cDBFile *linked = DBFile_Get_Linked_File(file, file->DBFile_Get_Fld(static_cast<uint16_t>(id)));

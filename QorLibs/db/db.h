@@ -52,6 +52,7 @@ class cDB : public cObj {
   cObj *mOneToManyMgr = nullptr;    // owned, may be null
   cObj *mCmdTbl = nullptr;          // owned, may be null
   int32_t mImgLen = 0;              // length of the image block read last
+  cFld *mReplacedFld = nullptr;     // not streamed, owned: see DB_Get_Replaced_Fld
 
   void Obj_Init() override;
   cObj *Obj_ClearErr() override;
@@ -131,6 +132,10 @@ class cDB : public cObj {
   void DB_Make_Unique_FldName(cStr *aName);
   void DB_Replace_Fld(cFld *aNew, uint16_t aFileID, uint16_t aFldID, DBFldConvProc aProc);
   cFld *DB_Change_FldType(uint16_t aFileID, uint16_t aFldID, int16_t aFldType, DBFldConvProc aProc);
+  // The field DB_Replace_Fld last took out, out of every table, so that those
+  // told of the change (DB_Fld_Deleted) can turn what they hold of its values
+  // into text the way its values were turned; null once they were told.
+  cFld *DB_Get_Replaced_Fld(uint16_t aFileID, uint16_t aFldID);
   cFld *DB_New_BfFld(cFld *aFld, uint16_t aFileID, uint16_t aFldID, int16_t aFldType);
   void DB_Collect_Linked_FileIDs(uint16_t aFileID, cVLT *aTbl, int32_t aOffset, DBFileFilter aFilter);
   void DB_Collect_FldTbl(uint16_t aFileID, int32_t aStartPos, cVLT *aTbl, int32_t aOffset,
@@ -184,6 +189,7 @@ class cDB : public cObj {
                       cVLT *aPath);
   void DB_Add_AffFld_At(uint16_t aFileID, uint16_t aFldID, cVLT *aTbl, int32_t aDepth);
   void DB_Delete_One_Rec(cDBFile *aFile, uint16_t aRecID, cVLT *aAffVals, cObjVLT *aDelRecs);
+  void DB_Keep_Replaced_Fld(cFld *aOld);
 };
 
 cDB *DB_Init_New(cDB *aStorage, const cStr *aName, cObj *aPkg);

@@ -175,7 +175,18 @@ void cDB::DB_Replace_Fld(cFld *aNew, uint16_t aFileID, uint16_t aFldID, DBFldCon
   aNew->Fld_Set_DfltVal(old->mDfltVal, false);
   aNew->Fld_Check_DfltVal();
   if (aProc) aProc(aNew, old);
-  Disp_Obj(old);
+  DB_Keep_Replaced_Fld(old);
+}
+
+void cDB::DB_Keep_Replaced_Fld(cFld *aOld) {
+  cFld *before = mReplacedFld;
+  mReplacedFld = aOld;
+  Disp_Obj(before);
+}
+
+cFld *cDB::DB_Get_Replaced_Fld(uint16_t aFileID, uint16_t aFldID) {
+  cFld *old = mReplacedFld;
+  return old && old->mFile && old->mFile->mFileID == aFileID && old->mFldID == aFldID ? old : nullptr;
 }
 
 cFld *cDB::DB_Change_FldType(uint16_t aFileID, uint16_t aFldID, int16_t aFldType, DBFldConvProc aProc) {

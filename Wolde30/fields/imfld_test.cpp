@@ -496,6 +496,20 @@ TEST(ProjLogFld, DurationsKeepTheirMinutes) {
   }
 }
 
+// A finish typed on a day without working time, in working units, is a
+// finish all the same: the row keeps its time and its duration.
+TEST(ProjLogFld, FinishOnADayOff) {
+  LogFixture fx(IMFldType_ProjLog);
+  static_cast<cProjLogFld *>(fx.mLog)->mUnits = DurUnit_WorkDays;
+  RowSet row(fx.mDB, fx.mSub);
+  row.Put_Date(ProjLog_StartDate, fx.mMon);
+  row.Put_Date(ProjLog_FinishDate, fx.mMon + 5);   // Saturday
+  DateTime finish = row.At(ProjLog_FinishDate);
+  EXPECT_EQ(finish.mDay, fx.mMon + 5);
+  EXPECT_FALSE(DateTime_Is_Nil(finish)) << "the finish time stays empty";
+  EXPECT_NEAR(row.Num(ProjLog_Duration), 5, 1e-9) << "Monday 8:00 to the end of Friday";
+}
+
 TEST(ProjLogFld, RecalcAllByMode) {
   LogFixture fx(IMFldType_ProjLog);
   cProjLogFld *log = static_cast<cProjLogFld *>(fx.mLog);

@@ -232,8 +232,10 @@ void cProjLogFld::ProjLogFld_VDate_LRBf(cLRBf *aLRBf, uint16_t aFldID, bool aFla
 }
 
 // A date without its time takes the day's first (start) or last (finish)
-// working minute for the working units, else 0 or 1440; a time without its
-// date takes today.
+// working minute for the working units, else 0 or 1440; a day without
+// working time has no such minute and takes 0 or 1440 too, so that a finish
+// typed on a day off is a finish and the row keeps its duration. A time
+// without its date takes today.
 void cProjLogFld::ProjLogFld_Complete_DateTime(cLRBf *aLRBf, uint16_t aFldID) {
   bool isTime = aFldID == ProjLog_StartTime || aFldID == ProjLog_FinishTime;
   uint16_t d = isTime ? static_cast<uint16_t>(aFldID - 1) : aFldID;
@@ -250,7 +252,8 @@ void cProjLogFld::ProjLogFld_Complete_DateTime(cLRBf *aLRBf, uint16_t aFldID) {
     bool start = d == ProjLog_StartDate;
     cWrkCal *cal = Cal_Of(this);
     bool work = (mUnits == DurUnit_WorkHours || mUnits == DurUnit_WorkDays) && cal;
-    dt.mMins = work ? cal->WrkCal_Get_Day_Bound(start ? 1 : 2, dt.mDay) : (start ? 0 : MinsPerDay);
+    int16_t edge = work ? cal->WrkCal_Get_Day_Bound(start ? 1 : 2, dt.mDay) : NilShort;
+    dt.mMins = edge != NilShort ? edge : (start ? 0 : MinsPerDay);
   } else {
     return;
   }

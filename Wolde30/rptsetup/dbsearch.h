@@ -148,6 +148,7 @@ class DBSearch : public cObj {
   ErrCd Get_Lines(cRWBf *aBuf);
   ErrCd Get_Old_Lines(cRWBf *aBuf);
   void Invalidate_Line(int32_t aLine);
+  void Key_To_Old_Text(uint16_t aFileID, uint16_t aFldID, const SearchLine &aLine, cStr *aText);
 };
 
 // The bytes a key of a type holds (0 for a type without keys), and a new

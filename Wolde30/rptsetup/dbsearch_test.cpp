@@ -13,6 +13,7 @@
 #include "alert.h"
 #include "datestl.h"
 #include "datetime.h"
+#include "fldfix.h"
 #include "imdb.h"
 #include "imdoc.h"
 #include "imfld_testkit.h"
@@ -687,8 +688,9 @@ TEST(DBSearch, ChangedFieldTypeConvertsKeys) {
   }
 }
 
-// A date key of a field made a text field keeps its date as text: the search
-// goes on finding what it found, and is not turned into a search for blanks.
+// A date key of a field made a text field keeps its date as text, in the
+// field's own style: the search goes on finding what it found, and is not
+// turned into a search for blanks.
 TEST(DBSearch, ChangedDateFieldKeepsItsKeyAsText) {
   DateTime_Set_Dflts();
   cTestIMDB *db = Test_IMDB();
@@ -706,13 +708,48 @@ TEST(DBSearch, ChangedDateFieldKeepsItsKeyAsText) {
   s->DBSearch_Get_Line(1, &l);
   EXPECT_EQ(l.DTyp, DTyp_Text);
   EXPECT_EQ(s->Invalid, 0);
-  cStr shown, want;
+  cStr shown;
   s->DBSearch_Get_KeyVal_Str(1, &shown);
-  Date_To_Str(Date_MDY_To_DayNum(3, 14, 2024), &want, 0, 3);
-  EXPECT_FALSE(shown.Str_Is_Empty());
-  EXPECT_EQ(Text_Of(shown), Text_Of(want));
+  EXPECT_EQ(Text_Of(shown), Text_Of(before));   // as the date field showed it
   Disp_Obj(s);
   Disp_Obj(db);
+}
+
+// A field made a text field keeps finding the records it found: its values
+// become the texts the field showed, and so must its keys (a date shown in
+// the field's own style, a number with the field's own decimals).
+TEST(DBSearch, FieldMadeTextGoesOnFindingItsRecords) {
+  DateTime_Set_Dflts();
+  struct Case {
+    int16_t mType;
+    const char *mKey;
+    int16_t mDecimals;   // a number field's own decimals; -1 keeps the default
+  } cases[] = {{FldType_Date, "3/14/2024", -1}, {FldType_Number, "3", 0}, {FldType_Number, "1.125", 3},
+               {FldType_Number, "2.5", -1}};
+  for (const Case &c : cases) {
+    cTestIMDB *db = Test_IMDB();
+    cFld *fld = Add_Fld(db, 1, c.mType, "F");
+    if (c.mDecimals >= 0) static_cast<cNumberFld *>(fld)->mNumFmt.decimals = c.mDecimals;
+    uint16_t id = New_Rec(db, 1);
+    cStr typed(c.mKey);
+    FldValRef v = {};
+    ASSERT_TRUE(fld->Fld_Str_To_Val(&typed, nullptr, &v)) << c.mKey;
+    db->DB_Put_FldVal(1, 1, id, v);
+    DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, db, 1);
+    s->DBSearch_Set_Line(1, 1, 1, db);
+    ASSERT_TRUE(s->DBSearch_Set_KeyVal_From_Str(1, &typed));
+    ASSERT_TRUE(s->DBSearch_Match_Rec(id)) << c.mKey;
+    ASSERT_NE(db->DB_Change_FldType(1, 1, FldType_Text, DB_Convert_FldVals), nullptr);
+    s->DBSearch_Fld_Changed(1, 1, 0, true, false);
+    cStr key, value;
+    s->DBSearch_Get_KeyVal_Str(1, &key);
+    db->DB_Get_Fld(1, 1)->Fld_Val_To_Str(db->DB_Get_FldValRef(1, 1, 1, id, false), nullptr, &value);
+    EXPECT_EQ(s->Invalid, 0) << c.mKey;
+    EXPECT_EQ(Text_Of(key), Text_Of(value)) << c.mKey;
+    EXPECT_TRUE(s->DBSearch_Match_Rec(id)) << c.mKey;
+    Disp_Obj(s);
+    Disp_Obj(db);
+  }
 }
 
 // A line without a key ("Cost =" and nothing typed) compares with the empty

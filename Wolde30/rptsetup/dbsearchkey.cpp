@@ -184,6 +184,17 @@ void Show_Invalid_Tip() {
 }
 }  // namespace
 
+// A key on a field of another type is turned into text as the field turned
+// its values (its own date style, its own decimals), so that the key and the
+// converted values stay alike; without the old field, in the type's style.
+void DBSearch::Key_To_Old_Text(uint16_t aFileID, uint16_t aFldID, const SearchLine &aLine, cStr *aText) {
+  cFld *old = DB->DB_Get_Replaced_Fld(aFileID, aFldID);
+  if (old && old->Fld_Get_DTyp() == aLine.DTyp)
+    old->Fld_Val_To_Str(FldValRef_Make(aLine.KeyVal, 0, nullptr, aLine.KeyLen), nullptr, aText);
+  else
+    aText->Str_Set_DTyp_Val(aLine.DTyp, aLine.KeyVal, 0, nullptr, aLine.KeyLen);
+}
+
 void DBSearch::Invalidate_Line(int32_t aLine) {
   DBSearch_Set_NoValue(aLine);
   Show_Invalid_Tip();
@@ -214,7 +225,7 @@ void DBSearch::DBSearch_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int32_t, 
     bool converted = false;
     if (l.KeyLen >= 0 && fld) {
       cStr text;
-      text.Str_Set_DTyp_Val(l.DTyp, l.KeyVal, 0, nullptr, l.KeyLen);
+      Key_To_Old_Text(aFileID, aFldID, l, &text);
       FldValRef ref2 = {};
       if (fld->Fld_Str_To_Val(&text, nullptr, &ref2)) {
         l.DTyp = fld->Fld_Get_DTyp();
