@@ -123,6 +123,50 @@ TEST(ListForm, LineEditsReachTheDocumentOnEnter) {
   EXPECT_EQ(d.Children(d.mItems, 1), "kiwi|fig|apple");
 }
 
+// Two forms on record 1, the one behind with its list loaded and a line of
+// its own typed. The front one deletes the last item and is entered; record
+// 2 then gets a new item, which takes the freed RecID. The Enter of the
+// form behind must not list record 2's item under record 1: the child it
+// held on that line is gone, whatever took its number since.
+TEST(ListForm, ADeletedItemsReusedRecIDStaysWithItsNewRecord) {
+  RecFormDoc d;
+  auto put = [&](cFldValFm *aRec, int32_t aLine, const char *aText) {
+    cStr t(aText);
+    return ListForm_Put_Cell(aRec, d.mItems, aLine, 1, &t);
+  };
+  cFldValFm *rec = d.Form(1);
+  ASSERT_TRUE(put(rec, 1, "a"));
+  ASSERT_TRUE(put(rec, 2, "b"));
+  ASSERT_TRUE(FldValFm_Enter(rec).mEntered);
+  Disp_Obj(rec);
+  ASSERT_EQ(d.Children(d.mItems, 1), "a|b");
+  const uint16_t freed = d.mItems->OneToManyFld_Get_RecID(1, 2);
+
+  cFldValFm *behind = d.Form(1);
+  ASSERT_TRUE(put(behind, 1, "a2"));
+  ASSERT_EQ(ListForm_Num_Lines(behind, d.mItems), 2);
+
+  cFldValFm *front = d.Form(1);
+  ASSERT_TRUE(ListForm_Delete_Line(front, d.mItems, 2));
+  ASSERT_TRUE(FldValFm_Enter(front).mEntered);
+  Disp_Obj(front);
+  ASSERT_EQ(d.Children(d.mItems, 1), "a");
+  ASSERT_TRUE(d.mDB->DB_Is_RecID_Free(d.Sub(d.mItems), freed));
+
+  cFldValFm *other = d.Form(2);
+  ASSERT_TRUE(put(other, 1, "z"));
+  ASSERT_TRUE(FldValFm_Enter(other).mEntered);
+  Disp_Obj(other);
+  ASSERT_EQ(d.Children(d.mItems, 2), "z");
+  SCOPED_TRACE(d.mItems->OneToManyFld_Get_RecID(2, 1) == freed ? "the freed RecID was taken again"
+                                                               : "a new RecID was given");
+
+  ASSERT_TRUE(FldValFm_Enter(behind).mEntered);
+  Disp_Obj(behind);
+  EXPECT_EQ(d.Children(d.mItems, 1), "a2") << "record 2's item is listed under record 1 too";
+  EXPECT_EQ(d.Children(d.mItems, 2), "z");
+}
+
 // A log line recomputes as it is typed: a new start moves the finish.
 TEST(ListForm, LogLineRecomputesOnTyping) {
   RecFormDoc d;
