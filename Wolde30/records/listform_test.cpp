@@ -167,6 +167,26 @@ TEST(ListForm, ADeletedItemsReusedRecIDStaysWithItsNewRecord) {
   EXPECT_EQ(d.Children(d.mItems, 2), "z");
 }
 
+// A text the field refuses, typed on the extra line, makes no line: the
+// cell stays in editing on the extra line, and when the user then empties
+// it and leaves, nothing is added and Enter stores no item.
+TEST(ListForm, ARefusedTextOnTheExtraLineAddsNoLine) {
+  RecFormDoc d;
+  for (cIMOneToManyFld *fld : {d.mNums, static_cast<cIMOneToManyFld *>(d.mProjLog)}) {
+    const uint16_t fldID = fld == d.mNums ? 1 : ProjLog_StartDate;
+    SCOPED_TRACE(Text_Of(fld->mName));
+    cFldValFm *rec = d.Form(1);
+    cStr bad("abc"), none;
+    ASSERT_FALSE(ListForm_Put_Cell(rec, fld, 1, fldID, &bad));
+    EXPECT_EQ(ListForm_Num_Lines(rec, fld), 0) << "the refused text made a line";
+    EXPECT_TRUE(ListForm_Put_Cell(rec, fld, 1, fldID, &none));   // the same cell, emptied
+    FldValFm_Enter(rec);
+    Disp_Obj(rec);
+    EXPECT_EQ(fld->OneToManyFld_Get_RecID(1, 1), 0) << "an item was stored";
+    EXPECT_EQ(d.mDB->DB_Get_NumRecs(d.Sub(fld)), 0) << "a child was stored";
+  }
+}
+
 // A log line recomputes as it is typed: a new start moves the finish.
 TEST(ListForm, LogLineRecomputesOnTyping) {
   RecFormDoc d;
