@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "fldvalfm.h"
+#include "link.h"
 #include "recform_testkit.h"
 
 namespace {
@@ -185,6 +187,43 @@ TEST(ListForm, ARefusedTextOnTheExtraLineAddsNoLine) {
     EXPECT_EQ(fld->OneToManyFld_Get_RecID(1, 1), 0) << "an item was stored";
     EXPECT_EQ(d.mDB->DB_Get_NumRecs(d.Sub(fld)), 0) << "a child was stored";
   }
+}
+
+// A line of a List of Hyperlinks holds a link with a name and an address.
+// Its cell is edited as text (its name shown) and left: the address must
+// not be lost, whether the text is refused (links are not typed) or only
+// the name is taken.
+TEST(ListForm, TypingOverALinksNameKeepsItsAddress) {
+  RecFormDoc d;
+  const uint16_t sub = d.Sub(d.mURLs);
+  cFldValFm *rec = d.Form(1);
+  cLink *link = Link_New(new cLink);
+  ASSERT_NE(link, nullptr);
+  cStr name("Docs"), path("http://docs.invalid/");
+  link->Link_Set_Name(&name);
+  link->Link_Set_Path(&path);
+  ASSERT_TRUE(rec->FldValFm_Put_Link(sub, 1, 1, link, false));
+  Disp_Obj(link);
+  ASSERT_TRUE(FldValFm_Enter(rec).mEntered);
+  Disp_Obj(rec);
+
+  rec = d.Form(1);
+  cStr shown;
+  ListForm_Get_Cell_Text(rec, d.mURLs, 1, 1, &shown);
+  const std::string was = Text_Of(shown) + "!";
+  cStr typed(was.c_str());
+  ListForm_Put_Cell(rec, d.mURLs, 1, 1, &typed);
+  FldValFm_Enter(rec);
+  Disp_Obj(rec);
+
+  rec = d.Form(1);
+  link = rec->FldValFm_Get_Link(sub, 1, 1);
+  ASSERT_NE(link, nullptr);
+  cStr after;
+  link->Link_Get_Path(&after);
+  EXPECT_EQ(Text_Of(after), "http://docs.invalid/") << "typing over the link's text dropped its address";
+  Disp_Obj(link);
+  Disp_Obj(rec);
 }
 
 // A log line recomputes as it is typed: a new start moves the finish.
