@@ -49,6 +49,7 @@ class cImpExpPrefs : public cObj {
 cImpExpPrefs *ImpExpPrefs_New();
 
 class cSRpt;
+class cStr;
 // The heading of the report column at display position aPos as one line of
 // text: its line ends as blanks. Export writes headings so, and import
 // matches names against them so, that a heading of two lines (a subfield's
