@@ -256,8 +256,15 @@ bool cFldValFm::FldValFm_Put_FldVal_Str(uint16_t aFileID, uint16_t aFldID, int32
   if (aFileID != FldValRec_FileID()) {
     cIMOneToManyFld *owner = IMDB_Get_OneToMany_OwnerFld(mDB, aFileID);
     cOneToManyRecBfTbl *list = owner ? FldValFm_Get_SubBfTbl(owner, true) : nullptr;
-    if (!list || aChild < 1 || !list->OneToManyBfTbl_Get_Line(aChild, true)) return true;
+    if (!list || aChild < 1) return true;
+    const int32_t had = list->mNumLines;
+    if (!list->OneToManyBfTbl_Get_Line(aChild, true)) return true;
     bool ok = list->OneToManyBfTbl_Put_FldVal_Str(aChild, aFldID, aText);
+    // A refused text makes no line: the lines made for it go again.
+    if (!ok && aChild > had) {
+      while (list->mNumLines > had) list->OneToManyBfTbl_Delete_Line(list->mNumLines);
+      return false;
+    }
     FldValFm_Set_Changed();
     IMDB_VDate_SubFld_LRBf(mDB, aFileID, aFldID, list->OneToManyBfTbl_Get_LRBf(aChild, true), false);
     return ok;
