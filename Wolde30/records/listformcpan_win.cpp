@@ -479,6 +479,7 @@ cRecFormWnd *SHOW_ListForm_From_OneToManyFld(cRecFormWnd *aForm, cUtil *aParent,
   grid->mAdded = added;
   if (added) added->mList = grid;
   RecForm_Register(w);
+  RecForm_Watch_Fld(w, fld);
   if (!grid->ListFormTabl_Setup(aDB, fld, rec, aFocusFileID, aFocusFldID)) {
     Wnd_Close(w);
     w->Obj_Dispose();
