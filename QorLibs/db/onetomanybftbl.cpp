@@ -107,18 +107,39 @@ bool OneToManyBf_Holds_RecID(cVLT *aTbl, uint16_t aRecID) {
 // another writer (a second form on the parent) entered them after the
 // load. They are not this table's to drop, so they stay listed, after its
 // own. The children this table deleted are gone from the file by now.
-bool OneToManyBf_Keep_Listed_Elsewhere(cOneToManyFld *aFld, uint16_t aParentRecID, cOneToManyRecBfTbl *aList,
-                                       cVLT *aOut) {
-  cVLT *now = aFld->mChildFileID == aList->mChildFileID ? aFld->OneToManyFld_Load_Lines(aParentRecID, nullptr, 2, 0)
-                                                        : nullptr;
+bool OneToManyBf_Keep_Listed_Elsewhere(cVLT *aNow, cOneToManyRecBfTbl *aList, cVLT *aOut) {
   bool ok = true;
-  for (int32_t i = 1; now && ok && i <= now->mNumLines; ++i) {
+  for (int32_t i = 1; aNow && ok && i <= aNow->mNumLines; ++i) {
     uint16_t rec = 0;
-    now->VLT_Get_Line(i, &rec);
+    aNow->VLT_Get_Line(i, &rec);
     if (rec == 0 || aList->mDB->DB_Is_RecID_Free(aList->mChildFileID, rec) || OneToManyBf_Holds_RecID(aOut, rec))
       continue;
     ok = aOut->VLT_Insert_Line(aOut->mNumLines + 1, &rec);
   }
+  return ok;
+}
+
+// And the other way: a line this table only loaded (no record set of its
+// own) whose child the parent's list no longer names was taken away by
+// another writer. Its RecID may belong to another parent's child by now,
+// so it is not listed again.
+void OneToManyBf_Drop_Taken_Elsewhere(cVLT *aNow, cOneToManyRecBfTbl *aList, cVLT *aOut) {
+  for (int32_t k = 1; aNow && k <= aList->mNumLines; ++k) {
+    uint16_t rec = aList->OneToManyBfTbl_Get_RecID(k);
+    if (rec == 0 || aList->OneToManyBfTbl_Get_LRBf(k, false) || OneToManyBf_Holds_RecID(aNow, rec)) continue;
+    for (int32_t i = aOut->mNumLines; i >= 1; --i) {
+      uint16_t out = 0;
+      if (aOut->VLT_Get_Line(i, &out) && out == rec) aOut->VLT_Delete_Line(i);
+    }
+  }
+}
+
+// Both of the above, against the parent's list as stored now.
+bool OneToManyBf_Merge_Stored(cOneToManyFld *aFld, uint16_t aParentRecID, cOneToManyRecBfTbl *aList, cVLT *aOut) {
+  cVLT *now = aFld->mChildFileID == aList->mChildFileID ? aFld->OneToManyFld_Load_Lines(aParentRecID, nullptr, 2, 0)
+                                                        : nullptr;
+  OneToManyBf_Drop_Taken_Elsewhere(now, aList, aOut);
+  bool ok = OneToManyBf_Keep_Listed_Elsewhere(now, aList, aOut);
   Disp_Obj(now);
   return ok;
 }
@@ -140,7 +161,7 @@ bool cOneToManyBfTbl::OneToManyBfTbl_Commit(uint16_t aParentRecID) {
     list->OneToManyBfTbl_Set_Parent(aParentRecID, true);
     if (!list->OneToManyBfTbl_Save()) ok = false;
     cVLT *stored = list->OneToManyBfTbl_Listed_RecIDs();
-    if (fld && stored && sameParent && !OneToManyBf_Keep_Listed_Elsewhere(fld, aParentRecID, list, stored)) ok = false;
+    if (fld && stored && sameParent && !OneToManyBf_Merge_Stored(fld, aParentRecID, list, stored)) ok = false;
     if (fld && stored) fld->OneToManyFld_Save_Lines(aParentRecID, stored, true);
     if (!stored) ok = false;
     Disp_Obj(stored);

@@ -123,6 +123,7 @@ bool FldValFm_Pad_May_Change(cFldValFm *aRec, cFld *aFld, bool aTell) {
 int16_t FldValFm_Put_Pad_Text(cFldValFm *aRec, cFld *aFld, const cStr *aText) {
   if (!aRec || !aRec->mLRBf || !aFld || !aFld->mFile) return FmPad_Refused;
   if (!FldValFm_Pad_May_Change(aRec, aFld, true)) return FmPad_Locked;
+  aRec->FldValFm_Watch_Fld(aFld);
   if (!aRec->mLRBf->LRBf_Put_FldVal_Str(aFld->mFile->mFileID, aFld->mFldID, nullptr, aText)) return FmPad_Refused;
   return FmPad_Stored;
 }

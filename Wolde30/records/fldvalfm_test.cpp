@@ -309,6 +309,31 @@ TEST(FldValFm, RowsOfADeletedFieldReachNoOtherField) {
   EXPECT_EQ(d.mDB->DB_Get_NumRecs(d.Sub(tags)), 0) << "a row of the deleted field was stored";
 }
 
+// The notepad handed its text to the form's record when the Notepad field
+// is deleted (Define Fields) and a new field is added, which may take the
+// freed FldID. Enter gives the new field nothing of the old text, and the
+// other values typed are kept.
+TEST(FldValFm, APadTextOfADeletedFieldReachesNoOtherField) {
+  for (int16_t type : {FldType_Text, FldType_Notepad}) {
+    SCOPED_TRACE("new field of type " + std::to_string(type));
+    RecFormDoc d;
+    cFldValFm *held = d.Form(1);
+    cStr text("secret notes"), title("Kept");
+    FldValFm_Put_Cell_Text(held, held->FldValRec_Find_Line(1, d.mTitle->mFldID), &title);
+    ASSERT_EQ(FldValFm_Put_Pad_Text(held, d.mNotepad, &text), FmPad_Stored);
+    const uint16_t gone = d.mNotepad->mFldID;
+    IMDB_Delete_Fld(d.mDB, 1, 1, gone);
+    ASSERT_EQ(d.mDB->DB_Get_Fld(1, gone), nullptr);
+    cFld *fresh = Add_Fld(d.mDB, 1, type, "Fresh");
+    ASSERT_NE(fresh, nullptr);
+    SCOPED_TRACE("new FldID " + std::to_string(fresh->mFldID) + ", deleted " + std::to_string(gone));
+    EXPECT_TRUE(FldValFm_Enter(held).mEntered);
+    Disp_Obj(held);
+    EXPECT_EQ(Get_Text(d.mDB, 1, 1, d.mTitle->mFldID, 1), "Kept");
+    EXPECT_EQ(Get_Text(d.mDB, 1, 1, fresh->mFldID, 1), "") << "the deleted field's text went to the new field";
+  }
+}
+
 // Two forms on record 1: the one behind has its list loaded (looked at in
 // the list form, or an item of its own typed) when the other enters a new
 // item. Its Enter keeps the other's item in the list: no item is left in

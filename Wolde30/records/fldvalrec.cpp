@@ -3,6 +3,7 @@
 
 #include "bug.h"
 #include "db.h"
+#include "dbfile.h"
 #include "fldobj.h"
 #include "imdb.h"
 #include "imfld.h"
@@ -98,7 +99,23 @@ void FldValFm_Special_Fld_Gone(void *aRec, const void *aFld, uint32_t, int16_t a
   if (aEvt == WatchEvt_Gone)
     static_cast<cFldValFm *>(aRec)->FldValFm_Drop_SubBfTbl(static_cast<const cFld *>(aFld)->mFldID);
 }
+
+// The same for a plain field whose value the record holds.
+void FldValFm_Plain_Fld_Gone(void *aRec, const void *aFld, uint32_t, int16_t aEvt) {
+  if (aEvt == WatchEvt_Gone) static_cast<cFldValFm *>(aRec)->FldValFm_Drop_FldVal(static_cast<const cFld *>(aFld));
+}
 }  // namespace
+
+void cFldValFm::FldValFm_Watch_Fld(cFld *aFld) {
+  if (aFld && mLRBf) Watch_Add(this, aFld, 0, FldValFm_Plain_Fld_Gone);
+}
+
+void cFldValFm::FldValFm_Drop_FldVal(const cFld *aFld) {
+  cRBf *buf = aFld->mFile && mLRBf ? mLRBf->LRBf_Get_RBf(aFld->mFile->mFileID) : nullptr;
+  if (!buf) return;
+  buf->RBf_Put_FldValRef(aFld->mFldID, FldValRef{});
+  buf->RBf_Unset_Changed(aFld->mFldID);
+}
 
 cOneToManyRecBfTbl *cFldValFm::FldValFm_Get_SubBfTbl(cFld *aFld, bool aCreate) {
   if (!aFld || !IMFld_Is_Special_Type(aFld->mFldType) || !mDB) return nullptr;
@@ -182,6 +199,7 @@ bool cFldValFm::FldValFm_Put_Link(uint16_t aFileID, uint16_t aFldID, int32_t aCh
     Disp_Obj(copy);
     return false;
   }
+  if (aFileID == FldValRec_FileID()) FldValFm_Watch_Fld(fld);
   FldValFm_Set_Changed();
   return true;
 }
@@ -238,8 +256,15 @@ bool cFldValFm::FldValFm_Put_FldVal_Str(uint16_t aFileID, uint16_t aFldID, int32
   if (aFileID != FldValRec_FileID()) {
     cIMOneToManyFld *owner = IMDB_Get_OneToMany_OwnerFld(mDB, aFileID);
     cOneToManyRecBfTbl *list = owner ? FldValFm_Get_SubBfTbl(owner, true) : nullptr;
-    if (!list || aChild < 1 || !list->OneToManyBfTbl_Get_Line(aChild, true)) return true;
+    if (!list || aChild < 1) return true;
+    const int32_t had = list->mNumLines;
+    if (!list->OneToManyBfTbl_Get_Line(aChild, true)) return true;
     bool ok = list->OneToManyBfTbl_Put_FldVal_Str(aChild, aFldID, aText);
+    // A refused text makes no line: the lines made for it go again.
+    if (!ok && aChild > had) {
+      while (list->mNumLines > had) list->OneToManyBfTbl_Delete_Line(list->mNumLines);
+      return false;
+    }
     FldValFm_Set_Changed();
     IMDB_VDate_SubFld_LRBf(mDB, aFileID, aFldID, list->OneToManyBfTbl_Get_LRBf(aChild, true), false);
     return ok;
@@ -248,5 +273,6 @@ bool cFldValFm::FldValFm_Put_FldVal_Str(uint16_t aFileID, uint16_t aFldID, int32
     Bug_Assert(false, "False", "Passed a OneToMany field here-want revlink flds", "fldvalfm", __LINE__);
     return true;
   }
+  FldValFm_Watch_Fld(fld);
   return mLRBf->LRBf_Put_FldVal_Str(aFileID, aFldID, nullptr, aText);
 }

@@ -62,6 +62,11 @@ class cFldValFm : public cFldValRec {
   // Forgets the buffered children of field aFldID, typed or loaded: its
   // FldID may go to a new field, which must not receive them.
   void FldValFm_Drop_SubBfTbl(uint16_t aFldID);
+  // From a put of a plain field's value on, the record watches the field:
+  // deleted or replaced, its buffered value is dropped (FldValFm_Drop_FldVal)
+  // so that a new field taking its FldID does not receive it.
+  void FldValFm_Watch_Fld(cFld *aFld);
+  void FldValFm_Drop_FldVal(const cFld *aFld);
   // The link of a Hyperlink field: the record's own (aChild 0), or child
   // aChild's when the field is a subfield of one of the record's special
   // fields. A copy the caller owns; a new link when the value holds none,

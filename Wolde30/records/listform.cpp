@@ -8,13 +8,30 @@
 #include "dbfile.h"
 #include "fldvalrec.h"
 #include "imdb.h"
+#include "fldobj.h"
 #include "imfld.h"
+#include "link.h"
 #include "onetomanybftbl.h"
 
 namespace {
 
 cOneToManyRecBfTbl *List_Of(cFldValFm *aRec, cIMOneToManyFld *aFld) {
   return aRec ? aRec->FldValFm_Get_SubBfTbl(aFld, true) : nullptr;
+}
+
+// Text typed over a listed link changes only the half the cell shows (its
+// name, or its address when the field shows addresses): the other half
+// stays with the link. A line without a link yet is left to the field's
+// own conversion (false).
+bool Retype_Link(cFldValFm *aRec, uint16_t aFileID, cHyperlinkFld *aFld, int32_t aLine, const cStr *aText,
+                 bool *aStored) {
+  cLink *link = aRec->FldValFm_Get_Link(aFileID, aFld->mFldID, aLine);
+  if (!link) return false;
+  if (aFld->mNameMode) link->Link_Set_Name(aText);
+  else link->Link_Set_Path(aText);
+  *aStored = aRec->FldValFm_Put_Link(aFileID, aFld->mFldID, aLine, link, false);
+  Disp_Obj(link);
+  return true;
 }
 
 void Drop(cFldRefTbl *aTbl, uint16_t aFileID, std::initializer_list<uint16_t> aFldIDs) {
@@ -92,6 +109,11 @@ bool ListForm_Put_Cell(cFldValFm *aRec, cIMOneToManyFld *aFld, int32_t aLine, ui
   if (!fld || aLine < 1 || aLine > list->mNumLines + 1 || !IMDB_Can_Edit_Fld(aRec->mDB, fld, false)) return false;
   // An empty text on the extra line adds nothing.
   if (aLine == list->mNumLines + 1 && aText->mLen == 0) return true;
+  auto *link = dynamic_cast<cHyperlinkFld *>(fld);
+  bool stored = false;
+  if (link && aLine <= list->mNumLines && aText->mLen > 0 &&
+      Retype_Link(aRec, aFld->mChildFileID, link, aLine, aText, &stored))
+    return stored;
   return aRec->FldValFm_Put_FldVal_Str(aFld->mChildFileID, aFldID, aLine, aText);
 }
 

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "fldvalfm.h"
+#include "link.h"
 #include "recform_testkit.h"
 
 namespace {
@@ -121,6 +123,107 @@ TEST(ListForm, LineEditsReachTheDocumentOnEnter) {
   ASSERT_TRUE(FldValFm_Enter(rec).mEntered);
   Disp_Obj(rec);
   EXPECT_EQ(d.Children(d.mItems, 1), "kiwi|fig|apple");
+}
+
+// Two forms on record 1, the one behind with its list loaded and a line of
+// its own typed. The front one deletes the last item and is entered; record
+// 2 then gets a new item, which takes the freed RecID. The Enter of the
+// form behind must not list record 2's item under record 1: the child it
+// held on that line is gone, whatever took its number since.
+TEST(ListForm, ADeletedItemsReusedRecIDStaysWithItsNewRecord) {
+  RecFormDoc d;
+  auto put = [&](cFldValFm *aRec, int32_t aLine, const char *aText) {
+    cStr t(aText);
+    return ListForm_Put_Cell(aRec, d.mItems, aLine, 1, &t);
+  };
+  cFldValFm *rec = d.Form(1);
+  ASSERT_TRUE(put(rec, 1, "a"));
+  ASSERT_TRUE(put(rec, 2, "b"));
+  ASSERT_TRUE(FldValFm_Enter(rec).mEntered);
+  Disp_Obj(rec);
+  ASSERT_EQ(d.Children(d.mItems, 1), "a|b");
+  const uint16_t freed = d.mItems->OneToManyFld_Get_RecID(1, 2);
+
+  cFldValFm *behind = d.Form(1);
+  ASSERT_TRUE(put(behind, 1, "a2"));
+  ASSERT_EQ(ListForm_Num_Lines(behind, d.mItems), 2);
+
+  cFldValFm *front = d.Form(1);
+  ASSERT_TRUE(ListForm_Delete_Line(front, d.mItems, 2));
+  ASSERT_TRUE(FldValFm_Enter(front).mEntered);
+  Disp_Obj(front);
+  ASSERT_EQ(d.Children(d.mItems, 1), "a");
+  ASSERT_TRUE(d.mDB->DB_Is_RecID_Free(d.Sub(d.mItems), freed));
+
+  cFldValFm *other = d.Form(2);
+  ASSERT_TRUE(put(other, 1, "z"));
+  ASSERT_TRUE(FldValFm_Enter(other).mEntered);
+  Disp_Obj(other);
+  ASSERT_EQ(d.Children(d.mItems, 2), "z");
+  SCOPED_TRACE(d.mItems->OneToManyFld_Get_RecID(2, 1) == freed ? "the freed RecID was taken again"
+                                                               : "a new RecID was given");
+
+  ASSERT_TRUE(FldValFm_Enter(behind).mEntered);
+  Disp_Obj(behind);
+  EXPECT_EQ(d.Children(d.mItems, 1), "a2") << "record 2's item is listed under record 1 too";
+  EXPECT_EQ(d.Children(d.mItems, 2), "z");
+}
+
+// A text the field refuses, typed on the extra line, makes no line: the
+// cell stays in editing on the extra line, and when the user then empties
+// it and leaves, nothing is added and Enter stores no item.
+TEST(ListForm, ARefusedTextOnTheExtraLineAddsNoLine) {
+  RecFormDoc d;
+  for (cIMOneToManyFld *fld : {d.mNums, static_cast<cIMOneToManyFld *>(d.mProjLog)}) {
+    const uint16_t fldID = fld == d.mNums ? 1 : ProjLog_StartDate;
+    SCOPED_TRACE(Text_Of(fld->mName));
+    cFldValFm *rec = d.Form(1);
+    cStr bad("abc"), none;
+    ASSERT_FALSE(ListForm_Put_Cell(rec, fld, 1, fldID, &bad));
+    EXPECT_EQ(ListForm_Num_Lines(rec, fld), 0) << "the refused text made a line";
+    EXPECT_TRUE(ListForm_Put_Cell(rec, fld, 1, fldID, &none));   // the same cell, emptied
+    FldValFm_Enter(rec);
+    Disp_Obj(rec);
+    EXPECT_EQ(fld->OneToManyFld_Get_RecID(1, 1), 0) << "an item was stored";
+    EXPECT_EQ(d.mDB->DB_Get_NumRecs(d.Sub(fld)), 0) << "a child was stored";
+  }
+}
+
+// A line of a List of Hyperlinks holds a link with a name and an address.
+// Its cell is edited as text (its name shown) and left: the address must
+// not be lost, whether the text is refused (links are not typed) or only
+// the name is taken.
+TEST(ListForm, TypingOverALinksNameKeepsItsAddress) {
+  RecFormDoc d;
+  const uint16_t sub = d.Sub(d.mURLs);
+  cFldValFm *rec = d.Form(1);
+  cLink *link = Link_New(new cLink);
+  ASSERT_NE(link, nullptr);
+  cStr name("Docs"), path("http://docs.invalid/");
+  link->Link_Set_Name(&name);
+  link->Link_Set_Path(&path);
+  ASSERT_TRUE(rec->FldValFm_Put_Link(sub, 1, 1, link, false));
+  Disp_Obj(link);
+  ASSERT_TRUE(FldValFm_Enter(rec).mEntered);
+  Disp_Obj(rec);
+
+  rec = d.Form(1);
+  cStr shown;
+  ListForm_Get_Cell_Text(rec, d.mURLs, 1, 1, &shown);
+  const std::string was = Text_Of(shown) + "!";
+  cStr typed(was.c_str());
+  ListForm_Put_Cell(rec, d.mURLs, 1, 1, &typed);
+  FldValFm_Enter(rec);
+  Disp_Obj(rec);
+
+  rec = d.Form(1);
+  link = rec->FldValFm_Get_Link(sub, 1, 1);
+  ASSERT_NE(link, nullptr);
+  cStr after;
+  link->Link_Get_Path(&after);
+  EXPECT_EQ(Text_Of(after), "http://docs.invalid/") << "typing over the link's text dropped its address";
+  Disp_Obj(link);
+  Disp_Obj(rec);
 }
 
 // A log line recomputes as it is typed: a new start moves the finish.

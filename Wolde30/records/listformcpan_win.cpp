@@ -364,6 +364,9 @@ void cListFormTabl::ListFormTabl_Log_Lines() {
 
 void cListFormBtnCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType != CtlType_Butt || !mGrid) return cCPan::CPan_Edit(aItemType, aItemNum);
+  // A button takes no focus: the added grid's typing goes to its own line
+  // first, and a refusal there stops the button.
+  if (mGrid->mAdded && !mGrid->mAdded->Util_Can_Leave()) return;
   switch (aItemNum) {
     case ListFormBtn_Delete: return mGrid->ListFormTabl_Delete_Line();
     case ListFormBtn_SortDesc: return mGrid->ListFormTabl_Sort(ListForm_Sort_Desc);
@@ -479,6 +482,7 @@ cRecFormWnd *SHOW_ListForm_From_OneToManyFld(cRecFormWnd *aForm, cUtil *aParent,
   grid->mAdded = added;
   if (added) added->mList = grid;
   RecForm_Register(w);
+  RecForm_Watch_Fld(w, fld);
   if (!grid->ListFormTabl_Setup(aDB, fld, rec, aFocusFileID, aFocusFldID)) {
     Wnd_Close(w);
     w->Obj_Dispose();

@@ -156,6 +156,7 @@ cRecFormWnd *NotepadFm_Show(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld *
   panel->mRec = rec;
   panel->mFld = aFld;
   RecForm_Register(w);
+  RecForm_Watch_Fld(w, aFld);
   cStr title;
   aFld->Fld_Get_Name(&title);
   w->Wnd_Set_Title(&title);

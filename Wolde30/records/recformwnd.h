@@ -66,6 +66,9 @@ void RecForm_Close_Of_DB(cDB *aDB);
 // then closes as by Cancel with its own windows; it stops listening while
 // its own Enter deletes the record (aOn false).
 void RecForm_Watch_Rec(cRecFormWnd *aWnd, uint16_t aFileID, uint16_t aRecID, bool aOn);
+// A window that edits one field of the record (a list form, the notepad)
+// closes as by Cancel when that field is deleted or replaced.
+void RecForm_Watch_Fld(cRecFormWnd *aWnd, cFld *aFld);
 // The form windows open now, and the one opened last (for tests).
 int32_t RecForm_Count_Open();
 cRecFormWnd *RecForm_Last_Open();

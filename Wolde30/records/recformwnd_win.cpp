@@ -44,6 +44,17 @@ void RecformwndWin_Rec_Gone(void *aWnd, const void *, uint32_t, int16_t) {
   Wnd_Close(w);
 }
 
+// The field a list form or the notepad edits is deleted or replaced: the
+// window goes as by Cancel while the field still stands.
+void RecformwndWin_Fld_Gone(void *aWnd, const void *, uint32_t, int16_t aEvt) {
+  if (aEvt != WatchEvt_Gone) return;
+  auto *w = static_cast<cRecFormWnd *>(aWnd);
+  w->mCancelled = true;
+  AppLog_Line("form window closed with its field");
+  if (w->mShown && w->mHWnd) Wnd_Close(w);
+  else w->Obj_Dispose();   // not on the screen (yet): nothing to close there
+}
+
 // The windows a record form opened go first: they hold its record.
 void Close_Owned_By(cRecFormWnd *aForm) {
   for (bool found = true; found;) {
@@ -126,6 +137,10 @@ void RecForm_Watch_Rec(cRecFormWnd *aWnd, uint16_t aFileID, uint16_t aRecID, boo
   if (!file) return;
   if (aOn) Watch_Add(aWnd, file, aRecID, RecformwndWin_Rec_Gone);
   else Watch_Drop_Target(aWnd, file, aRecID);
+}
+
+void RecForm_Watch_Fld(cRecFormWnd *aWnd, cFld *aFld) {
+  if (aWnd && aFld) Watch_Add(aWnd, aFld, 0, RecformwndWin_Fld_Gone);
 }
 
 int32_t RecForm_Count_Open() { return static_cast<int32_t>(gRecformwndWinOpen.size()); }
