@@ -140,7 +140,9 @@ void UApp_Create_Frame(int aShow) {
   wMainWnd = CreateWindowExW(0, AppwndWin_W(cls), AppwndWin_W(title), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y, w, h, nullptr,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!wMainWnd) {
-    AppLog_Line("frame not created");
+    // The system's reason, for whoever reads the log of a start that failed.
+    const int32_t err[1] = {static_cast<int32_t>(GetLastError())};
+    AppLog_Line_Nums("frame not created ", 1, err);
     return;
   }
   ShowWindow(wMainWnd, MainWndPos_Show_Cmd(pos, aShow));
