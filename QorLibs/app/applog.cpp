@@ -8,6 +8,7 @@
 
 namespace {
 OsFile gLog = nullptr;
+uint64_t gOpenedAt = 0;
 
 void Write_Line(const std::string &aLine) {
   if (!gLog) return;
@@ -51,6 +52,7 @@ bool AppLog_Open(const UniChar *aPath) {
   Os_File_Size(f, &size);
   Os_File_Seek(f, size);   // a log given to several runs keeps them all
   gLog = f;
+  gOpenedAt = Os_Micro_Count();
   return true;
 }
 
@@ -76,3 +78,11 @@ void AppLog_Line_Nums(const char *aLabel, int aCount, const int32_t *aValues) {
   for (int i = 0; i < aCount; ++i) line += (i ? " " : "") + std::to_string(aValues[i]);
   Write_Line(line);
 }
+
+void AppLog_Timed(const char *aWhat, uint64_t aStart) {
+  if (!gLog) return;
+  const uint64_t now = Os_Micro_Count();
+  Write_Line(std::string("timed ") + (aWhat ? aWhat : "") + " us " + std::to_string(now > aStart ? now - aStart : 0));
+}
+
+uint64_t AppLog_Opened_At() { return gOpenedAt; }

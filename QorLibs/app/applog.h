@@ -15,3 +15,9 @@ void AppLog_Line(const char *aText);
 void AppLog_Line_W(const char *aLabel, const UniChar *aText);
 // aLabel followed by the values, separated by blanks.
 void AppLog_Line_Nums(const char *aLabel, int aCount, const int32_t *aValues);
+
+// Timings of what a user waits for, read by the benchmark that drives the
+// program: "timed <aWhat> us <microseconds since aStart>" (Os_Micro_Count).
+// AppLog_Opened_At is when the log was opened, early in the start-up.
+void AppLog_Timed(const char *aWhat, uint64_t aStart);
+uint64_t AppLog_Opened_At();

@@ -117,6 +117,9 @@ struct OsTime {
   int16_t mYear, mMonth, mDay, mHour, mMinute, mSecond, mWeekDay;   // weekday 0 = Sunday
 };
 uint32_t Os_Tick_Count();         // milliseconds since some start
+// Microseconds since some start, from the finest steady clock the system
+// has: for timing what a user waits for, not for dates.
+uint64_t Os_Micro_Count();
 void Os_Local_Time(OsTime *aTime);
 
 // ---- text -----------------------------------------------------------------

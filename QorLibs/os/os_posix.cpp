@@ -453,6 +453,12 @@ uint32_t Os_Tick_Count() {
   return static_cast<uint32_t>(ts.tv_sec * 1000u + ts.tv_nsec / 1000000u);
 }
 
+uint64_t Os_Micro_Count() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<uint64_t>(ts.tv_sec) * 1000000u + static_cast<uint64_t>(ts.tv_nsec) / 1000u;
+}
+
 void Os_Local_Time(OsTime *aTime) {
   time_t now = time(nullptr);
   struct tm tmv;

@@ -461,6 +461,16 @@ int Os_Res_Find(OsModule aModule, uint16_t aType, uint16_t aId, const uint8_t **
 
 uint32_t Os_Tick_Count() { return GetTickCount(); }
 
+uint64_t Os_Micro_Count() {
+  LARGE_INTEGER count, freq;
+  QueryPerformanceCounter(&count);
+  QueryPerformanceFrequency(&freq);
+  if (freq.QuadPart <= 0) return static_cast<uint64_t>(GetTickCount64()) * 1000u;
+  // Whole seconds and the rest apart, so that a long uptime cannot overflow.
+  const uint64_t c = static_cast<uint64_t>(count.QuadPart), f = static_cast<uint64_t>(freq.QuadPart);
+  return c / f * 1000000u + c % f * 1000000u / f;
+}
+
 void Os_Local_Time(OsTime *aTime) {
   SYSTEMTIME st;
   GetLocalTime(&st);
