@@ -10,6 +10,8 @@
 # a 60,000-record report, from the key to its drawing (keybench_prog of the
 # Windows tree, built when missing), on the caller's display, or on one of
 # its own when there is none; the table gives those beside their aims.
+# Then the program itself, driven as a user drives it, times the roads
+# where a user waits (open, Report Setup, Ctrl+S, Print Preview, import).
 # VARNEL_BENCH_CPU picks the core (default 0); VARNEL_BENCH_OUT keeps the
 # JSON files and the key figures (default build/bench/results).
 set -euo pipefail
@@ -65,6 +67,18 @@ shown=()
 "${shown[@]}" "${pin[@]}" wine "$top/build/win/bin/keybench_prog.exe" "Z:${keys//\//\\}" 60000 20 2>/dev/null |
   tr -d '\r' | tee "$out/keybench.txt" || echo "keybench_prog failed" >&2
 rm -rf "$keys"
+# The roads a user waits on in the program itself (Wolde30/shell/progbench_ui.sh):
+# the 60,000-record document, a preview of about a hundred pages, a
+# 60,000-line import; five runs each, on a display and Wine prefix of
+# their own.
+echo "== Varnel.exe's own timings (under Wine)"
+ninja -C "$top/build/win" -j "${VARNEL_JOBS:-$(nproc)}" Varnel docfix_prog
+(
+  . "$top/scripts/wine-env.sh"
+  VARNEL_OWN_DISPLAY=1 varnel_wine_start
+  "${pin[@]}" bash "$top/Wolde30/shell/progbench_ui.sh" 60000 1700 5 "$top/build/win/bin/Varnel.exe" "$out/program" |
+    grep -v '^PASS$'
+) || echo "the program's timings failed" >&2
 echo
 echo "== beside the peers (minimum processor time of five repetitions; spread max/min)"
 python3 "$top/scripts/bench_table.py" "$out" "$wout"

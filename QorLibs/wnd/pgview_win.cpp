@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "applog.h"
 #include "bug.h"
 #include "ctrlpalmgr.h"
 #include "grclip.h"
@@ -12,6 +13,7 @@
 #include "grshape.h"
 #include "grstate.h"
 #include "look3d.h"
+#include "os.h"
 #include "printobj.h"
 #include "printobjw.h"
 #include "rectpt.h"
@@ -102,6 +104,7 @@ void cPgView::PgView_Zoom(Pt aPt, int16_t aCmd) {
 
 void cPgView::PgView_Set_Page(int16_t aPage) {
   if (aPage == PageNum || aPage < 1 || aPage > PgView_Get_NumPages()) return;
+  const uint64_t t0 = Os_Micro_Count();
   PageNum = aPage;
   PgView_Page_Changed(aPage);
   if (mGeom.mMode == PgMode_Mag) {
@@ -112,6 +115,12 @@ void cPgView::PgView_Set_Page(int16_t aPage) {
   }
   // The status bar shows the page.
   if (StatBar_Get()) StatBar_Relayout();
+  // The page on the screen, timed for whoever drives the program to
+  // measure it.
+  if (AppLog_Is_Open() && mWnd) {
+    mWnd->Wnd_Update();
+    AppLog_Timed("page", t0);
+  }
 }
 
 bool cPgView::PgView_Update_Controls() {

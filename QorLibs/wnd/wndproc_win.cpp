@@ -2,12 +2,16 @@
 // never arrive here: the message loop routes them.
 #include "appwnd.h"
 
+#include <cstdio>
+
 #include "applog.h"
 #include "bug.h"
 #include "choiclst.h"
 #include "ime.h"
 #include "msgloop.h"
+#include "os.h"
 #include "tbxinput.h"
+#include "wnd.h"
 #include "wndinit.h"
 
 uint8_t wActivState = 0;
@@ -78,7 +82,16 @@ LRESULT WndprocWin_Frame_Command(HWND aWnd, WPARAM aW, LPARAM aL) {
       AppLog_Line_Nums("command refused under a modal window ", 1, &id);
       return 0;
     }
+    const uint64_t t0 = Os_Micro_Count();
     wApp->UApp_Do_Command(0, static_cast<int16_t>(LOWORD(aW)));
+    if (AppLog_Is_Open()) {
+      // The command's result on the screen, timed for whoever drives the
+      // program to measure it.
+      Wnd_Update_All();
+      char what[24];
+      snprintf(what, sizeof what, "command %d", static_cast<int>(id));
+      AppLog_Timed(what, t0);
+    }
   } else if (gParts.mToolBar_Command) {
     gParts.mToolBar_Command(aW, aL);
   }

@@ -82,6 +82,8 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "choiclmgr.h"
 #include "docfix_testkit.h"
@@ -91,6 +93,7 @@
 #include "hdrftr.h"
 #include "imfld.h"
 #include "link.h"
+#include "rptsetup.h"
 
 namespace {
 // The kinds of choice list a field offers.
@@ -360,6 +363,49 @@ void Add_Formula_Cols(cIMDB *aDB, int32_t aRecords) {
   if (r->SchdlBeforeRptCol == 2) r->SchdlBeforeRptCol = 4;   // the schedule after them
 }
 
+// What the program's timings work on: "Schedule" shows "n" and a chain of
+// three calculations over it ("Twice" [n] * 2, "Plus" [Twice] + 1, "Triple"
+// [Plus] * 3), with the Generator on, a search (n > 100) and a sort of two
+// keys (Triple descending, then n), as Report Setup leaves them.
+// The line of a field of Main File in a Report Setup page's list (0: none).
+int32_t List_Line(const std::vector<uint32_t> &aFlds, uint16_t aFldID) {
+  for (size_t i = 0; i < aFlds.size(); ++i)
+    if (aFlds[i] == (uint32_t(1) << 16 | aFldID)) return int32_t(i + 1);
+  return 0;
+}
+
+bool Set_Timed_Report(cIMDB *aDB) {
+  aDB->DB_Build_CalcMgr();
+  const char *names[] = {"Twice", "Plus", "Triple"};
+  const char *formulas[] = {"[n] * 2", "[Twice] + 1", "[Plus] * 3"};
+  auto *r = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(1)));
+  if (!r) return false;
+  uint16_t last = 0;
+  for (int i = 0; i < 3; ++i) {
+    cCalculationFld *calc = Add_Calc(aDB, 1, names[i], formulas[i]);
+    if (!calc) return false;
+    last = calc->mFldID;
+    DocFix_Add_Col(r, 1, calc->mFldID, 80, 2 + i);
+  }
+  if (r->SchdlBeforeRptCol == 2) r->SchdlBeforeRptCol = 5;   // the schedule after them
+  r->GenFlags &= ~GenOff;
+  cRptSetup setup;
+  setup.RptSetup_Init(aDB, r, RptSetupPage_Search);
+  cSearchPage &s = setup.mSearch;
+  s.SearchPage_Click(1, SrchSect_Fld);
+  if (!s.SearchPage_List_Click(List_Line(s.mFlds, 1))) return false;   // n
+  for (auto [sect, text] : {std::pair<int16_t, const char *>{SrchSect_Comp, ">"}, {SrchSect_Value, "100"}}) {
+    s.SearchPage_Click(1, sect);
+    cStr t(text);
+    s.SearchPage_End_Edit(&t);
+  }
+  cSortPage &sort = setup.mSort;
+  if (!sort.SortPage_Choose_Fld(List_Line(sort.mFlds, last)) || !sort.SortPage_Click_Dir(1) ||
+      !sort.SortPage_Select(2, SortSect_Fld) || !sort.SortPage_Choose_Fld(List_Line(sort.mFlds, 1)))
+    return false;
+  return setup.RptSetup_Apply();
+}
+
 // The ready-made values of a field, offered as a list of the kind given
 // (kMenuList or kDropList).
 void Give_Choices(cFld *aFld, int16_t aKind, std::initializer_list<const char *> aItems) {
@@ -436,7 +482,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|serial|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|fixednotes|namepresets|fixedpresets|formula|claims|titlefonts|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|serial|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|fixednotes|namepresets|fixedpresets|formula|claims|timed|titlefonts|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -493,6 +539,12 @@ int main(int argc, char **argv) {
     db = DocFix_Reports_DB(records);
     Costs_Headings_In(db, "Z003");
     db->mCurRptPos = 2;
+  } else if (kind == "timed") {
+    db = DocFix_Reports_DB(records);
+    if (!Set_Timed_Report(db)) {
+      fprintf(stderr, "docfix_prog: the timed report was not set up\n");
+      return 1;
+    }
   } else if (kind == "bars") {
     db = DocFix_Bars_DB();
   } else if (kind == "empty") {
@@ -512,7 +564,7 @@ int main(int argc, char **argv) {
              kind != "linkbeside" &&
              kind != "lists" && kind != "notes" && kind != "notepresets" && kind != "fixednotes" && kind != "presets" && kind != "droppresets" && kind != "sums" && kind != "serial" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
              kind != "fixed" && kind != "guarded" && kind != "guardedspelling" && kind != "fitweeks" && kind != "namepresets" &&
-             kind != "fixedpresets" && kind != "formula" && kind != "claims" &&
+             kind != "fixedpresets" && kind != "formula" && kind != "claims" && kind != "timed" &&
              kind != "titlefonts") {
     return 2;
   }

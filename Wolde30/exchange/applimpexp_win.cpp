@@ -21,6 +21,7 @@
 #include "imsrpt.h"
 #include "mem.h"
 #include "msgbox.h"
+#include "os.h"
 #include "sre.h"
 #include "str.h"
 #include "tablprefscpan.h"
@@ -173,8 +174,14 @@ void Append_Msg(cStr *aOut, int16_t aItem, int32_t aCount) {
 
 struct MonitorCtx {
   cIMSRE *mView;
+  uint64_t mAsking;   // microseconds the user spent over the monitor's question
 };
-int16_t Ask_Monitor(void *) { return Import_Monitor_Ask(); }
+int16_t Ask_Monitor(void *aCtx) {
+  const uint64_t t0 = Os_Micro_Count();
+  const int16_t answer = Import_Monitor_Ask();
+  static_cast<MonitorCtx *>(aCtx)->mAsking += Os_Micro_Count() - t0;
+  return answer;
+}
 void Delete_Selected(void *aCtx) {
   if (auto *c = static_cast<MonitorCtx *>(aCtx); c->mView) IMSRE_Do_Delete(c->mView);
 }
@@ -187,12 +194,13 @@ void Run_Import(cDB *aDB) {
   if (!rpt || !rpt->ImpExpPrefs) return;
   cIMSRE *view = IMSRE_Of(w->mRptView);
   Wnd_Update_All();
+  const uint64_t t0 = Os_Micro_Count();
   cImpExpRun run(rpt->ImpExpPrefs, rpt, view);
   if (!Read_Source(rpt->ImpExpPrefs, &run)) {
     AppLog_Line("import: nothing to read");
     return;
   }
-  MonitorCtx ctx{view};
+  MonitorCtx ctx{view, 0};
   ImpExpMonitor monitor;
   monitor.mAsk = Ask_Monitor;
   monitor.mDelete_Selected = Delete_Selected;
@@ -201,6 +209,12 @@ void Run_Import(cDB *aDB) {
   DocWnd_Show_Cur_Rpt(w);
   int32_t v[4] = {run.ImpExp_Records(), run.ImpExp_Refused(), ok, run.ImpExp_Direct_Records()};
   AppLog_Line_Nums("import done ", 4, v);
+  if (AppLog_Is_Open()) {
+    // The imported records on the screen, less the time the monitor waited
+    // for its answers.
+    Wnd_Update_All();
+    AppLog_Timed("import", t0 + ctx.mAsking);
+  }
   cStr msg;
   if (!ok) Append_Msg(&msg, kMsgStopped, 0);
   Append_Msg(&msg, kMsgRecords, run.ImpExp_Records());

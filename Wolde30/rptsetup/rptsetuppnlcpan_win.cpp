@@ -10,6 +10,7 @@
 #include "imsrptgen.h"
 #include "objsrv.h"
 #include "orgrptsdlg.h"
+#include "os.h"
 #include "pnldlg.h"
 #include "rptsetupdlg.h"
 #include "uwnd.h"
@@ -85,10 +86,16 @@ void cRptSetupPnlCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 // Every page's check runs in the model before anything is written; a
 // refusal shows the page it came from.
 bool cRptSetupPnlCPan::PnlCPan_Apply() {
+  const uint64_t t0 = Os_Micro_Count();
   if (!PnlCPan_VDate_Alert(0)) return false;
   bool ok = mModel.RptSetup_Apply();
   int32_t n[2] = {ok, mModel.mRpt ? mModel.mRpt->mRptID : 0};
   AppLog_Line_Nums("report setup apply ", 2, n);
+  if (ok && AppLog_Is_Open()) {
+    // The report as the new settings make it, on the screen.
+    Wnd_Update_All();
+    AppLog_Timed("report setup", t0);
+  }
   if (ok && !mModel.mCreatedHere) Log_Lines(mModel.mRpt);
   if (!ok && mModel.mPage != mPnlNum) {
     int16_t page = mModel.mPage;
