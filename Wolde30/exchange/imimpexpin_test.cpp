@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "colsum.h"
+#include "dbsearch.h"
 #include "imimpexp_testkit.h"
 #include "datestl.h"
 #include "dfltval.h"
@@ -496,6 +497,51 @@ TEST(ImpExpIn, AListColumnKeepsTheRecordBuffer) {
     EXPECT_EQ(run.ImpExp_Direct_Records(), listCol ? 0 : 2);
     EXPECT_EQ(d.Rows(), listCol ? "Deck/12.00/x|Pier/3.00/|" : "Deck/12.00/|Pier/3.00/|");
   }
+}
+
+// Export and import as a new report's settings leave them (tabs, no quotes
+// asked for on either side) give back the values as they went out, a
+// value that begins with a double quote too.
+TEST(ImpExpIn, TheDefaultSettingsReadBackTheirOwnExport) {
+  ExportDoc from(false, false);
+  for (const char *name : {"Deck", "\"As built\" drawing", "12\" pipe", "\"", "\"quoted\""}) from.Add(name, 5);
+  IMSRpt_Regenerate(from.mRpt);
+  cImpExpPrefs *dflt = ImpExpPrefs_New();
+  ASSERT_NE(dflt, nullptr);
+  cStr text;
+  ASSERT_TRUE(ImpExp_Build_Export(dflt, from.mRpt, &text));
+  std::vector<uint8_t> bytes;
+  ImpExp_Out_Bytes(text, dflt->WideText != 0, &bytes, nullptr);
+  Disp_Obj(dflt);
+  ExportDoc to(false, false);
+  to.mPrefs->MonitorRecs = 0;
+  ASSERT_TRUE(Import(to, std::string(bytes.begin(), bytes.end())));
+  EXPECT_EQ(to.Rows(), from.Rows());
+}
+
+// Over the records of a sorted report, a monitored import writes the text's
+// lines over the records that were at lines 1, 2, ... when it began, as an
+// unmonitored one does, though a new name moves a record to another line.
+TEST(ImpExpIn, OverASortedReportAMonitoredImportWritesTheLinesAnUnmonitoredOneDoes) {
+  const char *text = "Zed\t1\r\nYak\t2\r\n";
+  std::string rows[2];
+  for (int monitored : {0, 1}) {
+    ExportDoc d(true, false);   // by name: Bore, "A"; Deck; Pier
+    DBSort *sort = DBSort_Setup(new DBSort, "By name", d.mDB, kImpExpItems);
+    sort->DBSort_New_Line(0, kImpExpItems, kImpExpName, 1);
+    IMSRpt_Set_DBSort(d.mRpt, sort);
+    IMSRpt_Regenerate(d.mRpt);
+    ASSERT_EQ(d.Rows(), "Bore, \"A\"//|Deck/12.00/|Pier/3.00/|");
+    d.mPrefs->AddAtEnd = 0;
+    d.mPrefs->MonitorRecs = uint8_t(monitored);
+    ImpExpMonitor next;
+    next.mAsk = [](void *) -> int16_t { return 1; };
+    ASSERT_TRUE(Import(d, text, &next));
+    IMSRpt_Regenerate(d.mRpt);
+    rows[monitored] = d.Rows();
+  }
+  EXPECT_EQ(rows[0], "Pier/3.00/|Yak/2.00/|Zed/1.00/|");
+  EXPECT_EQ(rows[1], rows[0]);
 }
 
 }  // namespace
