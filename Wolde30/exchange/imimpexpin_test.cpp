@@ -535,7 +535,7 @@ TEST(ImpExpIn, OverASortedReportAMonitoredImportWritesTheLinesAnUnmonitoredOneDo
     sort->DBSort_New_Line(0, kImpExpItems, kImpExpName, 1);
     IMSRpt_Set_DBSort(d.mRpt, sort);
     IMSRpt_Regenerate(d.mRpt);
-    ASSERT_EQ(d.Rows(), "Bore, \"A\"//|Deck/12.00/|Pier/3.00/|");
+    ASSERT_EQ(d.Rows(), "Bore, \"A\"//|Deck/12.00/x,y,z|Pier/3.00/|");
     d.mPrefs->AddAtEnd = 0;
     d.mPrefs->MonitorRecs = uint8_t(monitored);
     ImpExpMonitor next;
@@ -544,7 +544,7 @@ TEST(ImpExpIn, OverASortedReportAMonitoredImportWritesTheLinesAnUnmonitoredOneDo
     IMSRpt_Regenerate(d.mRpt);
     rows[monitored] = d.Rows();
   }
-  EXPECT_EQ(rows[0], "Pier/3.00/|Yak/2.00/|Zed/1.00/|");
+  EXPECT_EQ(rows[0], "Pier/3.00/|Yak/2.00/x,y,z|Zed/1.00/|");
   EXPECT_EQ(rows[1], rows[0]);
 }
 
