@@ -128,7 +128,8 @@ TEST(ImpExpOut, PiecesMakeTheWholeText) {
 // With quotes not asked for, a value is quoted exactly when it holds the
 // separator or a line end, wherever that lies in it and however long it
 // is; a double quote, first or anywhere, and characters that merely share
-// a byte with those are not reasons.
+// a byte with those are not reasons. The text of an HTML page quotes a
+// value that begins with a double quote as well.
 TEST(ImpExpOut, QuotedWhereverTheSeparatorOrALineEndLies) {
   ExportDoc d(false, false);
   std::vector<std::u16string> values;
@@ -146,12 +147,15 @@ TEST(ImpExpOut, QuotedWhereverTheSeparatorOrALineEndLies) {
     f->DBFile_Put_FldVal(kImpExpName, rec, FldValRef_Make(nullptr, 0, v.data(), int32_t(2 * v.size())));
   }
   IMSRpt_Regenerate(d.mRpt);
-  for (uint16_t sep : {1, 2}) {
+  for (int run = 0; run < 4; ++run) {
+    const uint16_t sep = run % 2 + 1;
+    const ImpExpTextFor aim = run < 2 ? ImpExpTextFor_Text : ImpExpTextFor_Page;
     d.mPrefs->ExpSeparator = sep;
     const char16_t mark = sep == 1 ? u'\t' : u',';
     std::u16string want;
     for (const std::u16string &v : values) {
-      const bool quote = v.find_first_of(std::u16string{mark, u'\r', u'\n'}) != std::u16string::npos;
+      const bool quote = v.find_first_of(std::u16string{mark, u'\r', u'\n'}) != std::u16string::npos ||
+                         (aim == ImpExpTextFor_Page && !v.empty() && v[0] == u'"');
       std::u16string cell = v;
       if (quote) {
         cell.clear();
@@ -161,10 +165,10 @@ TEST(ImpExpOut, QuotedWhereverTheSeparatorOrALineEndLies) {
       want += cell + mark + u"\r\n";
     }
     cStr text;
-    ASSERT_TRUE(ImpExp_Build_Export(d.mPrefs, d.mRpt, &text));
+    ASSERT_TRUE(ImpExp_Build_Export(d.mPrefs, d.mRpt, &text, aim));
     std::u16string got;
     for (int32_t i = 0; i < text.mLen; ++i) got.push_back(char16_t(text.Str_Get_Char(i)));
-    EXPECT_EQ(got, want) << (sep == 1 ? "tabs" : "commas");
+    EXPECT_EQ(got, want) << (sep == 1 ? "tabs" : "commas") << (aim == ImpExpTextFor_Page ? ", for a page" : "");
   }
 }
 
@@ -359,7 +363,7 @@ TEST(ImpExpOut, Html5libReadsThePageCellForCell) {
         int32_t written = 0;
         cStr text;
         ErrCd err = -1;
-        if (whole && ImpExp_Build_Export(d.mPrefs, d.mRpt, &text))
+        if (whole && ImpExp_Build_Export(d.mPrefs, d.mRpt, &text, ImpExpTextFor_Page))
           err = ImpExp_Write_Html(wpath.c_str(), text, table, wide, &written);
         else if (!whole)
           err = ImpExp_Write_Html_Of(wpath.c_str(), *d.mPrefs, d.mRpt, table, wide, &written);
