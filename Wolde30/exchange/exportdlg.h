@@ -46,6 +46,7 @@ class cExportDlg : public cImpExpDlg {
   ExportRunProc mRun = nullptr;
 
   const char *ImpExpDlg_Name() const override { return "export"; }
+  ImpExpHalf ImpExpDlg_Half() const override { return ImpExpHalf_Export; }
 
  protected:
   void ImpExpDlg_Apply_Page() override;

@@ -147,9 +147,17 @@ cFldValFm *cImpExpRun::Record_For(uint16_t aRecID) {
   return mRec;
 }
 
+// The record a line was shown with when the run began, unless it was
+// deleted since; none beyond those lines.
+uint16_t cImpExpRun::Line_Rec(int32_t aLine) const {
+  if (aLine < 1 || aLine > int32_t(mLineRecs.size())) return 0;
+  const uint16_t rec = mLineRecs[size_t(aLine - 1)];
+  cDBFile *file = rec && mRpt->mDB ? mRpt->mDB->DB_Get_File(mRpt->mBaseFileID) : nullptr;
+  return file && !file->DBFile_Is_RecID_Free(rec, nullptr) ? rec : 0;
+}
+
 cFldValFm *cImpExpRun::ImpExp_Parse_Data(int32_t aLine) {
-  uint16_t rec = aLine <= mRpt->SRpt_Get_NumLines() ? mRpt->SRpt_Get_RecID(aLine) : 0;
-  cFldValFm *out = Record_For(rec);
+  cFldValFm *out = Record_For(Line_Rec(aLine));
   if (out) Parse_Fields(out);
   return out;
 }
@@ -211,7 +219,18 @@ void cImpExpRun::Show(uint16_t aRecID, int32_t aLine) {
   } else {
     if (mView) mView->IMRptView_Leave(0);
     IMSRpt_Add_New_Rec(mRpt, mView, aRecID, aLine, false);
+    Select_Rec(aRecID);
   }
+}
+
+// The record just written is the selection, as one the Generator places
+// is, so that the monitor's Delete Last Record deletes that record: a
+// record already on its line is left unselected by the report.
+void cImpExpRun::Select_Rec(uint16_t aRecID) {
+  const int32_t line = mView ? IMSRpt_Get_RecDisLNum(mRpt, aRecID, 1) : NilLong;
+  if (line == NilLong) return;
+  mView->IMRptView_Clear_Sel();
+  mView->IMRptView_Add_Sel(IMSel_Lines, line, 0);
 }
 
 // ---- the direct store of new records ----------------------------------------------------
@@ -364,6 +383,9 @@ bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
     ImpExp_Build_ColNameTbl();
   }
   int32_t line = mPrefs->AddAtEnd ? mRpt->SRpt_Get_NumLines() : 0;
+  mLineRecs.clear();
+  for (int32_t l = 1; !mPrefs->AddAtEnd && l <= mRpt->SRpt_Get_NumLines(); ++l)
+    mLineRecs.push_back(mRpt->SRpt_Get_RecID(l));
   if (mPrefs->AddAtEnd) Size_Columns(false);
   bool stop = false, ok = true;
   mDirect = -1;
@@ -373,7 +395,7 @@ bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
   if (mMonitoring) hold.emplace(mRpt, mView);
   while (!stop && mStatus != Tok_End && mStatus != Tok_None) {
     Bug_Str_Long("_Parse_Data - DisLNum = ", ++line);
-    const bool fresh = line > mRpt->SRpt_Get_NumLines();
+    const bool fresh = Line_Rec(line) == 0;
     if (fresh && mDirect < 0) mDirect = Direct_Suits();
     if (fresh && mDirect > 0) {
       Direct_Start();

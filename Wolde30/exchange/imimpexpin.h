@@ -10,7 +10,11 @@
 // run; the stored settings are only read. An empty field never changes a
 // value; a field that may not be typed into, a column without a matching
 // name and a value the field refuses are dropped. A record that cannot be
-// stored ends the import there; the records stored before it stay.
+// stored ends the import there; the records stored before it stay. Over
+// the existing records, the text's lines go over the records of the
+// report's lines as they stood when the run began, in order, though a
+// monitored run moves the records it shows to their sorted lines and the
+// monitor may delete one; a record deleted meanwhile gives way to a new one.
 //
 // A new record goes straight into the file's fields, and is then shown as
 // a saved buffer's record is, when a record buffer would hold nothing but
@@ -65,9 +69,9 @@ class cImpExpRun {
   int32_t ImpExp_Num_Cols();
   void ImpExp_Get_Col_Fld(int32_t aCol, uint16_t *aFileID, uint16_t *aFldID);
   // One record's values from the read position into a new record of the
-  // record shown at display line aLine (a new record beyond the last line).
-  // The record is the run's own, made over for each line; null when it
-  // cannot be made.
+  // record the text's line aLine goes over (see the head of this file; a
+  // new record beyond the report's lines). The record is the run's own,
+  // made over for each line; null when it cannot be made.
   cFldValFm *ImpExp_Parse_Data(int32_t aLine);
   // The whole run over the text from its start; false when a record could
   // not be stored. The records stored and the values refused are counted.
@@ -101,6 +105,8 @@ class cImpExpRun {
   bool Store(cFldValFm *aRec, int32_t aLine);
   // A record stored while monitoring is shown on the report at once.
   void Show(uint16_t aRecID, int32_t aLine);
+  void Select_Rec(uint16_t aRecID);
+  uint16_t Line_Rec(int32_t aLine) const;
   cFldValFm *Record_For(uint16_t aRecID);
   void Parse_Fields(cFldValFm *aRec);
   void Size_Columns(bool aFit);
@@ -119,6 +125,7 @@ class cImpExpRun {
   bool mMonitoring = false;
   bool mMatched = false;   // the columns are the first line's names
   std::vector<std::pair<uint16_t, uint16_t>> mColNameTbl;   // (FileID, FldID) per text column
+  std::vector<uint16_t> mLineRecs;   // Over Existing Records: each display line's record as the run began
   std::vector<Col> mCols;
   bool mColsSet = false;
   int32_t mRecords = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "colsum.h"
+#include "dbsearch.h"
 #include "imimpexp_testkit.h"
 #include "datestl.h"
 #include "dfltval.h"
@@ -318,9 +319,12 @@ TEST(ImpExpIn, TextWrittenByPythonsCsv) {
   }
 }
 
-// The program's own export read back by its import, for each way the
-// export may be made: every value comes back as it went out, the list's
-// items too (written on the record's line).
+// The program's own export read back by its import with quotes on, for
+// each way the export may be made: every value comes back as it went out,
+// the list's items too (written on the record's line). Without quotes
+// asked for, a value that merely begins with a double quote goes out as it
+// is, which only an import with quotes off reads back (the default
+// settings' round trip below): here it comes from an export with quotes.
 TEST(ImpExpIn, TheProgramsOwnExportReadsBackUnchanged) {
   const char16_t *const awkward[] = {
       u"12\" pipe", u"\"As built\" drawing", u"tab\there", u"line1\r\nline2", u"lone\rCR", u"lone\nLF",
@@ -333,6 +337,7 @@ TEST(ImpExpIn, TheProgramsOwnExportReadsBackUnchanged) {
     for (const char16_t *name : awkward) {
       std::u16string n(name);
       if (!wide && n.back() == u'5') continue;   // the code page's own text only
+      if (!quotes && n.front() == u'"') continue;
       cDBFile *f = from.mDB->DB_Get_File(kImpExpItems);
       uint16_t rec = f->DBFile_New_RecID();
       f->DBFile_Put_FldVal(kImpExpName, rec, FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
@@ -495,6 +500,138 @@ TEST(ImpExpIn, AListColumnKeepsTheRecordBuffer) {
     ASSERT_TRUE(run.ImpExp_Import(nullptr));
     EXPECT_EQ(run.ImpExp_Direct_Records(), listCol ? 0 : 2);
     EXPECT_EQ(d.Rows(), listCol ? "Deck/12.00/x|Pier/3.00/|" : "Deck/12.00/|Pier/3.00/|");
+  }
+}
+
+// Export and import as a new report's settings leave them (tabs, no quotes
+// asked for on either side) give back the values as they went out, a
+// value that begins with a double quote too.
+TEST(ImpExpIn, TheDefaultSettingsReadBackTheirOwnExport) {
+  ExportDoc from(false, false);
+  for (const char *name : {"Deck", "\"As built\" drawing", "12\" pipe", "\"", "\"quoted\""}) from.Add(name, 5);
+  IMSRpt_Regenerate(from.mRpt);
+  cImpExpPrefs *dflt = ImpExpPrefs_New();
+  ASSERT_NE(dflt, nullptr);
+  cStr text;
+  ASSERT_TRUE(ImpExp_Build_Export(dflt, from.mRpt, &text));
+  std::vector<uint8_t> bytes;
+  ImpExp_Out_Bytes(text, dflt->WideText != 0, &bytes, nullptr);
+  Disp_Obj(dflt);
+  ExportDoc to(false, false);
+  to.mPrefs->MonitorRecs = 0;
+  ASSERT_TRUE(Import(to, std::string(bytes.begin(), bytes.end())));
+  EXPECT_EQ(to.Rows(), from.Rows());
+}
+
+// Over the records of a sorted report, a monitored import writes the text's
+// lines over the records that were at lines 1, 2, ... when it began, as an
+// unmonitored one does, though a new name moves a record to another line.
+TEST(ImpExpIn, OverASortedReportAMonitoredImportWritesTheLinesAnUnmonitoredOneDoes) {
+  const char *text = "Zed\t1\r\nYak\t2\r\n";
+  std::string rows[2];
+  for (int monitored : {0, 1}) {
+    ExportDoc d(true, false);   // by name: Bore, "A"; Deck; Pier
+    DBSort *sort = DBSort_Setup(new DBSort, "By name", d.mDB, kImpExpItems);
+    sort->DBSort_New_Line(0, kImpExpItems, kImpExpName, 1);
+    IMSRpt_Set_DBSort(d.mRpt, sort);
+    IMSRpt_Regenerate(d.mRpt);
+    ASSERT_EQ(d.Rows(), "Bore, \"A\"//|Deck/12.00/x,y,z|Pier/3.00/|");
+    d.mPrefs->AddAtEnd = 0;
+    d.mPrefs->MonitorRecs = uint8_t(monitored);
+    ImpExpMonitor next;
+    next.mAsk = [](void *) -> int16_t { return 1; };
+    ASSERT_TRUE(Import(d, text, &next));
+    IMSRpt_Regenerate(d.mRpt);
+    rows[monitored] = d.Rows();
+  }
+  EXPECT_EQ(rows[0], "Pier/3.00/|Yak/2.00/x,y,z|Zed/1.00/|");
+  EXPECT_EQ(rows[1], rows[0]);
+}
+
+// A view that keeps its selection, as the report's window does: leaving it
+// clears the selection, and the monitor's Delete Last Record deletes the
+// records of the lines selected.
+class cImimpexpinSelView : public cIMRptView {
+ public:
+  int16_t mSelType = IMSel_None;
+  std::vector<int32_t> mLines;
+  bool IMRptView_Leave(int16_t aMode) override {
+    if (aMode != 1) IMRptView_Clear_Sel();
+    return true;
+  }
+  int16_t IMRptView_Get_SelType() override { return mSelType; }
+  int32_t IMRptView_Num_Sel() override { return int32_t(mLines.size()); }
+  bool IMRptView_Get_Sel(int32_t i, int32_t *aLine, int32_t *aCol) override {
+    if (i < 1 || i > int32_t(mLines.size())) return false;
+    *aLine = mLines[size_t(i - 1)];
+    *aCol = 0;
+    return true;
+  }
+  void IMRptView_Clear_Sel() override {
+    mLines.clear();
+    mSelType = IMSel_None;
+  }
+  void IMRptView_Add_Sel(int16_t aType, int32_t aLine, int32_t) override {
+    mSelType = aType;
+    mLines.push_back(aLine);
+  }
+};
+
+struct Imimpexpin_Deleting {
+  cImimpexpinSelView *mView;
+  cIMSRpt *mRpt;
+  std::vector<int16_t> mAnswers;
+  size_t mAsked = 0;
+};
+
+// Over the records of a sorted report, monitored, with the Generator on
+// and off: Delete Last Record deletes the record the line before it wrote,
+// and the text's next lines still go over the records that were at the
+// next lines when the import began.
+TEST(ImpExpIn, OverExistingRecordsDeleteLastRecordDeletesTheRecordJustWritten) {
+  const char *text = "Zed\t1\r\nYak\t2\r\nXu\t3\r\n";
+  struct {
+    bool mGenOn;
+    const char *mWant;   // the lines after the import
+  } cases[] = {
+      {true, "Xu/3.00/|Yak/2.00/x,y,z|"},    // Bore (written as Zed) gone; Deck is Yak, Pier Xu, in order
+      {false, "Yak/2.00/x,y,z|Xu/3.00/|"},   // the lines as they stood, Bore's gone
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.mGenOn ? "Generator on" : "Generator off");
+    ExportDoc d(true, false);
+    DBSort *sort = DBSort_Setup(new DBSort, "By name", d.mDB, kImpExpItems);
+    sort->DBSort_New_Line(0, kImpExpItems, kImpExpName, 1);
+    IMSRpt_Set_DBSort(d.mRpt, sort);
+    IMSRpt_Regenerate(d.mRpt);
+    ASSERT_EQ(d.Rows(), "Bore, \"A\"//|Deck/12.00/x,y,z|Pier/3.00/|");
+    cImimpexpinSelView view;
+    IMSRpt_Remove_View(d.mRpt, &d.mView);
+    IMSRpt_Add_View(d.mRpt, &view);
+    if (!c.mGenOn) IMSRpt_Set_Generator(d.mRpt, false);
+    d.mPrefs->AddAtEnd = 0;
+    d.mPrefs->MonitorRecs = 1;
+    Imimpexpin_Deleting del{&view, d.mRpt, {3, 1, 1}};
+    ImpExpMonitor m;
+    m.mCtx = &del;
+    m.mAsk = [](void *ctx) -> int16_t {
+      auto *a = static_cast<Imimpexpin_Deleting *>(ctx);
+      return a->mAsked < a->mAnswers.size() ? a->mAnswers[a->mAsked++] : int16_t(1);
+    };
+    m.mDelete_Selected = [](void *ctx) {
+      auto *a = static_cast<Imimpexpin_Deleting *>(ctx);
+      if (a->mView->mSelType != IMSel_Lines) return;
+      std::vector<int32_t> lines = a->mView->mLines;
+      a->mView->IMRptView_Leave(0);
+      IMSRpt_Delete_Rec_Lines(a->mRpt, a->mView, lines);
+    };
+    cImpExpRun run(d.mPrefs, d.mRpt, &view);
+    run.ImpExp_Set_Bytes(reinterpret_cast<const uint8_t *>(text), int32_t(std::strlen(text)));
+    EXPECT_TRUE(run.ImpExp_Import(&m));
+    EXPECT_EQ(d.Rows(), c.mWant);
+    EXPECT_EQ(d.mDB->DB_Get_File(kImpExpItems)->DBFile_Get_NumRecs(), 2);
+    IMSRpt_Remove_View(d.mRpt, &view);
+    IMSRpt_Add_View(d.mRpt, &d.mView);
   }
 }
 

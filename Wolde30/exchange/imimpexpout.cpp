@@ -30,7 +30,8 @@ struct ExportCol {
 
 class cExportWriter {
  public:
-  cExportWriter(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt) : mPrefs(aPrefs), mRpt(aRpt) {
+  cExportWriter(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, ImpExpTextFor aFor)
+      : mPrefs(aPrefs), mRpt(aRpt), mQuoteLead(aFor == ImpExpTextFor_Page) {
     for (int32_t p = 1; p <= mRpt->SRpt_Num_DisCols(); ++p) {
       ExportCol col;
       const ColRec *c = mRpt->SRpt_Get_Col(p);
@@ -128,14 +129,16 @@ class cExportWriter {
     mOut.Put('\r');
     mOut.Put('\n');
   }
-  // A value goes out so that a reader of delimited text gives it back:
-  // between quotes, its own quotes doubled, when the settings ask for
-  // quotes or when it would be read otherwise (it holds the separator or
-  // a line end, or begins with a double quote); else as it is, a double
-  // quote inside it an ordinary character.
+  // A value goes between quotes, its own quotes doubled, when the settings
+  // ask for quotes or when it holds the separator or a line end (else the
+  // record's fields and lines would not stand); else as it is, double
+  // quotes and all. For a page, a value that begins with a double quote is
+  // quoted too, since the table writer takes that quote for an opening one.
   bool Ends_Field(UniChar c) const { return c == Sep() || c == 13 || c == 10; }
+  // Quoted whatever else it holds, by its first character aFirst.
+  bool Quote_Lead(UniChar aFirst) const { return mPrefs->ExpQuotes != 0 || (mQuoteLead && aFirst == '"'); }
   void Field(const cStr &aText) {
-    bool quote = mPrefs->ExpQuotes != 0 || (aText.mLen > 0 && aText.Str_Get_Char(0) == '"');
+    bool quote = Quote_Lead(aText.mLen > 0 ? aText.Str_Get_Char(0) : 0);
     for (int32_t i = 0; !quote && i < aText.mLen; ++i) quote = Ends_Field(aText.Str_Get_Char(i));
     if (!quote) return mOut.Put_Str(aText);
     mOut.Put('"');
@@ -149,7 +152,7 @@ class cExportWriter {
   // The same over characters as stored (2 bytes each, at any alignment):
   // the runs between double quotes copied on at once.
   void Field_Chars(const uint8_t *aChars, int32_t aLen) {
-    const bool quote = mPrefs->ExpQuotes || (aLen > 0 && Char_At(aChars, 0) == '"');
+    const bool quote = Quote_Lead(aLen > 0 ? Char_At(aChars, 0) : 0);
     if (!quote && First_Field_End(aChars, aLen) == aLen) return mOut.Put_Char_Bytes(aChars, aLen);
     mOut.Put('"');
     int32_t from = 0;
@@ -245,12 +248,13 @@ class cExportWriter {
   std::vector<ExportCol> mCols;   // by display position
   bool mOtherFiles = false;       // a column of another file than the base file
   UniChar mSep = '\t';
+  bool mQuoteLead;                // a text for a page (see Field)
 };
 
 }  // namespace
 
-bool ImpExp_Build_Export(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, cStr *aOut) {
-  cExportWriter w(aPrefs, aRpt);
+bool ImpExp_Build_Export(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, cStr *aOut, ImpExpTextFor aFor) {
+  cExportWriter w(aPrefs, aRpt, aFor);
   if (aPrefs->ExpColNames) w.Headings();
   const int32_t lines = aRpt->SRpt_Get_NumLines();
   for (int32_t line = 1; line <= lines; ++line) {
@@ -261,8 +265,9 @@ bool ImpExp_Build_Export(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, cStr *aOut) 
   return w.Done(aOut);
 }
 
-bool ImpExp_Build_Export_Pieces(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, ImpExpPieceSink aSink, void *aCtx) {
-  cExportWriter w(aPrefs, aRpt);
+bool ImpExp_Build_Export_Pieces(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, ImpExpPieceSink aSink, void *aCtx,
+                                ImpExpTextFor aFor) {
+  cExportWriter w(aPrefs, aRpt, aFor);
   if (aPrefs->ExpColNames) w.Headings();
   const int32_t lines = aRpt->SRpt_Get_NumLines();
   bool ok = true;

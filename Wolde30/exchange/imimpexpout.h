@@ -3,15 +3,17 @@
 // as lines, one record with lines or with tabs, single values repeated,
 // summary rows).
 //
-// Contract: the text is built whole before anyone sees it, and a reader of
-// delimited text (double quotes opening a field, doubled inside it) gives
-// back every value: a value goes between double quotes, with its own
-// double quotes doubled, when quotes are asked for or when it holds the
-// separator or a line end or begins with a double quote; else it goes out
-// as it is (a double quote inside it read as an ordinary character). A
-// column heading's line ends go out as blanks. A record ends with CR LF, a
-// list item inside a record with a lone LF. False (aOut emptied) when
-// memory ran out.
+// Contract: the text is built whole before anyone sees it. A value goes
+// between double quotes, with its own double quotes doubled, when quotes
+// are asked for or when it holds the separator or a line end, so that the
+// record's fields and lines stand; else it goes out as it is, double
+// quotes and all: an import with quotes off reads it back unchanged, and
+// with quotes asked for every field is quoted, which an import with quotes
+// on reads back. A text for an HTML page also quotes a value that begins
+// with a double quote, which the table writer would take for an opening
+// one. A column heading's line ends go out as blanks. A record ends with
+// CR LF, a list item inside a record with a lone LF. False (aOut emptied)
+// when memory ran out.
 //
 // The same text may be handed on in pieces while it is built, rather than
 // held whole: each piece runs of whole records (or the heading or summary
@@ -27,8 +29,14 @@ class cImpExpPrefs;
 class cIMSRpt;
 class cStr;
 
-bool ImpExp_Build_Export(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, cStr *aOut);
+// What the text is for: delimited text for the user and other programs,
+// or the text the HTML page is made of.
+enum ImpExpTextFor : uint8_t { ImpExpTextFor_Text = 0, ImpExpTextFor_Page = 1 };
+
+bool ImpExp_Build_Export(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, cStr *aOut,
+                         ImpExpTextFor aFor = ImpExpTextFor_Text);
 
 using ImpExpPieceSink = bool (*)(void *aCtx, const UniChar *aChars, int32_t aLen);
 // False when memory ran out or the sink stopped the build.
-bool ImpExp_Build_Export_Pieces(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, ImpExpPieceSink aSink, void *aCtx);
+bool ImpExp_Build_Export_Pieces(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, ImpExpPieceSink aSink, void *aCtx,
+                                ImpExpTextFor aFor = ImpExpTextFor_Text);

@@ -125,9 +125,11 @@ TEST(ImpExpOut, PiecesMakeTheWholeText) {
   EXPECT_EQ(refusing.mPieces, 2) << "nothing is built after the sink refused";
 }
 
-// A value is quoted exactly when it holds the separator or a line end,
-// wherever that lies in it and however long it is, or when it begins with
-// a double quote; characters that merely share a byte with those are not.
+// With quotes not asked for, a value is quoted exactly when it holds the
+// separator or a line end, wherever that lies in it and however long it
+// is; a double quote, first or anywhere, and characters that merely share
+// a byte with those are not reasons. The text of an HTML page quotes a
+// value that begins with a double quote as well.
 TEST(ImpExpOut, QuotedWhereverTheSeparatorOrALineEndLies) {
   ExportDoc d(false, false);
   std::vector<std::u16string> values;
@@ -145,13 +147,15 @@ TEST(ImpExpOut, QuotedWhereverTheSeparatorOrALineEndLies) {
     f->DBFile_Put_FldVal(kImpExpName, rec, FldValRef_Make(nullptr, 0, v.data(), int32_t(2 * v.size())));
   }
   IMSRpt_Regenerate(d.mRpt);
-  for (uint16_t sep : {1, 2}) {
+  for (int run = 0; run < 4; ++run) {
+    const uint16_t sep = run % 2 + 1;
+    const ImpExpTextFor aim = run < 2 ? ImpExpTextFor_Text : ImpExpTextFor_Page;
     d.mPrefs->ExpSeparator = sep;
     const char16_t mark = sep == 1 ? u'\t' : u',';
     std::u16string want;
     for (const std::u16string &v : values) {
       const bool quote = v.find_first_of(std::u16string{mark, u'\r', u'\n'}) != std::u16string::npos ||
-                         (!v.empty() && v[0] == u'"');
+                         (aim == ImpExpTextFor_Page && !v.empty() && v[0] == u'"');
       std::u16string cell = v;
       if (quote) {
         cell.clear();
@@ -161,10 +165,10 @@ TEST(ImpExpOut, QuotedWhereverTheSeparatorOrALineEndLies) {
       want += cell + mark + u"\r\n";
     }
     cStr text;
-    ASSERT_TRUE(ImpExp_Build_Export(d.mPrefs, d.mRpt, &text));
+    ASSERT_TRUE(ImpExp_Build_Export(d.mPrefs, d.mRpt, &text, aim));
     std::u16string got;
     for (int32_t i = 0; i < text.mLen; ++i) got.push_back(char16_t(text.Str_Get_Char(i)));
-    EXPECT_EQ(got, want) << (sep == 1 ? "tabs" : "commas");
+    EXPECT_EQ(got, want) << (sep == 1 ? "tabs" : "commas") << (aim == ImpExpTextFor_Page ? ", for a page" : "");
   }
 }
 
@@ -176,9 +180,19 @@ const char16_t *const kAwkward[] = {
     u"clef \U0001D11E",  u"",                     u"\"",            u" spaced ",
 };
 
-void Add_Awkward(ExportDoc &d) {
+// With quotes not asked for, a value that merely begins with a double quote
+// goes out as it is, and a reader of delimited text takes that quote for an
+// opening one: such values are left out (aLeadQuotes false) where the text
+// is made so. Each value keeps its cost either way.
+bool Imimpexpout_Lead_Quote(const char16_t *aName) { return aName[0] == u'"'; }
+
+void Add_Awkward(ExportDoc &d, bool aLeadQuotes = true) {
   int cost = 1;
   for (const char16_t *name : kAwkward) {
+    if (!aLeadQuotes && Imimpexpout_Lead_Quote(name)) {
+      ++cost;
+      continue;
+    }
     cDBFile *f = d.mDB->DB_Get_File(kImpExpItems);
     uint16_t rec = f->DBFile_New_RecID();
     std::u16string n(name);
@@ -216,7 +230,7 @@ std::string Utf8(const std::u16string &aText) {
 // The rows a reader should find, by the list mode: the headings (the
 // Cost column's holding a line end, which goes out as a blank), Deck with
 // its three items, Pier, Bore, "A" and the awkward values.
-std::vector<std::vector<std::u16string>> Want_Rows(const Imimpexpout_Case &c) {
+std::vector<std::vector<std::u16string>> Want_Rows(const Imimpexpout_Case &c, bool aLeadQuotes = true) {
   std::vector<std::vector<std::u16string>> rows = {{u"Name", u"Cost  (USD)", u"ListOfText: Text"}};
   if (!c.mOneRecord) {
     for (const char16_t *item : {u"x", u"y", u"z"}) rows.push_back({u"Deck", u"12.00", item});
@@ -232,6 +246,7 @@ std::vector<std::vector<std::u16string>> Want_Rows(const Imimpexpout_Case &c) {
   int cost = 1;
   for (const char16_t *name : kAwkward) {
     const std::string number = std::to_string(cost++) + ".00";
+    if (!aLeadQuotes && Imimpexpout_Lead_Quote(name)) continue;
     rows.push_back({name, std::u16string(number.begin(), number.end()), u""});
   }
   return rows;
@@ -281,20 +296,14 @@ for i in range(max(len(rows), len(want))):
 
 // Python's csv module reads the export back value for value, in both
 // separators, with quotes asked for and without, in the three list modes:
-// a value holding the separator, a double quote (inside or first) or a
-// line end survives, and so does a heading holding a line end.
+// a value holding the separator, a double quote or a line end survives,
+// and so does a heading holding a line end. A value that begins with a
+// double quote is read back from an export with quotes asked for.
 // The scratch folders' paths are plain ASCII.
 std::string Narrow_Path(const std::u16string &aPath) { return std::string(aPath.begin(), aPath.end()); }
 
 TEST(ImpExpOut, PythonsCsvReadsTheExportCellForCell) {
   if (std::system("/usr/bin/python3 -c 'import csv' >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-  ExportDoc d;
-  Add_Awkward(d);
-  ColRec *cost = d.mRpt->SRpt_Get_ColRec(d.mCostCol);
-  ASSERT_NE(cost, nullptr);
-  ASSERT_NE(cost->Title, nullptr);
-  cost->UseFldName = 0;
-  cost->Title->Str_Set_CStr("Cost\r\n(USD)");
   const Imimpexpout_Case modes[] = {
       {"multiple records", 0, 1, 0, 1, 1, 1, nullptr},
       {"one record, items on the line", 0, 1, 1, 0, 1, 1, nullptr},
@@ -303,9 +312,16 @@ TEST(ImpExpOut, PythonsCsvReadsTheExportCellForCell) {
   // A folder of this run's own: test programs of other trees may run beside it.
   fstest::Scratch dir("impexp_csv");
   const std::string path = Narrow_Path(dir.Path("impexp_export.txt"));
-  for (Imimpexpout_Case c : modes) {
-    for (uint16_t sep : {1, 2}) {
-      for (uint8_t quotes : {0, 1}) {
+  for (uint8_t quotes : {0, 1}) {
+    ExportDoc d;
+    Add_Awkward(d, quotes != 0);
+    ColRec *cost = d.mRpt->SRpt_Get_ColRec(d.mCostCol);
+    ASSERT_NE(cost, nullptr);
+    ASSERT_NE(cost->Title, nullptr);
+    cost->UseFldName = 0;
+    cost->Title->Str_Set_CStr("Cost\r\n(USD)");
+    for (Imimpexpout_Case c : modes) {
+      for (uint16_t sep : {1, 2}) {
         c.mSep = sep;
         c.mQuotes = quotes;
         Set_Prefs(c, d.mPrefs);
@@ -314,7 +330,7 @@ TEST(ImpExpOut, PythonsCsvReadsTheExportCellForCell) {
         std::u16string chars;
         for (int32_t i = 0; i < text.mLen; ++i) chars.push_back(char16_t(text.Str_Get_Char(i)));
         std::ofstream(path, std::ios::binary) << Utf8(chars);
-        EXPECT_EQ(Read_Back(sep == 1 ? "excel-tab" : "excel", path, Want_Rows(c)), "")
+        EXPECT_EQ(Read_Back(sep == 1 ? "excel-tab" : "excel", path, Want_Rows(c, quotes != 0)), "")
             << c.mName << (sep == 1 ? ", tabs" : ", commas") << (quotes ? ", quotes" : "");
       }
     }
@@ -347,7 +363,7 @@ TEST(ImpExpOut, Html5libReadsThePageCellForCell) {
         int32_t written = 0;
         cStr text;
         ErrCd err = -1;
-        if (whole && ImpExp_Build_Export(d.mPrefs, d.mRpt, &text))
+        if (whole && ImpExp_Build_Export(d.mPrefs, d.mRpt, &text, ImpExpTextFor_Page))
           err = ImpExp_Write_Html(wpath.c_str(), text, table, wide, &written);
         else if (!whole)
           err = ImpExp_Write_Html_Of(wpath.c_str(), *d.mPrefs, d.mRpt, table, wide, &written);

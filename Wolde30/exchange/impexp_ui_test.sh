@@ -85,7 +85,8 @@ export_dialog() {
 
 # Python reads the exported file $2 (csv in the tab dialect, or html5lib's
 # tree of the page for "html") and compares its rows, cell for cell, with
-# those of the awkward document: its headings, then its six records.
+# those of the awkward document: its headings, then its six records (in
+# the text, the one that begins with a double quote as its bytes).
 read_back() {
   /usr/bin/python3 - "$1" "$2" <<'PY'
 import sys
@@ -102,6 +103,11 @@ if kind == 'html':
 else:
     import csv, io
     rows = list(csv.reader(io.StringIO(raw.decode('cp1252'), newline=''), dialect='excel-tab'))
+    # Without quotes asked for, a value that merely begins with a double
+    # quote goes out as it is, where csv takes that quote for an opening one.
+    line = b'\r\n"As built" drawing\t2\r\n'
+    assert line in raw, ('not written as it is', raw)
+    rows, want = rows[:2] + rows[3:], want[:2] + want[3:]
 assert rows == want, (rows, want)
 PY
 }

@@ -1,10 +1,11 @@
 // What the Import Data and Export Data dialogs share: each edits a copy of
 // a report's import and export settings over a page of its own.
 //
-// Contract: OK checks the page into the copy, puts the copy in place on the
-// report and, once the window is gone, runs the dialog's work (the runner
-// it gives, which holds no pointer into the dialog). Cancel changes
-// nothing. A shown dialog watches its report and its document: when the
+// Contract: OK checks the page into the copy, puts the dialog's own
+// options (and the remembered file, see impexphalf.h) in place on
+// the report, keeping what the other dialog applied meanwhile, and, once
+// the window is gone, runs the dialog's work (the runner it gives, which
+// holds no pointer into the dialog). Cancel changes nothing. A shown dialog watches its report and its document: when the
 // report is deleted, the window shows another report or the document
 // closes, it closes as Cancel does.
 #pragma once
@@ -12,9 +13,11 @@
 #include <functional>
 
 #include "cpan.h"
+#include "impexphalf.h"
 #include "pnlcpan.h"
 
 class cDB;
+class cFileInfo;
 class cIMSRpt;
 class cImpExpPrefs;
 class cUWnd;
@@ -24,6 +27,7 @@ class cImpExpDlg : public cPnlCPan {
   cDB *mDB = nullptr;               // not owned
   cIMSRpt *mRpt = nullptr;          // not owned
   cImpExpPrefs *mPrefs = nullptr;   // owned: the copy edited
+  cFileInfo *mOpened = nullptr;     // owned: the remembered file as the dialog opened, or none
   bool mApplied = false;
 
   void Obj_Dispose() override;
@@ -31,6 +35,8 @@ class cImpExpDlg : public cPnlCPan {
   void PnlCPan_Close() override;
   // "import" or "export", for the log.
   virtual const char *ImpExpDlg_Name() const = 0;
+  // The options the dialog shows and applies.
+  virtual ImpExpHalf ImpExpDlg_Half() const = 0;
 
  protected:
   // The page's settings into the copy, before it is put in place.

@@ -51,13 +51,15 @@ void cImpExpDlg::Obj_Dispose() {
   Watch_Drop(this);
   Disp_Obj(mPrefs);
   mPrefs = nullptr;
+  Disp_Obj(mOpened);
+  mOpened = nullptr;
   cPnlCPan::Obj_Dispose();
 }
 
 bool cImpExpDlg::PnlCPan_Apply() {
   if (!cPnlCPan::PnlCPan_Apply() || !mPrefs || !mRpt || !mRpt->ImpExpPrefs) return false;
   ImpExpDlg_Apply_Page();
-  ImpExpPrefs_Copy(mPrefs, mRpt->ImpExpPrefs);
+  ImpExpPrefs_Put_Half(mPrefs, mRpt->ImpExpPrefs, ImpExpDlg_Half(), mOpened);
   mApplied = true;
   ImpExpDlg_Log_Applied();
   return true;
@@ -91,6 +93,7 @@ cUWnd *ImpExpDlg_Build(cImpExpDlg *aDlg, cCPan *aPage, int16_t aRes, cDB *aDB, c
     return nullptr;
   }
   ImpExpPrefs_Copy(aRpt->ImpExpPrefs, aDlg->mPrefs);
+  if (aRpt->ImpExpPrefs->File) aDlg->mOpened = FileInfo_Clone(aRpt->ImpExpPrefs->File);
   return w;
 }
 

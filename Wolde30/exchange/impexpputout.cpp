@@ -133,7 +133,7 @@ class cHtmlPagePkg : public FilePkg {
       const ErrCd err = Write_Pieces();
       if (err != kStartAgain) return err;
       if (ErrCd again = Start_Again()) return again;
-      if (!ImpExp_Build_Export(mPrefs, mRpt, &whole)) return ErrStream;
+      if (!ImpExp_Build_Export(mPrefs, mRpt, &whole, ImpExpTextFor_Page)) return ErrStream;
       mText = &whole;
     }
     if (ErrCd err = Put_BOM()) return err;
@@ -175,7 +175,7 @@ class cHtmlPagePkg : public FilePkg {
     mAgain = false;
     if (ErrCd err = Put_BOM()) return err;
     HtmlTblWriter_Begin(mWriter, mTable, &Drain, this);
-    const bool built = ImpExp_Build_Export_Pieces(mPrefs, mRpt, &Piece, this);
+    const bool built = ImpExp_Build_Export_Pieces(mPrefs, mRpt, &Piece, this, ImpExpTextFor_Page);
     if (mAgain) return kStartAgain;
     const ErrCd err = HtmlTblWriter_End(mWriter, mTable);
     return err ? err : built ? 0 : ErrStream;

@@ -37,11 +37,11 @@ ErrCd ImpExp_Write_Html(const UniChar *aPath, const cStr &aText, const cTablPref
 
 class cImpExpPrefs;
 class cIMSRpt;
-// The same for the page of aRpt's export text as aPrefs make it (with
-// tabs), built while it is written: the text is never held whole either,
-// unless the page must be started again from it (a line longer than the
-// first ones, or a field that begins with '"'). The page's bytes are those
-// of ImpExp_Write_Html over the whole text.
+// The same for the page of aRpt's export text as aPrefs make it for a page
+// (with tabs; ImpExpTextFor_Page), built while it is written: the text is
+// never held whole either, unless the page must be started again from it
+// (a line longer than the first ones, or a field that begins with '"').
+// The page's bytes are those of ImpExp_Write_Html over the whole text.
 ErrCd ImpExp_Write_Html_Of(const UniChar *aPath, const cImpExpPrefs &aPrefs, cIMSRpt *aRpt,
                            const cTablPrefs &aTable, bool aWide, int32_t *aWritten);
 

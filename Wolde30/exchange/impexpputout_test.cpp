@@ -166,7 +166,7 @@ TEST(ImpExpPutOut, ReportPageWrittenWhileItsTextIsBuilt) {
     d.mPrefs->MultiValSep = c.mMultiSep;
     d.mPrefs->ExpSeparator = 1;
     cStr text;
-    ASSERT_TRUE(ImpExp_Build_Export(d.mPrefs, d.mRpt, &text)) << c.mName;
+    ASSERT_TRUE(ImpExp_Build_Export(d.mPrefs, d.mRpt, &text, ImpExpTextFor_Page)) << c.mName;
     for (bool wide : {false, true}) {
       int32_t wroteWhole = 0, wroteBuilt = 0;
       ASSERT_EQ(ImpExp_Write_Html(whole.c_str(), text, table, wide, &wroteWhole), 0) << c.mName;

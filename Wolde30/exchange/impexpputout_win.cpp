@@ -123,7 +123,7 @@ bool ImpExp_Put_Out_Html(cImpExpPrefs *aPrefs, const cImpExpPrefs &aText, cIMSRp
   }
   if (aPrefs->ExpDest != 2) return false;
   cStr text;
-  if (!ImpExp_Build_Export(&aText, aRpt, &text)) {
+  if (!ImpExp_Build_Export(&aText, aRpt, &text, ImpExpTextFor_Page)) {
     AppLog_Line("export not built");
     return false;
   }

@@ -39,6 +39,7 @@ class cImportDlg : public cImpExpDlg {
   ImportRunProc mRun = nullptr;
 
   const char *ImpExpDlg_Name() const override { return "import"; }
+  ImpExpHalf ImpExpDlg_Half() const override { return ImpExpHalf_Import; }
 
  protected:
   void ImpExpDlg_Apply_Page() override;
