@@ -409,6 +409,7 @@ struct FlatOpts {
   int32_t mstrTot = NilLong;
   uint8_t autoFitNotes = 0;
   int16_t auxCoord = 24;
+  const Bytes *printRec = nullptr;   // the print record; 4 bytes of no use when none
 };
 
 // Old scale lines (82 bytes): one custom line numbered 1, 2, 50, 1.
@@ -469,7 +470,12 @@ Bytes Flat_Fixture(bool big, const FlatOpts &o) {
     f.Tag(map->mType).U32(map->mVersion).Str(u"").I16(map->mDefID).I32(0);
     Disp_Obj(map);
   }
-  if (o.printWord && o.verNum > 100) f.Block({1, 2, 3, 4});
+  if (o.printWord && o.verNum > 100 && o.printRec) {
+    f.U32(uint32_t(o.printRec->size()));
+    f.mB.insert(f.mB.end(), o.printRec->begin(), o.printRec->end());
+  } else if (o.printWord && o.verNum > 100) {
+    f.Block({1, 2, 3, 4});
+  }
   Fix_Old_ScaleTbl(f);
   Fix_Old_ScaleTbl(f);
   f.Shorts({3, 0, 1});
@@ -554,6 +560,31 @@ TEST(SRptConv, FlatImagesConvertByFormatVersion) {
       EXPECT_EQ(Stream_Of(again), now);
       Disp_Obj(again);
     }
+  }
+}
+
+// A PC's flat image brings its printer record along into the print object;
+// the other platform's record is dropped with the print object.
+TEST(SRptConv, AFlatImagesPrintRecordKeepsItsPageSetup) {
+  const Bytes rec = Old_Print_Rec();
+  for (bool big : {false, true}) {
+    RptDoc doc(big, 2, 130, 1);
+    FlatOpts o;
+    o.printWord = 1;
+    o.printRec = &rec;
+    cPageRpt *rpt = Read_Page_Rpt(Flat_Fixture(big, o));
+    ASSERT_NE(rpt, nullptr) << big;
+    auto *p = dynamic_cast<cPrintObj *>(rpt->mPrintObj);
+    if (big) {
+      EXPECT_EQ(p, nullptr);
+    } else {
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->PaperRect.right, 1103);
+      EXPECT_EQ(p->UseableRect.right, 1063);
+      ASSERT_EQ(p->mDevModeSize, 60);
+      EXPECT_EQ(p->DevMode[46], 9);
+    }
+    Disp_Obj(rpt);
   }
 }
 
