@@ -590,11 +590,11 @@ TEST(SREPages, FitToPagesUnitWidth) {
   EXPECT_EQ(p.r->SRpt_Get_UnitWth(), 10);
 }
 
-// A report whose print object is any object; the installed reader gives
-// its rectangles.
+// A report whose print object is any object, made as storage that the
+// report finishes; the installed reader gives its rectangles.
 class cPrintRpt : public cBreakRpt {
  public:
-  cObj *SRpt_New_PrintObj() override { return VLT_New(new cVLT, 2); }
+  cObj *SRpt_New_PrintObj() override { return new cVLT; }
 };
 
 bool Letter_Rects(cObj *, Rect *aPaper, Rect *aUsable) {

@@ -443,8 +443,10 @@ SRptPageRectsProc gPageRects = nullptr;
 
 void SRpt_Install_PageRects(SRptPageRectsProc aProc) { gPageRects = aProc; }
 
+// A print object made here is finished: it starts from the default
+// printer's paper and settings, not from an empty page setup.
 bool cSRpt::SRpt_Get_Page_Rects(Rect *aPaper, Rect *aUsable, Rect *aPage) {
-  if (!mPrintObj) mPrintObj = SRpt_New_PrintObj();
+  if (!mPrintObj) mPrintObj = Obj_Finish_New(SRpt_New_PrintObj());
   if (!mPrintObj || !gPageRects || !gPageRects(mPrintObj, aPaper, aUsable)) return false;
   *aPage = {aPaper->left > aUsable->left ? aPaper->left : aUsable->left,
             aPaper->top > aUsable->top ? aPaper->top : aUsable->top,

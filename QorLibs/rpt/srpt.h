@@ -423,6 +423,7 @@ class cSRpt : public cDBRpt {
   ErrCd SRpt_Get_ColTbl(cRWBf *aBuf);
   ErrCd SRpt_Get_Old_ColTbl(cRWBf *aBuf);
   ErrCd SRpt_Get_Flat(cRWBf *aBuf);
+  cObj *SRpt_Make_Old_PrintObj(const uint8_t *aRec, int32_t aLen, bool aFromPC);
   void SRpt_Free_ColTbl();
   void SRpt_Free_Owned();
   ErrCd SRpt_Finish_Read();

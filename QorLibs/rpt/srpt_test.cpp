@@ -4,6 +4,7 @@
 // heights and the master list of a subset, and the record list buffer.
 #include <gtest/gtest.h>
 
+#include "printobj.h"
 #include "rpt_testkit.h"
 #include "srptlrbf.h"
 
@@ -344,6 +345,46 @@ TEST(SRpt, TheRecordListBufferPutsSavedRecordsOnTheirLines) {
   Disp_Obj(buf);
   db->DB_Delete_Rpt(r->mRptID);
   Disp_Obj(db);
+}
+
+// A print object that counts how often it was set up, and a report that
+// makes its page setup of that class.
+int gPrintInits = 0;
+class cCountedPrintObj : public cPrintObj {
+ public:
+  void Obj_Init() override {
+    ++gPrintInits;
+    cPrintObj::Obj_Init();
+  }
+};
+class cCountedPrintRpt : public cTestRpt {
+ public:
+  cObj *SRpt_New_PrintObj() override { return new cCountedPrintObj; }
+};
+
+bool Letter_Page(cObj *, Rect *aPaper, Rect *aUsable) {
+  *aPaper = {-24, -24, 792, 1032};
+  *aUsable = {0, 0, 768, 1008};
+  return true;
+}
+
+// The print object a report makes when its pages are first measured is a
+// finished one, set up with the default printer, and is made only once.
+TEST(SRpt, APrintObjectMadeForThePagesIsSetUp) {
+  cStr name("Plan");
+  auto *r = static_cast<cCountedPrintRpt *>(SRpt_Finish_New(new cCountedPrintRpt, &name, nullptr, 1));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->mPrintObj, nullptr);
+  gPrintInits = 0;
+  SRpt_Install_PageRects(Letter_Page);
+  Rect paper{}, usable{}, page{};
+  EXPECT_TRUE(r->SRpt_Get_Page_Rects(&paper, &usable, &page));
+  EXPECT_TRUE(r->SRpt_Get_Page_Rects(&paper, &usable, &page));
+  SRpt_Install_PageRects(nullptr);
+  EXPECT_NE(r->mPrintObj, nullptr);
+  EXPECT_EQ(gPrintInits, 1);
+  EXPECT_EQ(page.right, 768);
+  Disp_Obj(r);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "db.h"
 #include "fld.h"
 #include "fontmap.h"
+#include "printobj.h"
 #include "rwbf.h"
 #include "scaleln.h"
 #include "srpt.h"
@@ -67,6 +68,17 @@ cObj *cSRpt::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
 ErrCd cSRpt::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   if (aBuf->RWBf_LibVers(1) >= SRpt_LibVers_Flds) return Obj_GetFlds_RWBf(aBuf);
   return mErr = SRpt_Get_Flat(aBuf);
+}
+
+// The print object of a report that kept its page setup as a printer
+// record: set up with the default printer, then given the record's paper,
+// printer settings and orientation when a PC wrote it. A record shorter
+// than its sizes say leaves the default printer's.
+cObj *cSRpt::SRpt_Make_Old_PrintObj(const uint8_t *aRec, int32_t aLen, bool aFromPC) {
+  cObj *obj = Obj_Finish_New(SRpt_New_PrintObj());
+  auto *p = dynamic_cast<cPrintObj *>(obj);
+  if (p && aRec && aLen > 0 && aFromPC) p->PrintObj_Set_From_OldRec(aRec, aLen, true);
+  return obj;
 }
 
 // ---- the old column table ------------------------------------------------------------
@@ -223,8 +235,8 @@ ErrCd cSRpt::SRpt_Get_Flat(cRWBf *aBuf) {
     int32_t len = 0;
     Hdl rec = aBuf->RWBf_Get_Block(&len);
     if (!rec && aBuf->mErr) return aBuf->mErr;
+    if (!sw && ver != 101) mPrintObj = SRpt_Make_Old_PrintObj(rec, len, true);
     Disp_Hdl(rec);
-    if (!sw && ver != 101) mPrintObj = Obj_Finish_New(SRpt_New_PrintObj());
   }
   for (cObjVLT **t : {&ScaleTbl, &BotScaleTbl}) {
     cObjVLT *v = static_cast<cObjVLT *>(aBuf->RWBf_Get_Obj(new cObjVLT));

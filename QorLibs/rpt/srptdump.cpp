@@ -28,6 +28,17 @@ void Dump_Summary(cSRpt *r) {
                static_cast<uint32_t>(reinterpret_cast<uintptr_t>(r->MstrRecDisTbl)));
 }
 
+// A table of IDs (RecIDs, ColIDs): unsigned 16-bit values, written as stored.
+void Dump_ID_Tbl(cVLT *aTbl, const char *aTitle, const char *aHeading) {
+  if (!aTbl) return;
+  aTbl->VLT_Dump(aTitle, aHeading);
+  for (int32_t i = 1; aTbl->mSizeLine >= 2 && i <= aTbl->mNumLines; ++i) {
+    uint16_t id = 0;
+    aTbl->VLT_Get_Line_Bytes(i, 0, &id, 2);
+    Bug_TblLine_Long(i, id);
+  }
+}
+
 void Dump_ColTbl(cSRpt *r) {
   if (!r->ColTbl) return;
   r->ColTbl->VLT_Dump("ColTbl", "FileID, FldID, FldType, ColWth, MstrCol");
@@ -129,7 +140,7 @@ bool Do_SRpt_BugMenu(int16_t aCmd, cSRpt *r) {
   switch (aCmd) {
     case 2150: Dump_Summary(r); break;
     case 2151: Dump_ColTbl(r); break;
-    case 2152: if (r->ColDisTbl) r->ColDisTbl->VLT_Dump_Shorts("ColDisTbl", "ColID"); break;
+    case 2152: Dump_ID_Tbl(r->ColDisTbl, "ColDisTbl", "ColID"); break;
     case 2153: if (r->ScaleTbl) r->ScaleTbl->VLT_Dump("ScaleTbl", "Scales"); break;
     case 2154: Dump_Scales(r); break;
     case 2155: if (r->mFontMap) r->mFontMap->FontMap_Dump("FontMap"); break;
@@ -137,8 +148,8 @@ bool Do_SRpt_BugMenu(int16_t aCmd, cSRpt *r) {
       if (!r->mPrintObj) Bug_Str("mPrintObj = NIL");
       else PrintObj_Dump(dynamic_cast<cPrintObj *>(r->mPrintObj));
       break;
-    case 2158: if (r->RecDisTbl) r->RecDisTbl->VLT_Dump_Shorts("RecDisTbl", "RecID"); break;
-    case 2159: if (r->MstrRecDisTbl) r->MstrRecDisTbl->VLT_Dump_Shorts("MstrRecDisTbl", "RecID"); break;
+    case 2158: Dump_ID_Tbl(r->RecDisTbl, "RecDisTbl", "RecID"); break;
+    case 2159: Dump_ID_Tbl(r->MstrRecDisTbl, "MstrRecDisTbl", "RecID"); break;
     case 2161:
       if (!r->TimePerSum) Bug_Str("TimePerSum is NIL");
       else r->TimePerSum->TimePerSum_Dump_Rects();

@@ -69,6 +69,23 @@ TEST(SRptDump, CommandsWriteTheirTables) {
   Disp_Obj(r);
 }
 
+// Record IDs run to 65,535: the report's line tables show them as stored.
+TEST(SRptDump, RecordIDsAboveHalfTheRangeAreWrittenAsStored) {
+  cTestRpt *r = New_Rpt();
+  r->SRpt_Set_RecID(40000, 1, false, false);
+  r->SRpt_Set_RecID(65535, 2, false, false);
+  for (int16_t cmd : {int16_t(2158), int16_t(2159)}) {
+    TraceCapture trace;
+    Do_SRpt_BugMenu(cmd, r);
+    std::vector<std::string> lines = trace.Lines();
+    ASSERT_EQ(lines.size(), 5u) << cmd;
+    EXPECT_NE(lines[3].find("40000"), std::string::npos) << lines[3];
+    EXPECT_NE(lines[4].find("65535"), std::string::npos) << lines[4];
+    EXPECT_EQ(lines[4].find('-'), std::string::npos) << lines[4];
+  }
+  Disp_Obj(r);
+}
+
 // A block of aSize bytes with the given bytes at their offsets.
 Hdl Block(int32_t aSize, std::initializer_list<std::pair<int32_t, std::string>> aParts) {
   Hdl h = Hdl_New(aSize);

@@ -305,13 +305,11 @@ ErrCd cSRpt::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   if (!err) err = aBuf->RWBf_Get_Ptr(&present);
   if (!err && present) {
     if (Version <= 1) {
-      // An older print record: the print object, when the report makes one,
-      // starts from its defaults; the record's device blocks are not kept.
       int32_t len = 0;
       Hdl rec = aBuf->RWBf_Get_Block(&len);
       if (!rec && aBuf->mErr) err = aBuf->mErr;
+      if (!err) mPrintObj = SRpt_Make_Old_PrintObj(rec, len, !aBuf->RWBf_Swapped());
       Disp_Hdl(rec);
-      if (!err) mPrintObj = Obj_Finish_New(SRpt_New_PrintObj());
     } else {
       mPrintObj = Get_Member(aBuf, SRpt_New_PrintObj(), &err);
     }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "printobj.h"
 #include "rpt_seed_testkit.h"
 #include "rpt_testkit.h"
 
@@ -263,6 +264,83 @@ TEST(SRptStream, TheLastOfTheFourPrintFormatCopiesCounts) {
   }
 }
 
+// A report that keeps its page setup in a print object of the framework's
+// class, as the application's does.
+class cPageRpt : public cTestRpt {
+ public:
+  cObj *SRpt_New_PrintObj() override { return new cPrintObj; }
+};
+
+cPageRpt *Read_Page_Rpt(const Bytes &aBytes) {
+  cMemRWBf *buf = Reader_Of(aBytes);
+  auto *rpt = static_cast<cPageRpt *>(buf->RWBf_Get_Obj(new cPageRpt));
+  Disp_Obj(buf);
+  return rpt;
+}
+
+// The printer record of a report written before its version word: paper and
+// usable rectangles, the settings kind and block sizes, then the printer
+// settings (landscape on A4) and no names, in a PC's byte order.
+Bytes Old_Print_Rec() {
+  Bytes rec;
+  auto i16 = [&](int32_t v) {
+    rec.push_back(uint8_t(v & 0xFF));
+    rec.push_back(uint8_t((v >> 8) & 0xFF));
+  };
+  for (int32_t v : {-20, -20, 1103, 774, 0, 0, 1063, 734}) i16(v);
+  i16(1);
+  i16(60);
+  i16(0);
+  Bytes dm(60, 0);
+  const char name[] = "Office Laser";
+  std::copy(name, name + sizeof name - 1, dm.begin());
+  dm[44] = 2;   // landscape
+  dm[46] = 9;   // A4
+  rec.insert(rec.end(), dm.begin(), dm.end());
+  return rec;
+}
+
+// The page setup of an older report survives reading: a PC's record gives
+// the print object its rectangles and printer settings, which the report
+// then writes in the current form; the other platform's record is not a
+// PC's and leaves the printer's defaults.
+TEST(SRptStream, AnOlderPrintRecordKeepsItsPageSetup) {
+  const Bytes rec = Old_Print_Rec();
+  for (bool big : {false, true}) {
+    RptDoc doc(big, 6);
+    cPageRpt *rpt = Read_Page_Rpt(Rpt_Fixture(big, 6, nullptr, false, &rec));
+    ASSERT_NE(rpt, nullptr) << big;
+    auto *p = dynamic_cast<cPrintObj *>(rpt->mPrintObj);
+    ASSERT_NE(p, nullptr) << big;
+    if (big) {
+      EXPECT_EQ(p->DevMode, nullptr);
+      EXPECT_EQ(p->PaperRect.right, 0);
+      Disp_Obj(rpt);
+      continue;
+    }
+    EXPECT_EQ(p->PaperRect.left, -20);
+    EXPECT_EQ(p->PaperRect.right, 1103);
+    EXPECT_EQ(p->UseableRect.bottom, 734);
+    EXPECT_EQ(p->DevmodeType, 1);
+    ASSERT_EQ(p->mDevModeSize, 60);
+    ASSERT_NE(p->DevMode, nullptr);
+    EXPECT_EQ(p->DevMode[44], 2);
+    EXPECT_EQ(p->DevMode[46], 9);
+    // Written now as a print object of its own, read back the same.
+    Bytes now = Stream_Of(rpt);
+    Disp_Obj(rpt);
+    RptDoc own(false);
+    cPageRpt *again = Read_Page_Rpt(now);
+    ASSERT_NE(again, nullptr);
+    auto *q = dynamic_cast<cPrintObj *>(again->mPrintObj);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->PaperRect.right, 1103);
+    ASSERT_EQ(q->mDevModeSize, 60);
+    EXPECT_EQ(q->DevMode[44], 2);
+    Disp_Obj(again);
+  }
+}
+
 // Stored values that would divide by 0 or stop a walk are replaced on
 // reading, and the report then converts without fault.
 TEST(SRptStream, BrokenScheduleValuesAreReplacedOnReading) {
@@ -331,6 +409,7 @@ struct FlatOpts {
   int32_t mstrTot = NilLong;
   uint8_t autoFitNotes = 0;
   int16_t auxCoord = 24;
+  const Bytes *printRec = nullptr;   // the print record; 4 bytes of no use when none
 };
 
 // Old scale lines (82 bytes): one custom line numbered 1, 2, 50, 1.
@@ -391,7 +470,12 @@ Bytes Flat_Fixture(bool big, const FlatOpts &o) {
     f.Tag(map->mType).U32(map->mVersion).Str(u"").I16(map->mDefID).I32(0);
     Disp_Obj(map);
   }
-  if (o.printWord && o.verNum > 100) f.Block({1, 2, 3, 4});
+  if (o.printWord && o.verNum > 100 && o.printRec) {
+    f.U32(uint32_t(o.printRec->size()));
+    f.mB.insert(f.mB.end(), o.printRec->begin(), o.printRec->end());
+  } else if (o.printWord && o.verNum > 100) {
+    f.Block({1, 2, 3, 4});
+  }
   Fix_Old_ScaleTbl(f);
   Fix_Old_ScaleTbl(f);
   f.Shorts({3, 0, 1});
@@ -476,6 +560,31 @@ TEST(SRptConv, FlatImagesConvertByFormatVersion) {
       EXPECT_EQ(Stream_Of(again), now);
       Disp_Obj(again);
     }
+  }
+}
+
+// A PC's flat image brings its printer record along into the print object;
+// the other platform's record is dropped with the print object.
+TEST(SRptConv, AFlatImagesPrintRecordKeepsItsPageSetup) {
+  const Bytes rec = Old_Print_Rec();
+  for (bool big : {false, true}) {
+    RptDoc doc(big, 2, 130, 1);
+    FlatOpts o;
+    o.printWord = 1;
+    o.printRec = &rec;
+    cPageRpt *rpt = Read_Page_Rpt(Flat_Fixture(big, o));
+    ASSERT_NE(rpt, nullptr) << big;
+    auto *p = dynamic_cast<cPrintObj *>(rpt->mPrintObj);
+    if (big) {
+      EXPECT_EQ(p, nullptr);
+    } else {
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->PaperRect.right, 1103);
+      EXPECT_EQ(p->UseableRect.right, 1063);
+      ASSERT_EQ(p->mDevModeSize, 60);
+      EXPECT_EQ(p->DevMode[46], 9);
+    }
+    Disp_Obj(rpt);
   }
 }
 
