@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "printobj.h"
 #include "rpt_seed_testkit.h"
 #include "rpt_testkit.h"
 
@@ -331,6 +332,7 @@ struct FlatOpts {
   int32_t mstrTot = NilLong;
   uint8_t autoFitNotes = 0;
   int16_t auxCoord = 24;
+  Bytes printRec = {1, 2, 3, 4};   // the print record's bytes when the word says one follows
 };
 
 // Old scale lines (82 bytes): one custom line numbered 1, 2, 50, 1.
@@ -391,7 +393,10 @@ Bytes Flat_Fixture(bool big, const FlatOpts &o) {
     f.Tag(map->mType).U32(map->mVersion).Str(u"").I16(map->mDefID).I32(0);
     Disp_Obj(map);
   }
-  if (o.printWord && o.verNum > 100) f.Block({1, 2, 3, 4});
+  if (o.printWord && o.verNum > 100) {
+    f.U32(uint32_t(o.printRec.size()));
+    f.mB.insert(f.mB.end(), o.printRec.begin(), o.printRec.end());
+  }
   Fix_Old_ScaleTbl(f);
   Fix_Old_ScaleTbl(f);
   f.Shorts({3, 0, 1});
@@ -493,6 +498,77 @@ TEST(SRptConv, OldTablesOfAnotherLineSizeAreRefused) {
   Bytes shortImg = Flat_Fixture(false, FlatOpts{});
   shortImg[0] = 200;   // an image shorter than the report's
   EXPECT_EQ(Read_Rpt(shortImg, &err), nullptr);
+}
+
+// A report that keeps a page setup, as the program's reports do.
+class cPrintedRpt : public cTestRpt {
+ public:
+  cObj *SRpt_New_PrintObj() override { return new cPrintObj; }
+};
+
+cSRpt *Read_Printed(const Bytes &aBytes) {
+  cMemRWBf *buf = Reader_Of(aBytes);
+  cSRpt *rpt = static_cast<cSRpt *>(buf->RWBf_Get_Obj(new cPrintedRpt));
+  Disp_Obj(buf);
+  return rpt;
+}
+
+// The printer record of an older PC document (always little-endian): paper
+// and usable rectangles, the kind, a 46-byte DEVMODE in landscape and no
+// DEVNAMES.
+Bytes Old_Print_Rec() {
+  Bytes b;
+  auto i16 = [&](int32_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); };
+  for (int v : {-18, -18, 594, 774, 0, 0, 576, 756}) i16(v);
+  i16(1);
+  i16(46);
+  i16(0);
+  for (int i = 0; i < 46; ++i) b.push_back(uint8_t(i == 44 ? 2 : 0));
+  return b;
+}
+
+// The page setup of an older document is kept when it was written on a PC
+// in a format that kept a usable record, and survives the next save.
+TEST(SRptConv, AnOldPrintRecordGivesThePageSetup) {
+  struct Case {
+    const char *name;
+    bool big;
+    int32_t verNum;
+    bool made, taken;
+  } cases[] = {
+      {"PC, format 130: the record's setup", false, 130, true, true},
+      {"PC, format 102: the record's setup", false, 102, true, true},
+      {"PC, format 101: no print object", false, 101, false, false},
+      {"other platform: no print object", true, 130, false, false},
+  };
+  for (const Case &c : cases) {
+    RptDoc doc(c.big, 2, c.verNum, 1);
+    FlatOpts o;
+    o.verNum = c.verNum;
+    o.printWord = 1;
+    o.printRec = Old_Print_Rec();
+    cSRpt *rpt = Read_Printed(Flat_Fixture(c.big, o));
+    ASSERT_NE(rpt, nullptr) << c.name;
+    auto *po = dynamic_cast<cPrintObj *>(rpt->mPrintObj);
+    EXPECT_EQ(po != nullptr, c.made) << c.name;
+    if (po && c.taken) {
+      EXPECT_EQ(po->PaperRect.right, 594) << c.name;
+      EXPECT_EQ(po->PaperRect.bottom, 774) << c.name;
+      EXPECT_EQ(po->UseableRect.right, 576) << c.name;
+      EXPECT_EQ(po->mDevModeSize, 46) << c.name;
+      EXPECT_EQ(po->mOrientation, 2) << c.name;
+      Bytes now = Stream_Of(rpt);
+      RptDoc own(false);
+      cSRpt *again = Read_Printed(now);
+      ASSERT_NE(again, nullptr) << c.name;
+      auto *back = dynamic_cast<cPrintObj *>(again->mPrintObj);
+      ASSERT_NE(back, nullptr) << c.name;
+      EXPECT_EQ(back->PaperRect.bottom, 774) << c.name;
+      EXPECT_EQ(back->mOrientation, 2) << c.name;
+      Disp_Obj(again);
+    }
+    Disp_Obj(rpt);
+  }
 }
 
 TEST(SRptConv, TruncatedFlatImagesEndInAnError) {
