@@ -294,6 +294,30 @@ TEST(SRptStream, BrokenScheduleValuesAreReplacedOnReading) {
   Disp_Obj(back);
 }
 
+// A stored schedule of more columns than the view columns can number is
+// cut on reading: every report and schedule column keeps a number in range.
+TEST(SRptStream, AScheduleTooLongToNumberIsCutOnReading) {
+  RptDoc doc(false);
+  cTestRpt *rpt = New_Rpt();
+  for (int i = 0; i < 3; ++i) rpt->SRpt_Add_FldCol(1, 0, int32_t(MaxLong));
+  rpt->SchdlBeforeRptCol = 2;
+  rpt->NumSchdlCols = MaxLong;
+  Bytes b = Stream_Of(rpt);
+  Disp_Obj(rpt);
+  cSRpt *back = Read_Rpt(b);
+  ASSERT_NE(back, nullptr);
+  ASSERT_LE(int64_t(back->SchdlBeforeRptCol) + back->NumSchdlCols + back->SRpt_Num_DisCols(), int64_t(MaxLong));
+  EXPECT_GT(back->NumSchdlCols, 1000000);
+  int32_t last = back->SRpt_Get_NumViewCols(), n = 0;
+  EXPECT_EQ(back->SRpt_Get_ColKind(last, &n), 1);
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(back->SRpt_Get_ViewColNum(3), last);
+  EXPECT_EQ(back->SRpt_Get_After_SchdlViewCol(), last - 1);
+  EXPECT_EQ(back->SRpt_Get_ColKind(last - 1, &n), 2);
+  EXPECT_EQ(n, back->NumSchdlCols);
+  Disp_Obj(back);
+}
+
 TEST(SRptStream, ANewReportRoundTripsWithItsDefaultsAndSubObjects) {
   RptDoc doc(false);
   cTestRpt *rpt = New_Rpt();
