@@ -218,15 +218,21 @@ inline void Fix_HdrFtr(RptFix &f) {
 
 // A stored report as a document of the given report library version writes
 // it: two columns (line 2 free), lines 5, 0, 7, one column summary block,
-// and the header/footer above when asked.
+// the header/footer above when asked, and before library version 7 an older
+// print record when one is given.
 inline Bytes Rpt_Fixture(bool aBig, int16_t aLib = SRpt_LibVers_Now, int16_t aCurPrtFmts[4] = nullptr,
-                         bool aHdrFtr = false) {
+                         bool aHdrFtr = false, const Bytes *aPrintRec = nullptr) {
   RptFix f(aBig);
   f.Tag(DBRpt_Type).U16(1).Str(u"Plan").U16(3).U16(1);
   if (aLib >= 7) f.I16(3);
   f.R(8, 12, 400, 300).R(0, 0, 0, 0);
   f.I16(20).I16(NilShort).I16(24).I16(NilShort);
-  f.U32(0);                                  // no print object
+  if (aPrintRec && aLib < 7) {
+    f.U32(1).U32(uint32_t(aPrintRec->size()));
+    f.mB.insert(f.mB.end(), aPrintRec->begin(), aPrintRec->end());
+  } else {
+    f.U32(0);                                // no print object
+  }
   f.I16(5).I16(6);
   int16_t fmts[4] = {1, 1, 1, 1};
   for (int i = 0; i < 4; ++i) f.I16(aCurPrtFmts ? aCurPrtFmts[i] : fmts[i]);

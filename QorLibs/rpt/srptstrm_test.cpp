@@ -551,35 +551,42 @@ Bytes Old_Print_Rec() {
   return b;
 }
 
-// The page setup of an older document is kept when it was written on a PC
-// in a format that kept a usable record, and survives the next save.
+// The page setup of an older document, a flat image or a field-wise report
+// before version 2, is kept when it was written on a PC in a format that
+// kept a usable record, and survives the next save.
 TEST(SRptConv, AnOldPrintRecordGivesThePageSetup) {
   struct Case {
     const char *name;
     bool big;
+    int16_t lib;
     int32_t verNum;
     bool made, taken;
   } cases[] = {
-      {"PC, format 130: the record's setup", false, 130, true, true},
-      {"PC, format 102: the record's setup", false, 102, true, true},
-      {"PC, format 101: no print object", false, 101, false, false},
-      {"other platform: no print object", true, 130, false, false},
+      {"flat, PC, format 130: the record's setup", false, 2, 130, true, true},
+      {"flat, PC, format 102: the record's setup", false, 2, 102, true, true},
+      {"flat, PC, format 101: no print object", false, 2, 101, false, false},
+      {"flat, other platform: no print object", true, 2, 130, false, false},
+      {"field-wise, PC: the record's setup", false, 6, DocHdr_VerNum, true, true},
+      {"field-wise, other platform: the defaults", true, 6, DocHdr_VerNum, true, false},
   };
+  const Bytes rec = Old_Print_Rec();
   for (const Case &c : cases) {
-    RptDoc doc(c.big, 2, c.verNum, 1);
+    RptDoc doc(c.big, c.lib, c.verNum, int16_t(c.lib <= 2 ? 1 : 10));
     FlatOpts o;
     o.verNum = c.verNum;
     o.printWord = 1;
-    o.printRec = Old_Print_Rec();
-    cSRpt *rpt = Read_Printed(Flat_Fixture(c.big, o));
+    o.printRec = rec;
+    cSRpt *rpt = Read_Printed(c.lib <= 2 ? Flat_Fixture(c.big, o) : Rpt_Fixture(c.big, c.lib, nullptr, false, &rec));
     ASSERT_NE(rpt, nullptr) << c.name;
     auto *po = dynamic_cast<cPrintObj *>(rpt->mPrintObj);
     EXPECT_EQ(po != nullptr, c.made) << c.name;
+    if (po) {
+      EXPECT_EQ(po->PaperRect.bottom == 774, c.taken) << c.name;
+      EXPECT_EQ(po->mDevModeSize == 46, c.taken) << c.name;
+    }
     if (po && c.taken) {
       EXPECT_EQ(po->PaperRect.right, 594) << c.name;
-      EXPECT_EQ(po->PaperRect.bottom, 774) << c.name;
       EXPECT_EQ(po->UseableRect.right, 576) << c.name;
-      EXPECT_EQ(po->mDevModeSize, 46) << c.name;
       EXPECT_EQ(po->mOrientation, 2) << c.name;
       Bytes now = Stream_Of(rpt);
       RptDoc own(false);
