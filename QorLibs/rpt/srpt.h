@@ -423,6 +423,10 @@ class cSRpt : public cDBRpt {
   ErrCd SRpt_Get_ColTbl(cRWBf *aBuf);
   ErrCd SRpt_Get_Old_ColTbl(cRWBf *aBuf);
   ErrCd SRpt_Get_Flat(cRWBf *aBuf);
+  // An older printer record read with the report: the print object made
+  // for it takes its page setup (a PC's record) or the default printer;
+  // a record it cannot take leaves the object's defaults.
+  void SRpt_Take_Old_PrintRec(Hdl aRec, int32_t aLen, bool aFromPC);
   void SRpt_Free_ColTbl();
   void SRpt_Free_Owned();
   ErrCd SRpt_Finish_Read();

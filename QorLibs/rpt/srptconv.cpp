@@ -13,6 +13,7 @@
 #include "db.h"
 #include "fld.h"
 #include "fontmap.h"
+#include "printobj.h"
 #include "rwbf.h"
 #include "scaleln.h"
 #include "srpt.h"
@@ -223,8 +224,11 @@ ErrCd cSRpt::SRpt_Get_Flat(cRWBf *aBuf) {
     int32_t len = 0;
     Hdl rec = aBuf->RWBf_Get_Block(&len);
     if (!rec && aBuf->mErr) return aBuf->mErr;
+    if (!sw && ver != 101) {
+      mPrintObj = Obj_Finish_New(SRpt_New_PrintObj());
+      SRpt_Take_Old_PrintRec(rec, len, true);
+    }
     Disp_Hdl(rec);
-    if (!sw && ver != 101) mPrintObj = Obj_Finish_New(SRpt_New_PrintObj());
   }
   for (cObjVLT **t : {&ScaleTbl, &BotScaleTbl}) {
     cObjVLT *v = static_cast<cObjVLT *>(aBuf->RWBf_Get_Obj(new cObjVLT));
@@ -267,6 +271,11 @@ ErrCd cSRpt::SRpt_Get_Flat(cRWBf *aBuf) {
     SRpt_Calc_BotScaleHth();
   }
   return aBuf->mErr;
+}
+
+void cSRpt::SRpt_Take_Old_PrintRec(Hdl aRec, int32_t aLen, bool aFromPC) {
+  auto *po = dynamic_cast<cPrintObj *>(mPrintObj);
+  if (po && aRec && aLen > 0) po->PrintObj_Set_From_OldRec(aRec, aLen, aFromPC);
 }
 
 // ---- after reading -----------------------------------------------------------------------

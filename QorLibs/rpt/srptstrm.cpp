@@ -306,12 +306,15 @@ ErrCd cSRpt::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   if (!err && present) {
     if (Version <= 1) {
       // An older print record: the print object, when the report makes one,
-      // starts from its defaults; the record's device blocks are not kept.
+      // takes its page setup from it.
       int32_t len = 0;
       Hdl rec = aBuf->RWBf_Get_Block(&len);
       if (!rec && aBuf->mErr) err = aBuf->mErr;
+      if (!err) {
+        mPrintObj = Obj_Finish_New(SRpt_New_PrintObj());
+        SRpt_Take_Old_PrintRec(rec, len, !aBuf->RWBf_Swapped());
+      }
       Disp_Hdl(rec);
-      if (!err) mPrintObj = Obj_Finish_New(SRpt_New_PrintObj());
     } else {
       mPrintObj = Get_Member(aBuf, SRpt_New_PrintObj(), &err);
     }
