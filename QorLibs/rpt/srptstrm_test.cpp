@@ -313,7 +313,7 @@ TEST(SRptStream, AScheduleTooLongToNumberIsCutOnReading) {
   EXPECT_EQ(n, 3);
   EXPECT_EQ(back->SRpt_Get_ViewColNum(3), last);
   EXPECT_EQ(back->SRpt_Get_After_SchdlViewCol(), last - 1);
-  EXPECT_EQ(back->SRpt_Get_ColKind(last - 1, &n), 2);
+  EXPECT_EQ(back->SRpt_Get_ColKind(last - 2, &n), 2);   // the schedule's last column
   EXPECT_EQ(n, back->NumSchdlCols);
   Disp_Obj(back);
 }
