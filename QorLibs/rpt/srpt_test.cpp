@@ -253,7 +253,9 @@ TEST(SRpt, ALinkedColumnFollowsItsFileWhenTheLinkFieldGoes) {
     // naming note 1.
     cLinkFld *other = Add_Link(db, kTasks, "Note", kNotes, false);
     ASSERT_NE(other, nullptr);
-    if (!second) ASSERT_EQ(other->mFldID, kProject);
+    if (!second) {
+      ASSERT_EQ(other->mFldID, kProject);
+    }
     for (uint16_t t = 1; t <= 3; ++t) Put_Link(db, kTasks, other->mFldID, t, 1);
     cVLT *list = VLT_New(new cVLT, 2);
     EXPECT_EQ(r->SRpt_Get_Col_RecID(1, col, list), second ? 1 : 0) << second;
