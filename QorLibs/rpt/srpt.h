@@ -46,6 +46,10 @@ constexpr int16_t SRpt_LibVers_Flds = 3;       // from here on: the field-wise r
 constexpr int16_t SRpt_LibVers_ColSum = 4;
 constexpr int16_t SRpt_LibVers_AutoFit = 5;
 constexpr int16_t SRpt_LibVers_HdrFtr = 7;
+// The most schedule columns a report keeps: view columns number the report
+// columns (at most one per two bytes of a document) and the schedule
+// columns together in 32 bits.
+constexpr int32_t SRpt_Max_SchdlCols = 0x3FFFFFFF;
 
 // What the report asks of a view that shows it. The report editor view
 // implements it; tests use a fake.

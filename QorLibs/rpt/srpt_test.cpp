@@ -236,6 +236,37 @@ TEST(SRpt, TitlesWidthsAndFieldChanges) {
   Disp_Obj(db);
 }
 
+// A column of a linked file finds its records through that file's Link
+// field to the report's file. When the field is deleted the column follows
+// the next such field, or none: never a later field that took its FldID.
+TEST(SRpt, ALinkedColumnFollowsItsFileWhenTheLinkFieldGoes) {
+  for (bool second : {true, false}) {
+    cDB *db = Sample_DB();
+    cTestRpt *r = New_Rpt(db, kProjects);
+    r->SRpt_Set_RecID(1, 1, false, false);
+    uint16_t col = r->SRpt_Add_FldCol(kTasks, kHours, int32_t(MaxLong));
+    ASSERT_EQ(r->SRpt_Get_ColRec(col)->LnkFldID, kProject);
+    cLinkFld *sponsor = second ? Add_Link(db, kTasks, "Sponsor", kProjects, false) : nullptr;
+    if (sponsor) Put_Link(db, kTasks, sponsor->mFldID, 3, 1);
+    db->DB_Delete_Fld(kTasks, kProject, false, 0);
+    r->SRpt_Fld_Changed(kTasks, kProject, FldType_Link, false, true, 0);
+    // The freed FldID taken by a Link field to another file, every task
+    // naming note 1.
+    cLinkFld *other = Add_Link(db, kTasks, "Note", kNotes, false);
+    ASSERT_NE(other, nullptr);
+    if (!second) {
+      ASSERT_EQ(other->mFldID, kProject);
+    }
+    for (uint16_t t = 1; t <= 3; ++t) Put_Link(db, kTasks, other->mFldID, t, 1);
+    cVLT *list = VLT_New(new cVLT, 2);
+    EXPECT_EQ(r->SRpt_Get_Col_RecID(1, col, list), second ? 1 : 0) << second;
+    EXPECT_EQ(Shorts_Of(list), second ? std::vector<uint16_t>{3} : std::vector<uint16_t>{}) << second;
+    Disp_Obj(list);
+    Disp_Obj(r);
+    Disp_Obj(db);
+  }
+}
+
 TEST(SRpt, DisplayLinesKeepTheirTotalHeight) {
   cTestRpt *r = New_Rpt();
   r->SRpt_Insert_RecID(4, 1, false, false, false);

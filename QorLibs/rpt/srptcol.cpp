@@ -182,6 +182,17 @@ static int16_t Lnk_FldID(cDB *aDB, uint16_t aBaseFileID, uint16_t aFileID) {
   return 0;
 }
 
+// Columns of a file that found their records through a Link field now gone
+// or retyped take that file's first remaining Link field to the report's
+// file, or none: never a later field given the freed FldID.
+static void Relink_Cols(cSRpt *aRpt, uint16_t aFileID, uint16_t aFldID) {
+  for (int32_t i = 1; aRpt->ColTbl && i <= aRpt->ColTbl->mNumLines; ++i) {
+    ColRec *c = aRpt->SRpt_Get_ColRec(static_cast<uint16_t>(i));
+    if (c && c->FileID == aFileID && c->LnkFldID > 0 && c->LnkFldID == aFldID)
+      c->LnkFldID = Lnk_FldID(aRpt->mDB, aRpt->mBaseFileID, aFileID);
+  }
+}
+
 ColRec cSRpt::SRpt_Dflt_ColRec(uint16_t aFileID, uint16_t aFldID) {
   ColRec c;
   memset(&c, 0, sizeof c);
@@ -397,6 +408,7 @@ void cSRpt::SRpt_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int16_t aA, bool
         }
       }
     }
+    if (aDeleted || aTypesChanged) Relink_Cols(this, aFileID, aFldID);
   }
   if (ColSum) ColSum->ColSum_Fld_Changed(aFileID, aFldID, aTypesChanged, aDeleted);
   if (aDeleted && TimePerSum) TimePerSum->TimePerSum_Fld_Deleted(aFileID, aFldID);

@@ -371,6 +371,30 @@ TEST(SRptStream, BrokenScheduleValuesAreReplacedOnReading) {
   Disp_Obj(back);
 }
 
+// A stored schedule of more columns than the view columns can number is
+// cut on reading: every report and schedule column keeps a number in range.
+TEST(SRptStream, AScheduleTooLongToNumberIsCutOnReading) {
+  RptDoc doc(false);
+  cTestRpt *rpt = New_Rpt();
+  for (int i = 0; i < 3; ++i) rpt->SRpt_Add_FldCol(1, 0, int32_t(MaxLong));
+  rpt->SchdlBeforeRptCol = 2;
+  rpt->NumSchdlCols = MaxLong;
+  Bytes b = Stream_Of(rpt);
+  Disp_Obj(rpt);
+  cSRpt *back = Read_Rpt(b);
+  ASSERT_NE(back, nullptr);
+  ASSERT_LE(int64_t(back->SchdlBeforeRptCol) + back->NumSchdlCols + back->SRpt_Num_DisCols(), int64_t(MaxLong));
+  EXPECT_GT(back->NumSchdlCols, 1000000);
+  int32_t last = back->SRpt_Get_NumViewCols(), n = 0;
+  EXPECT_EQ(back->SRpt_Get_ColKind(last, &n), 1);
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(back->SRpt_Get_ViewColNum(3), last);
+  EXPECT_EQ(back->SRpt_Get_After_SchdlViewCol(), last - 1);
+  EXPECT_EQ(back->SRpt_Get_ColKind(last - 2, &n), 2);   // the schedule's last column
+  EXPECT_EQ(n, back->NumSchdlCols);
+  Disp_Obj(back);
+}
+
 TEST(SRptStream, ANewReportRoundTripsWithItsDefaultsAndSubObjects) {
   RptDoc doc(false);
   cTestRpt *rpt = New_Rpt();
@@ -602,6 +626,84 @@ TEST(SRptConv, OldTablesOfAnotherLineSizeAreRefused) {
   Bytes shortImg = Flat_Fixture(false, FlatOpts{});
   shortImg[0] = 200;   // an image shorter than the report's
   EXPECT_EQ(Read_Rpt(shortImg, &err), nullptr);
+}
+
+// A report that keeps a page setup, as the program's reports do.
+class cPrintedRpt : public cTestRpt {
+ public:
+  cObj *SRpt_New_PrintObj() override { return new cPrintObj; }
+};
+
+cSRpt *Read_Printed(const Bytes &aBytes) {
+  cMemRWBf *buf = Reader_Of(aBytes);
+  cSRpt *rpt = static_cast<cSRpt *>(buf->RWBf_Get_Obj(new cPrintedRpt));
+  Disp_Obj(buf);
+  return rpt;
+}
+
+// The printer record of an older PC document (always little-endian): paper
+// and usable rectangles, the kind, a 46-byte DEVMODE in landscape and no
+// DEVNAMES.
+Bytes Old_PC_Print_Rec() {
+  Bytes b;
+  auto i16 = [&](int32_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); };
+  for (int v : {-18, -18, 594, 774, 0, 0, 576, 756}) i16(v);
+  i16(1);
+  i16(46);
+  i16(0);
+  for (int i = 0; i < 46; ++i) b.push_back(uint8_t(i == 44 ? 2 : 0));
+  return b;
+}
+
+// The page setup of an older document, a flat image or a field-wise report
+// before version 2, is kept when it was written on a PC in a format that
+// kept a usable record, and survives the next save.
+TEST(SRptConv, AnOldPrintRecordGivesThePageSetup) {
+  struct Case {
+    const char *name;
+    bool big;
+    int16_t lib;
+    int32_t verNum;
+    bool made, taken;
+  } cases[] = {
+      {"flat, PC, format 130: the record's setup", false, 2, 130, true, true},
+      {"flat, PC, format 102: the record's setup", false, 2, 102, true, true},
+      {"flat, PC, format 101: no print object", false, 2, 101, false, false},
+      {"flat, other platform: no print object", true, 2, 130, false, false},
+      {"field-wise, PC: the record's setup", false, 6, DocHdr_VerNum, true, true},
+      {"field-wise, other platform: the defaults", true, 6, DocHdr_VerNum, true, false},
+  };
+  const Bytes rec = Old_PC_Print_Rec();
+  for (const Case &c : cases) {
+    RptDoc doc(c.big, c.lib, c.verNum, int16_t(c.lib <= 2 ? 1 : 10));
+    FlatOpts o;
+    o.verNum = c.verNum;
+    o.printWord = 1;
+    o.printRec = &rec;
+    cSRpt *rpt = Read_Printed(c.lib <= 2 ? Flat_Fixture(c.big, o) : Rpt_Fixture(c.big, c.lib, nullptr, false, &rec));
+    ASSERT_NE(rpt, nullptr) << c.name;
+    auto *po = dynamic_cast<cPrintObj *>(rpt->mPrintObj);
+    EXPECT_EQ(po != nullptr, c.made) << c.name;
+    if (po) {
+      EXPECT_EQ(po->PaperRect.bottom == 774, c.taken) << c.name;
+      EXPECT_EQ(po->mDevModeSize == 46, c.taken) << c.name;
+    }
+    if (po && c.taken) {
+      EXPECT_EQ(po->PaperRect.right, 594) << c.name;
+      EXPECT_EQ(po->UseableRect.right, 576) << c.name;
+      EXPECT_EQ(po->mOrientation, 2) << c.name;
+      Bytes now = Stream_Of(rpt);
+      RptDoc own(false);
+      cSRpt *again = Read_Printed(now);
+      ASSERT_NE(again, nullptr) << c.name;
+      auto *back = dynamic_cast<cPrintObj *>(again->mPrintObj);
+      ASSERT_NE(back, nullptr) << c.name;
+      EXPECT_EQ(back->PaperRect.bottom, 774) << c.name;
+      EXPECT_EQ(back->mOrientation, 2) << c.name;
+      Disp_Obj(again);
+    }
+    Disp_Obj(rpt);
+  }
 }
 
 TEST(SRptConv, TruncatedFlatImagesEndInAnError) {

@@ -336,6 +336,66 @@ TEST(TimePerSum, StreamRestoresRowsItemsTitlesAndValues) {
   Disp_Obj(rpt);
 }
 
+// The stored sums as the format lays them out: one row of months titled
+// "Cost" and "eur" with one item of three values (the second nil), its
+// number format's seven flag bytes and decimals inline. Read in both byte
+// orders; written back as the same bytes.
+Bytes Sums_Golden(bool aBig, int16_t aTag) {
+  RptFix f(aBig);
+  f.Tag(aTag).U16(2).U32(1).U32(1);
+  f.Tag(aTag).U16(2).I16(4).I16(1).Coord(40).Stl(0, 9, 0, 1, 0, 0, 0).U32(1);
+  f.Tag(aTag).U16(1).I16(0).I16(3).U16(1).U16(2).U16(0).U32(5).U32(150);
+  f.U32(3).F64(1.5).F64(NilDouble).F64(-2.25);
+  f.U8(1).U8(0).U8(0).U8(1).U8(0).U8(0).U8(0).I16(1);
+  f.I16(3).U32(7).I16(2);
+  f.Str(u"Cost").Str(u"eur").Stl(0, 9, 0, 1, 1, 0, 0).Stl(0, 9, 0, 1, -1, 0, 0);
+  f.I16(1).U32(4).Coord(2).U8(1).F64(250.5).U8(1);
+  f.U32(1).U16(1);
+  return f.mB;
+}
+
+TEST(TimePerSum, GoldenBytesReadInBothByteOrdersAndWriteBackTheSame) {
+  cTimePerSum *probe = TimePerSum_New(new cTimePerSum, nullptr);
+  int16_t tag = probe->mType;
+  Disp_Obj(probe);
+  Bytes own = Sums_Golden(false, tag);
+  for (bool big : {false, true}) {
+    DocState doc(big);
+    cMemRWBf *buf = Reader_Of(Sums_Golden(big, tag));
+    cTimePerSum *s = static_cast<cTimePerSum *>(buf->RWBf_Get_Obj(new cTimePerSum));
+    int32_t left = buf->RWBf_Left();
+    Disp_Obj(buf);
+    ASSERT_NE(s, nullptr) << big;
+    EXPECT_EQ(left, 0) << big;
+    ASSERT_EQ(s->TimePerSum_Get_NumRows(), 1) << big;
+    TimePerSumRow *row = s->TimePerSum_Get_Row(1);
+    EXPECT_EQ(row->Units, 4);
+    EXPECT_EQ(row->Hth, 40);
+    EXPECT_EQ(Text_Of(row->Title[0]), "Cost");
+    EXPECT_EQ(Text_Of(row->Title[2]), "eur");
+    EXPECT_EQ(row->MaxVal, 250.5);
+    EXPECT_EQ(row->Centred, 1);
+    ASSERT_EQ(row->TimePerSumRow_Num_Items(), 1);
+    TimePerSumItem *item = row->TimePerSumRow_Get_Item(1);
+    EXPECT_EQ(item->ItemKind, 3);
+    EXPECT_EQ(item->FldID, 2);
+    EXPECT_EQ(item->PenWth, 150u);
+    EXPECT_EQ(row->TimePerSumRow_Get_Value(1, 1), 1.5);
+    EXPECT_EQ(row->TimePerSumRow_Get_Value(1, 2), NilDouble);
+    EXPECT_EQ(row->TimePerSumRow_Get_Value(1, 3), -2.25);
+    EXPECT_EQ(item->mNumFmt.thousands, 1);
+    EXPECT_EQ(item->mNumFmt.negParen, 1);
+    EXPECT_EQ(item->mNumFmt.decimals, 1);
+    EXPECT_EQ(item->DisplayKind, 3);
+    EXPECT_EQ(item->FillColor, 7u);
+    EXPECT_EQ(item->FillPat, 2);
+    DocState own_doc;
+    Bytes back = Stream_Of(s);
+    EXPECT_EQ(back, own) << big << " " << First_Diff(back, own);
+    Disp_Obj(s);
+  }
+}
+
 // The old fixed sum table: three lines, the second without an item; rows
 // come back as the default row of line 2, then lines 1 and 3.
 TEST(TimePerSum, OldSumTablesConvert) {

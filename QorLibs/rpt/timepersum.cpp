@@ -13,6 +13,26 @@
 
 namespace {
 ErrCd Fail_Or(cRWBf *aBuf) { return aBuf->mErr ? aBuf->mErr : ErrStream; }
+
+// An item keeps its number format inline: the seven flag bytes in record
+// order, then the decimals; no version word of its own.
+ErrCd Put_Item_NumFmt(cRWBf *aBuf, const NumFmt &f) {
+  const uint8_t flags[7] = {f.thousands, f.currency, f.percent, f.negParen, f.noGroup, f.reserved1, f.reserved2};
+  ErrCd err = 0;
+  for (int i = 0; i < 7 && !err; ++i) err = aBuf->RWBf_Put_UChar(flags[i]);
+  if (!err) err = aBuf->RWBf_Put_Short(f.decimals);
+  return err;
+}
+
+ErrCd Get_Item_NumFmt(cRWBf *aBuf, NumFmt *f) {
+  uint8_t flags[7] = {};
+  int16_t decimals = 0;
+  ErrCd err = 0;
+  for (int i = 0; i < 7 && !err; ++i) err = aBuf->RWBf_Get_UChar(&flags[i]);
+  if (!err) err = aBuf->RWBf_Get_Short(&decimals);
+  if (!err) *f = NumFmt{flags[0], flags[1], flags[2], flags[3], flags[4], flags[5], flags[6], decimals};
+  return err;
+}
 }  // namespace
 
 // ---- items ----------------------------------------------------------------------
@@ -55,7 +75,7 @@ ErrCd TimePerSumItem::Obj_PutFlds_RWBf(cRWBf *aBuf) {
     ValTbl->VLT_Get_Line(p, &v);
     err = aBuf->RWBf_Put_Double(v);
   }
-  if (!err) err = NumFmt_PutTo_RWBf(aBuf, &mNumFmt);
+  if (!err) err = Put_Item_NumFmt(aBuf, mNumFmt);
   if (!err) err = aBuf->RWBf_Put_Short(DisplayKind);
   if (!err) err = aBuf->RWBf_Put_Color(FillColor);
   if (!err) err = aBuf->RWBf_Put_Short(FillPat);
@@ -85,7 +105,7 @@ ErrCd TimePerSumItem::Obj_GetFlds_RWBf(cRWBf *aBuf) {
     err = aBuf->RWBf_Get_Double(&v);
     if (!err) memcpy(ValTbl->VLT_Get_LinePtr(static_cast<int32_t>(p)), &v, 8);
   }
-  if (!err) err = NumFmt_GetFrom_RWBf(aBuf, &mNumFmt);
+  if (!err) err = Get_Item_NumFmt(aBuf, &mNumFmt);
   if (!err) err = aBuf->RWBf_Get_Short(&DisplayKind);
   if (!err) err = aBuf->RWBf_Get_Color(&FillColor);
   if (!err) err = aBuf->RWBf_Get_Short(&FillPat);

@@ -456,6 +456,7 @@ void cSRpt::SRpt_Sanitize_Schdl() {
   if (GridsPerUnit < 1) GridsPerUnit = 1;
   if (WeekDay < 1 || WeekDay > 7) WeekDay = 1;
   if (NumSchdlCols != NilLong && NumSchdlCols < 1) NumSchdlCols = 1;
+  if (NumSchdlCols > SRpt_Max_SchdlCols) NumSchdlCols = SRpt_Max_SchdlCols;
 }
 
 void cSRpt::SRpt_Schdl_Changed() {
@@ -503,7 +504,7 @@ void cSRpt::SRpt_Calc_SchdlOrigin() {
     case 5: n = Floor_Div(Month_Index(Date_First_Of_Quarter(1, e.mDay)) - Month_Index(o.mDay), 3) + 1; break;
     default: n = Floor_Div(Month_Index(e.mDay), 12) - Floor_Div(Month_Index(o.mDay), 12) + 1; break;
   }
-  NumSchdlCols = n < 1 ? 1 : Clamp32(n);
+  NumSchdlCols = n < 1 ? 1 : (n > SRpt_Max_SchdlCols ? SRpt_Max_SchdlCols : static_cast<int32_t>(n));
 }
 
 void cSRpt::SRpt_Calc_WorkWeek() {
