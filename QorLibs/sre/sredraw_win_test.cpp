@@ -365,6 +365,50 @@ TEST_F(SREDraw, ColumnSummariesInTheBottomHeading) {
   EXPECT_EQ(ink, 0);
 }
 
+// A bottom heading that shows the top's scale lines is as tall as the top
+// heading, whatever height the report keeps for a bottom of its own: its
+// summaries are drawn in the whole band, as in a band of its own of that
+// height (the own height here a stale 14 pixels, and none at all).
+TEST_F(SREDraw, SummariesFillABottomThatShowsTheTopLines) {
+  auto summaries = [](bool aSameAsTop, int16_t aOwnHth) {
+    Drawn d(480, 260);
+    cTestRpt *r = d.rpt;
+    if (!r->ColSum) r->ColSum = r->SRpt_Make_ColSum();
+    uint16_t hours = r->SRpt_Get_ColID(2);
+    r->SRpt_Get_ColRec(hours)->ColWth = 90;
+    r->ColSum->ColSum_Set_Shown(hours, Stat_Total, true);
+    r->ColSum->ColSum_Set_Shown(hours, Stat_Count, true);
+    r->ShowColSums = 1;
+    r->SRpt_Regenerate_Sums(false);
+    r->TopScaleHth = 40;
+    r->BotScaleSameAsTop = aSameAsTop;
+    r->BotScaleHth = aOwnHth;
+    d.Draw({0, 0, 480, 260});
+    std::vector<uint32_t> px;
+    Rect cell = d.view.SRE_Get_Cell_Rect(1, 2);
+    const Rect &b = d.view.HdgRect[1];
+    EXPECT_EQ(b.bottom - b.top, 41) << "the band is the top heading's height";
+    int lower = 0;
+    for (int y = b.top; y < b.bottom; ++y)
+      for (int x = cell.left; x < cell.right; ++x) {
+        px.push_back(d.canvas.At(x, y));
+        if (y >= b.top + 16 && y < b.bottom - 2 && x >= cell.left + 2 && x < cell.right - 2)
+          lower += d.canvas.Ink(x, y);
+      }
+    return std::make_pair(px, lower);
+  };
+  auto own = summaries(false, 40);
+  ASSERT_GT(own.second, 10) << "the second summary, below the first";
+  for (int16_t stale : {14, 0}) {
+    auto same = summaries(true, stale);
+    EXPECT_GT(same.second, 10) << "own height " << stale << ": the second summary";
+    ASSERT_EQ(same.first.size(), own.first.size()) << "own height " << stale;
+    int differ = 0;
+    for (size_t i = 0; i < own.first.size(); ++i) differ += same.first[i] != own.first[i];
+    EXPECT_EQ(differ, 0) << "own height " << stale << ": pixels of the summaries' cell";
+  }
+}
+
 // A gridline pen 3 pixels wide: the cells move in by the grid's inset, so
 // their texts start 2 pixels further right, and the gridlines are 3 pixels
 // thick.
