@@ -737,6 +737,46 @@ TEST_F(SREDraw, PrintedPagesWithRowNumbersAndFooter) {
   r->SRpt_Remove_SRE(&v);
 }
 
+// A printed sheet with row numbers inside a border: the row-number column's
+// frame continues the report's double separators only where the report has
+// them; with no top heading and no bottom heading nothing is drawn in the
+// border band above or below the column.
+TEST_F(SREDraw, RowNumbersDrawNothingInTheBorderBand) {
+  Drawn d(1, 1);
+  cTestRpt *r = d.rpt;
+  cSREDraw &v = d.view;
+  r->ShowTopScale = 0;
+  r->ShowColSums = 0;
+  r->CurPrtFmt = 0;
+  PrtFmt &f = r->PrtFmts[0];
+  f = {};
+  f.PrtFlags = 0x2000;   // Print Row Numbers
+  f.ShowBorder = 1;
+  f.BorderLineSize = 100;
+  f.BorderOffsets = {20, 20, 20, 20};
+  Rect paper = {0, 0, 640, 400}, sheet = paper, usable = paper;
+  ASSERT_TRUE(v.SRE_Build_PgBrkTbls(&paper, &sheet, &usable, 0));
+  ASSERT_EQ(v.SRE_Get_NumPrintPages(), 1);
+  Canvas c(paper.right, paper.bottom);
+  Rect vr;
+  v.SRE_Setup_Print_Page(paper, &vr, 0x800 | 0x100, 1);
+  v.SRE_Draw(nullptr);
+  ASSERT_TRUE(v.hView.RowNums && v.vView.Lines.Shown);
+  ASSERT_TRUE(v.vView.BordBefore.Shown && v.vView.BordAfter.Shown);
+  const int16_t w = v.SRE_Get_RowNumWth(), left = v.RptRect.left - w;
+  // Between the border's lines and the report's frame, over the column.
+  auto band = [&](int y0, int y1) {
+    int ink = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = left + 2; x < v.RptRect.left - 2; ++x) ink += c.Ink(x, y);
+    return ink;
+  };
+  EXPECT_EQ(band(v.BordRect.top + 2, v.RptRect.top), 0) << "above the column";
+  EXPECT_EQ(band(v.RptRect.bottom, v.BordRect.bottom - 3), 0) << "below the column";
+  EXPECT_GT(band(v.RptRect.top, v.RptRect.top + 1), 10) << "the column's frame";
+  v.SRE_Dispose_PgBrkTbls();
+}
+
 TEST_F(SREDraw, FixtureReportKeptAsPicture) {
   Drawn d(560, 260, Cal_Sample_DB());
   d.rpt->ShadePat = 22;
