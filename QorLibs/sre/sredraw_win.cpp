@@ -428,8 +428,9 @@ void cSREDraw::SRE_Draw_Headings(bool aTop) {
     if (!b.Shown || SredrawWin_Empty(hdg) || !SRE_In_UpdateRgn(hdg)) continue;
     Gr_Pen_Normal();
     Clip(aTop ? hdg : cr);
+    // A bottom that shows the top's scale lines is the top heading's height.
     int64_t left = cr.left - b.ColOffset, top = hr.top - band.HdgOffset;
-    int64_t bottom = top + (aTop ? Rpt->TopScaleHth : Rpt->BotScaleHth) + 1;
+    int64_t bottom = top + (aTop ? Rpt->TopScaleHth : Rpt->SRpt_Get_BotBandHth()) + 1;
     for (int32_t c = b.FirstCol; c <= b.LastCol && left < cr.right;) {
       int32_t num = 0, right = 0;
       int16_t kind = Rpt->SRpt_Get_ColKind(c, &num);
