@@ -195,11 +195,28 @@ void cSRE::SRE_Layout(bool aInval, bool aBars) {
       SRE_Sync_HBar();
       if (HSBar) HSBar->BSBar_Set_Pos(HBarPos);
     }
+    SRE_Keep_HBar_On_View();
     SRE_Set_SBar_Sizes();
   }
   SRE_Sel_After_Layout();
   if (HookWord) SRE_Layout_Hook();
   if (aInval) SRE_Inval_View();
+}
+
+// Columns or a schedule changed under the view (a shorter scale, columns
+// taken out) leave the origin the layout clamped and the bar's position
+// from before: the bar is put back on the place the view shows, so that
+// the new sizes move both together and the bar reaches both ends again.
+void cSRE::SRE_Keep_HBar_On_View() {
+  if (!HSBar || !hView.Scrl.Shown) return;
+  ColOrigin = hView.Scrl.FirstCol;
+  ColOffset = hView.Scrl.ColOffset;
+  int32_t pos = SRE_Col_Pos(ColOrigin) + ColOffset;
+  if (pos == HBarPos) return;
+  HBarPos = pos;
+  // Past the old range the new sizes hold it in, scrolling the view along.
+  if (pos <= HSBar->mRange) HSBar->BSBar_Set_Pos(pos);
+  else HSBar->mPos = pos;
 }
 
 // The open editor moves with the layout.
