@@ -253,6 +253,28 @@ TEST_F(SRE, ShorterScheduleKeepsTheBarOnTheView) {
   EXPECT_EQ(v->hView.Scrl.FirstCol, s.rpt->NumLLckCols + 1);
 }
 
+// Lines taken out under the view while it is scrolled far down, then the
+// report's code 1: the vertical bar names the place the view shows, and
+// pulled back to its start it shows line 1 again.
+TEST_F(SRE, FewerLinesKeepTheBarOnTheView) {
+  Shown s;
+  cSRE *v = s.view;
+  ASSERT_TRUE(v->SRE_Scroll_Bar(2, 1000));
+  ASSERT_GT(v->LineOrigin, 40);
+  for (int i = 0; i < 45; ++i) s.rpt->SRpt_Remove_Line(1, false, false, false);
+  s.rpt->SRpt_Update_SREs(1, 1);
+  Pump();
+  EXPECT_EQ(v->vView.Lines.TopLine, v->LineOrigin) << "the origin names a line the view shows";
+  EXPECT_EQ(v->VBarPos, v->VSBar->mPos);
+  int32_t place = v->LineOffset;
+  for (int32_t l = 1; l < v->LineOrigin; ++l) place += v->SRE_Get_LineHth(l);
+  EXPECT_EQ(v->VBarPos, place) << "the bar names the view's place";
+  v->SRE_Scroll_Bar(2, -100000);
+  EXPECT_EQ(v->VSBar->mPos, 0);
+  EXPECT_EQ(v->LineOrigin, 1);
+  EXPECT_EQ(v->vView.Lines.TopLine, 1);
+}
+
 // The selection's highlight shows only while the view has the focus.
 TEST_F(SRE, FocusShowsAndHidesTheHighlight) {
   Shown s;
