@@ -169,7 +169,9 @@ namespace {
 
 // A heading band of the first kind (the top heading, its separator below)
 // or the second (the sums and bottom heading, separators above). A cut band
-// reports the rows it could not show, so the next span starts on them.
+// reports the rows it could not show, so the next span starts on them; a
+// band whose rows and separator fill the room exactly is whole, separator
+// and all, and what follows starts below it.
 int16_t Fit_Hdg(HdgBand *aBand, int32_t *aRoom, bool aFirstKind, int16_t aCode, int16_t *aOverflow) {
   aBand->Shown = aBand->SepShown = 0;
   if (aBand->HthHdg <= 0) return Fit_Done;
@@ -177,7 +179,7 @@ int16_t Fit_Hdg(HdgBand *aBand, int32_t *aRoom, bool aFirstKind, int16_t aCode, 
   int32_t rows = Max0(aBand->HthHdg - aBand->HdgOffset);
   int32_t need = rows + 2;
   int32_t over = 0;
-  if (need >= *aRoom) {
+  if (need > *aRoom) {
     int32_t shown = Max0(*aRoom - 2);
     aBand->HthHdg = static_cast<int16_t>(shown);
     over = rows - shown;

@@ -251,6 +251,27 @@ TEST(SRELayout, WindowEdgeCases) {
   Disp_Obj(r);
 }
 
+// Windows from just below to just above the top heading and its separator:
+// the lines never start inside the heading, and a heading shown whole has
+// its separator.
+TEST(SRELayout, LinesNeverOverlapACutTopHeading) {
+  Srelayout_Shape shape = Srelayout_Sample();
+  shape.botHth = 0;
+  cBreakRpt *r = Srelayout_Make_Rpt(shape);
+  cSRELayout v;
+  v.Rpt = r;
+  for (int16_t hth = 28; hth <= 40; ++hth) {
+    v.SRE_Layout_View({0, 0, 400, hth});
+    const std::string what = "window " + std::to_string(hth) + " high";
+    ASSERT_TRUE(v.vView.Top.Shown) << what;
+    if (v.vView.Top.HthHdg == 30) EXPECT_TRUE(v.vView.Top.SepShown) << what << ": the whole heading";
+    if (!v.vView.Lines.Shown) continue;
+    EXPECT_GE(v.LinesRect.top, v.HdgRect[0].bottom + 1) << what << ": the lines below the separator";
+    EXPECT_GE(v.LinesRect.bottom, v.LinesRect.top) << what;
+  }
+  Disp_Obj(r);
+}
+
 TEST(SRELayout, ScheduleGridlines) {
   struct {
     int16_t x1, x2, k, n, x;
@@ -640,6 +661,46 @@ TEST(SREPages, FitToPagesInTheWindow) {
   EXPECT_EQ(Srelayout_R(v.PrtPageRect), "0,0,676,1008");
   v.Rpt = nullptr;
   Disp_Obj(r);
+}
+
+// Fit to Pages keeps the report on the sheets across it was asked for,
+// borders or none: the border bands take their share of the room before the
+// schedule columns are given theirs.
+TEST(SREPages, FitToPagesBordersStayOnTheSheetsAcross) {
+  struct Case {
+    int16_t across;
+    uint8_t border;
+    Rect offsets;   // hundredths of an inch
+    int16_t lineSize;
+  } cases[] = {{1, 0, {}, 0},
+               {2, 0, {}, 0},
+               {1, 1, {25, 25, 25, 25}, 100},
+               {2, 1, {25, 25, 25, 25}, 100},
+               {3, 1, {50, 100, 50, 50}, 500}};
+  SRpt_Install_PageRects(Letter_Rects);
+  for (const Case &c : cases) {
+    PrtFmt f = Plain_Fmt(2, uint16_t(c.across << 3));
+    f.ShowBorder = c.border;
+    f.BorderOffsets = c.offsets;
+    f.BorderLineSize = c.lineSize;
+    cPrintRpt *r = Fit_Rpt(f);
+    cSRELayout v;
+    v.Rpt = r;
+    Rect paper{}, usable{}, page{};
+    ASSERT_TRUE(r->SRpt_Get_Page_Rects(&paper, &usable, &page));
+    ASSERT_TRUE(v.SRE_Build_PgBrkTbls(&paper, &page, &usable, 0));
+    const std::string what = std::to_string(c.across) + " across, border " + std::to_string(c.border) +
+                             " of " + std::to_string(c.offsets.left);
+    EXPECT_EQ(v.hPgBrkTbl->mNumLines, c.across) << what << ", unit " << r->SRpt_Get_UnitWth();
+    // The last sheet across closes the report with its right border.
+    HViewRec last{};
+    ASSERT_TRUE(v.hPgBrkTbl->VLT_Get_Line(v.hPgBrkTbl->mNumLines, &last));
+    EXPECT_EQ(last.BordAfter.Shown, c.border) << what;
+    v.SRE_Dispose_PgBrkTbls();
+    v.Rpt = nullptr;
+    Disp_Obj(r);
+  }
+  SRpt_Install_PageRects(nullptr);
 }
 
 std::vector<int16_t> Col_Edges(cVLT *t) {

@@ -105,6 +105,9 @@ void cSRELayout::SRE_Fit_Pages_UnitWth(PrtFmt *aFmt) {
   int64_t r = Rpt->NumRLckCols > 0 ? Rpt->SRpt_Get_RLckWth(Rpt->SRpt_Get_NumViewCols() - Rpt->NumRLckCols + 1) : 0;
   room -= aFmt->RepeatRLckCols ? r * n : r;
   room -= Rpt->SRpt_Get_ScrlRptColsWth();
+  // The border bands stand once at each end of the report: left of the
+  // first sheet across, right of the last.
+  room -= BordOffsets.left + BordOffsets.right;
   int64_t unit = room / Rpt->NumSchdlCols;
   if (unit & 1) --unit;
   if (unit < 4) unit = 4;

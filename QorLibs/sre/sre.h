@@ -108,6 +108,8 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   virtual void SRE_Sel_After_Layout();
   virtual void SRE_Layout_Hook() {}
   void SRE_Set_SBar_Sizes();
+  // The bars' positions re-derived from the origins the layout used.
+  void SRE_Keep_Bars_On_View();
   // Sets a report column's width to its widest value (the nil long: every
   // selected column of a column selection); nothing changes when no value
   // has a width.

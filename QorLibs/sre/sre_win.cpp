@@ -195,11 +195,39 @@ void cSRE::SRE_Layout(bool aInval, bool aBars) {
       SRE_Sync_HBar();
       if (HSBar) HSBar->BSBar_Set_Pos(HBarPos);
     }
+    SRE_Keep_Bars_On_View();
     SRE_Set_SBar_Sizes();
   }
   SRE_Sel_After_Layout();
   if (HookWord) SRE_Layout_Hook();
   if (aInval) SRE_Inval_View();
+}
+
+// Columns, a schedule or lines changed under the view (a shorter scale,
+// columns or lines taken out) leave the origins the layout clamped and the
+// bars' positions from before: each bar is put back on the place the view
+// shows, so that the new sizes move both together and the bar reaches both
+// ends again.
+void cSRE::SRE_Keep_Bars_On_View() {
+  auto put = [](cSRE_SBar *aBar, int32_t *aBarPos, int32_t aPos) {
+    if (aPos == *aBarPos) return;
+    *aBarPos = aPos;
+    // Past the old range the new sizes hold it in, scrolling the view along.
+    if (aPos <= aBar->mRange) aBar->BSBar_Set_Pos(aPos);
+    else aBar->mPos = aPos;
+  };
+  if (HSBar && hView.Scrl.Shown) {
+    ColOrigin = hView.Scrl.FirstCol;
+    ColOffset = hView.Scrl.ColOffset;
+    put(HSBar, &HBarPos, SRE_Col_Pos(ColOrigin) + ColOffset);
+  }
+  if (VSBar && vView.Lines.Shown && vView.Lines.TopLine >= 1) {
+    LineOrigin = vView.Lines.TopLine;
+    LineOffset = vView.Lines.LineOffset;
+    int64_t y = LineOffset;
+    for (int32_t l = 1; l < LineOrigin; ++l) y += SRE_Get_LineHth(l);
+    put(VSBar, &VBarPos, y > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int32_t>(y));
+  }
 }
 
 // The open editor moves with the layout.

@@ -230,6 +230,51 @@ TEST_F(SRE, ReportCodesReachTheView) {
   EXPECT_EQ(v->HBarPos, v->HSBar->mPos);
 }
 
+// A report made shorter while the view is scrolled far into its schedule
+// (a shorter time scale set up for it), then laid out by the report's code
+// 1: the bar names the place the view shows, and the bar pulled back to its
+// start shows the report's first scrolling column again.
+TEST_F(SRE, ShorterScheduleKeepsTheBarOnTheView) {
+  Shown s;
+  cSRE *v = s.view;
+  ASSERT_TRUE(v->SRE_Scroll_Bar(1, 1500));
+  ASSERT_GT(v->ColOrigin, 60);
+  s.rpt->NumSchdlCols = 20;
+  s.rpt->SRpt_Update_SREs(1, 1);
+  Pump();
+  EXPECT_EQ(v->hView.Scrl.FirstCol, v->ColOrigin) << "the origin names a column the view shows";
+  EXPECT_EQ(v->HBarPos, v->HSBar->mPos);
+  const int32_t place = s.rpt->SRpt_Get_ViewCols_Wth(s.rpt->NumLLckCols + 1, v->ColOrigin - 1) + v->ColOffset;
+  EXPECT_EQ(v->HBarPos, place) << "the bar names the view's place";
+  v->SRE_Scroll_Bar(1, -100000);
+  EXPECT_EQ(v->HSBar->mPos, 0);
+  EXPECT_EQ(v->ColOrigin, s.rpt->NumLLckCols + 1) << "back at the first scrolling column";
+  EXPECT_EQ(v->ColOffset, 0);
+  EXPECT_EQ(v->hView.Scrl.FirstCol, s.rpt->NumLLckCols + 1);
+}
+
+// Lines taken out under the view while it is scrolled far down, then the
+// report's code 1: the vertical bar names the place the view shows, and
+// pulled back to its start it shows line 1 again.
+TEST_F(SRE, FewerLinesKeepTheBarOnTheView) {
+  Shown s;
+  cSRE *v = s.view;
+  ASSERT_TRUE(v->SRE_Scroll_Bar(2, 1000));
+  ASSERT_GT(v->LineOrigin, 40);
+  for (int i = 0; i < 45; ++i) s.rpt->SRpt_Remove_Line(1, false, false, false);
+  s.rpt->SRpt_Update_SREs(1, 1);
+  Pump();
+  EXPECT_EQ(v->vView.Lines.TopLine, v->LineOrigin) << "the origin names a line the view shows";
+  EXPECT_EQ(v->VBarPos, v->VSBar->mPos);
+  int32_t place = v->LineOffset;
+  for (int32_t l = 1; l < v->LineOrigin; ++l) place += v->SRE_Get_LineHth(l);
+  EXPECT_EQ(v->VBarPos, place) << "the bar names the view's place";
+  v->SRE_Scroll_Bar(2, -100000);
+  EXPECT_EQ(v->VSBar->mPos, 0);
+  EXPECT_EQ(v->LineOrigin, 1);
+  EXPECT_EQ(v->vView.Lines.TopLine, 1);
+}
+
 // The selection's highlight shows only while the view has the focus.
 TEST_F(SRE, FocusShowsAndHidesTheHighlight) {
   Shown s;

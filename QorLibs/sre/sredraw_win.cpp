@@ -428,8 +428,9 @@ void cSREDraw::SRE_Draw_Headings(bool aTop) {
     if (!b.Shown || SredrawWin_Empty(hdg) || !SRE_In_UpdateRgn(hdg)) continue;
     Gr_Pen_Normal();
     Clip(aTop ? hdg : cr);
+    // A bottom that shows the top's scale lines is the top heading's height.
     int64_t left = cr.left - b.ColOffset, top = hr.top - band.HdgOffset;
-    int64_t bottom = top + (aTop ? Rpt->TopScaleHth : Rpt->BotScaleHth) + 1;
+    int64_t bottom = top + (aTop ? Rpt->TopScaleHth : Rpt->SRpt_Get_BotBandHth()) + 1;
     for (int32_t c = b.FirstCol; c <= b.LastCol && left < cr.right;) {
       int32_t num = 0, right = 0;
       int16_t kind = Rpt->SRpt_Get_ColKind(c, &num);
@@ -544,8 +545,16 @@ void cSREDraw::SRE_Draw_RowNum_Frame(const Rect &aCol) {
   Clip(ViewRect);
   Gr_Frame_Rect(aCol);
   if (!vView.Lines.Shown) return;
-  for (int64_t y : {LinesRect.top - 2, int(LinesRect.top), LinesRect.bottom - 1, LinesRect.bottom + 1})
-    Line(aCol.left, y, aCol.right - 1, y);
+  // The report's double separators above and below the lines go on across
+  // the column, only where the report draws them: without a heading the
+  // lines meet the frame, and the border band beyond stays empty.
+  auto pair = [&](int64_t y1, int64_t y2) {
+    Line(aCol.left, y1, aCol.right - 1, y1);
+    Line(aCol.left, y2, aCol.right - 1, y2);
+  };
+  if (vView.Top.Shown && vView.Top.SepShown) pair(LinesRect.top - 2, LinesRect.top);
+  const HdgBand &below = vView.Sums.Shown ? vView.Sums : vView.Bot;
+  if (below.Shown && below.SepShown) pair(LinesRect.bottom - 1, LinesRect.bottom + 1);
 }
 
 void cSREDraw::SRE_Draw_RowNums() {

@@ -365,6 +365,50 @@ TEST_F(SREDraw, ColumnSummariesInTheBottomHeading) {
   EXPECT_EQ(ink, 0);
 }
 
+// A bottom heading that shows the top's scale lines is as tall as the top
+// heading, whatever height the report keeps for a bottom of its own: its
+// summaries are drawn in the whole band, as in a band of its own of that
+// height (the own height here a stale 14 pixels, and none at all).
+TEST_F(SREDraw, SummariesFillABottomThatShowsTheTopLines) {
+  auto summaries = [](bool aSameAsTop, int16_t aOwnHth) {
+    Drawn d(480, 260);
+    cTestRpt *r = d.rpt;
+    if (!r->ColSum) r->ColSum = r->SRpt_Make_ColSum();
+    uint16_t hours = r->SRpt_Get_ColID(2);
+    r->SRpt_Get_ColRec(hours)->ColWth = 90;
+    r->ColSum->ColSum_Set_Shown(hours, Stat_Total, true);
+    r->ColSum->ColSum_Set_Shown(hours, Stat_Count, true);
+    r->ShowColSums = 1;
+    r->SRpt_Regenerate_Sums(false);
+    r->TopScaleHth = 40;
+    r->BotScaleSameAsTop = aSameAsTop;
+    r->BotScaleHth = aOwnHth;
+    d.Draw({0, 0, 480, 260});
+    std::vector<uint32_t> px;
+    Rect cell = d.view.SRE_Get_Cell_Rect(1, 2);
+    const Rect &b = d.view.HdgRect[1];
+    EXPECT_EQ(b.bottom - b.top, 41) << "the band is the top heading's height";
+    int lower = 0;
+    for (int y = b.top; y < b.bottom; ++y)
+      for (int x = cell.left; x < cell.right; ++x) {
+        px.push_back(d.canvas.At(x, y));
+        if (y >= b.top + 16 && y < b.bottom - 2 && x >= cell.left + 2 && x < cell.right - 2)
+          lower += d.canvas.Ink(x, y);
+      }
+    return std::make_pair(px, lower);
+  };
+  auto own = summaries(false, 40);
+  ASSERT_GT(own.second, 10) << "the second summary, below the first";
+  for (int16_t stale : {14, 0}) {
+    auto same = summaries(true, stale);
+    EXPECT_GT(same.second, 10) << "own height " << stale << ": the second summary";
+    ASSERT_EQ(same.first.size(), own.first.size()) << "own height " << stale;
+    int differ = 0;
+    for (size_t i = 0; i < own.first.size(); ++i) differ += same.first[i] != own.first[i];
+    EXPECT_EQ(differ, 0) << "own height " << stale << ": pixels of the summaries' cell";
+  }
+}
+
 // A gridline pen 3 pixels wide: the cells move in by the grid's inset, so
 // their texts start 2 pixels further right, and the gridlines are 3 pixels
 // thick.
@@ -691,6 +735,46 @@ TEST_F(SREDraw, PrintedPagesWithRowNumbersAndFooter) {
   EXPECT_NE(footers[0], footers[1]) << "the page number changes";
   v.SRE_Dispose_PgBrkTbls();
   r->SRpt_Remove_SRE(&v);
+}
+
+// A printed sheet with row numbers inside a border: the row-number column's
+// frame continues the report's double separators only where the report has
+// them; with no top heading and no bottom heading nothing is drawn in the
+// border band above or below the column.
+TEST_F(SREDraw, RowNumbersDrawNothingInTheBorderBand) {
+  Drawn d(1, 1);
+  cTestRpt *r = d.rpt;
+  cSREDraw &v = d.view;
+  r->ShowTopScale = 0;
+  r->ShowColSums = 0;
+  r->CurPrtFmt = 0;
+  PrtFmt &f = r->PrtFmts[0];
+  f = {};
+  f.PrtFlags = 0x2000;   // Print Row Numbers
+  f.ShowBorder = 1;
+  f.BorderLineSize = 100;
+  f.BorderOffsets = {20, 20, 20, 20};
+  Rect paper = {0, 0, 640, 400}, sheet = paper, usable = paper;
+  ASSERT_TRUE(v.SRE_Build_PgBrkTbls(&paper, &sheet, &usable, 0));
+  ASSERT_EQ(v.SRE_Get_NumPrintPages(), 1);
+  Canvas c(paper.right, paper.bottom);
+  Rect vr;
+  v.SRE_Setup_Print_Page(paper, &vr, 0x800 | 0x100, 1);
+  v.SRE_Draw(nullptr);
+  ASSERT_TRUE(v.hView.RowNums && v.vView.Lines.Shown);
+  ASSERT_TRUE(v.vView.BordBefore.Shown && v.vView.BordAfter.Shown);
+  const int16_t w = v.SRE_Get_RowNumWth(), left = v.RptRect.left - w;
+  // Between the border's lines and the report's frame, over the column.
+  auto band = [&](int y0, int y1) {
+    int ink = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = left + 2; x < v.RptRect.left - 2; ++x) ink += c.Ink(x, y);
+    return ink;
+  };
+  EXPECT_EQ(band(v.BordRect.top + 2, v.RptRect.top), 0) << "above the column";
+  EXPECT_EQ(band(v.RptRect.bottom, v.BordRect.bottom - 3), 0) << "below the column";
+  EXPECT_GT(band(v.RptRect.top, v.RptRect.top + 1), 10) << "the column's frame";
+  v.SRE_Dispose_PgBrkTbls();
 }
 
 TEST_F(SREDraw, FixtureReportKeptAsPicture) {
