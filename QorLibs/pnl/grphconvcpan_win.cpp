@@ -10,6 +10,7 @@
 #include "grshape.h"
 #include "grstate.h"
 #include "look3d.h"
+#include "msgbox.h"
 #include "pictio.h"
 #include "pnldlg.h"
 #include "rectpt.h"
@@ -104,9 +105,12 @@ bool cGrphConvCPan::GrphConv_Ask_Path(UniChar *aOut, int32_t aCap) {
   return true;
 }
 
+// A picture that did not reach its file is told as a file that could not be
+// saved; one the clipboard refused, by a beep.
 void cGrphConvCPan::GrphConv_Report(int16_t aErr) {
-  MessageBeep(MB_ICONASTERISK);
   Bug_Str_Long("Export failed - Err = ", aErr);
+  if (mOptions.mDest == GrphDest_Disk) Alert_File_Error(aErr);
+  else MessageBeep(MB_ICONASTERISK);
 }
 
 int16_t cGrphConvCPan::GrphConv_Export_To_Disk(const UniChar *aPath) {

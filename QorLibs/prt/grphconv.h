@@ -14,7 +14,7 @@ enum : int32_t { GrphDest_Disk = 1, GrphDest_Scrap = 2 };
 enum : int16_t { GrphContent_Doc = 1, GrphContent_DocItems = 2, GrphContent_DocPaper = 3 };
 
 // Codes of the export: the library's own (negative), and these.
-constexpr int16_t GrphErr_Write = -200;      // a write failed; the partial file is gone
+constexpr int16_t GrphErr_Write = -200;      // a write failed; a file that was there is kept
 constexpr int16_t GrphErr_NoPicture = -201;  // the source gave nothing for the format
 constexpr int16_t GrphErr_Unknown = -202;    // no format for the extension
 

@@ -123,4 +123,12 @@ done
 fixture_run "$prog" quality "Z:$work/out" 2>/dev/null || fail=1
 check "JPEG at the quality of the application-data file (75)" "[ \"\$(identify -format '%Q' $o/out75.jpg)\" = 75 ]"
 fixture_run "$prog" hostile "Z:$work" 2>/dev/null || fail=1
+# A disk that fills while a bitmap is written over an existing file: here a
+# file may not grow past 4 KiB (the signal such a write raises is ignored,
+# so the write fails as on a full disk); the previous file is kept.
+mkdir -p "$work/full"
+out=$(trap '' XFSZ; ulimit -f 4; win overfull "Z:$work/full" 2>&1) || true
+echo "$out"
+check "a bitmap export that fails part-way keeps the previous file" "! grep -q FAILED <<< \"\$out\" && grep -q '^overfull keep.bmp ' <<< \"\$out\""
+check "the previous file is there, byte for byte" "[ \"\$(cat $work/full/keep.bmp)\" = 'the previous picture' ]"
 exit $fail

@@ -13,7 +13,11 @@
 //   pict_prog hostile DIR       exports into a folder that does not exist,
 //                               saves over existing files with a save the
 //                               library refuses and with one it makes, and
-//                               imports files that no reader takes.
+//                               imports files that no reader takes;
+//   pict_prog overfull DIR      exports a bitmap over an existing file of
+//                               DIR while writes fail part-way (the script
+//                               runs it with a file size limit): the export
+//                               is refused and the previous file is kept.
 // Exit code 0 when every step answered as expected.
 #include <windows.h>
 
@@ -235,6 +239,26 @@ int Hostile(const char *aDir) {
   return wFailed ? 1 : 0;
 }
 
+// Run where a file may not grow past a few KiB: the bitmap cannot be written
+// whole, so the export fails, and the file it was to replace stays as it was.
+int Overfull(const char *aDir) {
+  Source src;
+  std::string bmp = std::string(aDir) + "\\keep.bmp";
+  Put_File(bmp, "the previous picture");
+  const int16_t err = GrphConv_Export_To_Path(&src, GrphContent_Doc, U(Wide(bmp.c_str())), false);
+  printf("overfull keep.bmp %d\n", err);
+  Check(err == GrphErr_Write, "a bitmap that cannot be written whole is reported");
+  Check(File_Text(bmp) == "the previous picture", "the previous file is kept");
+  WIN32_FIND_DATAA found;
+  HANDLE h = FindFirstFileA((std::string(aDir) + "\\*").c_str(), &found);
+  int files = 0;
+  for (bool more = h != INVALID_HANDLE_VALUE; more; more = FindNextFileA(h, &found))
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ++files;
+  if (h != INVALID_HANDLE_VALUE) FindClose(h);
+  Check(files == 1, "no scratch file is left");
+  return wFailed ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -244,5 +268,6 @@ int main(int argc, char **argv) {
   if (!strcmp(argv[1], "export")) return Export(argv[2]);
   if (!strcmp(argv[1], "hostile")) return Hostile(argv[2]);
   if (!strcmp(argv[1], "quality")) return Quality(argv[2]);
+  if (!strcmp(argv[1], "overfull")) return Overfull(argv[2]);
   return 2;
 }

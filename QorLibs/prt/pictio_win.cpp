@@ -271,19 +271,29 @@ bool Pict_Scrap_Has_Kind(int32_t aKind) {
 
 namespace {
 
-// Writes the parts in order; the first failure deletes the partial file.
-int16_t Write_File(const UniChar *aPath, std::initializer_list<std::pair<const void *, int32_t>> aParts) {
-  const wchar_t *path = reinterpret_cast<const wchar_t *>(aPath);
-  HANDLE f = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return GrphErr_Write;
-  bool ok = true;
-  for (const auto &p : aParts) {
-    DWORD put = 0;
-    ok = ok && WriteFile(f, p.first, DWORD(p.second), &put, nullptr) && put == DWORD(p.second);
+using FileParts = std::initializer_list<std::pair<const void *, int32_t>>;
+
+// A picture file's parts written by the safe save: the file is replaced only
+// once every part is on disk, so a failed write leaves the previous file.
+struct PictPartsPkg : FilePkg {
+  const FileParts *mParts = nullptr;
+  ErrCd FilePkg_Write() override {
+    for (const auto &p : *mParts) {
+      const int err = FileInfo_File_Write(mFile, nullptr, 0, p.first, p.second);
+      if (err) return FilePkg_Map_Err(err);
+    }
+    return 0;
   }
-  ok = CloseHandle(f) && ok;
-  if (!ok) DeleteFileW(path);
-  return ok ? 0 : GrphErr_Write;
+};
+
+int16_t Write_File(const UniChar *aPath, FileParts aParts) {
+  auto *pkg = static_cast<PictPartsPkg *>(Obj_Finish_New(new PictPartsPkg));
+  if (!pkg) return GrphErr_Write;
+  pkg->mParts = &aParts;
+  ErrCd err = pkg->FilePkg_Set_Path(aPath);
+  if (!err) err = pkg->FilePkg_Save_To_Disk();
+  Disp_Obj(pkg);
+  return err ? GrphErr_Write : 0;
 }
 
 Hdl Export_DIB(cGrphConvSource *aSrc, int16_t aContent) {

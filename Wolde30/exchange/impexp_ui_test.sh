@@ -27,6 +27,11 @@
 #           whose Cost heading holds CR LF: Python's csv module (tab
 #           dialect) and html5lib read every value back cell for cell, the
 #           heading with blanks for its line ends.
+#   fullwrite  File > Export > Picture ... over an existing report.bmp while
+#           the disk fills (the program may not write a file past 256 KiB,
+#           the signal of such a write ignored as a full disk gives none):
+#           the write fails, the user is told (a screenshot of the
+#           message), and report.bmp holds the previous picture.
 #   toolarge  File > Export > Picture ... of a 2,500-line report, too tall
 #           for 16-bit coordinates: OK tells the user why (a screenshot of
 #           the message) and no Save As dialog, no file.
@@ -165,7 +170,12 @@ awkward | quoted) fixture "$fix" awkward "$(winpath "$doc")" || fail "no documen
 toolarge) fixture "$fix" reports "$(winpath "$doc")" 2500 || fail "no document" ;;
 *) fixture "$fix" reports "$(winpath "$doc")" 5 || fail "no document" ;;
 esac
+if [ "$scenario" = fullwrite ]; then
+  trap '' XFSZ
+  ulimit -S -f 256
+fi
 start main "$(winpath "$doc")"
+[ "$scenario" = fullwrite ] && ulimit -S -f "$(ulimit -H -f)"
 win=$(frame "$log")
 main=$pid
 ui_wait_log "$log" '^report shown: \(Schedule\|Entry\)$' 30 || fail "the report was not shown"
@@ -358,6 +368,41 @@ awkward)
   after "$log" "$n" '^export written ' 20
   cp "$file" "$out/awkward.htm"
   err=$(read_back html "$file" 2>&1) || fail "the page does not give the values back: $err"
+  ;;
+fullwrite)
+  file="$work/report.bmp"
+  printf 'the previous picture' >"$file"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key alt+f
+  after "$log" "$n" '^menu opened ' 20
+  key e
+  key p
+  after "$log" "$n" '^dialog opened: Export Picture$' 20
+  dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
+  ui_focus "$dlg"
+  key Return
+  save=$(ui_window '^Save As$' 20) || fail "no Save As dialog"
+  ui_focus "$save"
+  xdotool type --delay 20 "$(winpath "$file")"
+  key Return
+  # The Save As dialog asks before it names a file that is there.
+  ask=$(ui_window '^Error$' 20) || fail "no question about replacing report.bmp"
+  ui_focus "$ask"
+  key y
+  # The file is written before the user is told: both are looked at.
+  boxed="[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]"
+  varnel_wait_for 60 bash -c "$boxed || grep -aq '^export picture done\$' '$log'"
+  kept=yes
+  [ "$(cat "$file")" = 'the previous picture' ] || kept="no: $(head -c 16 "$file" | od -An -c | head -n 1)"
+  bash -c "$boxed" || fail "a picture that could not be written was not told (previous picture kept: $kept)"
+  box=$(other_box "$win")
+  shot "$box" "$out/export_picture_not_written.png"
+  ui_focus "$box"
+  key Return
+  after "$log" "$n" '^export picture done$' 30
+  [ "$kept" = yes ] || fail "report.bmp lost the previous picture ($kept)"
+  ls "$work" | grep -qi '\.tsf$' && fail "a scratch file was left: $(ls "$work")"
   ;;
 toolarge)
   ui_focus "$win"

@@ -8,6 +8,9 @@
 #             the box; "DuskOwl" and the icon turn the debug mode on, menu
 #             530 joins the menu bar and its commands trace the front
 #             report; screenshots of the box before and after
+#   about_web  Help > About, "WWW ..." clicked: the system's browser (a
+#             script noting the address it is given) gets the maker's home
+#             page, and the box stays open
 #   preview   File > Print Preview of a report of six sheets (a screenshot):
 #             the window draws no page map of its own, the page tab's map
 #             goes to page 3, the top margin dragged on the
@@ -203,6 +206,34 @@ about)
   ui_wait_log "$log" '^trace Dump IMSRpt, IMSRE' 20 || fail "2200 traced nothing"
   menu_cmd "$win" "$log" b 2202
   ui_wait_log "$log" '^trace Generating: .*Schedule' 20 || fail "2202 did not regenerate the report"
+  quit "$win" "$pid"
+  ;;
+about_web)
+  # The system's browser is a script that notes the address it is given.
+  reset_state
+  cat >"$work/browser.sh" <<BROWSER
+#!/bin/sh
+echo "\$1" >>"$work/browsed.txt"
+BROWSER
+  chmod +x "$work/browser.sh"
+  ui_reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser.sh" /f >/dev/null 2>&1
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 5
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  box=$(open_about "$win" "$log")
+  # "WWW ..." stands at 258, 293 - 371, 318 of the box, the icon at 15, 4.
+  read -r ix iy <<<"$(grep -a '^about shown ' "$log" | tail -n 1 | awk '{print $3, $4}')"
+  xdotool mousemove $((ix - 15 + 314)) $((iy - 4 + 305)) click 1
+  varnel_wait_for 30 grep -qx 'http://www.varnel.example/' "$work/browsed.txt" ||
+    fail "the browser was not given the home page: $(cat "$work/browsed.txt" 2>/dev/null)"
+  xdotool getwindowname "$box" >/dev/null 2>&1 || fail "WWW ... closed the about box"
+  ui_reg delete 'HKCU\Software\Wine\WineBrowser' /v Browsers /f >/dev/null 2>&1
+  ui_focus "$box"
+  xdotool key Escape
+  gone "$box" || fail "Escape did not close the about box"
   quit "$win" "$pid"
   ;;
 preview)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "aboutwnd.h"
+#include "appllinks.h"
 #include "applog.h"
 #include "applreg.h"
 #include "bug.h"
@@ -27,6 +28,7 @@
 
 namespace {
 constexpr uint16_t kCtxMenu = 1000;   // "Drink a Bass"
+constexpr int16_t kAboutcpanHomePage = 781;   // Help > Web > Home Page
 
 // The system information program, where the registry names it.
 void Open_System_Info() {
@@ -276,7 +278,9 @@ bool cAboutCPan::Util_Click(Pt aPt) {
 
 void cAboutCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType == CtlType_Butt && aItemNum == 2) {
+    // The maker's home page, as Help > Web > Home Page opens it.
     AppLog_Line("about web page");
+    IMApp_Do_Link_Cmd(kAboutcpanHomePage);
     return;
   }
   if (aItemType == CtlType_User && aItemNum == kUserIcon) return AboutCPan_Magic();
