@@ -308,6 +308,101 @@ TEST(WrkCal, Copy) {
   EXPECT_EQ(plain->WrkCal_Copy(nullptr), nullptr);
 }
 
+// Random weeks (weekend work, intervals touching midnight, empty intervals)
+// with random dated days, checked against plain counts over the intervals.
+struct Wrkcal_RandCal {
+  CalPtr cal;
+  WrkDay typ[8];
+  std::map<int32_t, WrkDay> odd;
+
+  static WrkDay Rand_Entry() {
+    std::vector<WrkIntv> iv;
+    int32_t at = Rand(3) == 0 ? 0 : static_cast<int32_t>(Rand(300)), mins = 0;
+    for (uint32_t i = 0, n = Rand(4); i < n && at <= 1440; ++i) {
+      int32_t end = Rand(5) == 0 ? at : at + static_cast<int32_t>(Rand(400));
+      if (end > 1440 || (i + 1 == n && Rand(4) == 0)) end = 1440;
+      iv.push_back({static_cast<int16_t>(at), static_cast<int16_t>(end)});
+      mins += end - at;
+      at = end + static_cast<int32_t>(Rand(200));
+    }
+    return Entry(static_cast<int16_t>(mins), iv);
+  }
+  explicit Wrkcal_RandCal(int32_t aBase) {
+    for (int16_t w = 1; w <= 7; ++w) {
+      if (Rand(4) != 0) cal->WrkCal_Set_TypDay(w, Rand_Entry(), false);
+      typ[w] = cal->mDays[w];
+    }
+    for (uint32_t k = 0, n = Rand(25); k < n; ++k) {
+      int32_t d = aBase - 60 + static_cast<int32_t>(Rand(120));
+      WrkDay e = Rand_Entry();
+      EXPECT_TRUE(cal->WrkCal_Set_Day(d, e));
+      if (cWrkCal::WrkCal_Entries_Equal(e, typ[Date_Day_Of_Week(d)]))
+        odd.erase(d);
+      else
+        odd[d] = e;
+    }
+  }
+  WrkDay Day(int32_t d) {
+    auto it = odd.find(d);
+    return it != odd.end() ? it->second : typ[Date_Day_Of_Week(d)];
+  }
+  int64_t Dur(DateTime a, DateTime b) {
+    if (DateTime_Compare(a, b) > 0) return -Dur(b, a);
+    int64_t sum = 0;
+    for (int32_t d = a.mDay; d <= b.mDay; ++d) {
+      int32_t from = d == a.mDay ? a.mMins : 0, to = d == b.mDay ? b.mMins : 1440;
+      for (const WrkIntv &iv : Day(d).mIntv) {
+        if (iv.mStart == NilShort) continue;
+        int32_t lo = from > iv.mStart ? from : iv.mStart, hi = to < iv.mEnd ? to : iv.mEnd;
+        if (hi > lo) sum += hi - lo;
+      }
+    }
+    return sum;
+  }
+  // The nearest moment inside an interval of a day with minutes, scanning
+  // far past every dated day; nil when there is none.
+  DateTime Near(DateTime a, int aDir) {
+    for (int32_t d = a.mDay; d != a.mDay + aDir * 300; d += aDir) {
+      WrkDay e = Day(d);
+      if (e.mMins < 1) continue;
+      int32_t m = d != a.mDay ? (aDir > 0 ? 0 : 1440) : a.mMins, best = -1;
+      for (const WrkIntv &iv : e.mIntv) {
+        if (iv.mStart == NilShort) continue;
+        int32_t c = m < iv.mStart ? iv.mStart : m > iv.mEnd ? iv.mEnd : m;
+        if ((aDir > 0 ? c >= m : c <= m) && (best < 0 || (aDir > 0 ? c < best : c > best))) best = c;
+      }
+      if (best >= 0) return DateTime{d, static_cast<int16_t>(best)};
+    }
+    return Nil_DateTime();
+  }
+};
+
+TEST(WrkCal, RandomWeeksAgainstIntervalCount) {
+  const int32_t base = kMon + 3000;
+  for (int round = 0; round < 60; ++round) {
+    Wrkcal_RandCal f(base);
+    for (int i = 0; i < 100; ++i) {
+      DateTime a{base - 20 + static_cast<int32_t>(Rand(40)), static_cast<int16_t>(Rand(1441))};
+      DateTime b{base - 20 + static_cast<int32_t>(Rand(40)), static_cast<int16_t>(Rand(1441))};
+      int32_t mins = 0, n = static_cast<int32_t>(Rand(Rand(2) ? 3000 : 20000)) + 1;
+      f.cal->WrkCal_Get_Duration(a.mDay, a.mMins, b.mDay, b.mMins, &mins);
+      ASSERT_EQ(mins, f.Dur(a, b)) << round << ": " << a.mDay - base << " " << a.mMins << " .. " << b.mDay - base
+                                   << " " << b.mMins;
+      DateTime r;
+      f.cal->WrkCal_Add_Mins(a.mDay, a.mMins, n, &r);
+      if (!DateTime_Is_Nil(r)) ASSERT_EQ(f.Dur(a, r), n) << round << ": " << a.mDay - base << " " << a.mMins << " + " << n;
+      f.cal->WrkCal_Sub_Mins(a.mDay, a.mMins, n, &r);
+      if (!DateTime_Is_Nil(r)) ASSERT_EQ(f.Dur(r, a), n) << round << ": " << a.mDay - base << " " << a.mMins << " - " << n;
+      for (int dir : {1, -1}) {
+        DateTime got = a, want = f.Near(a, dir);
+        EXPECT_EQ(dir > 0 ? f.cal->WrkCal_Next_WorkTime(&got) : f.cal->WrkCal_Prev_WorkTime(&got), !DateTime_Is_Nil(want));
+        ASSERT_EQ(got.mDay, want.mDay) << round << ": " << dir << " " << a.mDay - base << " " << a.mMins;
+        ASSERT_EQ(got.mMins, want.mMins) << round << ": " << dir << " " << a.mDay - base << " " << a.mMins;
+      }
+    }
+  }
+}
+
 // ---- calendars without working time ahead: the walks end --------------------------
 
 TEST(WrkCal, NoWorkingTimeGivesNil) {
