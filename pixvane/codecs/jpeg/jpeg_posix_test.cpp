@@ -238,6 +238,42 @@ TEST(JpegTools, DjpegReadsOurFilesCleanlyAtEveryQuality) {
   }
 }
 
+// Blocks of black next to blocks of white at quality 100 make the largest
+// DC steps a stream can hold, in grey and in colour (where the chroma of
+// saturated colours swings as far): every one must have its code.
+TEST(JpegTools, LargestDcStepsAtFullQualityAreCodedCleanly) {
+  std::string dir = Scratch();
+  img_jpeg_set_quality(100);
+  for (int chan : {1, 3}) {
+    Pnm pic = Picture(67, 29, chan, false);
+    for (int y = 0; y < pic.mH; y++)
+      for (int x = 0; x < pic.mW; x++)
+        for (int c = 0; c < chan; c++) {
+          bool on = ((x / (chan == 1 ? 8 : 16)) + (y / 8)) % 2;
+          // colour: pure blue against pure yellow swings luma and both chroma
+          pic.mS[(size_t(y) * pic.mW + x) * chan + c] = uint16_t(chan == 1 ? (on ? 255 : 0) : ((c == 2) == on ? 255 : 0));
+        }
+    ImgDib src;
+    Dib_Of(pic, src);
+    ImgSink out;
+    ASSERT_EQ(0, Jpg_Write_Mem(&src.mHdr, Img_Dib_Source, &src, &out));
+    std::string f = dir + "dcstep" + std::to_string(chan) + ".jpg";
+    Save(f, out.Data(), out.Size());
+    ASSERT_EQ(0, std::system(("djpeg -dct int -nosmooth -pnm " + f + " > " + f + ".pnm 2> " + f + ".err").c_str()));
+    EXPECT_TRUE(Load(f + ".err").empty()) << f;
+    Pnm ref;
+    ASSERT_TRUE(Pnm_Parse(Load(f + ".pnm"), &ref));
+    int worst = 0;
+    for (int y = 0; y < pic.mH; y++)
+      for (int x = 0; x < pic.mW; x++)
+        for (int c = 0; c < chan; c++) {
+          int e = std::abs(int(ref.At(x, y, c)) - int(pic.At(x, y, c)));
+          worst = e > worst ? e : worst;
+        }
+    printf("worst %d\n", worst); EXPECT_LE(worst, chan == 1 ? 4 : 140) << f;
+  }
+}
+
 }  // namespace
 
 }  // namespace jpeg_posix_test
