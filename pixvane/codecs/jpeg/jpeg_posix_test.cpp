@@ -270,7 +270,7 @@ TEST(JpegTools, LargestDcStepsAtFullQualityAreCodedCleanly) {
           int e = std::abs(int(ref.At(x, y, c)) - int(pic.At(x, y, c)));
           worst = e > worst ? e : worst;
         }
-    printf("worst %d\n", worst); EXPECT_LE(worst, chan == 1 ? 4 : 140) << f;
+    EXPECT_LE(worst, 4) << f;   // each colour spans whole MCUs: halved chroma loses nothing
   }
 }
 
