@@ -274,6 +274,43 @@ TEST(JpegTools, LargestDcStepsAtFullQualityAreCodedCleanly) {
   }
 }
 
+// A 32-bit image is written as four components with the Adobe segment of
+// the YCCK transform: ImageMagick reads it as CMYK whose four samples are
+// the pixel's four bytes, at a width and height that are no multiple of 8.
+TEST(JpegTools, FourComponentFilesReadBackByImageMagick) {
+  std::string dir = Scratch();
+  const int w = 19, h = 11;
+  ImgDib d;
+  d.mHdr.mWidth = w;
+  d.mHdr.mHeight = h;
+  d.mHdr.mBits = 32;
+  d.mRowBytes = Img_Row_Bytes(w, 32);
+  d.mPix.Alloc(d.mRowBytes * h, true);
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      uint8_t *p = d.Row(y) + 4 * x;
+      p[0] = uint8_t(200 - 4 * y);
+      p[1] = 100;
+      p[2] = uint8_t(30 + 5 * x);
+      p[3] = uint8_t(x * 10);
+    }
+  img_jpeg_set_quality(95);
+  ImgSink out;
+  ASSERT_EQ(0, Jpg_Write_Mem(&d.mHdr, Img_Dib_Source, &d, &out));
+  std::string f = dir + "four.jpg";
+  Save(f, out.Data(), out.Size());
+  ASSERT_EQ(0, Shell("convert " + f + " -depth 8 cmyk:" + f + ".cmyk"));
+  std::vector<uint8_t> back = Load(f + ".cmyk");
+  ASSERT_EQ(size_t(4 * w * h), back.size());
+  int worst = 0;
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < 4 * w; x++) {
+      int e = std::abs(int(back[size_t(y) * 4 * w + x]) - int(d.Row(y)[x]));
+      worst = e > worst ? e : worst;
+    }
+  EXPECT_LE(worst, 6);
+}
+
 }  // namespace
 
 }  // namespace jpeg_posix_test
