@@ -174,6 +174,7 @@ struct JpgBits {
   size_t mStart, mStop;  // where it begins in the stream, and its marker's FF (or the stream's end)
   size_t mPos;           // next byte of mD; beyond mEnd once zeros were taken
   size_t mExcess;        // bytes of zeros taken beyond mEnd that mPos no longer counts
+  size_t mMapPos, mMapSrc;   // Src_Pos's last answer: segment byte mMapPos is stream byte mMapSrc
   uint64_t mBuf;
   int mCnt;
 
@@ -201,16 +202,23 @@ struct JpgBits {
     mStop = p < mSrcLen ? p : mSrcLen;
     mPos = 0;
     mExcess = 0;
+    mMapPos = 0;
+    mMapSrc = aPos;
     mBuf = 0;
     mCnt = 0;
     return true;
   }
-  // The stream offset of the next byte not yet taken into the word.
-  size_t Src_Pos() const {
+  // The stream offset of the next byte not yet taken into the word. Asked
+  // at every restart point, so it goes on from its last answer: the walk
+  // over a segment is made once, however often it is asked.
+  size_t Src_Pos() {
     if (mPos >= mEnd) return mStop;
-    size_t p = mStart;
-    for (size_t n = 0; n < mPos; n++) p += mSrc[p] == 0xFF ? 2 : 1;
-    return p;
+    if (mMapPos > mPos) {
+      mMapPos = 0;
+      mMapSrc = mStart;
+    }
+    for (; mMapPos < mPos; mMapPos++) mMapSrc += mSrc[mMapSrc] == 0xFF ? 2 : 1;
+    return mMapSrc;
   }
   void Fill() {
     if (mCnt > 56) return;
