@@ -251,7 +251,8 @@ TEST(JpegTools, LargestDcStepsAtFullQualityAreCodedCleanly) {
         for (int c = 0; c < chan; c++) {
           bool on = ((x / (chan == 1 ? 8 : 16)) + (y / 8)) % 2;
           // colour: pure blue against pure yellow swings luma and both chroma
-          pic.mS[(size_t(y) * pic.mW + x) * chan + c] = uint16_t(chan == 1 ? (on ? 255 : 0) : ((c == 2) == on ? 255 : 0));
+          bool lit = chan == 1 ? on : (c == 2) == on;
+          pic.mS[(size_t(y) * pic.mW + x) * chan + c] = uint16_t(lit ? 255 : 0);
         }
     ImgDib src;
     Dib_Of(pic, src);
