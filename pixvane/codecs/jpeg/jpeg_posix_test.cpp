@@ -238,6 +238,80 @@ TEST(JpegTools, DjpegReadsOurFilesCleanlyAtEveryQuality) {
   }
 }
 
+// Blocks of black next to blocks of white at quality 100 make the largest
+// DC steps a stream can hold, in grey and in colour (where the chroma of
+// saturated colours swings as far): every one must have its code.
+TEST(JpegTools, LargestDcStepsAtFullQualityAreCodedCleanly) {
+  std::string dir = Scratch();
+  img_jpeg_set_quality(100);
+  for (int chan : {1, 3}) {
+    Pnm pic = Picture(67, 29, chan, false);
+    for (int y = 0; y < pic.mH; y++)
+      for (int x = 0; x < pic.mW; x++)
+        for (int c = 0; c < chan; c++) {
+          bool on = ((x / (chan == 1 ? 8 : 16)) + (y / 8)) % 2;
+          // colour: pure blue against pure yellow swings luma and both chroma
+          bool lit = chan == 1 ? on : (c == 2) == on;
+          pic.mS[(size_t(y) * pic.mW + x) * chan + c] = uint16_t(lit ? 255 : 0);
+        }
+    ImgDib src;
+    Dib_Of(pic, src);
+    ImgSink out;
+    ASSERT_EQ(0, Jpg_Write_Mem(&src.mHdr, Img_Dib_Source, &src, &out));
+    std::string f = dir + "dcstep" + std::to_string(chan) + ".jpg";
+    Save(f, out.Data(), out.Size());
+    ASSERT_EQ(0, std::system(("djpeg -dct int -nosmooth -pnm " + f + " > " + f + ".pnm 2> " + f + ".err").c_str()));
+    EXPECT_TRUE(Load(f + ".err").empty()) << f;
+    Pnm ref;
+    ASSERT_TRUE(Pnm_Parse(Load(f + ".pnm"), &ref));
+    int worst = 0;
+    for (int y = 0; y < pic.mH; y++)
+      for (int x = 0; x < pic.mW; x++)
+        for (int c = 0; c < chan; c++) {
+          int e = std::abs(int(ref.At(x, y, c)) - int(pic.At(x, y, c)));
+          worst = e > worst ? e : worst;
+        }
+    EXPECT_LE(worst, 4) << f;   // each colour spans whole MCUs: halved chroma loses nothing
+  }
+}
+
+// A 32-bit image is written as four components with the Adobe segment of
+// the YCCK transform: ImageMagick reads it as CMYK whose four samples are
+// the pixel's four bytes, at a width and height that are no multiple of 8.
+TEST(JpegTools, FourComponentFilesReadBackByImageMagick) {
+  std::string dir = Scratch();
+  const int w = 19, h = 11;
+  ImgDib d;
+  d.mHdr.mWidth = w;
+  d.mHdr.mHeight = h;
+  d.mHdr.mBits = 32;
+  d.mRowBytes = Img_Row_Bytes(w, 32);
+  d.mPix.Alloc(d.mRowBytes * h, true);
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      uint8_t *p = d.Row(y) + 4 * x;
+      p[0] = uint8_t(200 - 4 * y);
+      p[1] = 100;
+      p[2] = uint8_t(30 + 5 * x);
+      p[3] = uint8_t(x * 10);
+    }
+  img_jpeg_set_quality(95);
+  ImgSink out;
+  ASSERT_EQ(0, Jpg_Write_Mem(&d.mHdr, Img_Dib_Source, &d, &out));
+  std::string f = dir + "four.jpg";
+  Save(f, out.Data(), out.Size());
+  ASSERT_EQ(0, Shell("convert " + f + " -depth 8 cmyk:" + f + ".cmyk"));
+  std::vector<uint8_t> back = Load(f + ".cmyk");
+  ASSERT_EQ(size_t(4 * w * h), back.size());
+  int worst = 0;
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < 4 * w; x++) {
+      int e = std::abs(int(back[size_t(y) * 4 * w + x]) - int(d.Row(y)[x]));
+      worst = e > worst ? e : worst;
+    }
+  EXPECT_LE(worst, 6);
+}
+
 }  // namespace
 
 }  // namespace jpeg_posix_test

@@ -174,6 +174,7 @@ struct JpgBits {
   size_t mStart, mStop;  // where it begins in the stream, and its marker's FF (or the stream's end)
   size_t mPos;           // next byte of mD; beyond mEnd once zeros were taken
   size_t mExcess;        // bytes of zeros taken beyond mEnd that mPos no longer counts
+  size_t mMapPos, mMapSrc;   // Src_Pos's last answer: segment byte mMapPos is stream byte mMapSrc
   uint64_t mBuf;
   int mCnt;
 
@@ -201,16 +202,23 @@ struct JpgBits {
     mStop = p < mSrcLen ? p : mSrcLen;
     mPos = 0;
     mExcess = 0;
+    mMapPos = 0;
+    mMapSrc = aPos;
     mBuf = 0;
     mCnt = 0;
     return true;
   }
-  // The stream offset of the next byte not yet taken into the word.
-  size_t Src_Pos() const {
+  // The stream offset of the next byte not yet taken into the word. Asked
+  // at every restart point, so it goes on from its last answer: the walk
+  // over a segment is made once, however often it is asked.
+  size_t Src_Pos() {
     if (mPos >= mEnd) return mStop;
-    size_t p = mStart;
-    for (size_t n = 0; n < mPos; n++) p += mSrc[p] == 0xFF ? 2 : 1;
-    return p;
+    if (mMapPos > mPos) {
+      mMapPos = 0;
+      mMapSrc = mStart;
+    }
+    for (; mMapPos < mPos; mMapPos++) mMapSrc += mSrc[mMapSrc] == 0xFF ? 2 : 1;
+    return mMapSrc;
   }
   void Fill() {
     if (mCnt > 56) return;
@@ -1108,6 +1116,23 @@ int32_t Jpg_Coef_Output(JpgDec &d) {
   return 0;
 }
 
+// Coefficients a scan visits: its blocks times its band.
+uint64_t Jpg_Scan_Work(const JpgDec &d) {
+  uint64_t blocks = 0;
+  if (d.mNs == 1) {
+    blocks = uint64_t(d.mScan[0]->mCw) * d.mScan[0]->mCh;
+  } else {
+    for (int i = 0; i < d.mNs; i++) blocks += uint64_t(d.mScan[i]->mBw) * d.mScan[i]->mBh;
+  }
+  return blocks * uint64_t(d.mSe - d.mSs + 1);
+}
+
+// A real stream visits each coefficient in one first scan and at most one
+// refinement scan per bit below it (13 at most): a few bytes of end-of-band
+// runs can make a scan walk the whole store, so scans that would visit the
+// store more often than this many times over are not walked.
+constexpr uint64_t kJpgVisitsMax = 16;
+
 int32_t Jpg_Decode_Coef(JpgDec &d) {
   size_t total = 0;
   for (int i = 0; i < d.mNComp; i++) {
@@ -1118,9 +1143,12 @@ int32_t Jpg_Decode_Coef(JpgDec &d) {
       return ImgErr_Memory;
     c.mCoef = c.mCoefBuf.As<int16_t>();
   }
+  const uint64_t budget = uint64_t(total / 2) * kJpgVisitsMax;
+  uint64_t work = 0;
   for (;;) {
     if (++d.mScans > d.mLim.mMaxScans) return ImgErr_Invalid;
     int32_t rc = Jpg_Read_Sos(d);
+    if (rc >= 0 && (work += Jpg_Scan_Work(d)) > budget) rc = ImgErr_Invalid;
     if (rc >= 0) rc = Jpg_Coef_Scan(d);
     if (rc < 0) return rc;
     d.mPos = d.mBits.Src_Pos();
