@@ -52,6 +52,10 @@
 #           palettes show the object's own fill and style again, and a
 #           rectangle and a text drawn next take those, as a fresh process
 #           reads them back
+#   undotext a text drawn with the static text tool and typed in place,
+#           the typing ended by a press on the empty page, then Ctrl+Z
+#           takes the new text away again; a fresh process reads the form
+#           as it was written
 # The documents are written and read by imformview_prog (beside the
 # program); what happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
@@ -718,6 +722,42 @@ undostyle)
     fail "the rectangle did not take the object's fill $fill0 (the undone one was $fill1): $dump"
   grep -q "^object 1 3 kind=3 .* style=$style0 text=Hi\$" <<<"$dump" ||
     fail "the text did not take the object's style $style0: $dump"
+  ;;
+
+undotext)
+  reset_state
+  doc="$work/undotext.vrn"
+  write_doc "$doc"
+  written=$(dump_doc "$doc" | grep '^object 1 ')
+  [ -n "$written" ] || fail "no object in the written form"
+  open_doc "$doc"
+  show_form_editor
+  wait_new "$log" '^form palette align at ' "$n" 20
+  show_palette 1
+  wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
+  read -r tx ty <<<"$(grep -a '^form palette tools at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  read -r ox oy <<<"$(place "$log" 'form editor object at ')"
+  # The static text tool (button 3) draws a text below the data object,
+  # which opens for typing; a press on the empty page ends the typing.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 59)) $((ty + 13)) click 1
+  wait_new "$log" '^form palette tools at .* shows 300$' "$n" 20
+  ui_drag $((ox - 80)) $((oy + 150)) $((ox + 70)) $((oy + 180))
+  wait_new "$log" '^form editor made 3 2$' "$n" 20
+  wait_new "$log" '^form editor selection 4 1$' "$n" 20
+  xdotool type --delay 60 "Hi"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((ox + 200)) $((oy + 300)) click 1
+  wait_new "$log" '^form editor selection 1 0$' "$n" 20
+  # Ctrl+Z undoes the new object, then Ctrl+S saves: the keys are taken
+  # in turn, so the save sees the undone form.
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+z
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*undotext\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  back=$(dump_doc "$doc" | grep '^object 1 ')
+  [ "$back" = "$written" ] || fail "Undo left the new text: $back"
   ;;
 
 *) fail "no scenario $scenario" ;;
