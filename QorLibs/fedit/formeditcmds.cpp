@@ -404,3 +404,10 @@ void cFormNewCmd::Undo_Save(void *) {
   Keep_Sel(false);
   if (editing) e->FormEdit_Resume_TextEdit(editing, 0, 0);
 }
+
+bool cFormNewCmd::Undo_Covers_TE(const cTE *aTE) {
+  cFormEditCore *e = FormEdit_Core();
+  uint32_t pos = 0;
+  if (!e || e->SelType != FormSel_Text || !e->SelTbl || !e->SelTbl->VLT_Get_Line(1, &pos)) return false;
+  return e->FormEdit_Types_In(aTE) && std::find(PosTbl.begin(), PosTbl.end(), pos) != PosTbl.end();
+}

@@ -149,9 +149,12 @@ class cFormDeleteCmd : public cFormObjsCmd {
   bool Undo_Redo() override { return Remove(); }
 };
 
+// Text typed into a new static text belongs to its making: the one Undo
+// takes the object away with what was typed.
 class cFormNewCmd : public cFormObjsCmd {
  public:
   void Undo_Save(void *aArgs) override;
+  bool Undo_Covers_TE(const cTE *aTE) override;
   bool Undo_Undo() override { return Remove(); }
   bool Undo_Redo() override { return Recreate(); }
 };

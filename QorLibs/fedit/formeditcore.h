@@ -25,6 +25,7 @@
 class cQorForm;
 class cFormCtrl;
 class cRWBf;
+class cTE;
 class cVLT;
 class cUndoCmd;
 struct FormClip;
@@ -85,6 +86,8 @@ class cFormEditCore : public cObj {
   // again at a text selection.
   virtual uint32_t FormEdit_Suspend_TextEdit(int32_t * /*aSelStart*/, int32_t * /*aSelEnd*/) { return 0; }
   virtual void FormEdit_Resume_TextEdit(uint32_t /*aPos*/, int32_t /*aSelStart*/, int32_t /*aSelEnd*/) {}
+  // Whether aTE is the editor of the text being typed in place.
+  virtual bool FormEdit_Types_In(const cTE * /*aTE*/) { return false; }
   // Width of a label text in its style (the window measures).
   virtual int16_t FormEdit_Text_Width(const cStr *aText, const TInfo &aInfo);
 

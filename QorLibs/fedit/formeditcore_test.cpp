@@ -9,7 +9,8 @@
 // undo nothing, leave Undo to the edit before them; deleted objects come
 // back in their places in the drawing and tab orders, and at the window's
 // corner when they lay there; the palettes learn what an undone style
-// gave back.
+// gave back; text typed into a new static text goes with it at one Undo,
+// while typing into an older text is undone on its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,9 @@
 #include "formeditcmds.h"
 #include "formeditcore.h"
 #include "ruler.h"
+#include "te.h"
+#include "temeasure.h"
+#include "undocmd.h"
 
 namespace {
 
@@ -51,7 +55,13 @@ class cTestEditCore : public cFormEditCore {
     if (c) c->Ctrl_Get_TInfo(&t, false);
     mPalsSaw = c ? std::vector<int>{int(c->FillColor), c->FillPat, c->BorderSize, t.TSize} : std::vector<int>{};
   }
-  bool FormEdit_Can_Leave_Cur() override { return mMayLeave; }
+  bool FormEdit_Can_Leave_Cur() override {
+    if (!mMayLeave) return false;
+    if (!mTypingTE || SelType != FormSel_Text) return true;
+    cStr typed;
+    mTypingTE->TE_Get_Text(&typed);
+    return FormEdit_Commit_Text(typed) != FormText_Refused;
+  }
   int16_t FormEdit_Text_Width(const cStr *aText, const TInfo &) override { return int16_t(6 * aText->mLen); }
   // The text being typed: its caret selection, and the window's editor's
   // stopping and restarting.
@@ -69,6 +79,9 @@ class cTestEditCore : public cFormEditCore {
     FormEdit_Leave();
     FormEdit_Set_Sel(FormSel_Text, true, false, aPos);
   }
+  // The window's in-place editor, when there is one: leaving commits its text.
+  cTE *mTypingTE = nullptr;
+  bool FormEdit_Types_In(const cTE *aTE) override { return aTE && aTE == mTypingTE && SelType == FormSel_Text; }
 };
 
 struct Formeditcore_Kit {
@@ -1035,6 +1048,130 @@ TEST(FormEditUndo, AnEmptiedTextLeavesTheEditBeforeItsOwnObjects) {
     Undo_Do();
     EXPECT_EQ(In_Order(k.form), before) << "undone again";
   }
+}
+
+// ---- typing in place -----------------------------------------------------------------------------
+
+// The frame as it drives the window's in-place editor: a keystroke asks for
+// the typing command, a click ends the run; the commands aim at the editor.
+const TEFrameHooks kFormeditcoreTyping{nullptr, [](cTE *) { Undo_Start_Typing(); }, [] { Undo_End_Typing(); },
+                                       nullptr, nullptr};
+TEFixedMeasure gFormeditcoreMeasure;
+TESystem Formeditcore_TE_System() {
+  TESystem sys{};
+  sys.mMeasure = &gFormeditcoreMeasure;
+  return sys;
+}
+const TESystem kFormeditcoreTE = Formeditcore_TE_System();
+cObj *gFormeditcoreUtil = nullptr;
+const UndoHooks kFormeditcoreUndo{nullptr, nullptr, nullptr, nullptr, nullptr, [] { return gFormeditcoreUtil; },
+                                  []() -> void * { return gFormeditcoreUtil; }};
+
+// A form of a text "Note" and a rectangle, with the object just made on top
+// and its "New Objects" current; the text at aTyped is then opened in
+// place in an editor of its own.
+struct Formeditcore_Typing {
+  Formeditcore_Kit k;
+  cTE *te = nullptr;
+  std::vector<std::string> before;
+  Formeditcore_Typing(int16_t aMade, uint32_t aTyped) {
+    TE_Install_System(&kFormeditcoreTE);
+    TE_Install_Frame_Hooks(&kFormeditcoreTyping);
+    Undo_Install_Hooks(&kFormeditcoreUndo);
+    gFormeditcoreUtil = k.e;
+    cStr note("Note");
+    static_cast<cStaticTextCtrl *>(k.Add(Ctrl_StaticText, Rect{10, 10, 90, 30}))->StaticText_Set_Text(&note);
+    k.Add(Ctrl_Rect, Rect{10, 50, 60, 80});
+    before = Texts();
+    k.Add(aMade, Rect{100, 100, 180, 120});
+    if (aMade == Ctrl_StaticText) k.e->FormEdit_Set_Sel(FormSel_Text, true, false, 3);
+    else k.e->FormEdit_Select(FormSelMode_Replace, 3);
+    k.e->FormEdit_Start_Undo(new cFormNewCmd, FormUndo_New);
+    k.e->FormEdit_Leave();
+    k.e->FormEdit_Set_Sel(FormSel_Text, true, false, aTyped);
+    cStr text;
+    k.form->QorForm_Get_Ctrl_At_Pos(int32_t(aTyped))->Ctrl_Get_Text(&text);
+    te = TE_Setup(nullptr, TInfo_Default(), EInfo_Default(), Rect{0, 0, 200, 40}, Rect{0, 0, 200, 40}, k.e, &text,
+                  text.mLen, text.mLen);
+    te->TE_Set_Active(true);
+    k.e->mTypingTE = te;
+  }
+  ~Formeditcore_Typing() {
+    End();
+    Undo_Clear_Cmd();
+    TE_Install_System(nullptr);
+    TE_Install_Frame_Hooks(nullptr);
+    Undo_Install_Hooks(nullptr);
+    gFormeditcoreUtil = nullptr;
+  }
+  // Letters are typed, K is a click in the text.
+  void Type(const char *aKeys) {
+    for (const char *c = aKeys; *c; ++c) {
+      if (*c == 'K') te->TE_Click(Pt{0, 0}, 1, false);
+      else te->TE_Key_Char(UniChar(*c));
+    }
+  }
+  // A press elsewhere: the window commits the text and drops its editor.
+  void End() {
+    if (!te) return;
+    cStr typed;
+    te->TE_Get_Text(&typed);
+    EXPECT_NE(k.e->FormEdit_Commit_Text(typed), FormText_Refused);
+    k.e->mTypingTE = nullptr;
+    k.e->FormEdit_Leave();
+    Disp_Obj(te);
+    te = nullptr;
+  }
+  // Each object's text, in drawing order ("" for the rectangle).
+  std::vector<std::string> Texts() {
+    std::vector<std::string> out;
+    for (int32_t p = 1; p <= k.form->QorForm_Get_NumCtrls(); ++p) {
+      cStr t;
+      k.form->QorForm_Get_Ctrl_At_Pos(p)->Ctrl_Get_Text(&t);
+      out.push_back(Text_Of(t));
+    }
+    return out;
+  }
+};
+
+TEST(FormEditUndo, ANewTextGoesWithWhatWasTypedIntoItAtOneUndo) {
+  struct Case {
+    const char *mName;
+    const char *mKeys;
+    bool mEndFirst;   // the typing ended by a press elsewhere before the Undo
+  } cases[] = {
+      {"typed, then a press elsewhere", "Hi", true},
+      {"a click in the text amid the typing", "HKi", true},
+      {"undone while still typing", "Hi", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mName);
+    Formeditcore_Typing t(Ctrl_StaticText, 3);
+    t.Type(c.mKeys);
+    if (c.mEndFirst) t.End();
+    const std::vector<std::string> made{"Note", "", "Hi"};
+    if (c.mEndFirst) EXPECT_EQ(t.Texts(), made);
+    ASSERT_EQ(Undo_Get_State(), UndoState_Undo);
+    Undo_Do();
+    EXPECT_EQ(t.Texts(), t.before) << "undo";
+    Undo_Do();
+    EXPECT_EQ(t.Texts(), made) << "redo";
+    Undo_Do();
+    EXPECT_EQ(t.Texts(), t.before) << "undone again";
+  }
+}
+
+// Typing into an older text while a new rectangle's making is current is
+// an edit of its own: Undo takes back the typing and leaves the rectangle.
+TEST(FormEditUndo, TypingIntoAnOlderTextIsUndoneOnItsOwn) {
+  Formeditcore_Typing t(Ctrl_Rect, 1);
+  t.Type("s");
+  ASSERT_EQ(Undo_Get_State(), UndoState_Undo);
+  Undo_Do();
+  cStr text;
+  t.te->TE_Get_Text(&text);
+  EXPECT_EQ(Text_Of(text), "Note");
+  EXPECT_EQ(t.k.form->QorForm_Get_NumCtrls(), 3);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ class cFormEditHost : public cFormEditCore {
   cObj *FormEdit_Undo_Wnd() override;
   uint32_t FormEdit_Suspend_TextEdit(int32_t *aSelStart, int32_t *aSelEnd) override;
   void FormEdit_Resume_TextEdit(uint32_t aPos, int32_t aSelStart, int32_t aSelEnd) override;
+  bool FormEdit_Types_In(const cTE *aTE) override;
 };
 
 // FormHit kinds of the editor beyond the form's own.

@@ -107,6 +107,10 @@ void cFormEditHost::FormEdit_Resume_TextEdit(uint32_t aPos, int32_t aSelStart, i
   if (mEdit) mEdit->FormEdit_Start_TextEdit(aPos, int16_t(aSelStart), int16_t(aSelEnd));
 }
 
+bool cFormEditHost::FormEdit_Types_In(const cTE *aTE) {
+  return aTE && mEdit && SelType == FormSel_Text && mEdit->mTE == aTE;
+}
+
 // ---- creation --------------------------------------------------------------------------------
 
 QorFormEdit *FormEdit_New(QorFormEdit *aEdit, cQorForm *aForm) {

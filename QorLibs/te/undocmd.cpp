@@ -108,8 +108,11 @@ void Undo_Drop_Util(void *aUtil) {
   if (wUndoCmd && wUndoCmd->mTargetObj == aUtil && !wUndoCmd->mKeep) Undo_Clear_Cmd();
 }
 
+static bool Undocmd_Covers_CurTE() { return wUndoCmd && CurTE && wUndoCmd->Undo_Covers_TE(CurTE); }
+
 void Undo_Start_Typing() {
   if (wUndoTyping && wUndoTypingTE == CurTE && wUndoCmd) return;
+  if (Undocmd_Covers_CurTE()) return;
   Undo_Start_Cmd(new cTypingUndoCmd, Cur_Util_Wnd(), Cur_Util(), Undo_Name_List,
                  UndoName_Typing);
   if (!wUndoCmd) return;
@@ -120,6 +123,7 @@ void Undo_Start_Typing() {
 void Undo_End_Typing() { wUndoTyping = 0; }
 
 void Undo_Start_EditCmd(int16_t aName) {
+  if (Undocmd_Covers_CurTE()) return;
   cUndoCmd *cmd;
   if (aName == UndoName_Cut) cmd = new cTECutUndoCmd;
   else if (aName == UndoName_Copy) cmd = new cTECopyUndoCmd;

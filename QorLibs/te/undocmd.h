@@ -52,6 +52,10 @@ class cUndoCmd : public cObj {
   // A command whose undo swaps its saved state with the current one redoes
   // by the same step.
   virtual bool Undo_Redo() { return Undo_Undo(); }
+  // Whether undoing this command takes back whatever is typed or edited in
+  // aTE as well (the editor belongs to something the command made): the
+  // editor's typing and edit commands then leave it current.
+  virtual bool Undo_Covers_TE(const cTE *aTE) { (void)aTE; return false; }
 };
 
 // The text of an editor, kept for its undo and redo.
@@ -107,12 +111,14 @@ int16_t Undo_Get_State();
 void Undo_Drop_Wnd(cObj *aWnd);
 void Undo_Drop_Util(void *aUtil);
 // Before a character changes the current editor: a new typing command
-// unless the open run belongs to that editor.
+// unless the open run belongs to that editor or the current command covers
+// it.
 void Undo_Start_Typing();
 // A click in an editor ends the typing run.
 void Undo_End_Typing();
 // The text-field commands of Cut, Copy, Clear and Paste (and of inserting
-// the date or time: Paste), started for the current utility before the edit.
+// the date or time: Paste), started for the current utility before the
+// edit, unless the current command covers the current editor.
 void Undo_Start_EditCmd(int16_t aName);
 // A disposed editor: commands that point at it are dropped.
 void Undo_Forget_TE(cTE *aTE);

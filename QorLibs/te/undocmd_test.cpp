@@ -1,7 +1,8 @@
 // Undo and redo of text fields driven as the frame drives them: the
 // editor's typing hook starts or continues the typing run, a click ends it,
-// and the Edit menu's command swaps texts. Each scenario is a string of
-// steps checked after every step against the field's text and the state.
+// and the Edit menu's command swaps texts; a command that covers a field
+// keeps what is typed there. Each scenario is a string of steps checked
+// after every step against the field's text and the state.
 #include "undocmd.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,37 @@ TEST_F(Undo, TypingRunsUndoAndRedo) {
     for (const char *p = c.steps; *p; ++p) Step(*p);
     EXPECT_EQ(U(mTE[0]->mRec->mText), c.field1) << c.steps << ": " << c.why;
     EXPECT_EQ(Undo_Get_State(), c.state) << c.steps << ": " << c.why;
+    TearDown();
+  }
+  SetUp();
+}
+
+// A command of something that owns the first field: what is typed or
+// edited there is taken back with it.
+struct Undocmd_Covering : cUndoCmd {
+  const cTE *mCovered = nullptr;
+  bool Undo_Covers_TE(const cTE *aTE) override { return aTE == mCovered; }
+};
+
+TEST_F(Undo, ACommandCoveringTheFieldKeepsItsTypingAndEdits) {
+  struct Case {
+    const char *steps;
+    bool kept;
+    const char *why;
+  } cases[] = {
+      {"cd<", true, "typing and Backspace in the covered field"},
+      {"cKdP", true, "a click, more typing and a paste there"},
+      {"2z", false, "typing in another field starts its own command"},
+      {"2P", false, "so does a paste there"},
+  };
+  TearDown();
+  for (const Case &c : cases) {
+    SetUp();
+    auto *cmd = new Undocmd_Covering;
+    cmd->mCovered = mTE[0];
+    Undo_Start_Cmd(cmd, &gWnd1, &gUtil1, 0, 0);
+    for (const char *p = c.steps; *p; ++p) Step(*p);
+    EXPECT_EQ(dynamic_cast<Undocmd_Covering *>(wUndoCmd) != nullptr, c.kept) << c.steps << ": " << c.why;
     TearDown();
   }
   SetUp();
