@@ -161,6 +161,32 @@ TEST_F(IMDocFiles, OpenedReadOnlyWhenOthersMayRead) {
   EXPECT_TRUE(mScript.mAsked.empty());
   Os_File_Close(other);
 }
+
+// Held by a program that lets others read, with a password that others may
+// only read by: it opens read-only without the password, as the Read Only
+// choice would, and Save As asks for the password before it makes an
+// editable copy.
+TEST_F(IMDocFiles, ACopyOfADocumentHeldElsewhereNeedsItsPassword) {
+  std::u16string path = Write_Golden("sharedpw.vrn", PwAccess_ReadOnly);
+  OsFile other = nullptr;
+  ASSERT_EQ(Os_File_Open(path.c_str(), Os_Open_ReadWrite, Os_Share_Read, &other), 0);
+  mScript.mAnswers = {DocAnswer_Yes};
+  cIMDB *db = nullptr;
+  ASSERT_TRUE(Doc_Open_Path(path.c_str(), &db));
+  EXPECT_TRUE(Doc_Ref_Of(db)->mReadOnly);
+  EXPECT_EQ(mScript.mPwAsked, 0) << "read-only needs no password";
+  mScript.mPassword = {{PwAsk_OK, "wrong"}, {PwAsk_Cancel, ""}};
+  EXPECT_FALSE(Doc_SaveAs(db, Path("copy.vrn").c_str()));
+  EXPECT_TRUE(fstest::Read_File(Path("copy.vrn")).empty()) << "no copy written";
+  EXPECT_TRUE(Doc_Ref_Of(db)->mReadOnly);
+  mScript.mPassword = {{PwAsk_OK, "abc"}};
+  ASSERT_TRUE(Doc_SaveAs(db, Path("copy.vrn").c_str()));
+  EXPECT_FALSE(Doc_Ref_Of(db)->mReadOnly);
+  EXPECT_FALSE(fstest::Read_File(Path("copy.vrn")).empty());
+  mScript.mAnswers = {DocAnswer_No};
+  EXPECT_TRUE(Doc_Close(db));
+  Os_File_Close(other);
+}
 #endif
 
 // Password version 2: the conversion question; Cancel opens nothing and
