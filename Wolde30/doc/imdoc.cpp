@@ -130,6 +130,10 @@ ErrCd DocFileRef::DBFPkg_Read_Root() {
   if (!err && readOnly && !mReadOnly) {
     FilePkg_Set_Access(true, true);
     mPwReadOnly = 1;
+  } else if (!err && mReadOnly && mPassword && mPassword->mAccess == PwAccess_ReadOnly) {
+    // Opened read-only because another program holds it: the password that
+    // changes need was not asked for, just as with the Read Only choice.
+    mPwReadOnly = 1;
   }
   mRoot = root;
   return mErr = err;
