@@ -113,6 +113,63 @@ TEST(FormRecord, NoRecordLeavesTheBuffersAndARefusedValueChangesNothing) {
   EXPECT_FALSE(l->LRBf_Is_Changed());
 }
 
+
+// A data object whose field the document no longer holds (deleted while the
+// form kept the object, or named by a document from elsewhere) takes what is
+// typed without storing it: the record is not marked changed, so leaving it
+// stores nothing and a new record typed into only there is never made.
+TEST(FormRecord, EntriesIntoAFieldTheDocumentNoLongerHoldsChangeNoRecord) {
+  struct Case {
+    const char *mWhat;
+    uint16_t mFileID, mFldID;
+  } cases[] = {{"deleted field", 0x8001, 0x8001},
+               {"missing field of the base file", kProjects, 77},
+               {"missing field of the child file", kTasks, 77},
+               {"unknown file", 9, 1}};
+  for (const Case &c : cases) {
+    for (bool newRec : {false, true}) {
+      BoundForm b;
+      DBTextCtrl *dead = b.Add<DBTextCtrl>(Ctrl_DBText);
+      dead->FileID = c.mFileID;
+      dead->FldID = c.mFldID;
+      b.f->QorForm_Set_CurRec(1, false);
+      if (newRec) b.f->QorForm_New_Rec(false);
+      const int32_t projects = b.db->DB_Get_NumRecs(kProjects);
+      cStr typed("Lost");
+      EXPECT_TRUE(dead->Ctrl_Set_Value_Text(&typed)) << c.mWhat;
+      EXPECT_FALSE(b.f->mLRBf->LRBf_Is_Changed()) << c.mWhat << " new " << newRec;
+      b.f->QorForm_Commit_Rec();
+      EXPECT_EQ(b.f->mCommits, 0) << c.mWhat << " new " << newRec;
+      EXPECT_EQ(b.db->DB_Get_NumRecs(kProjects), projects) << c.mWhat << " new " << newRec;
+      EXPECT_EQ(b.Text(dead), "") << c.mWhat;
+    }
+  }
+}
+
+// A new record starts without child rows: the rows the form showed for the
+// record before are not carried into it, and storing the new record makes
+// no child records the user never typed.
+TEST(FormRecord, ANewRecordStartsWithoutTheChildRowsOfThePreviousOne) {
+  BoundForm b;
+  b.f->QorForm_Set_CurRec(1, false);
+  ASSERT_EQ(b.table->TableCtrl_Get_NumRows(true), 2);
+  const int32_t tasks = b.db->DB_Get_NumRecs(kTasks);
+  b.f->QorForm_New_Rec(false);
+  EXPECT_EQ(b.table->TableCtrl_Get_NumRows(true), 0) << "the new record shows no rows";
+  cStr name("Canal");
+  ASSERT_TRUE(b.name->Ctrl_Set_Value_Text(&name));
+  b.f->QorForm_Commit_Rec();
+  const uint16_t rec = b.f->mLRBf->mBaseRecID;
+  ASSERT_NE(rec, 0);
+  ASSERT_NE(rec, 1);
+  EXPECT_EQ(Get_Text(b.db, kProjects, kProjects, kName, rec), "Canal");
+  auto *work = static_cast<cOneToManyFld *>(b.db->DB_Get_Fld(kProjects, kWork));
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(rec, 1), 0) << "no child listed";
+  EXPECT_EQ(b.db->DB_Get_NumRecs(kTasks), tasks) << "no child record made";
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 1), 1) << "the previous record keeps its children";
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 2), 2);
+}
+
 }  // namespace
 
 }  // namespace qorformrec_test
