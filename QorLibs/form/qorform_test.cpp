@@ -306,6 +306,32 @@ TEST(FormHitTest, DoubleClicksAndDataEntry) {
   EXPECT_EQ(hit.mCtrlID, text->CtrlID);
 }
 
+// A stored static text may carry any 32-bit text offsets: a double click
+// tests its text area all the same, and an offset past the object leaves no
+// text area to start editing in.
+TEST(FormHitTest, DoubleClicksOnStaticTextsWithExtremeTextOffsets) {
+  struct Case {
+    int32_t mX, mY;
+    uint16_t mKind;
+  } cases[] = {{INT32_MAX, 0, FormHit_Double},
+               {0, INT32_MAX, FormHit_Double},
+               {INT32_MAX - 1, INT32_MAX - 1, FormHit_Double},
+               {INT32_MIN, INT32_MIN, FormHit_Text},
+               {-70000, 3, FormHit_Text},
+               {70000, 3, FormHit_Double}};
+  for (const Case &c : cases) {
+    FormGuard g;
+    g.f->QorForm_Set_Frame(Rect{0, 0, 2000, 2000}, Pt{0, 0}, true);
+    auto *text = static_cast<cStaticTextCtrl *>(Add(g.f, Ctrl_StaticText, Rect{0, 0, 100, 40}));
+    text->TextX = c.mX;
+    text->TextY = c.mY;
+    ClickState dbl(2);
+    FormHit hit{};
+    ASSERT_TRUE(g.f->QorForm_Hit_Test(Pt{50, 20}, &hit)) << c.mX << "," << c.mY;
+    EXPECT_EQ(hit.mKind, c.mKind) << c.mX << "," << c.mY;
+  }
+}
+
 TEST(FormModel, DataObjectTextAndLabelByLook) {
   FormGuard g;
   g.f->mFlds[3] = TestFld{"Cost", DTyp_Double, {"12.5"}};
