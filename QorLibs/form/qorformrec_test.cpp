@@ -170,6 +170,31 @@ TEST(FormRecord, ANewRecordStartsWithoutTheChildRowsOfThePreviousOne) {
   EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 2), 2);
 }
 
+// Pointing at a data object tells what its field is: the field's own
+// description; an object whose field is gone answers with no text.
+TEST(FormRecord, DataObjectTipsDescribeTheirField) {
+  BoundForm b;
+  b.f->QorForm_Set_CurRec(1, false);
+  b.f->QorForm_Set_Frame(Rect{0, 0, 800, 800}, Pt{0, 0}, true);
+  DBTextCtrl *dead = b.Add<DBTextCtrl>(Ctrl_DBText);
+  dead->FileID = dead->FldID = 0x8001;
+  struct Case {
+    DBTextCtrl *mCtrl;
+    uint16_t mFileID, mFldID;
+  } cases[] = {{b.name, kProjects, kName}, {b.child, kTasks, kTitle}, {dead, 0, 0}};
+  for (const Case &c : cases) {
+    cStr want;
+    if (c.mFldID) {
+      b.db->DB_Get_Fld(c.mFileID, c.mFldID)->Fld_Get_TypeDesc(&want, true, false);
+      ASSERT_GT(want.mLen, 0);
+    }
+    cStr tip;
+    const Pt at{int16_t(c.mCtrl->Frame.left + 2), int16_t(c.mCtrl->Frame.top + 2)};
+    EXPECT_TRUE(b.f->QorForm_Get_Ctrl_Help(at, b.f->QorForm_Get_Ctrl_Pos(c.mCtrl->CtrlID), &tip)) << c.mFldID;
+    EXPECT_EQ(Text_Of(tip), Text_Of(want)) << c.mFldID;
+  }
+}
+
 }  // namespace
 
 }  // namespace qorformrec_test
