@@ -103,13 +103,20 @@ void cQorForm::QorForm_Commit_Rec() {
   QorForm_Rec_Committed();
 }
 
-// The row buffers hold the children of the record shown before: a new
-// record starts without children, so they go (kept, they would be stored
-// as empty children of the new record).
 void cQorForm::QorForm_New_Rec(bool aMarkChanged) {
   if (!mLRBf) return;
-  Disp_Obj(mRows);
-  mRows = nullptr;
+  for (int32_t pos = 1; pos <= QorForm_Get_NumCtrls(); ++pos) {
+    cFormCtrl *c = QorForm_Get_Ctrl_At_Pos(pos);
+    if (!c || c->Ctrl_Get_Kind() != Ctrl_Table) continue;
+    cOneToManyRecBfTbl *rows = QorForm_Get_Rows(static_cast<cTableCtrl *>(c)->OneToManyFldID, true);
+    for (int32_t r = 1; rows && r <= rows->mNumLines; ++r) {
+      cLRBf *l = rows->OneToManyBfTbl_Get_LRBf(r, true);
+      if (!l) continue;
+      l->LRBf_New_Rec(false);
+      if (aMarkChanged) l->LRBf_Set_Changed(l->mBaseFileID);
+      rows->OneToManyBfTbl_Clear_RecID(r);
+    }
+  }
   mLRBf->LRBf_New_Rec(false);
   if (aMarkChanged) QorForm_Set_Changed();
 }

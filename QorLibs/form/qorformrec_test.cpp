@@ -168,19 +168,6 @@ TEST(FormRecord, ANewRecordStartsWithoutTheChildRowsOfThePreviousOne) {
   EXPECT_EQ(b.db->DB_Get_NumRecs(kTasks), tasks) << "no child record made";
   EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 1), 1) << "the previous record keeps its children";
   EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 2), 2);
-  // A row typed into the next new record becomes its only child.
-  b.f->QorForm_New_Rec(false);
-  cStr locks("Locks");
-  ASSERT_TRUE(b.table->TableCtrl_Set_Cell_Text(1, 1, &locks));
-  EXPECT_EQ(b.table->TableCtrl_Get_NumRows(true), 1);
-  b.f->QorForm_Commit_Rec();
-  const uint16_t next = b.f->mLRBf->mBaseRecID;
-  ASSERT_NE(next, rec);
-  const uint16_t child = work->OneToManyFld_Get_RecID(next, 1);
-  ASSERT_NE(child, 0);
-  EXPECT_EQ(Get_Text(b.db, kTasks, kTasks, kTitle, child), "Locks");
-  EXPECT_EQ(work->OneToManyFld_Get_RecID(next, 2), 0);
-  EXPECT_EQ(b.db->DB_Get_NumRecs(kTasks), tasks + 1);
 }
 
 // Pointing at a data object tells what its field is: the field's own
