@@ -117,7 +117,7 @@ TEST(FormRecord, NoRecordLeavesTheBuffersAndARefusedValueChangesNothing) {
 // A data object whose field the document no longer holds (deleted while the
 // form kept the object, or named by a document from elsewhere) takes what is
 // typed without storing it: the record is not marked changed, so leaving it
-// stores nothing and a new record typed into only there is never made.
+// stores nothing and a blank new record typed into only there is never made.
 TEST(FormRecord, EntriesIntoAFieldTheDocumentNoLongerHoldsChangeNoRecord) {
   struct Case {
     const char *mWhat;
@@ -132,8 +132,7 @@ TEST(FormRecord, EntriesIntoAFieldTheDocumentNoLongerHoldsChangeNoRecord) {
       DBTextCtrl *dead = b.Add<DBTextCtrl>(Ctrl_DBText);
       dead->FileID = c.mFileID;
       dead->FldID = c.mFldID;
-      b.f->QorForm_Set_CurRec(1, false);
-      if (newRec) b.f->QorForm_New_Rec(false);
+      b.f->QorForm_Set_CurRec(newRec ? 0 : 1, false);
       const int32_t projects = b.db->DB_Get_NumRecs(kProjects);
       cStr typed("Lost");
       EXPECT_TRUE(dead->Ctrl_Set_Value_Text(&typed)) << c.mWhat;
@@ -146,27 +145,33 @@ TEST(FormRecord, EntriesIntoAFieldTheDocumentNoLongerHoldsChangeNoRecord) {
   }
 }
 
-// A new record starts without child rows: the rows the form showed for the
-// record before are not carried into it, and storing the new record makes
-// no child records the user never typed.
-TEST(FormRecord, ANewRecordStartsWithoutTheChildRowsOfThePreviousOne) {
+// The form's new record is a copy of the record shown: storing it makes a
+// new record with the same values and new child records for its rows, and
+// the record copied keeps its own children.
+TEST(FormRecord, ACopiedRecordStoresNewRecordsForItsRows) {
   BoundForm b;
   b.f->QorForm_Set_CurRec(1, false);
   ASSERT_EQ(b.table->TableCtrl_Get_NumRows(true), 2);
-  const int32_t tasks = b.db->DB_Get_NumRecs(kTasks);
-  b.f->QorForm_New_Rec(false);
-  EXPECT_EQ(b.table->TableCtrl_Get_NumRows(true), 0) << "the new record shows no rows";
-  cStr name("Canal");
+  const int32_t projects = b.db->DB_Get_NumRecs(kProjects), tasks = b.db->DB_Get_NumRecs(kTasks);
+  b.f->QorForm_New_Rec(true);
+  EXPECT_EQ(b.Text(b.name), "Bridge");
+  cStr name("Bridge 2");
   ASSERT_TRUE(b.name->Ctrl_Set_Value_Text(&name));
   b.f->QorForm_Commit_Rec();
   const uint16_t rec = b.f->mLRBf->mBaseRecID;
   ASSERT_NE(rec, 0);
   ASSERT_NE(rec, 1);
-  EXPECT_EQ(Get_Text(b.db, kProjects, kProjects, kName, rec), "Canal");
+  EXPECT_EQ(b.db->DB_Get_NumRecs(kProjects), projects + 1);
+  EXPECT_EQ(Get_Text(b.db, kProjects, kProjects, kName, rec), "Bridge 2");
+  EXPECT_EQ(Get_Text(b.db, kProjects, kProjects, kName, 1), "Bridge");
   auto *work = static_cast<cOneToManyFld *>(b.db->DB_Get_Fld(kProjects, kWork));
-  EXPECT_EQ(work->OneToManyFld_Get_RecID(rec, 1), 0) << "no child listed";
-  EXPECT_EQ(b.db->DB_Get_NumRecs(kTasks), tasks) << "no child record made";
-  EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 1), 1) << "the previous record keeps its children";
+  EXPECT_EQ(b.db->DB_Get_NumRecs(kTasks), tasks + 2);
+  const uint16_t first = work->OneToManyFld_Get_RecID(rec, 1), second = work->OneToManyFld_Get_RecID(rec, 2);
+  EXPECT_GT(first, 3);
+  EXPECT_GT(second, 3);
+  EXPECT_EQ(Get_Text(b.db, kTasks, kTasks, kTitle, first), "Piers");
+  EXPECT_EQ(Get_Text(b.db, kTasks, kTasks, kTitle, second), "Deck");
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 1), 1) << "the record copied keeps its children";
   EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 2), 2);
 }
 
