@@ -25,6 +25,14 @@ TEMeasure *wFormMeasure = nullptr;
 
 namespace {
 FormInvalProc gInvalProc = nullptr;
+
+// A stored text offset of any 32-bit size, as a 16-bit inset.
+int16_t Clamp16(int64_t v) { return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); }
+
+// Whether a point lies in a rectangle inset by offsets of any size.
+bool Pt_In_Inset(Pt aPt, const Rect &r, int64_t dx, int64_t dy) {
+  return aPt.x >= r.left + dx && aPt.x < r.right - dx && aPt.y >= r.top + dy && aPt.y < r.bottom - dy;
+}
 }
 
 void Form_Set_Inval_Proc(FormInvalProc aProc) { gInvalProc = aProc; }
@@ -390,7 +398,7 @@ bool DBTextCtrl::Ctrl_Set_Value_Text(const cStr *aText) {
 
 Rect cStaticTextCtrl::Ctrl_Text_Rect() {
   Rect r = Frame;
-  Rect_Inset(&r, static_cast<int16_t>(TextX), static_cast<int16_t>(TextY));
+  Rect_Inset(&r, Clamp16(TextX), Clamp16(TextY));
   return Ctrl_Box_Text_Rect(r, BoxStyle);
 }
 
@@ -406,10 +414,8 @@ bool cStaticTextCtrl::Ctrl_Fill_Hit(Pt aPt, FormHit *aHit) {
   if (wFormClick.mLeft && wFormClick.mCount >= 2) {
     FormClick_Reset();
     aHit->mCtrlID = CtrlID;
-    Rect in = Frame;
-    int16_t w = Ctrl_Border_Width();
-    Rect_Inset(&in, static_cast<int16_t>(w + TextX + 1), static_cast<int16_t>(w + TextY + 1));
-    aHit->mKind = Pt_In_Rect(aPt, in) ? FormHit_Text : FormHit_Double;
+    const int64_t w = Ctrl_Border_Width();
+    aHit->mKind = Pt_In_Inset(aPt, Frame, w + TextX + 1, w + TextY + 1) ? FormHit_Text : FormHit_Double;
     return true;
   }
   return Ctrl_Design(aHit, aHit->mHandle);
