@@ -195,8 +195,9 @@ class cQorForm : public cObj {
   // Invalidates every data and table object that is not print-only, from
   // the top position down (after the current record changed).
   void QorForm_Inval_Data_Ctrls();
-  // Top-left corners of the tiled background picture within Frame.
-  int32_t QorForm_Tile_Origins(Pt *aOut, int32_t aMax) const;
+  // Top-left corners of the tiled background picture within Frame; with
+  // aWithin, only of the tiles that meet it.
+  int32_t QorForm_Tile_Origins(Pt *aOut, int32_t aMax, const Rect *aWithin = nullptr) const;
 
   // ---- record -----------------------------------------------------------------------
   cDB *QorForm_Get_DB() const;

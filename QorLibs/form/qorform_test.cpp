@@ -401,6 +401,35 @@ TEST(FormGeometry, TiledPicturesStepByTheirSizeLessOneAndAlwaysAdvance) {
 // billion origins are counted, not visited, and only those asked for are
 // written (the count once took seconds, which a document's form drawn on
 // screen would hang on).
+// Only the tiles that meet a given rectangle (what a clipped port shows)
+// are counted and listed, at the places the whole tiling gives them.
+TEST(FormGeometry, TiledPicturesWithinARectangleAreTheOnesThatMeetIt) {
+  struct Case {
+    Rect pict, within;
+    int32_t count;
+    Pt first;
+  } cases[] = {
+      {{0, 0, 10, 10}, {20, 20, 40, 40}, 9, {18, 18}},         // x and y 18, 27, 36
+      {{0, 0, 10, 10}, {-50, -50, 1, 1}, 1, {0, 0}},           // only the first tile
+      {{0, 0, 10, 10}, {200, 0, 300, 100}, 0, {0, 0}},         // beyond the form
+      {{0, 0, 1, 1}, {10, 10, 40, 30}, 30 * 20, {10, 10}},     // one per pixel
+      {{0, 0, 10, 10}, {0, 0, 101, 101}, 12 * 12, {0, 0}},     // the whole form
+  };
+  for (const Case &c : cases) {
+    FormGuard g;
+    g.f->Width = 99;
+    g.f->Height = 99;
+    g.f->QorForm_Set_Frame(Rect{0, 0, 500, 500}, Pt{0, 0}, true);
+    g.f->BkPict->mBounds = c.pict;
+    Pt pts[1] = {{-1, -1}};
+    EXPECT_EQ(g.f->QorForm_Tile_Origins(pts, 1, &c.within), c.count) << c.within.left;
+    if (c.count) {
+      EXPECT_EQ(pts[0].x, c.first.x) << c.within.left;
+      EXPECT_EQ(pts[0].y, c.first.y) << c.within.left;
+    }
+  }
+}
+
 TEST(FormGeometry, TiledPicturesOnHugeFormsAreCountedWithoutWalkingEveryOrigin) {
   struct Case {
     Rect frame, pict;
