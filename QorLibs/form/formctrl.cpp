@@ -37,6 +37,22 @@ bool Pt_In_Inset(Pt aPt, const Rect &r, int64_t dx, int64_t dy) {
 
 void Form_Set_Inval_Proc(FormInvalProc aProc) { gInvalProc = aProc; }
 
+namespace {
+FormResizeProc gResizeProc = nullptr;
+uint32_t gResizeDatum = 0;
+}  // namespace
+
+void Form_Set_Resize_Proc(FormResizeProc aProc, uint32_t aDatum) {
+  gResizeProc = aProc;
+  gResizeDatum = aDatum;
+}
+
+bool Form_Resize_Proc(const Rect *aRect, Pt *aPt, int16_t aFlags, int16_t *aDx, int16_t *aDy) {
+  if (!gResizeProc) return false;
+  gResizeProc(aRect, aPt, aFlags, aDx, aDy, gResizeDatum);
+  return true;
+}
+
 void Form_Inval_Rect(const Rect &aRect) {
   if (gInvalProc && !Rect_Is_Empty(aRect)) gInvalProc(aRect);
 }
