@@ -410,6 +410,11 @@ bool DBTextCtrl::Ctrl_Set_Value_Text(const cStr *aText) {
   return true;
 }
 
+bool DBTextCtrl::Ctrl_Get_Tip(Pt, cStr *aOut) {
+  if (aOut && mForm && FileID && FldID) mForm->QorForm_Get_Fld_Desc(FileID, FldID, aOut);
+  return true;
+}
+
 // ---- static text ------------------------------------------------------------------------
 
 Rect cStaticTextCtrl::Ctrl_Text_Rect() {

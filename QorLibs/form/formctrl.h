@@ -211,6 +211,8 @@ class DBTextCtrl : public cFormCtrl {
   bool Ctrl_Set_Value_Text(const cStr *aText) override;
   cTE *Ctrl_New_Editor(int16_t aSelStart, int16_t aSelEnd, cObj *aWindow) override;
   void Ctrl_Place_Editor(cTE *aTE) override;
+  // Always true; the field's description when the field exists.
+  bool Ctrl_Get_Tip(Pt aPt, cStr *aOut) override;
 
   void DBTextCtrl_Get_Text(cStr *aOut);
   void DBTextCtrl_Get_Label(cStr *aOut);
