@@ -441,18 +441,19 @@ bool cQorForm::QorForm_Track_New_Ctrl(cFormCtrl *aCtrl, Pt aStart, const Rect &a
 }
 
 namespace {
-int64_t Floor_Div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t Tile_Floor_Div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 // The tiles along one axis that lie on the form (from aLo to aHi, a tile
-// every aStep) and, when aWithin, meet [aInLo, aInHi): first and last index.
+// every aStep) and, when aWithin is given, meet aWithin[0] up to (not
+// including) aWithin[1]: the first and the last index.
 void Tile_Span(int64_t aLo, int64_t aHi, int64_t aStep, int64_t aSize, const int64_t *aWithin, int64_t *aFirst,
                int64_t *aLast) {
   *aFirst = 0;
   *aLast = (aHi - aLo) / aStep;
   if (!aWithin) return;
   // A tile at aLo + i * aStep covers aSize pixels from there.
-  *aFirst = std::max<int64_t>(*aFirst, Floor_Div(aWithin[0] - aSize - aLo, aStep) + 1);
-  *aLast = std::min<int64_t>(*aLast, Floor_Div(aWithin[1] - 1 - aLo, aStep));
+  *aFirst = std::max<int64_t>(*aFirst, Tile_Floor_Div(aWithin[0] - aSize - aLo, aStep) + 1);
+  *aLast = std::min<int64_t>(*aLast, Tile_Floor_Div(aWithin[1] - 1 - aLo, aStep));
 }
 }  // namespace
 
