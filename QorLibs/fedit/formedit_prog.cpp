@@ -11,9 +11,12 @@
 //   copy=0|1, cut=0|1, paste=0|1                 a clipboard command's answer
 //   feedback to=X,Y                              a drag followed the mouse there
 //   menu popup                                   a context (sub-)menu about to show
+//   snap=1 cross=X,Y                             F12 turned snapping on; a grid
+//                                                crossing 20 or more pixels right of
+//                                                and below object 2's bottom right
 // Keys: F2 the rectangle tool, kept; F3 the arrow; F4 Align Left; F5 Copy;
 // F6 Paste (centred); F7 Undo or Redo; F8 Cut; F9 closes ("bye"); F11 the
-// static text tool, not kept. Escape closes through the editor.
+// static text tool, not kept; F12 snapping on. Escape closes through the editor.
 // With "--hostile" as the first argument it only places a hostile form
 // objects record on the clipboard (a kind 9 object) and ends.
 #include <windows.h>
@@ -50,6 +53,21 @@ class cProgEdit : public QorFormEdit {
 
 void Log_Answer(const char *aName, bool aOk) { Log_Line(std::string(aName) + "=" + (aOk ? "1" : "0")); }
 
+// Snapping on; the first grid crossing at least 20 pixels beyond object 2's
+// bottom-right corner, in window coordinates.
+void Snap_On(cQorForm *aForm) {
+  cLayGrid *g = aForm ? aForm->mGrid : nullptr;
+  if (!g) return;
+  g->mSnap = 1;
+  const Rect r = aForm->QorForm_Get_Ctrl_Rect_ByID(2);
+  int32_t x = -1, y = -1;
+  for (int16_t v : g->LayGrid_Lines(true))
+    if (x < 0 && v >= r.right + 20) x = v;
+  for (int16_t h : g->LayGrid_Lines(false))
+    if (y < 0 && h >= r.bottom + 20) y = h;
+  Log_Line("snap=1 cross=" + std::to_string(x) + "," + std::to_string(y));
+}
+
 class cEditWnd : public cUWnd {
  public:
   bool Wnd_Do_KeyDown() override {
@@ -64,6 +82,7 @@ class cEditWnd : public cUWnd {
       case VK_F8: Log_Answer("cut", gEdit->FormEdit_Cut()); return true;
       case VK_F9: Wnd_Close_Cmd(); return true;
       case VK_F11: e->ToolKept = 0; gEdit->FormEdit_Set_Tool(FormTool_Text); return true;
+      case VK_F12: Snap_On(e->Form); return true;
       // Keys reach the editor also while it holds no selection, as the
       // document window routes them.
       default: return (!CurUtil && gEdit->Util_Do_KeyDown()) || cUWnd::Wnd_Do_KeyDown();

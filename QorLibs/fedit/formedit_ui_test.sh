@@ -5,7 +5,8 @@
 # Redo swap it back and forth; a drag moves an object, a Shift drag keeps
 # its row, Ctrl at the drop duplicates; the arrows nudge; Delete deletes and
 # Undo brings it back; a rubber band selects; the kept rectangle tool draws
-# two rectangles; a handle resizes; Copy and Paste add a copy, a hostile
+# two rectangles; a handle resizes, and with snapping on takes its corner
+# to the grid; Copy and Paste add a copy, a hostile
 # record placed by a second process pastes nothing, and a picture placed by
 # one pastes as an image object. Keeps a screenshot of
 # the editor with a selection and the grid.
@@ -216,6 +217,26 @@ dlg=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -v "^$win\$" | 
 xdotool key Escape
 ui_wait_log "$log.trace" '^grid dialog closed ' 15 || fail "the grid dialog did not close"
 state_is " frame=$frame0 " || fail "the grid dialog moved the form: $(last_state)"
+
+# With snapping on, a handle drags its corner onto the grid, as a move
+# drags an object there. Every point the loop may have seen last lies
+# within the snapping distance of one grid crossing.
+read -r l t r b < <(obj 2)
+drag $((ox + l - 8)) $((oy + t - 8)) 18 $((b - t + 16)) "" 1
+state_is 'sel=2:2 ' || fail "the band did not select the second rectangle again: $(last_state)"
+xdotool key F12
+ui_wait_log "$log" '^snap=1 cross=' 15 || fail "snapping was not turned on"
+IFS=, read -r gx gy <<<"$(grep '^snap=1 cross=' "$log" | tail -n 1 | sed 's/.*cross=//')"
+[ "${gx:-0}" -gt 0 ] && [ "${gy:-0}" -gt 0 ] || fail "no grid crossing beyond the object: $gx,$gy"
+x0=$((ox + r - 1))
+y0=$((oy + b - 1))
+xdotool mousemove "$x0" "$y0" mousedown 1
+for s in 1 2 3 4 5 6; do xdotool mousemove $((x0 + (ox + gx - 4 - x0) * s / 6)) $((y0 + (oy + gy - 4 - y0) * s / 6)); done
+for k in 1 2 3; do xdotool mousemove $((ox + gx - 3)) $((oy + gy - 3)) mousemove $((ox + gx - 2)) $((oy + gy - 2)); done
+varnel_wait_for 10 bash -c "grep '^feedback' '$log' | tail -n 1 | grep -q '^feedback to=$((gx - 2)),$((gy - 2))\$'" || true
+xdotool mouseup 1
+state_is "2@$l,$t,\($gx\|$((gx + 1))\),\($gy\|$((gy + 1))\);" ||
+  fail "the handle's corner did not snap to the grid at $gx,$gy: $(last_state)"
 
 # Escape closes the editor's window.
 xdotool key Escape

@@ -74,6 +74,12 @@ bool Drag_Proc(const Rect *, Pt *aPt, int16_t aFlags, int16_t *aDx, int16_t *aDy
   return false;
 }
 
+// The editor joins a resize or a new object's drag for as long as it lasts.
+struct ResizeJoin {
+  explicit ResizeJoin(QorFormEdit *e) { Form_Set_Resize_Proc(Drag_Proc, Datum_Of(e)); }
+  ~ResizeJoin() { Form_Set_Resize_Proc(nullptr, 0); }
+};
+
 }  // namespace
 
 // ---- objects ---------------------------------------------------------------------------------------
@@ -128,7 +134,11 @@ bool QorFormEdit::FormEdit_Resize_Ctrl(Pt aPt, const FormHit &aHit) {
   Rect before = c->Ctrl_Get_Bounds();
   bool marks = mCore->mSelShown != 0;
   if (marks) FormEdit_Draw_Sel();   // the handles go while the object is dragged
-  bool changed = f->QorForm_Track_Ctrl_Resize(&aHit, aPt, mCore->ViewRect);
+  bool changed = false;
+  {
+    ResizeJoin join(this);
+    changed = f->QorForm_Track_Ctrl_Resize(&aHit, aPt, mCore->ViewRect);
+  }
   Rect_Inset(&before, -3, -3);
   mCore->FormEdit_Inval(before);
   Rect after = c->Ctrl_Get_Bounds();
@@ -288,7 +298,12 @@ bool QorFormEdit::FormEdit_Track_New(Pt aPt, const FormHit &aHit) {
     Disp_Obj(c);
     return true;
   }
-  if (!f->QorForm_Track_New_Ctrl(c, p, e->ViewRect)) {
+  bool drawn = false;
+  {
+    ResizeJoin join(this);
+    drawn = f->QorForm_Track_New_Ctrl(c, p, e->ViewRect);
+  }
+  if (!drawn) {
     Disp_Obj(c);
     return false;
   }

@@ -291,3 +291,49 @@ TEST_F(FormDraw, HandlesAreInvertedAndALockedObjectShowsASecondSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// A square packed DIB of pure blue, 24 bits, rows padded to 4 bytes.
+Hdl FormWin_Blue_Square(int aSide) {
+  const int row = (3 * aSide + 3) & ~3;
+  Hdl h = Hdl_New(40 + row * aSide);
+  BITMAPINFOHEADER bi{};
+  bi.biSize = 40;
+  bi.biWidth = aSide;
+  bi.biHeight = aSide;
+  bi.biPlanes = 1;
+  bi.biBitCount = 24;
+  memcpy(h, &bi, 40);
+  memset(h + 40, 0, size_t(row * aSide));
+  for (int y = 0; y < aSide; ++y)
+    for (int x = 0; x < aSide; ++x) h[40 + y * row + 3 * x] = 255;
+  return h;
+}
+
+// A page-sized form tiled with a picture of a few pixels: however many
+// copies the tiling takes, the page shows the picture, not a blank page.
+TEST_F(FormDraw, TinyTiledPicturesCoverAPageSizedForm) {
+  for (int side : {1, 2, 3, 4, 8}) {
+    cTestForm *f = New_Test_Form();
+    ASSERT_EQ(f->Width, 767);
+    ASSERT_EQ(f->Height, 1007);
+    f->FillPat = 0;
+    f->BorderSize = -2;
+    f->BkPictMode = 1;
+    f->BkPict->Pict_Set_Bits(3, Rect{0, 0, int16_t(side), int16_t(side)}, FormWin_Blue_Square(side));
+    f->QorForm_Set_CurRec(1, false);
+    f->QorForm_Set_Frame(kPort, Pt{10, 10}, true);
+    GrOffscreen off;
+    ASSERT_TRUE(Gr_Begin_Offscreen_Port(kPort, &off, f->mFontMap));
+    f->QorForm_Draw(true, false, false);
+    Dib d(Gr_End_Offscreen_Port(&off));
+    ASSERT_NE(d.mBits, nullptr);
+    EXPECT_EQ(d.At(5, 5), 0xFFFFFFu) << side << ": nothing outside the form";
+    for (Pt p : {Pt{12, 12}, Pt{200, 150}, Pt{430, 330}})
+      EXPECT_EQ(d.At(p.x, p.y), 0x0000FFu) << side << " at " << p.x << "," << p.y;
+    Disp_Obj(f);
+  }
+}
+
+}  // namespace

@@ -25,9 +25,33 @@ TEMeasure *wFormMeasure = nullptr;
 
 namespace {
 FormInvalProc gInvalProc = nullptr;
+
+// A stored text offset of any 32-bit size, as a 16-bit inset.
+int16_t Clamp16(int64_t v) { return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); }
+
+// Whether a point lies in a rectangle inset by offsets of any size.
+bool Pt_In_Inset(Pt aPt, const Rect &r, int64_t dx, int64_t dy) {
+  return aPt.x >= r.left + dx && aPt.x < r.right - dx && aPt.y >= r.top + dy && aPt.y < r.bottom - dy;
+}
 }
 
 void Form_Set_Inval_Proc(FormInvalProc aProc) { gInvalProc = aProc; }
+
+namespace {
+FormResizeProc gResizeProc = nullptr;
+uint32_t gResizeDatum = 0;
+}  // namespace
+
+void Form_Set_Resize_Proc(FormResizeProc aProc, uint32_t aDatum) {
+  gResizeProc = aProc;
+  gResizeDatum = aDatum;
+}
+
+bool Form_Resize_Proc(const Rect *aRect, Pt *aPt, int16_t aFlags, int16_t *aDx, int16_t *aDy) {
+  if (!gResizeProc) return false;
+  gResizeProc(aRect, aPt, aFlags, aDx, aDy, gResizeDatum);
+  return true;
+}
 
 void Form_Inval_Rect(const Rect &aRect) {
   if (gInvalProc && !Rect_Is_Empty(aRect)) gInvalProc(aRect);
@@ -374,12 +398,20 @@ void DBTextCtrl::DBTextCtrl_Get_Text(cStr *aOut) {
   if (FileID && FldID && mForm) mForm->QorForm_Get_FldVal_Str(FileID, FldID, 1, aOut);
 }
 
+// A field the document no longer holds (deleted while the object kept it,
+// or named by a document from elsewhere) takes the text without storing it
+// and marks no record changed.
 bool DBTextCtrl::Ctrl_Set_Value_Text(const cStr *aText) {
   if (!aText) return false;
-  if (!FileID || !FldID || !mForm) return true;
+  if (!FileID || !FldID || !mForm || !mForm->QorForm_Get_Fld_DTyp(FileID, FldID)) return true;
   if (!mForm->QorForm_Put_FldVal_Str(FileID, FldID, 1, aText)) return false;
   mForm->QorForm_UpDate_LRBf(FileID, FldID, 1);
   mForm->QorForm_Set_Changed();
+  return true;
+}
+
+bool DBTextCtrl::Ctrl_Get_Tip(Pt, cStr *aOut) {
+  if (aOut && mForm && FileID && FldID) mForm->QorForm_Get_Fld_Desc(FileID, FldID, aOut);
   return true;
 }
 
@@ -387,7 +419,7 @@ bool DBTextCtrl::Ctrl_Set_Value_Text(const cStr *aText) {
 
 Rect cStaticTextCtrl::Ctrl_Text_Rect() {
   Rect r = Frame;
-  Rect_Inset(&r, static_cast<int16_t>(TextX), static_cast<int16_t>(TextY));
+  Rect_Inset(&r, Clamp16(TextX), Clamp16(TextY));
   return Ctrl_Box_Text_Rect(r, BoxStyle);
 }
 
@@ -403,10 +435,8 @@ bool cStaticTextCtrl::Ctrl_Fill_Hit(Pt aPt, FormHit *aHit) {
   if (wFormClick.mLeft && wFormClick.mCount >= 2) {
     FormClick_Reset();
     aHit->mCtrlID = CtrlID;
-    Rect in = Frame;
-    int16_t w = Ctrl_Border_Width();
-    Rect_Inset(&in, static_cast<int16_t>(w + TextX + 1), static_cast<int16_t>(w + TextY + 1));
-    aHit->mKind = Pt_In_Rect(aPt, in) ? FormHit_Text : FormHit_Double;
+    const int64_t w = Ctrl_Border_Width();
+    aHit->mKind = Pt_In_Inset(aPt, Frame, w + TextX + 1, w + TextY + 1) ? FormHit_Text : FormHit_Double;
     return true;
   }
   return Ctrl_Design(aHit, aHit->mHandle);

@@ -211,6 +211,8 @@ class DBTextCtrl : public cFormCtrl {
   bool Ctrl_Set_Value_Text(const cStr *aText) override;
   cTE *Ctrl_New_Editor(int16_t aSelStart, int16_t aSelEnd, cObj *aWindow) override;
   void Ctrl_Place_Editor(cTE *aTE) override;
+  // Always true; the field's description when the field exists.
+  bool Ctrl_Get_Tip(Pt aPt, cStr *aOut) override;
 
   void DBTextCtrl_Get_Text(cStr *aOut);
   void DBTextCtrl_Get_Label(cStr *aOut);
@@ -270,6 +272,19 @@ TEMeasure *Form_Measure();
 void Form_Convert_TInfo_Font(TInfo *aInfo, cQorForm *aForm, int16_t aMode, bool aCount);
 // Reads a whole child record into a member its owner made; the error.
 ErrCd Form_Get_Member(cRWBf *aBuf, cObj *aMember);
+
+// The editor's part in a resize drag by a handle (and in drawing a new
+// object): called for each mouse point with the drag's constraint
+// (Drag_Horizontal, Drag_Vertical, Drag_Proportional or 0) before the point
+// is kept within the form, it may scroll the view (the scroll in aDx, aDy),
+// show the point on its ruler and snap it to its guides and grid. The
+// editor sets it around the drag; without one the point is only kept
+// within the form.
+typedef bool (*FormResizeProc)(const Rect *aRect, Pt *aPt, int16_t aFlags, int16_t *aDx, int16_t *aDy,
+                               uint32_t aDatum);
+void Form_Set_Resize_Proc(FormResizeProc aProc, uint32_t aDatum);
+// Runs the editor's part on a point; false when there is none.
+bool Form_Resize_Proc(const Rect *aRect, Pt *aPt, int16_t aFlags, int16_t *aDx, int16_t *aDy);
 
 // Invalidation: the window that shows a form installs where invalid
 // rectangles go (view coordinates); without one nothing is invalidated.

@@ -24,6 +24,9 @@
 
 namespace {
 
+// The most tiles of a background picture drawn one by one.
+constexpr int32_t Form_Max_Tiles = 100000;
+
 void Paint(const Rect &r, uint32_t aColor, int16_t aPat) {
   Gr_Set_Color_Index(int32_t(aColor));
   Gr_Set_Pat(aPat);
@@ -370,12 +373,16 @@ void cQorForm::QorForm_Draw(bool aBackground, bool aBackgroundOnly, bool aPrinti
       Rect b = BkPict->mBounds;
       int16_t w = int16_t(b.right - b.left), h = int16_t(b.bottom - b.top);
       if (BkPictMode == 1) {
-        int32_t n = QorForm_Tile_Origins(nullptr, 0);
-        if (n > 0 && n <= 100000) {
+        // Only the tiles the clip can show; a picture so small that even
+        // those are too many to draw one by one is drawn once, stretched.
+        int32_t n = QorForm_Tile_Origins(nullptr, 0, &clip);
+        if (n > 0 && n <= Form_Max_Tiles) {
           Pt *pts = new Pt[size_t(n)];
-          QorForm_Tile_Origins(pts, n);
+          QorForm_Tile_Origins(pts, n, &clip);
           for (int32_t i = 0; i < n; ++i) Pict_Draw(BkPict, Rect{pts[i].x, pts[i].y, int16_t(pts[i].x + w), int16_t(pts[i].y + h)});
           delete[] pts;
+        } else if (n > Form_Max_Tiles) {
+          Pict_Draw(BkPict, Frame);
         }
       } else if (BkPictMode == 2) {
         Rect r{0, 0, w, h};

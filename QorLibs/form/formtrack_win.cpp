@@ -2,7 +2,8 @@
 // (inverted outlines while the mouse button is held). The point is kept in
 // the form's inner rectangle; the arithmetic of corners, constraints, line
 // angles and table edges is portable (formctrl.cpp, tablectrl.cpp). The
-// editor's autoscroll, ruler and snapping join the loops with the editor.
+// editor's autoscroll, ruler and snapping join the loops through the
+// resize procedure it sets (Form_Set_Resize_Proc).
 #include <windows.h>
 
 #include "qorform.h"
@@ -23,13 +24,17 @@ Pt Keep_In(Pt p) {
   return p;
 }
 
-bool Keep_Shape_Point(const Rect *, Pt *aPt, int16_t, int16_t *, int16_t *, uint32_t) {
+// The editor, when it joined the drag, scrolls, shows the point and snaps
+// it; the point then stays within the form.
+bool Keep_Shape_Point(const Rect *aRect, Pt *aPt, int16_t aFlags, int16_t *aDx, int16_t *aDy, uint32_t) {
+  Form_Resize_Proc(aRect, aPt, aFlags, aDx, aDy);
   *aPt = Keep_In(*aPt);
   return false;
 }
 
-bool Keep_Line_End(const Rect *, Pt *aPt, int16_t, int16_t *, int16_t *, uint32_t) {
+bool Keep_Line_End(const Rect *aRect, Pt *aPt, int16_t, int16_t *aDx, int16_t *aDy, uint32_t) {
   if (GetKeyState(VK_SHIFT) < 0) *aPt = LineCtrl_Snap_End(gFixed, *aPt);
+  Form_Resize_Proc(aRect, aPt, 0, aDx, aDy);
   *aPt = Keep_In(*aPt);
   return false;
 }

@@ -2,6 +2,7 @@
 // position, tab order, hit tests and tab navigation, copying and the dump.
 #include "qorform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -439,21 +440,45 @@ bool cQorForm::QorForm_Track_New_Ctrl(cFormCtrl *aCtrl, Pt aStart, const Rect &a
   return true;
 }
 
+namespace {
+int64_t Tile_Floor_Div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// The tiles along one axis that lie on the form (from aLo to aHi, a tile
+// every aStep) and, when aWithin is given, meet aWithin[0] up to (not
+// including) aWithin[1]: the first and the last index.
+void Tile_Span(int64_t aLo, int64_t aHi, int64_t aStep, int64_t aSize, const int64_t *aWithin, int64_t *aFirst,
+               int64_t *aLast) {
+  *aFirst = 0;
+  *aLast = (aHi - aLo) / aStep;
+  if (!aWithin) return;
+  // A tile at aLo + i * aStep covers aSize pixels from there.
+  *aFirst = std::max<int64_t>(*aFirst, Tile_Floor_Div(aWithin[0] - aSize - aLo, aStep) + 1);
+  *aLast = std::min<int64_t>(*aLast, Tile_Floor_Div(aWithin[1] - 1 - aLo, aStep));
+}
+}  // namespace
+
 // A tiled picture steps by its size less one pixel (neighbours overlap by
 // one); a picture under 2 pixels steps by 1 so that the tiling advances.
 // The count is worked out, not walked: a stored 1-pixel picture on a form
 // of 32,000 pixels square makes a billion origins, and only the aMax that
-// the caller has room for are visited.
-int32_t cQorForm::QorForm_Tile_Origins(Pt *aOut, int32_t aMax) const {
+// the caller has room for are visited. With aWithin only the tiles that
+// meet that rectangle count (what a clipped port can show).
+int32_t cQorForm::QorForm_Tile_Origins(Pt *aOut, int32_t aMax, const Rect *aWithin) const {
   if (!BkPict || Frame.right < Frame.left || Frame.bottom < Frame.top) return 0;
   int32_t w = BkPict->mBounds.right - BkPict->mBounds.left;
   int32_t h = BkPict->mBounds.bottom - BkPict->mBounds.top;
   int32_t sx = w - 1 < 1 ? 1 : w - 1, sy = h - 1 < 1 ? 1 : h - 1;
-  int64_t cols = (Frame.right - Frame.left) / sx + 1, rows = (Frame.bottom - Frame.top) / sy + 1;
+  int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  const int64_t inX[2] = {aWithin ? aWithin->left : 0, aWithin ? aWithin->right : 0};
+  const int64_t inY[2] = {aWithin ? aWithin->top : 0, aWithin ? aWithin->bottom : 0};
+  Tile_Span(Frame.left, Frame.right, sx, std::max(w, 1), aWithin ? inX : nullptr, &x0, &x1);
+  Tile_Span(Frame.top, Frame.bottom, sy, std::max(h, 1), aWithin ? inY : nullptr, &y0, &y1);
+  if (x1 < x0 || y1 < y0) return 0;
+  int64_t cols = x1 - x0 + 1, rows = y1 - y0 + 1;
   int64_t n = cols * rows;
   int64_t fill = aOut && aMax > 0 ? (n < aMax ? n : aMax) : 0;
   for (int64_t i = 0; i < fill; ++i) {
-    int32_t x = Frame.left + static_cast<int32_t>(i / rows) * sx, y = Frame.top + static_cast<int32_t>(i % rows) * sy;
+    int64_t x = Frame.left + (x0 + i / rows) * sx, y = Frame.top + (y0 + i % rows) * sy;
     aOut[i] = Pt{static_cast<int16_t>(x), static_cast<int16_t>(y)};
   }
   return n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);

@@ -114,6 +114,9 @@ class cQorForm : public cObj {
   // Whether a field handles clicks itself (a check box), and its cursor.
   virtual bool QorForm_Fld_Handles_Click(uint16_t, uint16_t) { return false; }
   virtual int16_t QorForm_Fld_Cursor(uint16_t, uint16_t, Pt) { return 0; }
+  // A data object's tip: the field's own description, written only when
+  // the field exists.
+  virtual void QorForm_Get_Fld_Desc(uint16_t aFileID, uint16_t aFldID, cStr *aOut);
   // A data object's label: the field's name, or for a field of a child
   // file the one-to-many field's name, "." and the field's name.
   virtual void QorForm_Get_Fld_Label(uint16_t aFileID, uint16_t aFldID, cStr *aOut);
@@ -195,8 +198,9 @@ class cQorForm : public cObj {
   // Invalidates every data and table object that is not print-only, from
   // the top position down (after the current record changed).
   void QorForm_Inval_Data_Ctrls();
-  // Top-left corners of the tiled background picture within Frame.
-  int32_t QorForm_Tile_Origins(Pt *aOut, int32_t aMax) const;
+  // Top-left corners of the tiled background picture within Frame; with
+  // aWithin, only of the tiles that meet it.
+  int32_t QorForm_Tile_Origins(Pt *aOut, int32_t aMax, const Rect *aWithin = nullptr) const;
 
   // ---- record -----------------------------------------------------------------------
   cDB *QorForm_Get_DB() const;

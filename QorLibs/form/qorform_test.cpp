@@ -306,6 +306,32 @@ TEST(FormHitTest, DoubleClicksAndDataEntry) {
   EXPECT_EQ(hit.mCtrlID, text->CtrlID);
 }
 
+// A stored static text may carry any 32-bit text offsets: a double click
+// tests its text area all the same, and an offset past the object leaves no
+// text area to start editing in.
+TEST(FormHitTest, DoubleClicksOnStaticTextsWithExtremeTextOffsets) {
+  struct Case {
+    int32_t mX, mY;
+    uint16_t mKind;
+  } cases[] = {{INT32_MAX, 0, FormHit_Double},
+               {0, INT32_MAX, FormHit_Double},
+               {INT32_MAX - 1, INT32_MAX - 1, FormHit_Double},
+               {INT32_MIN, INT32_MIN, FormHit_Text},
+               {-70000, 3, FormHit_Text},
+               {70000, 3, FormHit_Double}};
+  for (const Case &c : cases) {
+    FormGuard g;
+    g.f->QorForm_Set_Frame(Rect{0, 0, 2000, 2000}, Pt{0, 0}, true);
+    auto *text = static_cast<cStaticTextCtrl *>(Add(g.f, Ctrl_StaticText, Rect{0, 0, 100, 40}));
+    text->TextX = c.mX;
+    text->TextY = c.mY;
+    ClickState dbl(2);
+    FormHit hit{};
+    ASSERT_TRUE(g.f->QorForm_Hit_Test(Pt{50, 20}, &hit)) << c.mX << "," << c.mY;
+    EXPECT_EQ(hit.mKind, c.mKind) << c.mX << "," << c.mY;
+  }
+}
+
 TEST(FormModel, DataObjectTextAndLabelByLook) {
   FormGuard g;
   g.f->mFlds[3] = TestFld{"Cost", DTyp_Double, {"12.5"}};
@@ -375,6 +401,35 @@ TEST(FormGeometry, TiledPicturesStepByTheirSizeLessOneAndAlwaysAdvance) {
 // billion origins are counted, not visited, and only those asked for are
 // written (the count once took seconds, which a document's form drawn on
 // screen would hang on).
+// Only the tiles that meet a given rectangle (what a clipped port shows)
+// are counted and listed, at the places the whole tiling gives them.
+TEST(FormGeometry, TiledPicturesWithinARectangleAreTheOnesThatMeetIt) {
+  struct Case {
+    Rect pict, within;
+    int32_t count;
+    Pt first;
+  } cases[] = {
+      {{0, 0, 10, 10}, {20, 20, 40, 40}, 9, {18, 18}},         // x and y 18, 27, 36
+      {{0, 0, 10, 10}, {-50, -50, 1, 1}, 1, {0, 0}},           // only the first tile
+      {{0, 0, 10, 10}, {200, 0, 300, 100}, 0, {0, 0}},         // beyond the form
+      {{0, 0, 1, 1}, {10, 10, 40, 30}, 30 * 20, {10, 10}},     // one per pixel
+      {{0, 0, 10, 10}, {0, 0, 101, 101}, 12 * 12, {0, 0}},     // the whole form
+  };
+  for (const Case &c : cases) {
+    FormGuard g;
+    g.f->Width = 99;
+    g.f->Height = 99;
+    g.f->QorForm_Set_Frame(Rect{0, 0, 500, 500}, Pt{0, 0}, true);
+    g.f->BkPict->mBounds = c.pict;
+    Pt pts[1] = {{-1, -1}};
+    EXPECT_EQ(g.f->QorForm_Tile_Origins(pts, 1, &c.within), c.count) << c.within.left;
+    if (c.count) {
+      EXPECT_EQ(pts[0].x, c.first.x) << c.within.left;
+      EXPECT_EQ(pts[0].y, c.first.y) << c.within.left;
+    }
+  }
+}
+
 TEST(FormGeometry, TiledPicturesOnHugeFormsAreCountedWithoutWalkingEveryOrigin) {
   struct Case {
     Rect frame, pict;

@@ -189,6 +189,12 @@ bool cQorForm::QorForm_Get_Fld_Name(uint16_t aFileID, uint16_t aFldID, cStr *aOu
   return fld != nullptr;
 }
 
+void cQorForm::QorForm_Get_Fld_Desc(uint16_t aFileID, uint16_t aFldID, cStr *aOut) {
+  cDB *db = QorForm_Get_DB();
+  cFld *fld = db && aFileID && aFldID ? db->DB_Get_Fld(aFileID, aFldID) : nullptr;
+  if (fld) fld->Fld_Get_TypeDesc(aOut, true, false);
+}
+
 void cQorForm::QorForm_Get_Fld_Label(uint16_t aFileID, uint16_t aFldID, cStr *aOut) {
   cStr name;
   aOut->Str_Clear();

@@ -113,6 +113,93 @@ TEST(FormRecord, NoRecordLeavesTheBuffersAndARefusedValueChangesNothing) {
   EXPECT_FALSE(l->LRBf_Is_Changed());
 }
 
+
+// A data object whose field the document no longer holds (deleted while the
+// form kept the object, or named by a document from elsewhere) takes what is
+// typed without storing it: the record is not marked changed, so leaving it
+// stores nothing and a blank new record typed into only there is never made.
+TEST(FormRecord, EntriesIntoAFieldTheDocumentNoLongerHoldsChangeNoRecord) {
+  struct Case {
+    const char *mWhat;
+    uint16_t mFileID, mFldID;
+  } cases[] = {{"deleted field", 0x8001, 0x8001},
+               {"missing field of the base file", kProjects, 77},
+               {"missing field of the child file", kTasks, 77},
+               {"unknown file", 9, 1}};
+  for (const Case &c : cases) {
+    for (bool newRec : {false, true}) {
+      BoundForm b;
+      DBTextCtrl *dead = b.Add<DBTextCtrl>(Ctrl_DBText);
+      dead->FileID = c.mFileID;
+      dead->FldID = c.mFldID;
+      b.f->QorForm_Set_CurRec(newRec ? 0 : 1, false);
+      const int32_t projects = b.db->DB_Get_NumRecs(kProjects);
+      cStr typed("Lost");
+      EXPECT_TRUE(dead->Ctrl_Set_Value_Text(&typed)) << c.mWhat;
+      EXPECT_FALSE(b.f->mLRBf->LRBf_Is_Changed()) << c.mWhat << " new " << newRec;
+      b.f->QorForm_Commit_Rec();
+      EXPECT_EQ(b.f->mCommits, 0) << c.mWhat << " new " << newRec;
+      EXPECT_EQ(b.db->DB_Get_NumRecs(kProjects), projects) << c.mWhat << " new " << newRec;
+      EXPECT_EQ(b.Text(dead), "") << c.mWhat;
+    }
+  }
+}
+
+// The form's new record is a copy of the record shown: storing it makes a
+// new record with the same values and new child records for its rows, and
+// the record copied keeps its own children.
+TEST(FormRecord, ACopiedRecordStoresNewRecordsForItsRows) {
+  BoundForm b;
+  b.f->QorForm_Set_CurRec(1, false);
+  ASSERT_EQ(b.table->TableCtrl_Get_NumRows(true), 2);
+  const int32_t projects = b.db->DB_Get_NumRecs(kProjects), tasks = b.db->DB_Get_NumRecs(kTasks);
+  b.f->QorForm_New_Rec(true);
+  EXPECT_EQ(b.Text(b.name), "Bridge");
+  cStr name("Bridge 2");
+  ASSERT_TRUE(b.name->Ctrl_Set_Value_Text(&name));
+  b.f->QorForm_Commit_Rec();
+  const uint16_t rec = b.f->mLRBf->mBaseRecID;
+  ASSERT_NE(rec, 0);
+  ASSERT_NE(rec, 1);
+  EXPECT_EQ(b.db->DB_Get_NumRecs(kProjects), projects + 1);
+  EXPECT_EQ(Get_Text(b.db, kProjects, kProjects, kName, rec), "Bridge 2");
+  EXPECT_EQ(Get_Text(b.db, kProjects, kProjects, kName, 1), "Bridge");
+  auto *work = static_cast<cOneToManyFld *>(b.db->DB_Get_Fld(kProjects, kWork));
+  EXPECT_EQ(b.db->DB_Get_NumRecs(kTasks), tasks + 2);
+  const uint16_t first = work->OneToManyFld_Get_RecID(rec, 1), second = work->OneToManyFld_Get_RecID(rec, 2);
+  EXPECT_GT(first, 3);
+  EXPECT_GT(second, 3);
+  EXPECT_EQ(Get_Text(b.db, kTasks, kTasks, kTitle, first), "Piers");
+  EXPECT_EQ(Get_Text(b.db, kTasks, kTasks, kTitle, second), "Deck");
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 1), 1) << "the record copied keeps its children";
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 2), 2);
+}
+
+// Pointing at a data object tells what its field is: the field's own
+// description; an object whose field is gone answers with no text.
+TEST(FormRecord, DataObjectTipsDescribeTheirField) {
+  BoundForm b;
+  b.f->QorForm_Set_CurRec(1, false);
+  b.f->QorForm_Set_Frame(Rect{0, 0, 800, 800}, Pt{0, 0}, true);
+  DBTextCtrl *dead = b.Add<DBTextCtrl>(Ctrl_DBText);
+  dead->FileID = dead->FldID = 0x8001;
+  struct Case {
+    DBTextCtrl *mCtrl;
+    uint16_t mFileID, mFldID;
+  } cases[] = {{b.name, kProjects, kName}, {b.child, kTasks, kTitle}, {dead, 0, 0}};
+  for (const Case &c : cases) {
+    cStr want;
+    if (c.mFldID) {
+      b.db->DB_Get_Fld(c.mFileID, c.mFldID)->Fld_Get_TypeDesc(&want, true, false);
+      ASSERT_GT(want.mLen, 0);
+    }
+    cStr tip;
+    const Pt at{int16_t(c.mCtrl->Frame.left + 2), int16_t(c.mCtrl->Frame.top + 2)};
+    EXPECT_TRUE(b.f->QorForm_Get_Ctrl_Help(at, b.f->QorForm_Get_Ctrl_Pos(c.mCtrl->CtrlID), &tip)) << c.mFldID;
+    EXPECT_EQ(Text_Of(tip), Text_Of(want)) << c.mFldID;
+  }
+}
+
 }  // namespace
 
 }  // namespace qorformrec_test

@@ -188,6 +188,33 @@ TEST(FormMgrStream, ManagerWithAFormKeepsItsFreeIDAndFlags) {
   }
 }
 
+// A duplicate of a form with every kind, a CtrlID hole and a table keeps
+// all of it: written out, it differs from its source only by its name, and
+// its objects belong to the copy.
+TEST(FormMgrStream, DuplicateOfAFullFormWritesTheSameBytesButItsName) {
+  DocState doc(0);
+  ErrCd err = 0;
+  cFormMgr *m = static_cast<cFormMgr *>(Read_Into(Mgr_Fixture(false), New_Test_Mgr(), &err));
+  ASSERT_NE(m, nullptr) << err;
+  cQorForm *src = m->FormMgr_Get_Form_At_Pos(1);
+  ASSERT_EQ(m->FormMgr_Duplicate_At_Pos(1), 2);
+  cQorForm *copy = m->FormMgr_Get_Form_At_Pos(2);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy, src);
+  cStr name;
+  src->QorForm_Get_Name(&name);
+  copy->QorForm_Set_Name(&name);
+  Bytes a = Written(src), b = Written(copy);
+  EXPECT_TRUE(a == b) << First_Diff(a, b);
+  for (int32_t p = 1; p <= copy->QorForm_Get_NumCtrls(); ++p) {
+    cFormCtrl *c = copy->QorForm_Get_Ctrl_At_Pos(p);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->mForm, copy);
+    EXPECT_NE(c, src->QorForm_Get_Ctrl_At_Pos(p));
+  }
+  Disp_Obj(m);
+}
+
 TEST(FormMgrStream, BadCodesPositionsAndTruncationAreRefused) {
   Bytes good = Mgr_Fixture(false);
   struct Case {

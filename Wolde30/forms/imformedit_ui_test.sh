@@ -475,15 +475,16 @@ handles)
   undo "^form editor table edge at $dx $ey\$"
   undo "^form editor table edge at $ex $ey\$"
   # The line (40 230 to 240 270) chosen at its middle, its start dragged
-  # 30 right and 20 down.
+  # 32 right, onto a line of the grid (which the dragged end snaps to), and
+  # 20 down.
   n=$(wc -l <"$log")
   click_at $((fx + 140)) $((fy + 250))
   wait_new "$log" '^form editor selected at 40 230 ' "$n" 20
   line=$(grep -a '^form editor selected at ' "$log" | tail -n 1)
   idle
   n=$(wc -l <"$log")
-  drag $((fx + 40)) $((fy + 230)) $((fx + 70)) $((fy + 250))
-  wait_new "$log" '^form editor selected at 70 250 ' "$n" 20
+  drag $((fx + 40)) $((fy + 230)) $((fx + 72)) $((fy + 250))
+  wait_new "$log" '^form editor selected at 72 250 ' "$n" 20
   moved=$(grep -a '^form editor selected at ' "$log" | tail -n 1)
   undo "^$line\$"
   undo "^$moved\$"

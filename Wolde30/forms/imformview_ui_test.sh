@@ -78,6 +78,10 @@
 #             the form over a new record, which takes 77; Escape enters
 #             it; saved, a fresh process reads record 1 unchanged and 77 in
 #             a thirteenth record
+#   newblank  "Plan" shown on record 1 (n=1); Record > New (Ctrl+R) shows a
+#             blank record, not a copy of record 1; Escape with nothing
+#             typed stores nothing: saved, a fresh process reads the twelve
+#             records, one with n=1
 #   rptdelete "abc" left in "Plan"'s field; Report > Delete ... is refused with
 #             the alert and deletes no report; the entry mended to 5 and
 #             Escape shows the report; saved, a fresh process reads 5
@@ -859,6 +863,27 @@ navnew | dfltnew)
   grep -q '^rec 1 n=1$' <<<"$d" || fail "New wrote into record 1 ($made): $d"
   grep -q '^rec [0-9]* n=77$' <<<"$d" || fail "the new record is not in the file: $d"
   [ "$(grep -c '^rec ' <<<"$d")" = 13 ] || fail "not 13 records: $d"
+  ;;
+newblank)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  grep -aq '^form view made 1 1$' "$log" || fail "not form 1 over record 1"
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+r
+  wait_new "$log" '^form new record$' "$n" 20
+  ui_shot "$win" "$out/forms_new_blank_record.png"
+  n=$(wc -l <"$log")
+  xdotool key Escape
+  wait_new "$log" '^form view closed$' "$n" 20
+  save_quit_dump
+  grep -q '^rec 1 n=1$' <<<"$d" || fail "record 1 changed: $d"
+  [ "$(grep -c ' n=1$' <<<"$d")" = 1 ] || fail "New stored a copy of record 1: $d"
+  [ "$(grep -c '^rec ' <<<"$d")" = 12 ] || fail "not 12 records: $d"
   ;;
 rptdelete)
   reset_state

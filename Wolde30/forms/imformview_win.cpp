@@ -346,7 +346,9 @@ bool cIMFormView::IMFormView_New_Rec() {
   if (!Form || !Util_Can_Leave()) return false;
   Util_Leave();
   if (!FormView_Commit_Rec()) return false;
-  Form->QorForm_New_Rec(false);
+  // A blank record with the fields' default values; the form's own new
+  // record is a copy of the one shown, which is Duplicate's, not New's.
+  Form->QorForm_Set_CurRec(0, false);
   Form->mCurRecID = 0;
   if (auto *f = dynamic_cast<cIMForm *>(Form)) f->mShownRecID = 0;
   if (mShown && mWnd) {
