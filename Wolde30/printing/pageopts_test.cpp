@@ -158,3 +158,22 @@ TEST(PageOpts, StoreTakesOnlyTheShownFormat) {
   EXPECT_EQ(rpt.PrtFmts[1].Margins.left, 9);
   EXPECT_EQ(rpt.PrtFmts[0].Margins.left, 50);
 }
+
+// The dialog is modeless: while it is open the preview's drags write the
+// shown format's margins into the report. Applying an unrelated change
+// (Fill Page) must not put the margins the dialog read on opening back.
+TEST(PageOpts, StoreKeepsMarginsChangedWhileOpen) {
+  cSRpt rpt;
+  for (int16_t i = 0; i < 3; ++i) rpt.PrtFmts[i] = cSRpt::SRpt_Get_Dflt_PrtFmt(i);
+  rpt.CurPrtFmt = 0;
+  PageOptsEdit e{};
+  PageOpts_Load(&e, &rpt, 50, 50);
+  rpt.PrtFmts[0].Margins = Rect{75, 200, 75, 125};   // the body dragged on the page
+  PageOpts_Set_Check(&e, 1, true);                     // Fill Page, then OK
+  PageOpts_Store(e, &rpt);
+  EXPECT_EQ(rpt.PrtFmts[0].FillPage, 1);
+  EXPECT_EQ(rpt.PrtFmts[0].Margins.left, 75);
+  EXPECT_EQ(rpt.PrtFmts[0].Margins.top, 200);
+  EXPECT_EQ(rpt.PrtFmts[0].Margins.right, 75);
+  EXPECT_EQ(rpt.PrtFmts[0].Margins.bottom, 125);
+}
