@@ -662,23 +662,35 @@ page_options_drag)
   menu_cmd "$win" "$log" f 510
   ui_wait_log "$log" '^page options shown ' 30 || fail "Page Options did not open"
   box=$(ui_window 'Page Options' 20) || fail "no Page Options window"
-  # The dialog goes to the screen's lower right, off the page's left edge.
+  # The dialog is dragged by its title to the screen's lower right, off
+  # the page's left edge (the program moves it, so it takes its clicks
+  # there).
   eval "$(xdotool getwindowgeometry --shell "$box")"
   x0=$X y0=$Y
-  xdotool windowmove --sync "$box" 810 590
-  eval "$(xdotool getwindowgeometry --shell "$box")"
   read -r px py _ <<<"$(grep -a '^page options shown ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  ui_drag $((px + 150)) $(((y0 + py) / 2)) $((px + 800)) $(((y0 + py) / 2 + 530))
+  varnel_wait_for 20 bash -c "xdotool getwindowgeometry '$box' | grep -q 'Position: [89][0-9][0-9],'" ||
+    fail "Page Options was not moved by its title"
+  eval "$(xdotool getwindowgeometry --shell "$box")"
   px=$((px + X - x0)) py=$((py + Y - y0))
-  # The top margin's handle at the paper's left edge dragged 60 pixels down.
+  # Back in the frame as a user comes back: its first press only
+  # activates it (here on the desk beside the paper). Then the top
+  # margin's handle at the paper's left edge dragged 60 pixels down.
   ui_focus "$win"
+  n=$(count "$log" '^press taken by activation$')
+  xdotool mousemove --sync $((ox + pl / 2)) $((oy + bb / 2)) click 1
+  more_than "$log" '^press taken by activation$' "$n" 20 || fail "the frame took no first press"
   n=$(count "$log" '^pge margins ')
   ui_drag $((ox + pl + 4)) $((oy + bt)) $((ox + pl + 4)) $((oy + bt + 60))
   more_than "$log" '^pge margins ' "$n" 20 || fail "the margin was not dragged"
   read -r m1l m1t m1r m1b <<<"$(grep -a '^pge margins ' "$log" | tail -n 1 | cut -d' ' -f3-)"
   [ "$m1t" -gt "$m0t" ] || fail "the top margin went from $m0t to $m1t"
-  # OK in the dialog, nothing changed there: the dragged margin stays.
-  ui_focus "$box"
-  xdotool mousemove $((px + 412)) $((py + 400)) click 1
+  # OK in the dialog, nothing changed there: the dragged margin stays. Its
+  # first press, on an empty place of the panel, brings it forward.
+  n=$(count "$log" '^press taken to bring a window forward$')
+  xdotool mousemove --sync $((px + 100)) $((py + 340)) click 1
+  more_than "$log" '^press taken to bring a window forward$' "$n" 20 || fail "Page Options did not come forward"
+  xdotool mousemove --sync $((px + 412)) $((py + 400)) click 1
   ui_wait_log "$log" '^page options applied ' 20 || fail "Page Options not applied"
   applied=$(grep -a '^page options applied ' "$log" | tail -n 1)
   echo "$applied" | has "^page options applied 0 $m1l $m1t $m1r $m1b " ||
