@@ -144,6 +144,11 @@ bool cPageOptsCPan::PageOpts_Apply() {
     AppLog_Line("page options: the field in edit refuses");
     return false;
   }
+  // What was moved on the page since the dialog read the report stays,
+  // unless it was changed here too; the checks see what will be stored.
+  auto *hf = dynamic_cast<cHdrFtr *>(mRpt->HdrFtr);
+  PageOpts_Reload(&mEdit, mRpt, hf ? hf->mHeaderDist : mEdit.mHdrRead, hf ? hf->mFooterDist : mEdit.mFtrRead);
+  PageOpts_Show_Values();
   Rect paper{}, usable{}, page{};
   if (!mRpt->SRpt_Get_Page_Rects(&paper, &usable, &page)) {
     AppLog_Line("page options: no paper");
@@ -157,10 +162,9 @@ bool cPageOptsCPan::PageOpts_Apply() {
     return false;
   }
   PageOpts_Store(mEdit, mRpt);
-  if (auto *hf = dynamic_cast<cHdrFtr *>(mRpt->HdrFtr)) {
-    hf->mHeaderDist = mEdit.mHdrDist;
-    hf->mFooterDist = mEdit.mFtrDist;
-  }
+  if (hf) PageOpts_Store_Dists(mEdit, &hf->mHeaderDist, &hf->mFooterDist);
+  // What is stored now counts as read: a later drag on the page is kept.
+  PageOpts_Reload(&mEdit, mRpt, hf ? hf->mHeaderDist : mEdit.mHdrDist, hf ? hf->mFooterDist : mEdit.mFtrDist);
   if (mEdit.mShown == 2) mRpt->SRpt_Update_SREs(1, 1);
   PgE_Refresh(mView, true);
   if (DBFPkg *pkg = DB_Get_Pkg(mView->DB)) pkg->FilePkg_Set_Changed(true);
