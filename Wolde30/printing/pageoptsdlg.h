@@ -32,6 +32,7 @@ class cPageOptsCPan : public cCPan {
   bool PageOpts_Apply();
 
  private:
+  void PageOpts_Show_Items();
   void PageOpts_Show_Values();
 };
 

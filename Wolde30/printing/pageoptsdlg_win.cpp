@@ -77,7 +77,13 @@ void cPageOptsCPan::PageOpts_Setup(cSRE *aView) {
 
 void cPageOptsCPan::PageOpts_Show_Format(int16_t aFmt) {
   mEdit.mShown = aFmt;
-  const PageOptsItems it = PageOpts_Items_For(aFmt, mEdit.mFmts[aFmt].ShowBorder != 0);
+  PageOpts_Show_Items();
+  PageOpts_Show_Values();
+}
+
+void cPageOptsCPan::PageOpts_Show_Items() {
+  const int16_t fmt = mEdit.mShown;
+  const PageOptsItems it = PageOpts_Items_For(fmt, mEdit.mFmts[fmt].ShowBorder != 0);
   for (int16_t i = 1; i <= 10; ++i) CPan_Show_Items(CtlType_Check, i, i, 0, it.mCheck[i]);
   for (int16_t i = 1; i <= 14; ++i) {
     CPan_Show_Items(CtlType_EText, i, i, 0, it.mEdit[i]);
@@ -87,7 +93,6 @@ void cPageOptsCPan::PageOpts_Show_Format(int16_t aFmt) {
     CPan_Show_Items(CtlType_SText, i, i, 0, it.mStatic[i]);
     CPan_Enable_Items(CtlType_SText, i, i, 0, it.mStaticOn[i]);
   }
-  PageOpts_Show_Values();
 }
 
 void cPageOptsCPan::PageOpts_Show_Values() {
@@ -131,7 +136,9 @@ void cPageOptsCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType == CtlType_Check) {
     const bool on = CPan_Is_Checked(CtlType_Check, aItemNum);
     PageOpts_Set_Check(&mEdit, aItemNum, on);
-    if (aItemNum == 9) PageOpts_Show_Format(mEdit.mShown);
+    // Show Border only enables the border's items: the values stay as
+    // they are, the text being typed in a field too.
+    if (aItemNum == 9) PageOpts_Show_Items();
   } else if (aItemType == CtlType_RButt && aItemNum >= 4) {
     PageOpts_Set_Align(&mEdit, aItemNum);
   } else if (aItemType == CtlType_RButt && CurUtil_Can_Leave()) {
