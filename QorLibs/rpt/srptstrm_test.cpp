@@ -641,20 +641,6 @@ cSRpt *Read_Printed(const Bytes &aBytes) {
   return rpt;
 }
 
-// The printer record of an older PC document (always little-endian): paper
-// and usable rectangles, the kind, a 46-byte DEVMODE in landscape and no
-// DEVNAMES.
-Bytes Old_PC_Print_Rec() {
-  Bytes b;
-  auto i16 = [&](int32_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); };
-  for (int v : {-18, -18, 594, 774, 0, 0, 576, 756}) i16(v);
-  i16(1);
-  i16(46);
-  i16(0);
-  for (int i = 0; i < 46; ++i) b.push_back(uint8_t(i == 44 ? 2 : 0));
-  return b;
-}
-
 // The page setup of an older document, a flat image or a field-wise report
 // before version 2, is kept when it was written on a PC in a format that
 // kept a usable record, and survives the next save.
@@ -673,7 +659,7 @@ TEST(SRptConv, AnOldPrintRecordGivesThePageSetup) {
       {"field-wise, PC: the record's setup", false, 6, DocHdr_VerNum, true, true},
       {"field-wise, other platform: the defaults", true, 6, DocHdr_VerNum, true, false},
   };
-  const Bytes rec = Old_PC_Print_Rec();
+  const Bytes rec = Old_Print_Rec();
   for (const Case &c : cases) {
     RptDoc doc(c.big, c.lib, c.verNum, int16_t(c.lib <= 2 ? 1 : 10));
     FlatOpts o;
@@ -686,11 +672,11 @@ TEST(SRptConv, AnOldPrintRecordGivesThePageSetup) {
     EXPECT_EQ(po != nullptr, c.made) << c.name;
     if (po) {
       EXPECT_EQ(po->PaperRect.bottom == 774, c.taken) << c.name;
-      EXPECT_EQ(po->mDevModeSize == 46, c.taken) << c.name;
+      EXPECT_EQ(po->mDevModeSize == 60, c.taken) << c.name;
     }
     if (po && c.taken) {
-      EXPECT_EQ(po->PaperRect.right, 594) << c.name;
-      EXPECT_EQ(po->UseableRect.right, 576) << c.name;
+      EXPECT_EQ(po->PaperRect.right, 1103) << c.name;
+      EXPECT_EQ(po->UseableRect.right, 1063) << c.name;
       EXPECT_EQ(po->mOrientation, 2) << c.name;
       Bytes now = Stream_Of(rpt);
       RptDoc own(false);

@@ -40,6 +40,11 @@
 //   fitweeks  the reports document whose "Schedule" shows 40 weeks from
 //             Monday 5 January 2026 and prints Fit to Pages two pages
 //             across with the default margins
+//   wallchart the reports document whose "Schedule" prints as a Wall
+//             Chart (its current print format is format 1)
+//   timed     the reports document whose "Schedule" also shows a chain of
+//             three calculations, with its Generator on, a search and a
+//             sort of two keys (what the program's timings work on)
 //   spelling  the typing document with two records, Name "Helo there" and
 //             "Good wrk", the report's Generator off and a footer text
 //             "Page tottal"
@@ -511,6 +516,9 @@ int main(int argc, char **argv) {
   } else if (kind == "fitweeks") {
     db = DocFix_Reports_DB(records);
     DocFix_Fit_Weeks(db);
+  } else if (kind == "wallchart") {
+    db = DocFix_Reports_DB(records);
+    if (auto *r = dynamic_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(1)))) r->CurPrtFmt = 1;
   } else if (kind == "links" || kind == "linkbeside") {
     db = DocFix_Reports_DB(records);
     DocFix_Add_Link_Col(db, kind == "linkbeside");
@@ -563,7 +571,7 @@ int main(int argc, char **argv) {
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
              kind != "linkbeside" &&
              kind != "lists" && kind != "notes" && kind != "notepresets" && kind != "fixednotes" && kind != "presets" && kind != "droppresets" && kind != "sums" && kind != "serial" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
-             kind != "fixed" && kind != "guarded" && kind != "guardedspelling" && kind != "fitweeks" && kind != "namepresets" &&
+             kind != "fixed" && kind != "guarded" && kind != "guardedspelling" && kind != "fitweeks" && kind != "wallchart" && kind != "namepresets" &&
              kind != "fixedpresets" && kind != "formula" && kind != "claims" && kind != "timed" &&
              kind != "titlefonts") {
     return 2;

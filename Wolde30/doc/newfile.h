@@ -53,6 +53,8 @@ class cNewFileTabl : public cTablPnl {
   void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
   void Tabl_Will_Click_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  // A line chosen by the keys switches to template mode as a click does.
+  bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
 
   // The selected template line, 0 when none.
   int16_t NewFileTabl_Sel_Line() const;

@@ -182,6 +182,15 @@ void cNewFileTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
     NewFile_Set_Mode(mPanel, false, true);
 }
 
+bool cNewFileTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  const int16_t was = NewFileTabl_Sel_Line();
+  if (!cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine)) return false;
+  if (NewFileTabl_Sel_Line() != was && mPanel && mPanel->mChoice &&
+      mPanel->mChoice->CPan_Is_PunchB_Pressed(NewFileButt_Default))
+    NewFile_Set_Mode(mPanel, false, true);
+  return true;
+}
+
 void cNewFileTabl::Util_Draw_Content() {
   cTablPnl::Util_Draw_Content();
   if (!mList || mList->TmplList_Count() == 0) return Draw_Empty_Note();

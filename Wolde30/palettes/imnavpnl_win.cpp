@@ -41,12 +41,14 @@ bool Move(int32_t aOffset) {
 }
 
 // Enter (keep) or Cancel (drop) the shown form, then the selected line in
-// view.
+// view. Cancel drops the form's own entry unchecked: it need not be one
+// that could be stored.
 void Close_Form(bool aKeep) {
   cIMDocWnd *w = PalTab_Front_Wnd();
   cIMSRE *view = PalTab_Front_View();
   auto *form = w ? dynamic_cast<cIMFormView *>(w->mFormView) : nullptr;
-  if (!form || !view || !CurUtil_Can_Leave()) return;
+  if (!form || !view || (aKeep && !CurUtil_Can_Leave())) return;
+  if (!aKeep) form->Util_Leave();
   // The form's own Enter and Cancel: Cancel reads the record again.
   IMFormView_Close(form, aKeep);
   if (w->mFormView) return;

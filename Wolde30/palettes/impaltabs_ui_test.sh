@@ -366,7 +366,40 @@ navfield() {
   exit 0
 }
 
+# navcancelbad: with "Plan" shown beside the forms document's report and
+# "abc" left typed in its number field, the Navigation panel's Cancel
+# closes the form without a question about the entry, and a document saved
+# after it keeps the old value (read by a fresh process).
+navcancelbad() {
+  local fdoc="$work/forms.vrn" x y n d
+  fixture "$(dirname "$exe")/imformview_prog.exe" forms "$(winpath "$fdoc")" 12 || fail "no forms document"
+  log="$work/cancelbad.log"
+  start cancelbad "$(winpath "$fdoc")"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  n=$(wc -l <"$log")
+  menu_walk "$win" "$log" o 645
+  xdotool key Return
+  after "$log" "$n" '^form field at ' 20
+  read -r x y <<<"$(grep -a '^form field at ' "$log" | tail -n 1 | awk '{print $(NF-1), $NF}')"
+  xdotool mousemove --sync "$x" "$y" click 3
+  xdotool type --delay 40 "abc"
+  ui_wait_log "$log" '^navigation buttons at ' 20 || fail "no Navigation panel"
+  n=$(wc -l <"$log")
+  nav cancel
+  after "$log" "$n" '^navigation form cancelled$' 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  after "$log" "$n" '^saved: .*forms\.vrn$' 20
+  quit "$win" "$pid"
+  d=$(fixture_out "$(dirname "$exe")/imformview_prog.exe" dump "$(winpath "$fdoc")")
+  grep -q '^rec 1 n=1$' <<<"$d" || fail "Cancel kept the typed value: $d"
+  echo "OK"
+  exit 0
+}
+
 [ "$scenario" = views ] && views
+[ "$scenario" = navcancelbad ] && navcancelbad
 [ "$scenario" = navfield ] && navfield
 [ "$scenario" = navcell ] && navcell
 

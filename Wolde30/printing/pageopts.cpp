@@ -52,6 +52,44 @@ uint16_t Flag_Of(int16_t aBox) {
     default: return 0;
   }
 }
+
+// Puts a value the user changed (it differs from what was read) into aTo.
+template <class T>
+void Pageopts_Put(T *aTo, T aEdit, T aRead) {
+  if (aEdit != aRead) *aTo = aEdit;
+}
+
+void Pageopts_Put_Rect(Rect *aTo, const Rect &aEdit, const Rect &aRead) {
+  Pageopts_Put(&aTo->left, aEdit.left, aRead.left);
+  Pageopts_Put(&aTo->top, aEdit.top, aRead.top);
+  Pageopts_Put(&aTo->right, aEdit.right, aRead.right);
+  Pageopts_Put(&aTo->bottom, aEdit.bottom, aRead.bottom);
+}
+
+// The flag word by the units the dialog edits: each box's bit and the
+// pages across as one number; the bits it never edits stay as in aTo.
+void Pageopts_Put_Flags(uint16_t *aTo, uint16_t aEdit, uint16_t aRead) {
+  static constexpr uint16_t kUnits[] = {1u << 0, 1u << 1, 1u << 2, kAcrossMask, 1u << 13};
+  for (uint16_t mask : kUnits)
+    if ((aEdit & mask) != (aRead & mask)) *aTo = static_cast<uint16_t>((*aTo & ~mask) | (aEdit & mask));
+}
+
+// Every value of a format that the user changed, into aTo.
+void Pageopts_Put_Changes(PrtFmt *aTo, const PrtFmt &aEdit, const PrtFmt &aRead) {
+  Pageopts_Put(&aTo->PageAlign, aEdit.PageAlign, aRead.PageAlign);
+  Pageopts_Put_Rect(&aTo->Margins, aEdit.Margins, aRead.Margins);
+  Pageopts_Put(&aTo->ShowBorder, aEdit.ShowBorder, aRead.ShowBorder);
+  Pageopts_Put(&aTo->BorderLineSize, aEdit.BorderLineSize, aRead.BorderLineSize);
+  Pageopts_Put_Rect(&aTo->BorderOffsets, aEdit.BorderOffsets, aRead.BorderOffsets);
+  Pageopts_Put(&aTo->BlankRecsMin, aEdit.BlankRecsMin, aRead.BlankRecsMin);
+  Pageopts_Put(&aTo->BlankRecsMax, aEdit.BlankRecsMax, aRead.BlankRecsMax);
+  Pageopts_Put(&aTo->FillPage, aEdit.FillPage, aRead.FillPage);
+  Pageopts_Put(&aTo->RepeatLLckCols, aEdit.RepeatLLckCols, aRead.RepeatLLckCols);
+  Pageopts_Put(&aTo->RepeatRLckCols, aEdit.RepeatRLckCols, aRead.RepeatRLckCols);
+  Pageopts_Put(&aTo->RepeatTopHdgs, aEdit.RepeatTopHdgs, aRead.RepeatTopHdgs);
+  Pageopts_Put(&aTo->RepeatBotHdgs, aEdit.RepeatBotHdgs, aRead.RepeatBotHdgs);
+  Pageopts_Put_Flags(&aTo->PrtFlags, aEdit.PrtFlags, aRead.PrtFlags);
+}
 }  // namespace
 
 PageOptsItems PageOpts_Items_For(int16_t aFmt, bool aShowBorder) {
@@ -155,14 +193,34 @@ int16_t PageOpts_Check(const PageOptsEdit &aEdit, const Rect &aPaper, const Rect
 }
 
 void PageOpts_Load(PageOptsEdit *aEdit, const cSRpt *aRpt, int16_t aHdr, int16_t aFtr) {
-  for (int16_t i = 0; i < PageOpts_NumFmts; ++i) aEdit->mFmts[i] = aRpt->PrtFmts[i];
+  for (int16_t i = 0; i < PageOpts_NumFmts; ++i) aEdit->mFmts[i] = aEdit->mRead[i] = aRpt->PrtFmts[i];
   const int16_t cur = aRpt->CurPrtFmt;
   aEdit->mShown = cur >= 0 && cur < PageOpts_NumFmts ? cur : 0;
-  aEdit->mHdrDist = aHdr;
-  aEdit->mFtrDist = aFtr;
+  aEdit->mHdrDist = aEdit->mHdrRead = aHdr;
+  aEdit->mFtrDist = aEdit->mFtrRead = aFtr;
+}
+
+void PageOpts_Reload(PageOptsEdit *aEdit, const cSRpt *aRpt, int16_t aHdr, int16_t aFtr) {
+  for (int16_t i = 0; i < PageOpts_NumFmts; ++i) {
+    PrtFmt now = aRpt->PrtFmts[i];
+    Pageopts_Put_Changes(&now, aEdit->mFmts[i], aEdit->mRead[i]);
+    aEdit->mFmts[i] = now;
+    aEdit->mRead[i] = aRpt->PrtFmts[i];
+  }
+  int16_t hdr = aHdr, ftr = aFtr;
+  PageOpts_Store_Dists(*aEdit, &hdr, &ftr);
+  aEdit->mHdrDist = hdr;
+  aEdit->mFtrDist = ftr;
+  aEdit->mHdrRead = aHdr;
+  aEdit->mFtrRead = aFtr;
 }
 
 void PageOpts_Store(const PageOptsEdit &aEdit, cSRpt *aRpt) {
   aRpt->CurPrtFmt = aEdit.mShown;
-  aRpt->PrtFmts[aEdit.mShown] = aEdit.mFmts[aEdit.mShown];
+  Pageopts_Put_Changes(&aRpt->PrtFmts[aEdit.mShown], aEdit.mFmts[aEdit.mShown], aEdit.mRead[aEdit.mShown]);
+}
+
+void PageOpts_Store_Dists(const PageOptsEdit &aEdit, int16_t *aHdr, int16_t *aFtr) {
+  Pageopts_Put(aHdr, aEdit.mHdrDist, aEdit.mHdrRead);
+  Pageopts_Put(aFtr, aEdit.mFtrDist, aEdit.mFtrRead);
 }

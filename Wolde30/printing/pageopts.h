@@ -3,11 +3,14 @@
 // makes before anything reaches the report.
 //
 // Contract: the dialog edits a copy of the report's three print formats
-// and its header and footer distances (PageOptsEdit); applying copies only
-// the shown format back and makes it the report's current one, and does
-// nothing at all when a check refuses. Distances are hundredths of an inch,
-// each stored in 16 bits, so typed values whose hundredths pass 32,767 are
-// refused, as is a number of pages across above 255 (it has 8 bits).
+// and its header and footer distances (PageOptsEdit), and remembers them as
+// it read them; applying stores into the report only the values the user
+// changed in the dialog, of the shown format only, and makes that format
+// the report's current one, and does nothing at all when a check refuses.
+// What the page editor changed meanwhile (the window is modeless) stays.
+// Distances are hundredths of an inch, each stored in 16 bits, so typed
+// values whose hundredths pass 32,767 are refused, as is a number of pages
+// across above 255 (it has 8 bits).
 #pragma once
 
 #include <cstdint>
@@ -48,6 +51,10 @@ struct PageOptsEdit {
   PrtFmt mFmts[PageOpts_NumFmts];
   int16_t mShown;           // the format shown, 0-2
   int16_t mHdrDist, mFtrDist;
+  // The values as last read from the report: what differs from them is
+  // what the user changed.
+  PrtFmt mRead[PageOpts_NumFmts];
+  int16_t mHdrRead, mFtrRead;
 };
 
 // Items by format; the border's fields and their label are enabled only
@@ -75,5 +82,13 @@ int16_t PageOpts_Check(const PageOptsEdit &aEdit, const Rect &aPaper, const Rect
                        int16_t aVRes);
 // Copies the edit's state from the report (and its header/footer distances).
 void PageOpts_Load(PageOptsEdit *aEdit, const cSRpt *aRpt, int16_t aHdr, int16_t aFtr);
-// Stores the shown format (only it) into the report and makes it current.
+// Reads the report again: every value the user left as read takes the
+// report's present one (moved on the page meanwhile), those the user
+// changed stay. Run before the checks, so that they see what is stored.
+void PageOpts_Reload(PageOptsEdit *aEdit, const cSRpt *aRpt, int16_t aHdr, int16_t aFtr);
+// Stores into the report the values of the shown format (only it) that
+// the user changed, and makes that format current. A reload after counts
+// them as read.
 void PageOpts_Store(const PageOptsEdit &aEdit, cSRpt *aRpt);
+// The same for the header and footer distances.
+void PageOpts_Store_Dists(const PageOptsEdit &aEdit, int16_t *aHdr, int16_t *aFtr);

@@ -158,3 +158,74 @@ TEST(PageOpts, StoreTakesOnlyTheShownFormat) {
   EXPECT_EQ(rpt.PrtFmts[1].Margins.left, 9);
   EXPECT_EQ(rpt.PrtFmts[0].Margins.left, 50);
 }
+
+// The dialog is modeless: while it is open the preview's drags write the
+// shown format's margins into the report. Applying an unrelated change
+// (Fill Page) must not put the margins the dialog read on opening back.
+TEST(PageOpts, StoreKeepsMarginsChangedWhileOpen) {
+  cSRpt rpt;
+  for (int16_t i = 0; i < 3; ++i) rpt.PrtFmts[i] = cSRpt::SRpt_Get_Dflt_PrtFmt(i);
+  rpt.CurPrtFmt = 0;
+  PageOptsEdit e{};
+  PageOpts_Load(&e, &rpt, 50, 50);
+  rpt.PrtFmts[0].Margins = Rect{75, 200, 75, 125};   // the body dragged on the page
+  PageOpts_Set_Check(&e, 1, true);                     // Fill Page, then OK
+  PageOpts_Store(e, &rpt);
+  EXPECT_EQ(rpt.PrtFmts[0].FillPage, 1);
+  EXPECT_EQ(rpt.PrtFmts[0].Margins.left, 75);
+  EXPECT_EQ(rpt.PrtFmts[0].Margins.top, 200);
+  EXPECT_EQ(rpt.PrtFmts[0].Margins.right, 75);
+  EXPECT_EQ(rpt.PrtFmts[0].Margins.bottom, 125);
+}
+
+// Applying twice over drags on the page: each time only what was changed in
+// the dialog is stored, the checks see the margins as they will be, and
+// what was stored counts as read, so a later drag is kept too.
+TEST(PageOpts, ApplyStoresOnlyWhatTheDialogChanged) {
+  NumFmt_Set_Dflt_Syms();
+  cSRpt rpt;
+  for (int16_t i = 0; i < 3; ++i) rpt.PrtFmts[i] = cSRpt::SRpt_Get_Dflt_PrtFmt(i);
+  rpt.CurPrtFmt = 2;
+  int16_t hdr = 50, ftr = 50;
+  PageOptsEdit e{};
+  PageOpts_Load(&e, &rpt, hdr, ftr);
+  // On the page: the top margin and the header line dragged, bit 11 set.
+  rpt.PrtFmts[2].Margins.top = 180;
+  rpt.PrtFmts[2].PrtFlags |= 1u << 11;
+  hdr = 90;
+  // In the dialog: Left, the footer, Print Back to Front, 3 pages across.
+  ASSERT_EQ(PageOpts_Store_Text(&e, 1, "1.00"), PageOptsErr_None);
+  ASSERT_EQ(PageOpts_Store_Text(&e, 6, "0.75"), PageOptsErr_None);
+  ASSERT_EQ(PageOpts_Store_Text(&e, 9, "3"), PageOptsErr_None);
+  PageOpts_Set_Check(&e, 2, true);
+  PageOpts_Reload(&e, &rpt, hdr, ftr);
+  EXPECT_EQ(PageOpts_Field_Value(e, 3), 180) << "the field shows the dragged top";
+  EXPECT_EQ(PageOpts_Field_Value(e, 5), 90);
+  const Rect paper{-24, -24, 792, 1032}, usable{0, 0, 768, 1008};
+  // The dragged top with a typed bottom that leaves no body is refused.
+  PageOptsEdit tall = e;
+  ASSERT_EQ(PageOpts_Store_Text(&tall, 4, "8.50"), PageOptsErr_None);
+  EXPECT_EQ(PageOpts_Check(tall, paper, usable, 96, 96), PageOptsErr_Margins);
+  ASSERT_EQ(PageOpts_Check(e, paper, usable, 96, 96), PageOptsErr_None);
+  PageOpts_Store(e, &rpt);
+  PageOpts_Store_Dists(e, &hdr, &ftr);
+  const PrtFmt &f = rpt.PrtFmts[2];
+  EXPECT_EQ(f.Margins.left, 100);
+  EXPECT_EQ(f.Margins.top, 180);
+  EXPECT_EQ(f.Margins.right, 50);
+  EXPECT_EQ(f.PrtFlags & (1u << 11), 1u << 11) << "bit 11 set on the page stays";
+  EXPECT_EQ(f.PrtFlags & (1u << 2), 1u << 2);
+  EXPECT_EQ((f.PrtFlags >> 3) & 0xFF, 3);
+  EXPECT_EQ(hdr, 90);
+  EXPECT_EQ(ftr, 75);
+  // Stored, then the top dragged again and Apply with nothing changed.
+  PageOpts_Reload(&e, &rpt, hdr, ftr);
+  rpt.PrtFmts[2].Margins.top = 240;
+  ftr = 60;
+  PageOpts_Reload(&e, &rpt, hdr, ftr);
+  PageOpts_Store(e, &rpt);
+  PageOpts_Store_Dists(e, &hdr, &ftr);
+  EXPECT_EQ(rpt.PrtFmts[2].Margins.top, 240);
+  EXPECT_EQ(rpt.PrtFmts[2].Margins.left, 100);
+  EXPECT_EQ(ftr, 60);
+}

@@ -3,11 +3,12 @@
 // report's current print format through the model of pageopts.h.
 //
 // Contract: the dialog holds its report view and report without owning
-// them and edits copies; OK and Apply store the shown format only, after
-// the checks, into the report, rebuild its page editor and mark the
-// document changed. A refused check leaves the dialog open as entered. The
-// dialog watches its report: deleted, no longer shown, or its document
-// closed, the dialog closes as Cancel does.
+// them and edits copies; OK and Apply store what the user changed in the
+// shown format only, after the checks, into the report, rebuild its page
+// editor and mark the document changed. Margins and distances moved on the
+// page meanwhile are kept, and shown. A refused check leaves the dialog
+// open as entered. The dialog watches its report: deleted, no longer
+// shown, or its document closed, the dialog closes as Cancel does.
 #pragma once
 
 #include "cpan.h"
@@ -31,6 +32,7 @@ class cPageOptsCPan : public cCPan {
   bool PageOpts_Apply();
 
  private:
+  void PageOpts_Show_Items();
   void PageOpts_Show_Values();
 };
 

@@ -77,7 +77,13 @@ void cPageOptsCPan::PageOpts_Setup(cSRE *aView) {
 
 void cPageOptsCPan::PageOpts_Show_Format(int16_t aFmt) {
   mEdit.mShown = aFmt;
-  const PageOptsItems it = PageOpts_Items_For(aFmt, mEdit.mFmts[aFmt].ShowBorder != 0);
+  PageOpts_Show_Items();
+  PageOpts_Show_Values();
+}
+
+void cPageOptsCPan::PageOpts_Show_Items() {
+  const int16_t fmt = mEdit.mShown;
+  const PageOptsItems it = PageOpts_Items_For(fmt, mEdit.mFmts[fmt].ShowBorder != 0);
   for (int16_t i = 1; i <= 10; ++i) CPan_Show_Items(CtlType_Check, i, i, 0, it.mCheck[i]);
   for (int16_t i = 1; i <= 14; ++i) {
     CPan_Show_Items(CtlType_EText, i, i, 0, it.mEdit[i]);
@@ -87,7 +93,6 @@ void cPageOptsCPan::PageOpts_Show_Format(int16_t aFmt) {
     CPan_Show_Items(CtlType_SText, i, i, 0, it.mStatic[i]);
     CPan_Enable_Items(CtlType_SText, i, i, 0, it.mStaticOn[i]);
   }
-  PageOpts_Show_Values();
 }
 
 void cPageOptsCPan::PageOpts_Show_Values() {
@@ -131,7 +136,9 @@ void cPageOptsCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType == CtlType_Check) {
     const bool on = CPan_Is_Checked(CtlType_Check, aItemNum);
     PageOpts_Set_Check(&mEdit, aItemNum, on);
-    if (aItemNum == 9) PageOpts_Show_Format(mEdit.mShown);
+    // Show Border only enables the border's items: the values stay as
+    // they are, the text being typed in a field too.
+    if (aItemNum == 9) PageOpts_Show_Items();
   } else if (aItemType == CtlType_RButt && aItemNum >= 4) {
     PageOpts_Set_Align(&mEdit, aItemNum);
   } else if (aItemType == CtlType_RButt && CurUtil_Can_Leave()) {
@@ -144,6 +151,11 @@ bool cPageOptsCPan::PageOpts_Apply() {
     AppLog_Line("page options: the field in edit refuses");
     return false;
   }
+  // What was moved on the page since the dialog read the report stays,
+  // unless it was changed here too; the checks see what will be stored.
+  auto *hf = dynamic_cast<cHdrFtr *>(mRpt->HdrFtr);
+  PageOpts_Reload(&mEdit, mRpt, hf ? hf->mHeaderDist : mEdit.mHdrRead, hf ? hf->mFooterDist : mEdit.mFtrRead);
+  PageOpts_Show_Values();
   Rect paper{}, usable{}, page{};
   if (!mRpt->SRpt_Get_Page_Rects(&paper, &usable, &page)) {
     AppLog_Line("page options: no paper");
@@ -157,10 +169,9 @@ bool cPageOptsCPan::PageOpts_Apply() {
     return false;
   }
   PageOpts_Store(mEdit, mRpt);
-  if (auto *hf = dynamic_cast<cHdrFtr *>(mRpt->HdrFtr)) {
-    hf->mHeaderDist = mEdit.mHdrDist;
-    hf->mFooterDist = mEdit.mFtrDist;
-  }
+  if (hf) PageOpts_Store_Dists(mEdit, &hf->mHeaderDist, &hf->mFooterDist);
+  // What is stored now counts as read: a later drag on the page is kept.
+  PageOpts_Reload(&mEdit, mRpt, hf ? hf->mHeaderDist : mEdit.mHdrDist, hf ? hf->mFooterDist : mEdit.mFtrDist);
   if (mEdit.mShown == 2) mRpt->SRpt_Update_SREs(1, 1);
   PgE_Refresh(mView, true);
   if (DBFPkg *pkg = DB_Get_Pkg(mView->DB)) pkg->FilePkg_Set_Changed(true);

@@ -43,6 +43,12 @@
 #             report, and while File > Close (Don't Save) closes its document: it
 #             closes each time; between, Page Options on the report shown
 #             then stores 1.25 there; Exit then ends cleanly
+#   page_options_border  a report printed as a Wall Chart: 1.25 typed in
+#             Left, then a click on Show Border before leaving the field,
+#             then OK: the typed margin is what is stored
+#   page_options_drag  Page Options opened over the print preview, the top
+#             margin then dragged on the page, then OK: the dragged margin
+#             stays
 #   options   Tools > Options (screenshots): a negative number of recent
 #             files is refused with a message and 6 taken, the date order dd/mm/yy chosen
 #             from its pop-up (the date style panel follows), the 24-hour
@@ -648,6 +654,79 @@ page_options)
   menu_cmd "$win" "$log" f 512
   ui_wait_log "$log" '^pge margins 125 ' 30 || fail "the preview does not use the new margin"
   quit "$win" "$pid"
+  ;;
+page_options_border)
+  reset_state
+  doc="$work/job.vrn"
+  write_doc wallchart "$doc" 20
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" f 510
+  ui_wait_log "$log" '^page options shown ' 30 || fail "Page Options did not open"
+  box=$(ui_window 'Page Options' 20) || fail "no Page Options window"
+  ui_focus "$box"
+  read -r px py _ <<<"$(grep -a '^page options shown ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  # The focus starts in Left with its text selected; the typing is not
+  # left before Show Border is clicked.
+  xdotool type --delay 40 "1.25"
+  xdotool mousemove $((px + 230)) $((py + 186)) click 1
+  xdotool mousemove $((px + 412)) $((py + 400)) click 1
+  ui_wait_log "$log" '^page options applied ' 20 || fail "Page Options not applied"
+  applied=$(grep -a '^page options applied ' "$log" | tail -n 1)
+  echo "$applied" | has '^page options applied 1 125 ' || fail "the typed margin was lost: $applied"
+  quit "$win" "$pid" n
+  ;;
+page_options_drag)
+  reset_state
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 100
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" f 512
+  ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview"
+  read -r ox oy pl pt pr pb bl bt br bb _ <<<"$(grep -a '^pge shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  read -r m0l m0t m0r m0b <<<"$(grep -a '^pge margins ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  menu_cmd "$win" "$log" f 510
+  ui_wait_log "$log" '^page options shown ' 30 || fail "Page Options did not open"
+  box=$(ui_window 'Page Options' 20) || fail "no Page Options window"
+  # The dialog is dragged by its title to the screen's lower right, off
+  # the page's left edge (the program moves it, so it takes its clicks
+  # there).
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  x0=$X y0=$Y
+  read -r px py _ <<<"$(grep -a '^page options shown ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  ui_drag $((px + 150)) $(((y0 + py) / 2)) $((px + 800)) $(((y0 + py) / 2 + 530))
+  varnel_wait_for 20 bash -c "xdotool getwindowgeometry '$box' | grep -q 'Position: [89][0-9][0-9],'" ||
+    fail "Page Options was not moved by its title"
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  px=$((px + X - x0)) py=$((py + Y - y0))
+  # Back in the frame as a user comes back: its first press only
+  # activates it (here on the desk beside the paper). Then the top
+  # margin's handle at the paper's left edge dragged 60 pixels down.
+  ui_focus "$win"
+  n=$(count "$log" '^press taken by activation$')
+  xdotool mousemove --sync $((ox + pl / 2)) $((oy + bb / 2)) click 1
+  more_than "$log" '^press taken by activation$' "$n" 20 || fail "the frame took no first press"
+  n=$(count "$log" '^pge margins ')
+  ui_drag $((ox + pl + 4)) $((oy + bt)) $((ox + pl + 4)) $((oy + bt + 60))
+  more_than "$log" '^pge margins ' "$n" 20 || fail "the margin was not dragged"
+  read -r m1l m1t m1r m1b <<<"$(grep -a '^pge margins ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  [ "$m1t" -gt "$m0t" ] || fail "the top margin went from $m0t to $m1t"
+  # OK in the dialog, nothing changed there: the dragged margin stays. Its
+  # first press, on an empty place of the panel, brings it forward.
+  n=$(count "$log" '^press taken to bring a window forward$')
+  xdotool mousemove --sync $((px + 100)) $((py + 340)) click 1
+  more_than "$log" '^press taken to bring a window forward$' "$n" 20 || fail "Page Options did not come forward"
+  xdotool mousemove --sync $((px + 412)) $((py + 400)) click 1
+  ui_wait_log "$log" '^page options applied ' 20 || fail "Page Options not applied"
+  applied=$(grep -a '^page options applied ' "$log" | tail -n 1)
+  echo "$applied" | has "^page options applied 0 $m1l $m1t $m1r $m1b " ||
+    fail "the dragged margins $m1l $m1t $m1r $m1b became: $applied"
+  quit "$win" "$pid" n
   ;;
 options)
   reset_state

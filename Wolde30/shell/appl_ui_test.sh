@@ -13,6 +13,9 @@
 #                Templates folder; a double click on its line opens it
 #                untitled and without its records; "New from Template" and a
 #                double click on it open the selected template again
+#   template_keys  two templates in the user's folder: Down in the list
+#                (it has the keys) to the second template chooses template
+#                mode as a click does, and Return opens that template
 #   drop         a document with a space in its name, dropped on the frame
 #                by the XDND protocol from a small script, is opened
 #   exit_ask     Exit with a document open asks to save it: Cancel keeps the
@@ -240,6 +243,29 @@ template)
   [ "$(grep -ac '^open template: ' "$work/one.log")" = 2 ] || fail "the second document is not the template"
   exit_cmd "$win" "$work/one.log"
   answer_save "$win" n
+  answer_save "$win" n
+  finish "$pid"
+  ;;
+template_keys)
+  reset_state
+  mkdir -p "$data_dir/Templates"
+  make_doc "$data_dir/Templates/A Job.vrn"
+  make_doc "$data_dir/Templates/B Job.vrn"
+  start one
+  win=$(frame "$work/one.log")
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+n
+  box=$(chooser "$work/one.log")
+  log_has "$work/one.log" '^new file chooser 2$'
+  ui_focus "$box"
+  # Line 1 is selected, "New File" pressed and the list has the keys:
+  # Down picks the second template, as a click on it would.
+  xdotool key --clearmodifiers Down
+  ui_wait_log "$work/one.log" '^template mode$' 20 || fail "choosing a template by the keys left the New File mode"
+  xdotool key --clearmodifiers Return
+  ui_wait_log "$work/one.log" '^new document: Untitled 1$' 20 || fail "Return made no document"
+  log_has "$work/one.log" '^open template: .*Templates\\B Job.vrn$'
+  exit_cmd "$win" "$work/one.log"
   answer_save "$win" n
   finish "$pid"
   ;;
