@@ -42,6 +42,19 @@ void Pump() {
   }
 }
 
+// Pumps until no message has come for a while: a scroll's exposures come
+// back from the display server on their own time, later still on a loaded
+// machine, and the window is not drawn until they are handled.
+void Settle() {
+  const DWORD end = GetTickCount() + 5000;
+  int quiet = 0;
+  while (quiet < 2 && GetTickCount() < end) {
+    Pump();
+    if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT) == WAIT_TIMEOUT) ++quiet;
+    else quiet = 0;
+  }
+}
+
 // A shown window holding a view of the sample report with 60 lines and 120 days.
 struct Shown {
   cDB *db = Cal_Sample_DB(57);
@@ -576,10 +589,10 @@ TEST_F(SRE, ScrollingUnderAHighlightRepairsItsEdges) {
   ASSERT_TRUE(v->SelFocus);
   for (int32_t d : {6, 30, -14, 200, -222}) {
     ASSERT_TRUE(v->SRE_Scroll_Bar(1, d)) << d;
-    Pump();
+    Settle();
     std::vector<uint32_t> scrolled = Window_Pixels(s.wnd);
     v->SRE_Inval_View();
-    Pump();
+    Settle();
     s.wnd->Wnd_Set_Port();
     s.wnd->Wnd_Draw_Update();
     std::vector<uint32_t> whole = Window_Pixels(s.wnd);
