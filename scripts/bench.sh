@@ -68,7 +68,7 @@ shown=()
   tr -d '\r' | tee "$out/keybench.txt" || echo "keybench_prog failed" >&2
 rm -rf "$keys"
 # The roads a user waits on in the program itself (Wolde30/shell/progbench_ui.sh):
-# the 60,000-record document, a preview of about a hundred pages, a
+# the 60,000-record document, a preview of a hundred pages (2,020 records), a
 # 60,000-line import; five runs each, on a display and Wine prefix of
 # their own.
 echo "== Varnel.exe's own timings (under Wine)"
@@ -76,7 +76,7 @@ ninja -C "$top/build/win" -j "${VARNEL_JOBS:-$(nproc)}" Varnel docfix_prog
 (
   . "$top/scripts/wine-env.sh"
   VARNEL_OWN_DISPLAY=1 varnel_wine_start
-  "${pin[@]}" bash "$top/Wolde30/shell/progbench_ui.sh" 60000 1700 5 "$top/build/win/bin/Varnel.exe" "$out/program" |
+  "${pin[@]}" bash "$top/Wolde30/shell/progbench_ui.sh" 60000 2020 5 "$top/build/win/bin/Varnel.exe" "$out/program" |
     grep -v '^PASS$'
 ) || echo "the program's timings failed" >&2
 echo
