@@ -237,6 +237,10 @@ HWND Wnd_Get_ModalHwnd();
 bool Wnd_Is_Blocked(cWnd *aWnd);
 void Wnd_Inval_All_ResID(int16_t aRefNum);
 void Wnd_Update_All();
+// With the program's log open: every window's pending drawing done, then
+// the time since aStart logged as "timed aWhat" (AppLog_Timed), so that a
+// driver reads how long a user waited for the result on the screen.
+void Wnd_Log_Drawn(const char *aWhat, uint64_t aStart);
 bool Wnd_Draw_First_Pending();
 bool Wnd_Is_Own_Hwnd(HWND aWnd);
 void Wnd_Enable_ThreadWnds(cWnd *aWnd, int16_t aVisMode, bool aEnable);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "appdata.h"
+#include "applog.h"
 #include "appwnd.h"
 #include "bug.h"
 #include "grport.h"
@@ -131,6 +132,11 @@ bool Has_Hwnd(cWnd *w, void *aData) { return w->mHWnd == static_cast<HWND>(aData
 
 void Wnd_Inval_All_ResID(int16_t aRefNum) { Wnd_Enum_ThreadWnds(aRefNum, WndVis_All, nullptr, Inval_One, nullptr); }
 void Wnd_Update_All() { Wnd_Enum_ThreadWnds(Wnd_AnyRef, WndVis_All, nullptr, Update_One, nullptr); }
+void Wnd_Log_Drawn(const char *aWhat, uint64_t aStart) {
+  if (!AppLog_Is_Open()) return;
+  Wnd_Update_All();
+  AppLog_Timed(aWhat, aStart);
+}
 bool Wnd_Draw_First_Pending() {
   return Wnd_Enum_ThreadWnds(Wnd_AnyRef, WndVis_All, nullptr, Draw_One, nullptr) != nullptr;
 }

@@ -84,14 +84,10 @@ LRESULT WndprocWin_Frame_Command(HWND aWnd, WPARAM aW, LPARAM aL) {
     }
     const uint64_t t0 = Os_Micro_Count();
     wApp->UApp_Do_Command(0, static_cast<int16_t>(LOWORD(aW)));
-    if (AppLog_Is_Open()) {
-      // The command's result on the screen, timed for whoever drives the
-      // program to measure it.
-      Wnd_Update_All();
-      char what[24];
-      snprintf(what, sizeof what, "command %d", static_cast<int>(id));
-      AppLog_Timed(what, t0);
-    }
+    // The command's result on the screen, timed.
+    char what[24];
+    snprintf(what, sizeof what, "command %d", static_cast<int>(id));
+    Wnd_Log_Drawn(what, t0);
   } else if (gParts.mToolBar_Command) {
     gParts.mToolBar_Command(aW, aL);
   }

@@ -209,12 +209,9 @@ void Run_Import(cDB *aDB) {
   DocWnd_Show_Cur_Rpt(w);
   int32_t v[4] = {run.ImpExp_Records(), run.ImpExp_Refused(), ok, run.ImpExp_Direct_Records()};
   AppLog_Line_Nums("import done ", 4, v);
-  if (AppLog_Is_Open()) {
-    // The imported records on the screen, less the time the monitor waited
-    // for its answers.
-    Wnd_Update_All();
-    AppLog_Timed("import", t0 + ctx.mAsking);
-  }
+  // The imported records on the screen, less the time the monitor waited
+  // for its answers.
+  Wnd_Log_Drawn("import", t0 + ctx.mAsking);
   cStr msg;
   if (!ok) Append_Msg(&msg, kMsgStopped, 0);
   Append_Msg(&msg, kMsgRecords, run.ImpExp_Records());

@@ -91,11 +91,8 @@ bool cRptSetupPnlCPan::PnlCPan_Apply() {
   bool ok = mModel.RptSetup_Apply();
   int32_t n[2] = {ok, mModel.mRpt ? mModel.mRpt->mRptID : 0};
   AppLog_Line_Nums("report setup apply ", 2, n);
-  if (ok && AppLog_Is_Open()) {
-    // The report as the new settings make it, on the screen.
-    Wnd_Update_All();
-    AppLog_Timed("report setup", t0);
-  }
+  // The report as the new settings make it, on the screen.
+  if (ok) Wnd_Log_Drawn("report setup", t0);
   if (ok && !mModel.mCreatedHere) Log_Lines(mModel.mRpt);
   if (!ok && mModel.mPage != mPnlNum) {
     int16_t page = mModel.mPage;

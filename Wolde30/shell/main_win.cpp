@@ -288,15 +288,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
     return 0;
   }
   AppLog_Line("running");
-  if (IMApp_Open_CmdLine(cmdLine)) {
-    // From the start-up to the document's report on the screen.
-    if (AppLog_Is_Open()) {
-      Wnd_Update_All();
-      AppLog_Timed("open", AppLog_Opened_At());
-    }
-  } else {
-    IMApp_Do_StartAction();
-  }
+  // From the start-up to the document's report on the screen.
+  if (IMApp_Open_CmdLine(cmdLine)) Wnd_Log_Drawn("open", AppLog_Opened_At());
+  else IMApp_Do_StartAction();
   int code = UApp_Run();
   ToolBar_Remove();
   CtrlPalMgr_Remove();
