@@ -175,6 +175,37 @@ TEST(Toolbox, ADragQueuedAllAtOnceEndsWhereTheButtonWentUp) {
   DestroyWindow(w);
 }
 
+// Moves taken off the queue in the same look that finds the button up are
+// still read: the release's input can be taken in between the look at the
+// queue and the look at the button, and the drag then ended short of the
+// moves just taken. (Here the button was never down for the system.)
+TEST(Toolbox, MovesTakenAsTheButtonGoesUpAreStillRead) {
+  HWND w = CreateWindowExW(0, L"STATIC", L"drag", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(w, nullptr);
+  MSG drain;
+  while (PeekMessageW(&drain, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&drain);
+  SetCursorPos(20, 20);
+  MSG press{};
+  press.hwnd = w;
+  press.message = WM_LBUTTONDOWN;
+  press.pt = POINT{20, 20};
+  Tbx_Set_Message(&press);
+  SetCursorPos(40, 30);
+  PostMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(40, 30));
+  Pt last{20, 20};
+  int reads = 0;
+  while (Mouse_Still_Down() && reads < 100) {
+    Mouse_Get_GlobalPos(&last);
+    ++reads;
+  }
+  EXPECT_EQ(last.x, 40);
+  EXPECT_EQ(last.y, 30);
+  EXPECT_LE(reads, 2) << "a look or two after the release, not a drag held open";
+  Tbx_Set_Message(nullptr);
+  DestroyWindow(w);
+}
+
 TEST(Toolbox, ClicksAndModifiersComeFromTheMessage) {
   auto click = [](DWORD t, int x, int y, WPARAM keys, HWND w = nullptr) {
     MSG m{};

@@ -71,12 +71,30 @@ QueuedDrag Take_Queued_Moves() {
   return Queued_NoRelease;
 }
 
+// Moves taken off the queue are always looked at once more, even when the
+// button is up by now: the system's button state can change between the
+// look at the queue and the look at the button (the release's input taken
+// in meanwhile), and the drag would end short of the moves just taken.
+// Only a few such looks follow the release: moves that keep coming after
+// it (its message went to another window) do not hold the drag open.
+constexpr int kMaxLooksAfterRelease = 2;
+int gLooksAfterRelease = 0;
+
 bool Track_Down() {
+  const bool had = gHaveTrackPt;
+  const Pt before = gTrackPt;
   switch (Take_Queued_Moves()) {
     case Queued_Release: return false;
     case Queued_MovedThenRelease: return true;
-    default: return System_Down();
+    default: break;
   }
+  if (System_Down()) {
+    gLooksAfterRelease = 0;
+    return true;
+  }
+  const bool moved = gHaveTrackPt && (!had || gTrackPt.x != before.x || gTrackPt.y != before.y);
+  if (!moved && Take_Queued_Moves() != Queued_MovedThenRelease) return false;
+  return ++gLooksAfterRelease <= kMaxLooksAfterRelease;
 }
 
 // Outside a drag (no capture) the queue's moves stay for the windows.
@@ -107,6 +125,7 @@ void Tbx_Set_Message(const MSG *aMsg) {
   gMsgCounted = false;
   if (aMsg) gMsg = *aMsg;
   gHaveTrackPt = false;
+  gLooksAfterRelease = 0;
 }
 
 const MSG *Tbx_Message() { return gHaveMsg ? &gMsg : nullptr; }
