@@ -2,7 +2,9 @@
 """Checks the exported fixture report (rpt_export.html, written by the report
 tests beside its expected cells in rpt_export.json): Python's html.parser and
 html5lib must both find the same cell texts and title, no script element may
-come out of the texts, and headless Chromium renders it to rpt_export.png."""
+come out of the texts, only the first row holds header cells, and headless
+Chromium renders it to rpt_export.png. The page built from a text handed over
+in pieces (rpt_pieces.html, beside rpt_pieces.json) is parsed the same way."""
 import html.parser
 import json
 import os
@@ -53,11 +55,12 @@ def expected_rows(fixture):
     return [[norm(c) if c else "\u00a0" for c in row] for row in fixture["rows"]]
 
 
-def main(out_dir):
-    page_path = os.path.join(out_dir, "rpt_export.html")
+def check_page(out_dir, base):
+    """The failures of page base.html against base.json, by both parsers."""
+    page_path = os.path.join(out_dir, base + ".html")
     with open(page_path, "rb") as f:
         raw = f.read()
-    with open(os.path.join(out_dir, "rpt_export.json"), encoding="ascii") as f:
+    with open(os.path.join(out_dir, base + ".json"), encoding="ascii") as f:
         fixture = json.load(f)
     raw.decode("ascii")   # everything outside ASCII is a character reference
     want = expected_rows(fixture)
@@ -84,10 +87,18 @@ def main(out_dir):
         failures.append("html5lib title %r" % title)
     if list(doc.iter("script")):
         failures.append("html5lib found a script element")
-    heads = [c.tag for c in next(doc.iter("tr")) if c.tag in ("td", "th")]
-    if heads != ["th"] * len(want[0]):
-        failures.append("first row is not header cells: %r" % heads)
+    kinds = [[c.tag for c in tr if c.tag in ("td", "th")] for tr in doc.iter("tr")]
+    if kinds[0] != ["th"] * len(want[0]):
+        failures.append("first row is not header cells: %r" % kinds[0])
+    if any("th" in row for row in kinds[1:]):
+        failures.append("header cells after the first row: %r" % kinds)
+    print("%s: checked %d rows with html.parser and html5lib" % (base, len(want)))
+    return [base + ": " + f for f in failures]
 
+
+def main(out_dir):
+    failures = check_page(out_dir, "rpt_export") + check_page(out_dir, "rpt_pieces")
+    page_path = os.path.join(out_dir, "rpt_export.html")
     browser = shutil.which("chromium") or "/usr/bin/chromium"
     png = os.path.join(out_dir, "rpt_export.png")
     if os.path.exists(png):
@@ -105,7 +116,7 @@ def main(out_dir):
 
     for f in failures:
         print(f)
-    print("checked %d rows with html.parser and html5lib; screenshot %s" % (len(want), png))
+    print("screenshot %s" % png)
     return 1 if failures else 0
 
 

@@ -467,9 +467,10 @@ void cHtmlTblWriter::HtmlTblWriter_Put_Rows(int32_t aCols, const cTablPrefs &p) 
 void cHtmlTblWriter::HtmlTblWriter_Put_Rows_Of(const UniChar *t, int32_t n, int32_t *aPos, int32_t aCols,
                                                const cTablPrefs &p) {
   const CellTags tags[2] = {Cell_Tags(false, p.CellAlignType), Cell_Tags(true, p.CellAlignType)};
-  for (int32_t r = 0;; ++r) {
+  for (;;) {
     Line(&mOut, "\t<tr>");
-    const bool header = r == 0 && p.FirstLineIsHdr;
+    // Only the page's first row, whichever piece of the text holds it.
+    const bool header = mRows++ == 0 && p.FirstLineIsHdr;
     int32_t count = 0;
     int16_t kind;
     do {
@@ -504,6 +505,7 @@ void HtmlTblWriter_Begin(cHtmlTblWriter *w, const cTablPrefs *aPrefs, HtmlTblDra
   w->mQuoted.Clear();
   w->InText = nullptr;
   w->InPos = 0;
+  w->mRows = 0;
   w->mCharsOf = nullptr;
   w->mDrain = aDrain;
   w->mDrainCtx = aDrainCtx;

@@ -67,6 +67,7 @@ class cHtmlTblWriter : public cObj {
   std::vector<UniChar> mWide;
   const UniChar *mChars = nullptr;
   const cStr *mCharsOf = nullptr;
+  int32_t mRows = 0;   // rows put since the page began (the first may be a header row)
   HtmlTblDrain mDrain = nullptr;   // the build's drain, if it has one
   void *mDrainCtx = nullptr;
   ErrCd mDrainErr = 0;
@@ -104,7 +105,8 @@ ErrCd HtmlTblWriter_Build(cHtmlTblWriter *aWriter, const cStr *aText, const cTab
 // whole: Begin puts the page's head, each piece's rows come with as many
 // cells as the caller says (the most fields on a line of the whole text,
 // which HtmlTblWriter_Count_Cols_Of gives for one piece, with whether a
-// field of it begins with '"'), and End puts the foot. Put_Piece_Rows and
+// field of it begins with '"'; only the page's first row is a header row),
+// and End puts the foot. Put_Piece_Rows and
 // End answer the drain's error, or ErrStream when memory ran out.
 void HtmlTblWriter_Begin(cHtmlTblWriter *aWriter, const cTablPrefs *aPrefs, HtmlTblDrain aDrain, void *aDrainCtx);
 ErrCd HtmlTblWriter_Put_Piece_Rows(cHtmlTblWriter *aWriter, const UniChar *aChars, int32_t aLen, int32_t aCols,

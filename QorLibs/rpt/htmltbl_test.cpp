@@ -132,6 +132,54 @@ TEST(HtmlTbl, PageInPiecesAsBytesAndAsAString) {
   EXPECT_EQ(refusing.mPage, whole.substr(0, refusing.mPage.size()));
 }
 
+// A text handed over in pieces of whole lines makes the page of the whole
+// text: only the text's first line is a header row, however many pieces
+// follow it.
+TEST(HtmlTbl, PageOfPiecesIsThePageOfTheWholeText) {
+  const std::u16string pieces[] = {u"Task\tCost\r\n", u"Dig\t12\r\nPour\t\"3\"\r\n", u"Cure\r\n", u"Strip\t4\r\n"};
+  std::u16string whole;
+  for (const std::u16string &p : pieces) whole += p;
+  for (uint8_t header : {0, 1}) {
+    cTablPrefs p;
+    TablPrefs_Set_Dflts(&p);
+    p.FirstLineIsHdr = header;
+    cStr text;
+    WStr(&text, whole.c_str());
+    cHtmlTblWriter w;
+    cStr page;
+    ASSERT_EQ(HtmlTblWriter_Write(&w, &text, &page, &p), 0);
+    std::string built;
+    auto drain = [](void *aCtx, const char *aBytes, int32_t aLen) -> ErrCd {
+      static_cast<std::string *>(aCtx)->append(aBytes, size_t(aLen));
+      return 0;
+    };
+    HtmlTblWriter_Begin(&w, &p, drain, &built);
+    for (const std::u16string &piece : pieces)
+      ASSERT_EQ(HtmlTblWriter_Put_Piece_Rows(&w, reinterpret_cast<const UniChar *>(piece.data()),
+                                             int32_t(piece.size()), 2, &p),
+                0);
+    ASSERT_EQ(HtmlTblWriter_End(&w, &p), 0);
+    EXPECT_EQ(built, Htmltbl_Ascii(page)) << "header " << int(header);
+    // The page with a header row, for html_check.py to parse.
+    const char *dir = getenv("VARNEL_TEST_OUT");
+    if (header && dir && *dir) {
+      const std::string base = std::string(dir) + "/rpt_pieces";
+      const std::string json = "{\"title\": \"This is my table\", \"rows\": [[\"Task\", \"Cost\"], [\"Dig\", \"12\"], "
+                               "[\"Pour\", \"3\"], [\"Cure\", \"\"], [\"Strip\", \"4\"]]}\n";
+      for (const auto &[name, bytes] : {std::pair{".html", built}, std::pair{".json", json}}) {
+        FILE *f = fopen((base + name).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        fwrite(bytes.data(), 1, bytes.size(), f);
+        fclose(f);
+      }
+    }
+    const std::string cell = header ? "th:" : "td:";
+    EXPECT_EQ(Rows(built), (std::vector<std::string>{cell + "Task|" + cell + "Cost", "td:Dig|td:12", "td:Pour|td:3",
+                                                     "td:Cure|td:&nbsp;", "td:Strip|td:4"}))
+        << "header " << int(header);
+  }
+}
+
 TEST(HtmlTbl, PagePartsAndOptions) {
   std::string empty = Page(u"");
   EXPECT_NE(empty.find("<table border=1 cellspacing=1 cellpadding=1>\r\n</table>\r\n"), std::string::npos);

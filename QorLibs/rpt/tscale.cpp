@@ -10,8 +10,6 @@
 
 #include "colsum.h"
 #include "datestl.h"
-#include "db.h"
-#include "wrkcal.h"
 #include "scaleln.h"
 #include "srpt.h"
 
@@ -201,26 +199,11 @@ static int32_t Day_Work(const int16_t aWW[8], int32_t aDay, int32_t aFrom, int32
   return b > a ? b - a : 0;
 }
 
-// With a work calendar in the database, the working minutes of each day are
-// the calendar's (its holidays and short days included), day by day over
-// spans that are not absurdly long.
-static bool Calendar_Work(cWrkCal *aCal, const DateTime &aFrom, const DateTime &aTo, int16_t aUnit, int64_t *aMins) {
-  if (!aCal || aCal->WrkCal_Is_Off() || static_cast<int64_t>(aTo.mDay) - aFrom.mDay > 200000) return false;
-  int64_t mins = 0;
-  for (int64_t d = aFrom.mDay; d <= aTo.mDay; ++d) {
-    int16_t from = d == aFrom.mDay ? aFrom.mMins : 0, to = d == aTo.mDay ? aTo.mMins : 1440;
-    int16_t m = cWrkCal::WrkCal_Get_Day_Mins(aCal->WrkCal_Get_Day(static_cast<int32_t>(d)), from, to);
-    mins += aUnit == 2 ? (m > 0 ? 1440 : 0) : m;
-  }
-  *aMins = mins;
-  return true;
-}
-
 int32_t cSRpt::SRpt_Count_WorkTime(const DateTime &aFrom, const DateTime &aTo, int16_t aUnit) {
   if (DateTime_Is_Nil(aFrom) || DateTime_Is_Nil(aTo) || aTo.mDay < aFrom.mDay) return 0;
+  // The report's own working week, as its working-time columns are laid
+  // out: a count of columns must agree with them.
   int64_t mins;
-  if (Calendar_Work(mDB ? mDB->DB_Get_WrkCal() : nullptr, aFrom, aTo, aUnit, &mins))
-    return Clamp32(mins / (aUnit == 1 ? 60 : 1440));
   if (aFrom.mDay == aTo.mDay) {
     mins = Day_Work(WorkWeek, aFrom.mDay, aFrom.mMins, aTo.mMins, aUnit);
   } else {

@@ -214,7 +214,10 @@ class cTscaleCalDB : public cDB {
   }
 };
 
-TEST(TimeScale, WorkingTimeCountsThroughTheWorkCalendar) {
+// Working time is counted by the report's own week (9:00-17:00, Monday to
+// Friday), as its working-time columns are laid out: a work calendar, with
+// other hours and a holiday, changes no count.
+TEST(TimeScale, WorkingTimeCountsTheReportsOwnWeek) {
   cTscaleCalDB *db = static_cast<cTscaleCalDB *>(DB_Init_New(new cTscaleCalDB, nullptr, nullptr));
   ASSERT_NE(db, nullptr);
   cTestRpt *r = New_Rpt(db, 1);
@@ -222,15 +225,43 @@ TEST(TimeScale, WorkingTimeCountsThroughTheWorkCalendar) {
   r->WorkTimeOnly = 1;
   r->SRpt_Schdl_Changed();
   DateTime from = DT(1, 1, 2024, 540), to = DT(1, 8, 2024, 600);
-  EXPECT_EQ(r->SRpt_Count_WorkTime(from, to, 1), 41);   // the report's own week: 9:00-17:00
+  EXPECT_EQ(r->SRpt_Count_WorkTime(from, to, 1), 41);
+  EXPECT_EQ(r->SRpt_Count_WorkTime(from, to, 2), 6);
   db->mCal = WrkCal_New(new cWrkCal);
-  EXPECT_EQ(r->SRpt_Count_WorkTime(from, to, 1), 7 + 8 * 4 + 2);
   WrkDay holiday = {};
   for (WrkIntv &i : holiday.mIntv) i = WrkIntv{NilShort, NilShort};
   ASSERT_TRUE(db->mCal->WrkCal_Set_Day(Tscale_D(1, 3, 2024), holiday));
-  EXPECT_EQ(r->SRpt_Count_WorkTime(from, to, 1), 7 + 8 * 3 + 2);
-  EXPECT_EQ(r->SRpt_Count_WorkTime(from, to, 2), 5);
+  EXPECT_EQ(r->SRpt_Count_WorkTime(from, to, 1), 41);
+  EXPECT_EQ(r->SRpt_Count_WorkTime(from, to, 2), 6);
   Disp_Obj(r);
+  Disp_Obj(db);
+}
+
+// The columns of the working-time scales are the report's working week, so
+// a schedule ending on Friday has its last column on Friday whatever the
+// work calendar holds (here Wednesday off).
+TEST(TimeScale, WorkingTimeColumnsReachTheEndThroughACalendarHoliday) {
+  cTscaleCalDB *db = static_cast<cTscaleCalDB *>(DB_Init_New(new cTscaleCalDB, nullptr, nullptr));
+  ASSERT_NE(db, nullptr);
+  db->mCal = WrkCal_New(new cWrkCal);
+  WrkDay holiday = {};
+  for (WrkIntv &i : holiday.mIntv) i = WrkIntv{NilShort, NilShort};
+  ASSERT_TRUE(db->mCal->WrkCal_Set_Day(Tscale_D(1, 3, 2024), holiday));
+  struct Case {
+    int16_t scale;
+    const char *last;
+  } cases[] = {{1, "2024-01-05 16:00"}, {2, "2024-01-05 00:00"}};
+  for (const Case &c : cases) {
+    cTestRpt *r = New_Rpt(db, 1);
+    r->BaseUnits = c.scale;
+    r->WorkTimeOnly = 1;
+    r->SchdlStart = DT(1, 1, 2024, 540);
+    r->SchdlEnd = DT(1, 5, 2024);
+    r->NumSchdlCols = NilLong;
+    r->SRpt_Schdl_Changed();
+    EXPECT_EQ(Tscale_S(r->SRpt_SchdlCol_To_DateTime(r->NumSchdlCols)), c.last) << c.scale;
+    Disp_Obj(r);
+  }
   Disp_Obj(db);
 }
 

@@ -67,6 +67,12 @@ void GraphPage_Apply(GraphPage *aPage, cIMSRpt *aRpt) {
   aRpt->ShadeAllNonWork = p.NonWork == 3;
   IMSRpt_Disp_BarDefTbl(aRpt);
   if (p.Bars && p.Bars->mNumLines > 0) aRpt->BarDefTbl = GrBarLineTL_Duplicate(p.Bars);
+  // A finish date sets the column count: the time scale counts it from the
+  // finish at once, so the report never holds the nil count.
+  if (p.Finish.mDay != NilLong) {
+    aRpt->NumSchdlCols = NilLong;
+    aRpt->SRpt_Schdl_Changed();
+  }
 }
 
 bool GraphPage_NonWork_Enabled(int16_t aUnits, int16_t aChoice) {

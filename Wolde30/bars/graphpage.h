@@ -10,7 +10,8 @@
 // heights are whole pixels; an entry below 1 becomes 1 (the line size) or
 // 20 (the bar line height); one the 16-bit field cannot hold is refused as
 // an invalid entry and changes nothing. Apply gives the report a duplicate
-// of the working list, or no list when it is empty.
+// of the working list, or no list when it is empty; with a finish date the
+// report's schedule columns are counted from it there and then.
 #pragma once
 
 #include <cstdint>

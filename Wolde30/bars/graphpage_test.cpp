@@ -111,6 +111,34 @@ TEST(GraphPage, WorkingListReachesTheReportOnlyOnApply) {
   Disp_Obj(db);
 }
 
+// A finish date typed on the page ends the schedule there, in every unit:
+// the report's last column holds the finish once the time scale is worked
+// out again (as Report Setup's regeneration does); a duration typed after
+// it counts the columns again.
+TEST(GraphPage, AFinishDateEndsTheScheduleThere) {
+  DBDocState state;
+  cDB *db = Sample_DB();
+  cIMSRpt *rpt = IMSRpt_New(db, kTasks);
+  const int32_t start = Date_MDY_To_DayNum(1, 3, 2024), finish = Date_MDY_To_DayNum(3, 13, 2024);
+  for (int16_t units = 2; units <= 4; ++units) {
+    GraphPage p;
+    GraphPage_Setup(&p, rpt, start + 31);
+    p.Units = units;
+    p.Start = DateTime{start, 0};
+    GraphPage_Type_Finish(&p, finish);
+    GraphPage_Apply(&p, rpt);
+    rpt->SRpt_Schdl_Changed();
+    EXPECT_EQ(rpt->SRpt_DateTime_To_SchdlCol(DateTime{finish, 0}, nullptr), rpt->NumSchdlCols) << units;
+    GraphPage_Setup(&p, rpt, start + 31);
+    EXPECT_EQ(p.Finish.mDay, finish) << units;
+    GraphPage_Type_Duration(&p, 7);
+    GraphPage_Apply(&p, rpt);
+    rpt->SRpt_Schdl_Changed();
+    EXPECT_EQ(rpt->NumSchdlCols, 7) << units;
+  }
+  Disp_Obj(db);
+}
+
 }  // namespace
 
 // Report Setup carries the Graph page: its working list and timeline reach

@@ -123,8 +123,8 @@ TEST(ImpExpPutOut, HtmlPageWrittenInPiecesOverTheOldOne) {
 // text, in every case: records over many pieces with headings and list
 // items on lines of their own; a line longer than the first piece's after
 // it (the page is started again); values holding tabs or beginning with a
-// quote; quotes; no rows. A write refused on a later piece keeps the old
-// file.
+// quote; quotes; no rows; the first line as a header row. A write refused
+// on a later piece keeps the old file.
 TEST(ImpExpPutOut, ReportPageWrittenWhileItsTextIsBuilt) {
   fstest::Scratch dir("impexprpt");
   const std::u16string whole = dir.Path("whole.html"), built = dir.Path("built.html");
@@ -137,6 +137,7 @@ TEST(ImpExpPutOut, ReportPageWrittenWhileItsTextIsBuilt) {
     uint16_t mMultiSep;
     const char *mFirst, *mLast;   // the names of records added before the others and after them
     int mLastItems;               // list items of the record added after the others
+    uint8_t mHeader = 0;          // the page's first line is a header row
   } cases[] = {
       {"plain records", true, 0, 0, 1, nullptr, nullptr, 0},
       {"items on lines of their own", true, 0, 1, 2, nullptr, nullptr, 0},
@@ -145,8 +146,10 @@ TEST(ImpExpPutOut, ReportPageWrittenWhileItsTextIsBuilt) {
       {"a quote beginning the first value", true, 0, 0, 1, "\"Pile cap", nullptr, 0},
       {"quotes", true, 1, 0, 1, nullptr, nullptr, 0},
       {"no rows", false, 0, 0, 1, nullptr, nullptr, 0},
+      {"the headings a header row", true, 0, 0, 1, nullptr, nullptr, 0, 1},
   };
   for (const Case &c : cases) {
+    table.FirstLineIsHdr = c.mHeader;
     ExportDoc d(c.mRows);
     if (c.mFirst) d.Add(c.mFirst, 2);
     if (c.mRows)
