@@ -118,11 +118,13 @@ ErrCd Gr_Begin_EMF_Port(const Rect &aRect, FontMap *aMap, bool aClipErase) {
   GrPort.mFlags |= GrFlag_NotScreen;
   GrPort.mMetafile = 1;
   GrPort.mFontMap = aMap;
+  // A recording has no size of its own: its rectangle is what the port can
+  // draw on, not the screen of its reference context.
+  GrPort.mPortRect = aRect;
   if (aClipErase) {
-    Rect grown = aRect;
-    Rect_Inset(&grown, -1, -1);
-    Gr_Set_Clip_Rect(grown, false);
-    Gr_Erase_Rect(grown);
+    Rect_Inset(&GrPort.mPortRect, -1, -1);
+    Gr_Clip_To_Port();
+    Gr_Erase_Rect(GrPort.mPortRect);
   }
   return 0;
 }

@@ -303,3 +303,25 @@ TEST(GrPict, RecordingPortsLeaveNoGdiObject) {
     Gr_Bits_Free(bits);
   }
 }
+
+// An enhanced metafile recorded for a rectangle taller than the screen, as
+// a previewed page or an exported picture is, keeps what is drawn below the
+// screen's height after Gr_Clip_To_Port, as printing on paper does.
+TEST(GrPict, EnhancedRecordingClippedToItsPortKeepsAllOfItsRectangle) {
+  HDC display = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+  ASSERT_NE(display, nullptr);
+  const int16_t screenH = int16_t(GetDeviceCaps(display, VERTRES));
+  DeleteDC(display);
+  const Rect page{0, 0, 30, int16_t(screenH + 30)};
+  ASSERT_EQ(Gr_Begin_EMF_Port(page, nullptr, true), 0);
+  Gr_Clip_To_Port();
+  Gr_Set_Color_Index(0);
+  Gr_Paint_Rect(Rect{5, int16_t(screenH - 10), 15, int16_t(screenH + 10)});
+  Hdl bits = Gr_End_EMF_Port();
+  ASSERT_NE(bits, nullptr);
+  Canvas c(40, screenH + 40);
+  Gr_Play_EMF_Bits(bits, Gr_Bits_Bounds(bits));
+  EXPECT_TRUE(c.Ink(10, screenH - 5)) << "above the screen's height";
+  EXPECT_TRUE(c.Ink(10, screenH + 5)) << "below the screen's height";
+  Gr_Bits_Free(bits);
+}

@@ -203,6 +203,8 @@ bool Gr_Begin_Offscreen_Port(const Rect &aRect, GrOffscreen *aOff, FontMap *aMap
   aOff->mOldBitmap = static_cast<HBITMAP>(SelectObject(dc, aOff->mBitmap));
   SetViewportOrgEx(dc, -aRect.left, -aRect.top, nullptr);
   Gr_Set_Port(nullptr, dc);
+  // The bitmap is what the port can draw on, whatever the screen's size.
+  GrPort.mPortRect = aRect;
   GrPort.mFontMap = aMap;
   GrPort.mOriginX = static_cast<int16_t>(-aRect.left);
   GrPort.mOriginY = static_cast<int16_t>(-aRect.top);

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "gr_testutil.h"
+#include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
 #include "grtext.h"
@@ -274,4 +276,76 @@ TEST(GrPort, NoGdiObjectOutlivesItsPort) {
     EXPECT_EQ(GetCurrentObject(c.mDC, OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
   }
   EXPECT_EQ(Gdi_Count(), before);
+}
+
+namespace {
+// What the offscreen port of aRect shows at its own coordinates, as ink or
+// not, after aDraw: '#' ink, '.' white; empty when the port cannot be made.
+template <class Draw> std::string Offscreen_Picture(const Rect &aRect, Draw aDraw) {
+  GrOffscreen off;
+  if (!Gr_Begin_Offscreen_Port(aRect, &off, nullptr)) return "";
+  aDraw();
+  Hdl dib = Gr_End_Offscreen_Port(&off);
+  if (!dib) return "";
+  const int w = aRect.right - aRect.left, h = aRect.bottom - aRect.top;
+  std::string s;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) s += Dib24_At(dib, w, h, x, y) != 0xFFFFFFu ? '#' : '.';
+    s += '\n';
+  }
+  Disp_Hdl(dib);
+  return s;
+}
+}  // namespace
+
+// Pattern fills and dotted lines drawn offscreen land on the same pixels of
+// the rectangle's coordinates as on a port whose origin is the context's,
+// whatever the parity of the rectangle's left and top: a window part drawn
+// offscreen and then copied joins the rest of the window without a seam.
+TEST(GrPort, OffscreenPatternsKeepTheScreensPhase) {
+  auto draw = [] {
+    Gr_Set_Color_Index(0);
+    Gr_Set_Pat(4);   // a checkerboard
+    Gr_Paint_Rect(Rect{101, 51, 113, 57});
+    Gr_Set_Pen_Size(1);
+    Gr_Set_HStripe_Pat(58);   // a vertical dotted line that starts with a dot at y 58
+    Gr_Draw_Pat_Line(102, 58, 102, 63);
+    Gr_Frame_Dotted_Rect(Rect{105, 58, 112, 63});
+  };
+  for (Rect r : {Rect{100, 50, 114, 64}, Rect{101, 51, 114, 64}, Rect{101, 50, 114, 64}, Rect{100, 51, 114, 64}}) {
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    Canvas screen(120, 70);
+    draw();
+    const std::string want = screen.Picture(r.left, r.top, w, h);
+    Gr_Release_Port();
+    EXPECT_EQ(Offscreen_Picture(r, draw), want) << "offscreen at " << r.left << "," << r.top;
+  }
+}
+
+// After Gr_Clip_To_Port an offscreen port can draw on all of its bitmap, as
+// a window port can on all of its client area, also where the bitmap reaches
+// beyond the size of the screen.
+TEST(GrPort, OffscreenPortClippedToItselfReachesBeyondTheScreen) {
+  HDC display = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+  ASSERT_NE(display, nullptr);
+  const int16_t screenW = int16_t(GetDeviceCaps(display, HORZRES)), screenH = int16_t(GetDeviceCaps(display, VERTRES));
+  DeleteDC(display);
+  // A bitmap wider than the screen, one taller, and one beyond its corner.
+  const Rect strips[] = {Rect{0, 0, int16_t(screenW + 20), 4}, Rect{0, 0, 4, int16_t(screenH + 20)},
+                         Rect{screenW, screenH, int16_t(screenW + 8), int16_t(screenH + 8)}};
+  for (const Rect &r : strips) {
+    GrOffscreen off;
+    ASSERT_TRUE(Gr_Begin_Offscreen_Port(r, &off, nullptr));
+    Gr_Clip_To_Port();
+    Gr_Set_Color_Index(0);
+    Gr_Paint_Rect(r);
+    Hdl dib = Gr_End_Offscreen_Port(&off);
+    ASSERT_NE(dib, nullptr);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    int white = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) white += Dib24_At(dib, w, h, x, y) != 0;
+    EXPECT_EQ(white, 0) << "pixels left out of " << w << " x " << h << " at " << r.left << "," << r.top;
+    Disp_Hdl(dib);
+  }
 }

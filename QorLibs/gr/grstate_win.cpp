@@ -180,6 +180,11 @@ void Gr_Apply_Brush() {
   Gr_Delete_Object(reinterpret_cast<HGDIOBJ *>(&GrPort.mPatBitmap));
   GrPort.mPatBitmap = Gr_Load_Pat_Bitmap(GrPort.mPat);
   HBRUSH brush = GrPort.mPatBitmap ? CreatePatternBrush(GrPort.mPatBitmap) : CreateSolidBrush(GrPort.mColor);
+  // A port drawing part of a window or picture into a bitmap of its own
+  // (an origin offset) starts its patterns where the whole would: the
+  // bitmap's squares and dotted lines then join those drawn elsewhere.
+  if (GrPort.mOriginX != NilShort)
+    SetBrushOrgEx(GrPort.mDC, GrPort.mOriginX & 7, GrPort.mOriginY & 7, nullptr);
   if (brush) Select_Own(brush, &GrPort.mBrushSlot, &GrPort.mBrushObj);
   SetTextColor(GrPort.mDC, GrPort.mColor);
   GrPort.mFlags &= ~GrFlag_Brush;

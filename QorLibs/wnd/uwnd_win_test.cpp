@@ -294,6 +294,50 @@ TEST_F(Windows, OffscreenDrawingCopiesOnlyThePendingRegion) {
   Close_Dispose(w);
 }
 
+// A window whose content is a checkerboard of the fill patterns.
+class cCheckerWnd : public cWnd {
+ public:
+  bool mOffscreen = false;
+  void Wnd_Draw_Content() override {
+    Gr_Set_Color_Index(0);
+    Gr_Set_Pat(4);
+    Gr_Paint_Rect(Wnd_Get_ContentRect());
+  }
+  bool Wnd_Draw_Offscreen() override { return mOffscreen = cWnd::Wnd_Draw_Offscreen(); }
+};
+
+// Parts drawn offscreen from pending boxes that start one pixel apart show
+// the same pattern: the checkerboard keeps its squares where they are
+// however the part drawn offscreen is placed, as on the screen.
+TEST_F(Windows, OffscreenDrawingKeepsThePatternsPhase) {
+  cCheckerWnd *w = static_cast<cCheckerWnd *>(Wnd_New(new cCheckerWnd, WndKind_Bordered, 0, Rect{500, 400, 800, 600}, 0, 0));
+  w->mDisposeOnClose = 0;
+  Wnd_Create(w);
+  UwndWin_Pump();
+  auto drawn_from = [&](int16_t aLeft) {
+    w->mOffscreen = false;
+    w->Wnd_Set_Port();
+    Wnd_Inval_Rect(Rect{aLeft, 0, 12, 12});
+    Wnd_Inval_Rect(Rect{290, 190, 300, 200});
+    Gr_Release_Port();
+    EXPECT_TRUE(Wnd_Draw_First_Pending());
+    EXPECT_TRUE(w->mOffscreen) << aLeft;
+    std::string s;
+    HDC dc = GetDC(w->mHWnd);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 2; x < 10; ++x) s += GetPixel(dc, x, y) == RGB(0, 0, 0) ? '#' : '.';
+      s += '\n';
+    }
+    ReleaseDC(w->mHWnd, dc);
+    return s;
+  };
+  const std::string odd = drawn_from(1);
+  EXPECT_TRUE(odd.find('#') != std::string::npos && odd.find('.') != std::string::npos) << odd;
+  EXPECT_EQ(drawn_from(2), odd);
+  EXPECT_EQ(drawn_from(0), odd);
+  Close_Dispose(w);
+}
+
 TEST_F(Windows, FrontWindowSkipsFloatingOnes) {
   cUwndWinCountWnd *doc = UwndWin_New_Wnd(WndKind_Captioned, Rect{100, 100, 300, 200});
   cUwndWinCountWnd *pal = UwndWin_New_Wnd(WndKind_Tool, Rect{150, 120, 250, 180});
