@@ -85,6 +85,9 @@ class cObjProps {
   int32_t TabOrder = 0;
   bool LabelOffered = false;
   bool LabelChecked = false;
+  // Static text as the page opened: Apply writes only what the page changed.
+  cStr TextBase;
+  int16_t TextXBase = 0, TextYBase = 0;
   // Image
   int16_t ImgHeight = 0, ImgWidth = 0;
   bool KeepProportion = false;
@@ -174,6 +177,7 @@ class cObjProps {
   void DataObj_Apply(cFormCtrl *aObj);
 
   // ---- Static text ----------------------------------------------------------------------
+  void StaticText_Setup();
   void StaticText_Apply(cFormCtrl *aObj) const;
 
   // ---- Image ----------------------------------------------------------------------------
