@@ -71,6 +71,7 @@ bool cObjProps::ObjProps_Setup(cFormEditCore *aEditor, cFormCtrl *aObj) {
   if (HasDataPage && OrigKind == Ctrl_Image) Image_Setup();
   if (HasDataPage && OrigKind == Ctrl_Table) TableData_Setup();
   if (HasStylePage && OrigKind == Ctrl_Table) TableStyle_Setup();
+  if (OrigKind == Ctrl_Table) TableData_Keep_Base();
   return true;
 }
 
