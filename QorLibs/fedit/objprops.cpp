@@ -67,9 +67,11 @@ bool cObjProps::ObjProps_Setup(cFormEditCore *aEditor, cFormCtrl *aObj) {
     LabelOffered = DataObj_Find_Fld(d->FileID, d->FldID) == 0;
     TabOrder = Form->QorForm_Get_Tab_Pos(OrigID);
   }
+  if (HasDataPage && OrigKind == Ctrl_StaticText) StaticText_Setup();
   if (HasDataPage && OrigKind == Ctrl_Image) Image_Setup();
   if (HasDataPage && OrigKind == Ctrl_Table) TableData_Setup();
   if (HasStylePage && OrigKind == Ctrl_Table) TableStyle_Setup();
+  if (OrigKind == Ctrl_Table) TableData_Keep_Base();
   return true;
 }
 

@@ -85,6 +85,9 @@ class cObjProps {
   int32_t TabOrder = 0;
   bool LabelOffered = false;
   bool LabelChecked = false;
+  // Static text as the page opened: Apply writes only what the page changed.
+  cStr TextBase;
+  int16_t TextXBase = 0, TextYBase = 0;
   // Image
   int16_t ImgHeight = 0, ImgWidth = 0;
   bool KeepProportion = false;
@@ -96,6 +99,20 @@ class cObjProps {
   bool SameFlag[5] = {true, true, true, true, true};
   bool MixedRowHeight = false;
   TInfo TitleTInfo{}, SumTInfo{};
+  // The table as the pages opened (after mixing): Apply writes only what
+  // the pages changed, so that what the editor changed meanwhile stays.
+  struct TableVals {
+    uint8_t Flags[5];
+    bool Same[5];
+    int16_t BoxStyle, TitleFillPat, TitleHeight, RowHeight;
+    uint32_t TitleFillColor, VLineColor, HLineColor;
+    bool MixedRowHeight;
+    int16_t Width;
+    std::vector<TableCol> Cols;
+  };
+  TableVals TableBase{};
+  static std::vector<TableCol> ObjProps_Table_Cols(const cTableCtrl *aTable);
+  void TableData_Keep_Base();
 
   cObjProps() = default;
   virtual ~cObjProps();
@@ -174,6 +191,7 @@ class cObjProps {
   void DataObj_Apply(cFormCtrl *aObj);
 
   // ---- Static text ----------------------------------------------------------------------
+  void StaticText_Setup();
   void StaticText_Apply(cFormCtrl *aObj) const;
 
   // ---- Image ----------------------------------------------------------------------------

@@ -691,4 +691,41 @@ TEST(ObjProps, ApplyKeepsWhatTheEditorChangedMeanwhile) {
   }
 }
 
+
+// The static text retyped in place and the table resized and its row
+// height dragged in the editor while the dialog stays open: an Apply that
+// only changes the border keeps them.
+TEST(ObjProps, ApplyKeepsTextAndSizesChangedInTheEditorMeanwhile) {
+  {
+    Objprops_Kit k;
+    auto *s = static_cast<cStaticTextCtrl *>(k.Add(Ctrl_StaticText));
+    s->mText.Str_Set_CStr("Name");
+    k.Select({s});
+    cTestProps p;
+    ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+    cStr typed("Full name");
+    s->StaticText_Set_Text(&typed);
+    s->TextX = 6;
+    p.WorkObj->BorderColor = 4;
+    p.ObjProps_Apply(nullptr);
+    EXPECT_EQ(Text_Of(s->mText), "Full name");
+    EXPECT_EQ(s->TextX, 6);
+    EXPECT_EQ(s->BorderColor, 4u);
+  }
+  TableKit k;
+  ASSERT_TRUE(k.p.ObjProps_Setup(k.e, nullptr));
+  Rect wider = k.t->mRect;
+  wider.right = int16_t(wider.right + 80);
+  wider.bottom = int16_t(wider.bottom + 40);
+  k.t->Ctrl_Set_Rect(wider);
+  k.t->TableCtrl_Set_RowHeight(24, true);
+  k.p.WorkObj->BorderColor = 4;
+  k.p.ObjProps_Apply(nullptr);
+  EXPECT_EQ(k.t->mRect.right, wider.right);
+  EXPECT_EQ(k.t->mRect.bottom, wider.bottom);
+  EXPECT_EQ(k.t->TableCtrl_Get_Col_Width(1), wider.right - wider.left);
+  EXPECT_EQ(k.t->RowHeight, 24);
+  EXPECT_EQ(k.t->BorderColor, 4u);
+}
+
 }  // namespace

@@ -101,13 +101,35 @@ void cObjProps::DataObj_Apply(cFormCtrl *aObj) {
 
 // ---- static text ------------------------------------------------------------------------
 
+namespace {
+
+// Whole texts, character by character (comparisons of cStr stop early).
+bool Objpropsdata_Same_Text(const cStr &a, const cStr &b) {
+  if (a.mLen != b.mLen) return false;
+  for (int32_t i = 0; i < a.mLen; ++i)
+    if (a.Str_Get_Char(i) != b.Str_Get_Char(i)) return false;
+  return true;
+}
+
+}  // namespace
+
+void cObjProps::StaticText_Setup() {
+  auto *w = dynamic_cast<cStaticTextCtrl *>(WorkObj);
+  if (!w) return;
+  TextBase.Str_Set(&w->mText);
+  TextXBase = w->TextX;
+  TextYBase = w->TextY;
+}
+
+// The text may have been typed in place in the editor while the dialog
+// stayed open: only what the page changed goes in.
 void cObjProps::StaticText_Apply(cFormCtrl *aObj) const {
   auto *w = dynamic_cast<cStaticTextCtrl *>(WorkObj);
   auto *s = dynamic_cast<cStaticTextCtrl *>(aObj);
   if (!w || !s) return;
-  s->StaticText_Set_Text(&w->mText);
-  s->TextX = w->TextX;
-  s->TextY = w->TextY;
+  if (!Objpropsdata_Same_Text(w->mText, TextBase)) s->StaticText_Set_Text(&w->mText);
+  if (w->TextX != TextXBase) s->TextX = w->TextX;
+  if (w->TextY != TextYBase) s->TextY = w->TextY;
 }
 
 // ---- image ----------------------------------------------------------------------------------

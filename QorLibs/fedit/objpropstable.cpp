@@ -4,6 +4,7 @@
 #include "objprops.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "fontmap.h"
 #include "formeditcore.h"
@@ -152,28 +153,64 @@ void cObjProps::TableData_Drop_Gone_Flds() {
   }
 }
 
+std::vector<TableCol> cObjProps::ObjProps_Table_Cols(const cTableCtrl *aTable) {
+  std::vector<TableCol> out;
+  TableCol c{};
+  for (int32_t i = 1; aTable && aTable->TableCtrl_Get_Col(i, &c); ++i) out.push_back(c);
+  return out;
+}
+
+namespace {
+
+bool Objpropstable_Same_Cols(const std::vector<TableCol> &a, const std::vector<TableCol> &b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].FldID != b[i].FldID || a[i].Width != b[i].Width || memcmp(a[i].Sums, b[i].Sums, sizeof a[i].Sums) != 0)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+void cObjProps::TableData_Keep_Base() {
+  cTableCtrl *w = ObjProps_Table();
+  if (!w) return;
+  TableVals &b = TableBase;
+  for (int16_t k = 0; k < 5; ++k) {
+    b.Flags[k] = *TableStyle_Flag_Field(w, k);
+    b.Same[k] = SameFlag[k];
+  }
+  b.BoxStyle = w->BoxStyle, b.TitleFillPat = w->TitleFillPat, b.TitleHeight = w->TitleHeight;
+  b.RowHeight = w->RowHeight;
+  b.TitleFillColor = w->TitleFillColor, b.VLineColor = w->VLineColor, b.HLineColor = w->HLineColor;
+  b.MixedRowHeight = MixedRowHeight;
+  b.Width = int16_t(w->mRect.right - w->mRect.left);
+  b.Cols = ObjProps_Table_Cols(w);
+}
+
+// The Data page writes its own values: the list field, Editable and, when
+// the page changed them, the columns with the width they give the table.
+// The rest of the table (its place and size in the editor, the styles the
+// other pages have just written) stays.
 void cObjProps::TableData_Apply(cFormCtrl *aObj) {
   auto *t = dynamic_cast<cTableCtrl *>(aObj);
   cTableCtrl *w = ObjProps_Table();
   if (!t || !w) return;
   TableData_Drop_Gone_Flds();
-  const TInfo title = t->mTitleTInfo, body = t->mTInfo, sum = t->mSumTInfo;
-  const uint16_t id = t->CtrlID;
-  // The table stays where the editor has it now, with the appearance the
-  // Appearance page has just written.
-  const AppearVals look = ObjProps_Appear_Of(t, false);
-  Rect_Offset(&w->mRect, int16_t(t->mRect.left - w->mRect.left), int16_t(t->mRect.top - w->mRect.top));
-  w->Ctrl_Copy_To(t);
-  ObjProps_Set_Appear(t, look);
-  t->CtrlID = id;
-  t->mTitleTInfo = title;
-  t->mTInfo = body;
-  t->mSumTInfo = sum;
+  t->OneToManyFldID = w->OneToManyFldID;
+  t->FileID = w->FileID;
+  const std::vector<TableCol> cols = ObjProps_Table_Cols(w);
+  const int16_t width = int16_t(w->mRect.right - w->mRect.left);
+  if (t->mCols && w->mCols && (!Objpropstable_Same_Cols(cols, TableBase.Cols) || width != TableBase.Width)) {
+    t->mCols->VLT_Set_NumLines(0);
+    for (int32_t i = 1; i <= w->mCols->mNumLines; ++i) t->mCols->VLT_Append_Line(w->mCols->VLT_Get_LinePtr(i));
+    t->mRect.right = int16_t(t->mRect.left + width);
+  }
   t->TableCtrl_Calc_SumHeight();
   t->Editable = w->Editable;
   // A position below 1 or beyond the tab table is appended: the table goes last.
   const int32_t last = DataObj_Tab_Limit();
-  Form->QorForm_Move_Tab(id, TabOrder >= 1 && TabOrder <= last ? TabOrder : last + 1);
+  Form->QorForm_Move_Tab(t->CtrlID, TabOrder >= 1 && TabOrder <= last ? TabOrder : last + 1);
 }
 
 // ---- Styles -----------------------------------------------------------------------------------
@@ -274,16 +311,21 @@ void cObjProps::TableStyle_Apply(cFormCtrl *aObj) const {
   auto *t = dynamic_cast<cTableCtrl *>(aObj);
   cTableCtrl *w = ObjProps_Table();
   if (!t || !w) return;
+  // Only what the page changed goes in: a value the editor changed while
+  // the dialog stayed open stays.
+  const TableVals &b = TableBase;
   static const int16_t kOrder[] = {TblFlag_HLines, TblFlag_VLines, TblFlag_AppFill, TblFlag_Double, TblFlag_Titles};
-  for (int16_t k : kOrder)
-    if (SameFlag[k]) *TableStyle_Flag_Field(t, k) = *TableStyle_Flag_Field(w, k);
-  if (w->BoxStyle != NilShort) t->BoxStyle = w->BoxStyle;
-  if (w->HLineColor != FormEdit_NilLong) t->HLineColor = w->HLineColor;
-  if (!MixedRowHeight) t->TableCtrl_Set_RowHeight(w->RowHeight, false);
-  if (w->TitleFillColor != FormEdit_NilLong) t->TitleFillColor = w->TitleFillColor;
-  if (w->TitleHeight != NilShort) t->TitleHeight = w->TitleHeight;
-  if (w->TitleFillPat != NilShort) t->TitleFillPat = w->TitleFillPat;
-  if (w->VLineColor != FormEdit_NilLong) t->VLineColor = w->VLineColor;
+  for (int16_t k : kOrder) {
+    const uint8_t v = *TableStyle_Flag_Field(w, k);
+    if (SameFlag[k] && (!b.Same[k] || v != b.Flags[k])) *TableStyle_Flag_Field(t, k) = v;
+  }
+  if (w->BoxStyle != NilShort && w->BoxStyle != b.BoxStyle) t->BoxStyle = w->BoxStyle;
+  if (w->HLineColor != FormEdit_NilLong && w->HLineColor != b.HLineColor) t->HLineColor = w->HLineColor;
+  if (!MixedRowHeight && (b.MixedRowHeight || w->RowHeight != b.RowHeight)) t->TableCtrl_Set_RowHeight(w->RowHeight, false);
+  if (w->TitleFillColor != FormEdit_NilLong && w->TitleFillColor != b.TitleFillColor) t->TitleFillColor = w->TitleFillColor;
+  if (w->TitleHeight != NilShort && w->TitleHeight != b.TitleHeight) t->TitleHeight = w->TitleHeight;
+  if (w->TitleFillPat != NilShort && w->TitleFillPat != b.TitleFillPat) t->TitleFillPat = w->TitleFillPat;
+  if (w->VLineColor != FormEdit_NilLong && w->VLineColor != b.VLineColor) t->VLineColor = w->VLineColor;
   FontMap *map = Form ? Form->mFontMap : nullptr;
   TInfo_Apply_Change(TitleTInfo, &t->mTitleTInfo, map);
   TInfo_Apply_Change(SumTInfo, &t->mSumTInfo, map);

@@ -479,7 +479,6 @@ bool QorFormEdit::Util_Click(Pt aPt) {
     if (!CurUtil_Can_Leave()) return true;
     CurUtil_Leave();
   }
-  wFormClick.mLastMouse = aPt;
   FormHit hit{};
   if (FormEdit_Hit_Test(aPt, &hit)) {
     bool done = false;

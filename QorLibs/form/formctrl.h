@@ -54,7 +54,10 @@ struct FormHit {
 struct FormClick {
   int16_t mCount;
   bool mLeft;
-  Pt mLastMouse;   // the last mouse position: the tab order enters objects through it
+  // The point the tab order enters objects through. No press lies there
+  // (the views never set it to one), so a table asked for this point
+  // takes its first cell, and for any other its cell under the point.
+  Pt mLastMouse;
 };
 extern FormClick wFormClick;
 // Forgets the press count, so that a third press is no double click.

@@ -176,9 +176,18 @@ bool cQorForm::QorForm_Get_FldVal_Str(uint16_t aFileID, uint16_t aFldID, uint16_
 }
 
 // Without buffers that hold the file there is nothing to store into: true.
+// The empty row below the last child becomes a child only when a value
+// goes in: an emptied entry adds no row, and a refused value takes back
+// the row it made.
 bool cQorForm::QorForm_Put_FldVal_Str(uint16_t aFileID, uint16_t aFldID, uint16_t aRow, const cStr *aText) {
+  cOneToManyFld *via = aFileID == QorForm_Get_BaseFileID() ? nullptr : QorForm_Get_OneToManyFld(aFileID);
+  cOneToManyRecBfTbl *rows = via ? QorForm_Get_Rows(via->mFldID, true) : nullptr;
+  const bool newRow = rows && aRow == rows->mNumLines + 1;
+  if (newRow && (!aText || aText->Str_Is_Empty())) return true;
   cLRBf *l = QorForm_Get_File_LRBf(aFileID, true, aRow);
-  return !l || l->LRBf_Put_FldVal_Str(aFileID, aFldID, nullptr, aText);
+  if (!l || l->LRBf_Put_FldVal_Str(aFileID, aFldID, nullptr, aText)) return true;
+  if (newRow && rows->mNumLines == aRow) rows->OneToManyBfTbl_Delete_Line(aRow);
+  return false;
 }
 
 bool cQorForm::QorForm_Get_Fld_Name(uint16_t aFileID, uint16_t aFldID, cStr *aOut) {

@@ -114,6 +114,43 @@ TEST(FormRecord, NoRecordLeavesTheBuffersAndARefusedValueChangesNothing) {
 }
 
 
+// A value refused in the empty row below the last child adds no row: the
+// empty row stays the one a new child is typed into.
+TEST(FormRecord, AValueRefusedInTheNewRowAddsNoRow) {
+  BoundForm b;
+  b.f->QorForm_Set_CurRec(1, false);
+  ASSERT_EQ(b.table->TableCtrl_Get_NumRows(true), 2);
+  cStr bad("lots");
+  EXPECT_FALSE(b.table->TableCtrl_Set_Cell_Text(2, 3, &bad));
+  EXPECT_EQ(b.table->TableCtrl_Get_NumRows(true), 2);
+  const int32_t tasks = b.db->DB_Get_NumRecs(kTasks);
+  cStr rails("Rails");
+  ASSERT_TRUE(b.table->TableCtrl_Set_Cell_Text(1, 3, &rails));
+  b.f->QorForm_Commit_Rec();
+  EXPECT_EQ(b.db->DB_Get_NumRecs(kTasks), tasks + 1);
+  auto *work = static_cast<cOneToManyFld *>(b.db->DB_Get_Fld(kProjects, kWork));
+  const uint16_t third = work->OneToManyFld_Get_RecID(1, 3);
+  ASSERT_NE(third, 0);
+  EXPECT_EQ(Get_Text(b.db, kTasks, kTasks, kTitle, third), "Rails");
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 4), 0);
+}
+
+// An entry typed into the empty row and emptied again before it is left
+// makes no child: the record is committed without a blank one.
+TEST(FormRecord, AnEmptiedEntryInTheNewRowMakesNoChild) {
+  BoundForm b;
+  b.f->QorForm_Set_CurRec(1, false);
+  const int32_t tasks = b.db->DB_Get_NumRecs(kTasks);
+  cStr none("");
+  EXPECT_TRUE(b.table->TableCtrl_Set_Cell_Text(1, 3, &none));
+  EXPECT_EQ(b.table->TableCtrl_Get_NumRows(true), 2);
+  b.f->QorForm_Commit_Rec();
+  EXPECT_EQ(b.db->DB_Get_NumRecs(kTasks), tasks);
+  b.f->QorForm_Set_CurRec(2, true);
+  b.f->QorForm_Set_CurRec(1, true);
+  EXPECT_EQ(b.table->TableCtrl_Get_NumRows(true), 2);
+}
+
 // A data object whose field the document no longer holds (deleted while the
 // form kept the object, or named by a document from elsewhere) takes what is
 // typed without storing it: the record is not marked changed, so leaving it

@@ -101,9 +101,13 @@ ui_wait_log "$log" '^stored 4=Frames$' 15 || fail "Tab did not store the cell"
 state_is 'mode=3 pos=4 cell=1,2 .*text="3"' || fail "Tab did not move to the next cell: $(last_state)"
 xdotool key Down
 state_is 'mode=3 pos=4 cell=2,2 .*text="5"' || fail "Down did not move to the row below: $(last_state)"
+read -r dl dt dr db < <(last_state | sed 's/.* at=//; s/ sel=.*//' | tr -c '0-9\n-' ' ')
 xdotool mousemove $((ox + cr - 3)) $((oy + (ct + cb) / 2)) click 1
 state_is 'mode=3 pos=4 cell=1,1 ' || fail "the click did not enter the cell: $(last_state)"
 last_state | has 'sel=\([0-9]*\),\1 ' || fail "the click selected text: $(last_state)"
+# A click in another row and column enters that cell, not the first one.
+xdotool mousemove $((ox + (dl + dr) / 2)) $((oy + (dt + db) / 2)) click 1
+state_is 'mode=3 pos=4 cell=2,2 .*text="5"' || fail "the click did not enter the cell under it: $(last_state)"
 
 # The printed page: one, with the form at the paper's corner moved by its
 # offsets (30, 40), and the screen layout as before.

@@ -409,7 +409,6 @@ bool cFormView::Util_Click(Pt aPt) {
     }
   }
   const bool context = Is_Context_Click();
-  wFormClick.mLastMouse = aPt;
   FormHit hit{};
   if (!Form->QorForm_Hit_Test(aPt, &hit)) {
     if (Pt_In_Rect(aPt, FormView_Get_Form_Frame())) FormView_Leave_Current();
@@ -462,7 +461,6 @@ bool cFormView::Util_Set_Cursor(Pt aPt) {
   if (!Form) return false;
   for (cFormViewSBar *b : {VSBar, HSBar})
     if (b && b->SBar_Point_In(aPt)) return false;
-  wFormClick.mLastMouse = aPt;
   FormHit hit{};
   if (!Form->QorForm_Hit_Test(aPt, &hit)) return false;
   FormView_Hover(aPt, hit);
@@ -474,7 +472,6 @@ bool cFormView::Util_Set_Cursor(Pt aPt) {
 bool cFormView::Util_Context_Click(Pt aPt) {
   if (!Form || !mWnd) return false;
   mWnd->Wnd_Set_Port();
-  wFormClick.mLastMouse = aPt;
   FormHit hit{};
   if (Form->QorForm_Hit_Test(aPt, &hit) && hit.mKind != FormHit_None) {
     if (!FormView_Enter_Hit(hit, 0)) return false;
