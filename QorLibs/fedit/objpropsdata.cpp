@@ -101,13 +101,26 @@ void cObjProps::DataObj_Apply(cFormCtrl *aObj) {
 
 // ---- static text ------------------------------------------------------------------------
 
+namespace {
+
+bool Objpropsdata_Same_Text(const cStr &a, const cStr &b) {
+  if (a.mLen != b.mLen) return false;
+  for (int32_t i = 0; i < a.mLen; ++i)
+    if (a.Str_Get_Char(i) != b.Str_Get_Char(i)) return false;
+  return true;
+}
+
+}  // namespace
+
+// What the page left as the dialog opened keeps what was typed in place
+// meanwhile.
 void cObjProps::StaticText_Apply(cFormCtrl *aObj) const {
   auto *w = dynamic_cast<cStaticTextCtrl *>(WorkObj);
   auto *s = dynamic_cast<cStaticTextCtrl *>(aObj);
   if (!w || !s) return;
-  s->StaticText_Set_Text(&w->mText);
-  s->TextX = w->TextX;
-  s->TextY = w->TextY;
+  if (!Objpropsdata_Same_Text(w->mText, BaseText)) s->StaticText_Set_Text(&w->mText);
+  if (w->TextX != BaseTextX) s->TextX = w->TextX;
+  if (w->TextY != BaseTextY) s->TextY = w->TextY;
 }
 
 // ---- image ----------------------------------------------------------------------------------
