@@ -71,13 +71,20 @@ void cFormTextPalCPan::TextPal_Show() {
   CPan_Draw_Item_Range(CtlType_PUMatrix, TextPal_Font, TextPal_Spacing, 0);
 }
 
+// The text typed in place is shown as its object is: a button then changes
+// that text by its own value, not by what the palette showed before.
 void cFormTextPalCPan::TextPal_Show_Sel() {
   QorFormEdit *e = FormPal_Get_FormEdit();
   cQorForm *f = e ? e->FormEdit_Form() : nullptr;
-  if (!f || e->mCore->SelType != FormSel_Objs || e->mCore->FormEdit_Num_Sel() < 1) return;
+  if (!f || !e->mCore->SelTbl) return;
+  std::vector<uint32_t> sel;
+  if (e->mCore->SelType == FormSel_Objs)
+    for (int32_t n = 1; n <= e->mCore->FormEdit_Num_Sel(); ++n) sel.push_back(e->mCore->FormEdit_Get_SelPos(n));
+  uint32_t typing = 0;
+  if (e->mCore->SelType == FormSel_Text && e->mCore->SelTbl->VLT_Get_Line(1, &typing)) sel.push_back(typing);
   std::vector<TInfo> styles;
-  for (int32_t n = 1; n <= e->mCore->FormEdit_Num_Sel(); ++n) {
-    cFormCtrl *c = f->QorForm_Get_Ctrl_At_Pos(int32_t(e->mCore->FormEdit_Get_SelPos(n)));
+  for (uint32_t pos : sel) {
+    cFormCtrl *c = f->QorForm_Get_Ctrl_At_Pos(int32_t(pos));
     if (!c) continue;
     TInfo t{};
     c->Ctrl_Get_TInfo(&t, false);

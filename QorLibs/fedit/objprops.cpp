@@ -139,9 +139,10 @@ bool cObjProps::ObjProps_Same_Kind() const { return Editor && Editor->FormEdit_S
 void cObjProps::ObjProps_Apply(const TInfo *aText) {
   cFormCtrl *orig = ObjProps_Orig();
   if (!orig || !WorkObj) return;
+  const TInfo text = aText ? ObjText_Change(*aText) : TInfo_Make_Keep();
   for (cFormCtrl *c : ObjProps_Targets()) {
     ObjAppear_Apply(c);
-    if (HasTextPage && aText) ObjText_Apply(c, *aText);
+    if (HasTextPage && aText) ObjText_Apply(c, text);
     if (HasStylePage && c->Ctrl_Get_Kind() == OrigKind) ObjStyle_Apply(c);
   }
   if (MultiSel || !HasDataPage) return;
@@ -320,3 +321,16 @@ void cObjProps::ObjText_Setup() {
 // The page's style goes in as a change: keep values leave the object's
 // fields, a font goes back to the form's font map, counted.
 void cObjProps::ObjText_Apply(cFormCtrl *aObj, const TInfo &aStyle) const { aObj->Ctrl_Set_TInfo(aStyle, true); }
+
+TInfo cObjProps::ObjText_Change(const TInfo &aPage) const {
+  TInfo t = aPage;
+  const TInfo &b = TextStyle;
+  if (t.TFont == b.TFont) t.TFont = TIKeep_Font;
+  if (t.TSize == b.TSize) t.TSize = TIKeep_Size;
+  if (t.TStyle == b.TStyle) t.TStyle = TIKeep_Style;
+  if (t.TVAlign == b.TVAlign) t.TVAlign = TIKeep_VAlign;
+  if (t.TAlignment == b.TAlignment) t.TAlignment = TIKeep_Align;
+  if (t.TLeading == b.TLeading) t.TLeading = TIKeep_Leading;
+  if (t.TColor == b.TColor) t.TColor = TIKeep_Color;
+  return t;
+}

@@ -10,9 +10,9 @@
 // its form are not owned; the window closes the dialog before either goes.
 // Pages that depend on one kind (Styles, Data) write only into objects of
 // WorkObj's kind, and the Data page only into the original object. The
-// appearance goes in as far as the page changed it, and the objects keep
-// their place, so that what the editor and its palettes changed while the
-// dialog stayed open stays.
+// appearance, the text style and a static text's text go in as far as the
+// pages changed them, and the objects keep their place, so that what the
+// editor and its palettes changed while the dialog stayed open stays.
 //
 // Mixed values: a 32-bit value that differs among the selected objects is
 // FormEdit_NilLong, a 16-bit one NilShort, in a text style TIKeep_Style
@@ -177,6 +177,9 @@ class cObjProps {
 
   // ---- Text Attributes ----------------------------------------------------------------
   void ObjText_Apply(cFormCtrl *aObj, const TInfo &aStyle) const;
+  // The page's style as a change: the fields it shows as the dialog opened
+  // become keep values.
+  TInfo ObjText_Change(const TInfo &aPage) const;
 
   // ---- Data object (objpropsdata.cpp) -------------------------------------------------
   void DataObj_Build_FldList();

@@ -728,4 +728,43 @@ TEST(ObjProps, ApplyKeepsTextAndSizesChangedInTheEditorMeanwhile) {
   EXPECT_EQ(k.t->BorderColor, 4u);
 }
 
+// Meanwhile the text palette makes the data object bold and the static
+// text's own text is typed in place: Apply writes the spacing and border
+// the pages changed and keeps the style and the text.
+TEST(ObjProps, ApplyKeepsTheTextAndStyleTheEditorChangedMeanwhile) {
+  {
+    Objprops_Kit k;
+    cFormCtrl *d = k.Add(Ctrl_DBText);
+    k.Select({d});
+    cTestProps p;
+    ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+    TInfo page = p.TextStyle;
+    page.TLeading = -2;       // the page's change
+    d->mTInfo.TStyle = 1;     // the palette's
+    p.ObjProps_Apply(&page);
+    EXPECT_EQ(d->mTInfo.TLeading, -2);
+    EXPECT_EQ(d->mTInfo.TStyle, 1) << "Apply took back the palette's bold";
+  }
+  Objprops_Kit k;
+  auto *s = static_cast<cStaticTextCtrl *>(k.Add(Ctrl_StaticText));
+  s->mText.Str_Set_CStr("Old");
+  k.Select({s});
+  cTestProps p;
+  ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+  p.WorkObj->BorderColor = 4;   // the page's change
+  s->mText.Str_Set_CStr("Typed");
+  TInfo page = p.TextStyle;
+  p.ObjProps_Apply(&page);
+  EXPECT_EQ(s->BorderColor, 4u);
+  EXPECT_EQ(Text_Of(s->mText), "Typed") << "Apply took back the text typed in place";
+  // The selection moved to another text meanwhile: it takes the border,
+  // not the size the dialog's object has.
+  auto *t = static_cast<cStaticTextCtrl *>(k.Add(Ctrl_StaticText, 70));
+  t->mTInfo.TSize = 14;
+  k.Select({t});
+  p.ObjProps_Apply(&page);
+  EXPECT_EQ(t->BorderColor, 4u);
+  EXPECT_EQ(t->mTInfo.TSize, 14) << "Apply gave the other text the dialog's size";
+}
+
 }  // namespace

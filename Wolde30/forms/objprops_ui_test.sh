@@ -53,6 +53,14 @@
 #   fieldundo  the data object copied and deleted, its field "n" deleted
 #           in Define Fields, the delete undone and the copy pasted: saved
 #           and read back, neither object shows the deleted field
+#   textapply  the data object's dialog open while the text palette's
+#           Bold makes it bold; the dialog's Text Attributes page sets
+#           double spacing and Apply keeps the bold (read back); then the
+#           palette's Italic keeps the spacing Apply gave (read back)
+#   textedit  with the data object chosen, the static text "Name:" is
+#           entered with the text tool and the palette's Underline
+#           clicked: the text is underlined only, and keeps its own
+#           spacing (read back)
 # The document is written and read by imformview_prog (beside the program);
 # what happened is read from the program's log (VARNEL_LOG). Screenshots
 # of every page go to OUTDIR.
@@ -197,6 +205,26 @@ delete_field() {
   xdotool mousemove --sync $((X + b + 468)) $((top + 370)) click 1
   wait_new "$log" '^define fields done$' "$n" 20
   varnel_wait_for 20 bash -c "! xdotool getwindowname $dfwin >/dev/null 2>&1" || fail "Done left Define Fields open"
+}
+# press_palette X Y PATTERN: a press on a palette's button, again while
+# the program takes the press only to bring its window forward, until
+# PATTERN is logged.
+press_palette() {
+  local n taken
+  n=$(wc -l <"$log")
+  for _ in 1 2 3; do
+    taken=$(count "$log" '^press taken ')
+    xdotool mousemove --sync "$1" "$2" click 1
+    varnel_wait_for 20 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq '$3' ||
+      [ \$(grep -ac '^press taken ' '$log') -gt $taken ]"
+    since "$log" "$n" | has -a "$3" && break
+  done
+  wait_new "$log" "$3" "$n" 20
+}
+# text_palette: the text palette's place on the screen, "X Y".
+text_palette() {
+  ui_wait_log "$log" '^form palette text at ' 20 || fail "no text palette"
+  grep -a '^form palette text at ' "$log" | tail -n 1 | awk '{print $5, $6}'
 }
 saved() {   # Ctrl+S in the editor, and the document as a fresh process reads it
   local s
@@ -735,6 +763,89 @@ fieldundo)
   dump=$(dump_doc "$doc")
   grep -q '^form 1 Plan .*objects=7$' <<<"$dump" || fail "the undone and the pasted object are not both there: $dump"
   grep -q '^look 1 [0-9] .* fld=1 ' <<<"$dump" && fail "a data object shows the deleted field: $dump"
+  ;;
+
+textapply)
+  open_editor
+  read -r sx sy <<<"$(text_palette)"
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  click_at "$x" "$y"
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  # The dialog open over the data object; meanwhile the text palette's
+  # Bold (its first button, under the pop-ups) makes the object bold.
+  double_click "$x" "$y" 2 6
+  d=$(dialog "Data Object Properties")
+  ui_focus "$win"
+  ui_settle root 5
+  press_palette $((sx + 13)) $((sy + 37)) '^form palette text at .* shows 1$'
+  # The Text Attributes page: Spacing (its fifth pop-up) from Single to
+  # Double, applied. The bold stays.
+  press_behind "$d" 3625 7 4 'page 2 3628$'
+  pick 3628 5 Down Down
+  n=$(wc -l <"$log")
+  click_item 3625 6 3
+  wait_new "$log" '^object properties applied ' "$n" 20
+  bad=""
+  applied=$(saved)
+  grep -q '^object 1 1 kind=2 .* leading=-2 style=1 ' <<<"$applied" ||
+    bad="$bad; Apply did not keep the palette's bold with its spacing: $(grep '^object 1 1 ' <<<"$applied")"
+  # The palette's Italic then adds italic and leaves the spacing Apply gave.
+  ui_focus "$win"
+  ui_settle root 5
+  press_palette $((sx + 36)) $((sy + 37)) '^form palette text at .* shows 3$'
+  italic=$(saved)
+  grep -q '^object 1 1 kind=2 .* leading=-2 ' <<<"$italic" ||
+    bad="$bad; the palette's Italic took back the spacing the dialog applied: $(grep '^object 1 1 ' <<<"$italic")"
+  press_behind "$d" 3625 6 2 '^object properties closed$'
+  quit "$win" "$pid"
+  [ -z "$bad" ] || fail "${bad#; }"
+  ;;
+
+textedit)
+  open_editor
+  n=$(wc -l <"$log")
+  show_palette 1
+  wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
+  varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^form editor object at '" &&
+    read -r x y <<<"$(place "$log" 'form editor object at ')"
+  read -r tx ty <<<"$(grep -a '^form palette tools at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  read -r sx sy <<<"$(text_palette)"
+  # The data object made bold and double spaced by the palette (Bold, then
+  # Spacing, its fourth pop-up, two cells down).
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  click_at "$x" "$y"
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  press_palette $((sx + 13)) $((sy + 37)) '^form palette text at .* shows 1$'
+  o=$(count "$log" '^pop-up list open$')
+  k=$(count "$log" '^Key Result: ')
+  xdotool mousemove --sync $((sx + 224)) $((sy + 12)) click 1
+  more_than "$log" '^pop-up list open$' "$o" 15 || fail "the spacing pop-up did not open"
+  xdotool key --clearmodifiers Down Down Return
+  more_than "$log" '^Key Result: ' "$k" 15 || fail "the spacing pop-up did not choose"
+  # The text tool (the tools palette's third button) enters the static
+  # text "Name:" (form 260 30 360 54) in place; Underline then underlines
+  # it, and nothing else of the data object's style goes to it.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 59)) $((ty + 13)) click 1
+  wait_new "$log" '^form palette tools at .* shows 300$' "$n" 20
+  n=$(wc -l <"$log")
+  click_at $((x + 170)) "$y"
+  wait_new "$log" '^form editor selection 4 1$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((sx + 59)) $((sy + 37)) click 1
+  wait_new "$log" '^form editor selection 4 1$' "$n" 20
+  # The arrow (the tools palette's first button) ends the typing.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 13)) $((ty + 13)) click 1
+  wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
+  wait_new "$log" '^form editor selection 1 0$' "$n" 20
+  save_quit
+  dump=$(dump_doc "$doc")
+  grep -q '^object 1 1 kind=2 .* leading=-2 style=1 ' <<<"$dump" || fail "the data object's style: $dump"
+  grep -q '^object 1 [0-9] kind=3 .* leading=0 style=4 text=Name:$' <<<"$dump" ||
+    fail "the text entered took the data object's style with the underline: $(grep 'text=Name:' <<<"$dump")"
   ;;
 
 *) fail "no scenario $scenario" ;;

@@ -187,6 +187,9 @@ bool cObjPropsPnlCPan::PnlCPan_Apply() {
   core->FormEdit_Place_Form();
   core->FormEdit_Inval_Sel();
   DB_Set_Changed(mProps.Form->QorForm_Get_DB(), true);
+  // The palettes show the objects' new state: a palette still showing the
+  // old one would write it back with its next choice.
+  IMFormPal_VDate();
   cFormCtrl *o = mProps.ObjProps_Orig();
   ObjpropsWin_Log_Nums("object properties applied ", o ? o->BorderSize : 0, o ? o->FillColor : 0);
   return cPnlCPan::PnlCPan_Apply();
