@@ -72,14 +72,38 @@ int16_t Kind_In(const std::string &aLine) {
   return 0;
 }
 
-// The kind a resource line's keyword names: the field after its ID. The
-// reference that follows may hold any kind's word in a folder or file name.
-int16_t Kind_Of_Res_Line(const std::string &aLine) {
+// Where a resource line's keyword field (the one after its ID) starts, and
+// in *aEnd where it ends; npos when the line has none.
+size_t Keyword_At(const std::string &aLine, size_t *aEnd) {
   size_t from = aLine.find_first_not_of("-0123456789");
   from = from == std::string::npos ? from : aLine.find_first_not_of(" \t", from);
+  *aEnd = from == std::string::npos ? from : aLine.find_first_of(" \t", from);
+  return from;
+}
+
+// The kind a resource line's keyword names. The reference that follows may
+// hold any kind's word in a folder or file name.
+int16_t Kind_Of_Res_Line(const std::string &aLine) {
+  size_t end = 0;
+  const size_t from = Keyword_At(aLine, &end);
   if (from == std::string::npos) return 0;
-  size_t end = aLine.find_first_of(" \t", from);
   return Kind_In(aLine.substr(from, end == std::string::npos ? end : end - from));
+}
+
+// A resource line's reference: the field after its keyword from "RezUtils"
+// on, else from the script's name in a path, else the whole field (a bare
+// file name). Looking past the keyword, a folder named like a part of it
+// ("RC", "Util") reads back as written, and so does an icon or a bitmap
+// listed by its file name alone.
+std::string Ref_Of_Res_Line(const std::string &aLine, const std::string &aName) {
+  size_t end = 0;
+  if (Keyword_At(aLine, &end) == std::string::npos || end == std::string::npos) return std::string();
+  const size_t from = aLine.find_first_not_of(" \t", end);
+  if (from == std::string::npos) return std::string();
+  const std::string field = aLine.substr(from);
+  size_t at = Find_NoCase(field, "RezUtils");
+  if (at == std::string::npos && field.find_first_of("\\/") != std::string::npos) at = Find_NoCase(field, aName);
+  return at == std::string::npos ? field : field.substr(at);
 }
 
 // The walked folder's path from "RezUtils" on (else from the script's
@@ -155,9 +179,7 @@ void cGenRz::GenRz_Add_Line(const std::string &aLine) {
   while (digits < aLine.size() && aLine[digits] >= '0' && aLine[digits] <= '9') ++digits;
   int16_t id = 0;
   Parse_Id(aLine.substr(0, digits), &id);
-  size_t at = Find_NoCase(aLine, "RezUtils");
-  if (at == std::string::npos) at = Find_NoCase(aLine, mName);
-  GenRz_Put_Line(GenRz_Res_Line, kind, id, at == std::string::npos ? std::string() : aLine.substr(at), end);
+  GenRz_Put_Line(GenRz_Res_Line, kind, id, Ref_Of_Res_Line(aLine, mName), end);
 }
 
 void cGenRz::GenRz_Read_Text(const uint8_t *aBytes, int32_t aSize) {
