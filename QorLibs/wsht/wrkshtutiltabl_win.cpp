@@ -117,19 +117,20 @@ bool WrkSht_Bring_In_Util(cWrkShtWnd *aWnd, int16_t aLine, const char *aText) {
   }
   cUWnd *m = aWnd->mModel;
   auto *old = dynamic_cast<cWrkShtUtil *>(aWnd->UWnd_Get_Util(aLine));
-  if (!m || !old || aLine > m->mNumUtils) return true;
-  if (m->UWnd_Get_ResID(aLine) == id) return true;
+  const int16_t line = m ? WrkSht_Model_Line(aWnd, aLine) : int16_t{0};
+  if (!m || !old || !line) return true;
+  if (m->UWnd_Get_ResID(line) == id) return true;
   // The definition is read as the model reads its own: a line of its ID
   // without a utility, loaded; it stays only when the definition was there.
-  const int16_t at = static_cast<int16_t>(aLine + 1);
+  const int16_t at = static_cast<int16_t>(line + 1);
   if (!m->UWnd_Insert_Util(nullptr, id, at)) return true;
   UWnd_Load_Utils(m, false);
   cUtil *u = m->UWnd_Get_Util(at);
   if (!u) {
     m->UWnd_Remove_Util_At(at, false, true);
-    Set_Line_ID(m, aLine, id);
+    Set_Line_ID(m, line, id);
     Set_Line_ID(aWnd, aLine, id);
-    Mark_Util(m, m->UWnd_Get_Util(aLine), id);
+    Mark_Util(m, m->UWnd_Get_Util(line), id);
     WrkSht_Refresh_List(aWnd, true);
     aWnd->WrkSht_Note("renumber", old);
     return true;
