@@ -56,6 +56,17 @@ void Mark_Util(cUWnd *aModel, cUtil *aUtil, int16_t aID) {
     wResEditTbl->EditedResTbl_Add_Res(7, id);   // its captions, as the worksheet marks a panel's
 }
 
+// A control panel's texts are its own string list, named by its ID: a new
+// ID takes a copy of them, so that the panel saved under it has its texts.
+// The list under the old ID stays for the definition stored under that ID.
+void Copy_Texts(cUtil *aUtil, int16_t aOld, int16_t aNew) {
+  if (!dynamic_cast<cCPan *>(aUtil) || aOld == aNew) return;
+  cStrList *list = StrList_Get_Res(aUtil->mCaptListKind, static_cast<uint16_t>(aOld));
+  if (!list) return;
+  StrList_Save_Res(list, aUtil->mCaptListKind, static_cast<uint16_t>(aNew));
+  Disp_Obj(list);
+}
+
 }  // namespace
 
 void cWrkShtUtilTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
@@ -128,9 +139,11 @@ bool WrkSht_Bring_In_Util(cWrkShtWnd *aWnd, int16_t aLine, const char *aText) {
   cUtil *u = m->UWnd_Get_Util(at);
   if (!u) {
     m->UWnd_Remove_Util_At(at, false, true);
+    const int16_t was = m->UWnd_Get_ResID(line);
     Set_Line_ID(m, line, id);
     Set_Line_ID(aWnd, aLine, id);
     Mark_Util(m, m->UWnd_Get_Util(line), id);
+    Copy_Texts(m->UWnd_Get_Util(line), was, id);
     WrkSht_Refresh_List(aWnd, true);
     aWnd->WrkSht_Note("renumber", old);
     return true;
