@@ -10,7 +10,9 @@
 #include "obj.h"
 #include "pnlcpan.h"
 #include "reslook.h"
+#include "str.h"
 #include "strlist.h"
+#include "wrkshtpalcpan.h"
 #include "uidef.h"
 #include "uidefput.h"
 #include "wnd.h"
@@ -83,10 +85,16 @@ void Wrkshtwnd_Put_Window(int16_t aID, const std::vector<int16_t> &aUtils, const
 struct WrkshtwndFolder {
   fstest::Scratch s{"wrkshtwnd"};
   cEditedResTbl *mSaved = wResEditTbl;
+  std::u16string mDir = s.Path("rez") + fstest::Sep();
   WrkshtwndFolder() {
-    const std::u16string dir = s.Path("rez") + fstest::Sep();
-    Os_Dir_Create(dir.c_str());
-    wResEditTbl = EditedResTbl_New(new cEditedResTbl, FileInfo_New(dir.c_str()));
+    Os_Dir_Create(mDir.c_str());
+    wResEditTbl = EditedResTbl_New(new cEditedResTbl, FileInfo_New(mDir.c_str()));
+  }
+  // The bytes of the definition file of (aKind, aID) in the folder.
+  std::vector<uint8_t> File(int16_t aKind, int16_t aID) const {
+    UniChar name[64];
+    if (!UApp_ResFile_Name(aKind, static_cast<uint16_t>(aID), name, 64)) return {};
+    return fstest::Read_File(mDir + name);
   }
   ~WrkshtwndFolder() {
     if (wResEditTbl) Disp_Obj(wResEditTbl);
@@ -112,6 +120,30 @@ TEST(WrkShtOpen, ARenumberedPanelTakesItsTextsAlong) {
   UniChar text[32] = {0};
   EXPECT_GT(StrList_Get_Res_Str(text, 32, 7, 31850, 1), 0);
   EXPECT_EQ(std::u16string(text), caption);
+}
+
+// A window given a new ID on the palette is saved beside the definitions
+// it was read from, as its utilities are.
+TEST(WrkShtOpen, AWindowGivenANewIDIsSavedInItsFolder) {
+  WrkshtwndFolder f;
+  ASSERT_NE(wResEditTbl, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Wrkshtwnd_Put_Window(31900, {31901}, {31901}));
+  cWrkShtWnd *w = WrkSht_Open(2, 31900, false);
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(w->mPalette, nullptr);
+  cStr id;
+  id.Str_Set_CStr("31910");
+  w->mPalette->CPan_Set_EText(WrkShtPal_ID, &id);
+  EXPECT_TRUE(w->mPalette->CPan_VDate_EText(WrkShtPal_ID));
+  EXPECT_EQ(w->mModel->mResID, 31910);
+  WrkSht_Save(w);
+  Wnd_Close(w);
+  const std::vector<uint8_t> saved = f.File(UIDef_UWnd, 31910);
+  ASSERT_FALSE(saved.empty()) << "no window definition in the folder";
+  UWndDef back;
+  ASSERT_EQ(UIDef_Read_UWnd(UIDefBytes{saved.data(), uint32_t(saved.size()), Byte_Little}, &back), ErrNone);
+  EXPECT_EQ(back.mWnd.mResID, 31910);
+  EXPECT_EQ(UWndDef_Util_ID(back, 1), 31901);
 }
 
 // A window naming a utility no definition holds: the worksheet shows the
