@@ -55,7 +55,8 @@ TEST(WrkShtSave, MultiPagePanelKeepsItsPagesAndHelp) {
 
 // A window definition (2, aID) listing the utilities aUtils, written with
 // the control panels among them into an edited-resource folder.
-void Wrkshtwnd_Put_Window(int16_t aID, const std::vector<int16_t> &aUtils, const std::vector<int16_t> &aPanels) {
+void Wrkshtwnd_Put_Window(int16_t aID, const std::vector<int16_t> &aUtils, const std::vector<int16_t> &aPanels,
+                          uint16_t aTag = UIDefTag_CPan) {
   WndDef d{};
   d.mVersion = 1002;
   d.mKind = 3;
@@ -75,7 +76,8 @@ void Wrkshtwnd_Put_Window(int16_t aID, const std::vector<int16_t> &aUtils, const
     u.mVisible = 1;
     u.mUtilKind = 1;
     left = static_cast<int16_t>(left + 100);
-    const std::vector<uint8_t> def = WrkSht_Empty_Util_Def(UIDefTag_CPan, u);
+    u.mUtilKind = aTag == UIDefTag_Tabl ? 2 : 1;
+    const std::vector<uint8_t> def = WrkSht_Empty_Util_Def(aTag, u);
     wResEditTbl->EditedResTbl_Add_Res(UIDef_Util, static_cast<uint16_t>(id));
     ASSERT_EQ(Res_Write_Data(def.data(), int32_t(def.size()), UIDef_Util, uint16_t(id), 0, nullptr), ErrNone);
   }
@@ -102,24 +104,30 @@ struct WrkshtwndFolder {
   }
 };
 
-// A control panel given an ID no definition has takes its texts (its own
-// string list) to the new ID, where the panel saved under it reads them.
+// A control panel or a list/grid panel given an ID no definition has takes
+// its texts (its captions, its sectors' titles: its own string list) to the
+// new ID, where the panel saved under it reads them.
 TEST(WrkShtOpen, ARenumberedPanelTakesItsTextsAlong) {
-  WrkshtwndFolder f;
-  ASSERT_NE(wResEditTbl, nullptr);
-  ASSERT_NO_FATAL_FAILURE(Wrkshtwnd_Put_Window(31800, {31801}, {31801}));
-  const std::u16string caption = u"Caption";
-  ASSERT_EQ(StrList_Insert_Res_Str(caption.c_str(), int32_t(caption.size()), 7, 31801, 1, true), 1);
-  cWrkShtWnd *w = WrkSht_Open(2, 31800, false);
-  ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(WrkSht_Bring_In_Util(w, 1, "31850"));
-  ASSERT_NE(w->mModel->UWnd_Get_Util(1), nullptr);
-  EXPECT_EQ(w->mModel->UWnd_Get_Util(1)->mResID, 31850);
-  WrkSht_Save(w);
-  Wnd_Close(w);
-  UniChar text[32] = {0};
-  EXPECT_GT(StrList_Get_Res_Str(text, 32, 7, 31850, 1), 0);
-  EXPECT_EQ(std::u16string(text), caption);
+  for (uint16_t tag : {uint16_t(UIDefTag_CPan), uint16_t(UIDefTag_Tabl)}) {
+    SCOPED_TRACE(tag);
+    WrkshtwndFolder f;
+    ASSERT_NE(wResEditTbl, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Wrkshtwnd_Put_Window(31800, {31801}, {31801}, tag));
+    const std::u16string caption = u"Caption";
+    ASSERT_EQ(StrList_Insert_Res_Str(caption.c_str(), int32_t(caption.size()), 7, 31801, 1, true), 1);
+    cWrkShtWnd *w = WrkSht_Open(2, 31800, false);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->mNumUtils, 1);
+    EXPECT_TRUE(WrkSht_Bring_In_Util(w, 1, "31850"));
+    ASSERT_NE(w->mModel->UWnd_Get_Util(1), nullptr);
+    EXPECT_EQ(w->mModel->UWnd_Get_Util(1)->mResID, 31850);
+    WrkSht_Save(w);
+    Wnd_Close(w);
+    EXPECT_FALSE(f.File(7, 31850).empty()) << "no string list in the folder";
+    UniChar text[32] = {0};
+    EXPECT_GT(StrList_Get_Res_Str(text, 32, 7, 31850, 1), 0);
+    EXPECT_EQ(std::u16string(text), caption);
+  }
 }
 
 // A window given a new ID on the palette is saved beside the definitions
