@@ -12,6 +12,7 @@
 #include "editedrestbl.h"
 #include "str.h"
 #include "strlist.h"
+#include "tablpnl.h"
 #include "tbxinput.h"
 #include "te.h"
 #include "undocmd.h"
@@ -42,6 +43,10 @@ void Set_Line_ID(cUWnd *aWnd, int16_t aLine, int16_t aID) {
   if (l.mUtil) l.mUtil->Util_Set_ResID(aID);
 }
 
+// A control panel's captions and a list/grid panel's sector titles are
+// the utility's own string list, named by its ID.
+bool Has_Own_Texts(cUtil *aUtil) { return dynamic_cast<cCPan *>(aUtil) || dynamic_cast<cTablPnl *>(aUtil); }
+
 // A utility that takes a new ID in a window whose definition is written to
 // the edited-resource folder is entered in the table too: otherwise Save
 // would leave its definition out and the saved window would name a
@@ -52,15 +57,15 @@ void Mark_Util(cUWnd *aModel, cUtil *aUtil, int16_t aID) {
                                                           nullptr))
     return;
   if (!wResEditTbl->EditedResTbl_Find_Res(UIDef_Util, id, true, nullptr)) wResEditTbl->EditedResTbl_Add_Res(UIDef_Util, id);
-  if (dynamic_cast<cCPan *>(aUtil) && !wResEditTbl->EditedResTbl_Find_Res(7, id, true, nullptr))
-    wResEditTbl->EditedResTbl_Add_Res(7, id);   // its captions, as the worksheet marks a panel's
+  if (Has_Own_Texts(aUtil) && !wResEditTbl->EditedResTbl_Find_Res(7, id, true, nullptr))
+    wResEditTbl->EditedResTbl_Add_Res(7, id);   // its captions or titles, as the worksheet marks a panel's
 }
 
-// A control panel's texts are its own string list, named by its ID: a new
-// ID takes a copy of them, so that the panel saved under it has its texts.
-// The list under the old ID stays for the definition stored under that ID.
+// A new ID takes a copy of the utility's own texts, so that the panel
+// saved under it has them. The list under the old ID stays for the
+// definition stored under that ID.
 void Copy_Texts(cUtil *aUtil, int16_t aOld, int16_t aNew) {
-  if (!dynamic_cast<cCPan *>(aUtil) || aOld == aNew) return;
+  if (!Has_Own_Texts(aUtil) || aOld == aNew) return;
   cStrList *list = StrList_Get_Res(aUtil->mCaptListKind, static_cast<uint16_t>(aOld));
   if (!list) return;
   StrList_Save_Res(list, aUtil->mCaptListKind, static_cast<uint16_t>(aNew));
