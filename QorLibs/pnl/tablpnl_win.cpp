@@ -810,14 +810,16 @@ void cTablPnl::Draw_Cells() {
   if (last > Tabl_Last_Line()) last = Tabl_Last_Line();
   for (int32_t l = mFirstLine; l <= last; ++l)
     for (int16_t s = 1; s <= Tabl_Num_Sectors(); ++s)
-      for (int16_t c = 1; c <= Tabl_Get_Sector(s)->mColumns; ++c) {
-        Rect r = Tabl_Get_Cell_Rect(s, c, l, true);
+      // A wider counter: a 16-bit one never passes a count of 32767.
+      for (int32_t c = 1; c <= Tabl_Get_Sector(s)->mColumns; ++c) {
+        const int16_t col = TablpnlWin_S16(c);
+        Rect r = Tabl_Get_Cell_Rect(s, col, l, true);
         if (!Wnd_Rect_In_UpdateRgn(r)) continue;
         Rect clip;
         if (!Rect_Intersect(mCells, r, &clip)) continue;
         Gr_Set_Clip_Rect(clip, false);
-        if (Tabl_Is_Cur_Cell(TablCell_Text, s, c, TablpnlWin_S16(l)) && mTE) mTE->TE_Draw(false);
-        else Tabl_Draw_Cell_Text(s, c, TablpnlWin_S16(l));
+        if (Tabl_Is_Cur_Cell(TablCell_Text, s, col, TablpnlWin_S16(l)) && mTE) mTE->TE_Draw(false);
+        else Tabl_Draw_Cell_Text(s, col, TablpnlWin_S16(l));
         Gr_Clip_To_Port();
       }
 }

@@ -124,3 +124,37 @@ TEST(TablPnlDraw, AHiddenBarLeavesItsPlaceShadedAndFramed) {
   EXPECT_EQ(outside, 0);
   Disp_Obj(t);
 }
+
+namespace {
+
+// Counts the cells it is asked for. A guard ends a drawing that would not
+// end by itself: past that many cells the sector's column count is made
+// the lowest, so that the test fails rather than hangs.
+class CountingTablPnl : public cTablPnl {
+ public:
+  int32_t mCalls = 0;
+  void Tabl_Get_Cell_Text(int16_t, int16_t, int16_t, char *aOut, int32_t aSize) override {
+    if (aSize > 0) aOut[0] = 0;
+    if (++mCalls > 40000) mSectors[0].mColumns = -32768;
+  }
+};
+
+}  // namespace
+
+// A sector may hold as many columns as its 16-bit count says (a sector
+// sheet stores any number typed); each is drawn once and the drawing ends.
+TEST(TablPnlDraw, ASectorOfTheMostColumnsDrawsEachOnce) {
+  auto *t = static_cast<CountingTablPnl *>(Obj_Finish_New(new CountingTablPnl));
+  t->mSBarFlags = Tabl_Nil;
+  int16_t n = 0;
+  TablSec s = t->Tabl_New_Sector(&n);
+  t->mSectors = {s};
+  t->cTabl::Tabl_Set_Rect(Rect{0, 0, 200, 120});
+  t->Tabl_Set_NumLines(1);
+  t->mSectors[0].mColumns = 32767;
+  t->mSectors[0].mStep = 0;   // every column on the first, so each is asked for
+  Canvas c(220, 140);
+  t->Util_Draw_Content();
+  EXPECT_EQ(t->mCalls, 32767);
+  Disp_Obj(t);
+}

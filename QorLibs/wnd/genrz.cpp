@@ -46,6 +46,11 @@ bool Equal_NoCase(const std::string &a, const std::string &b) {
   return a.size() == b.size() && Find_NoCase(a, b) == 0;
 }
 
+// A file name that is the script's, ignoring the case of ASCII letters.
+bool Is_Script(const UniChar *aName, const std::u16string &aScript) {
+  return WText_Equal(aName, WStr_Len(aName), aScript.c_str(), static_cast<int32_t>(aScript.size()), true);
+}
+
 // Decimal digits, an optional leading minus, wrapped to 16 bits as the
 // stored IDs are; false when there are no digits or something else follows.
 bool Parse_Id(const std::string &aText, int16_t *aId) {
@@ -72,14 +77,38 @@ int16_t Kind_In(const std::string &aLine) {
   return 0;
 }
 
-// The kind a resource line's keyword names: the field after its ID. The
-// reference that follows may hold any kind's word in a folder or file name.
-int16_t Kind_Of_Res_Line(const std::string &aLine) {
+// Where a resource line's keyword field (the one after its ID) starts, and
+// in *aEnd where it ends; npos when the line has none.
+size_t Keyword_At(const std::string &aLine, size_t *aEnd) {
   size_t from = aLine.find_first_not_of("-0123456789");
   from = from == std::string::npos ? from : aLine.find_first_not_of(" \t", from);
+  *aEnd = from == std::string::npos ? from : aLine.find_first_of(" \t", from);
+  return from;
+}
+
+// The kind a resource line's keyword names. The reference that follows may
+// hold any kind's word in a folder or file name.
+int16_t Kind_Of_Res_Line(const std::string &aLine) {
+  size_t end = 0;
+  const size_t from = Keyword_At(aLine, &end);
   if (from == std::string::npos) return 0;
-  size_t end = aLine.find_first_of(" \t", from);
   return Kind_In(aLine.substr(from, end == std::string::npos ? end : end - from));
+}
+
+// A resource line's reference: the field after its keyword from "RezUtils"
+// on, else from the script's name in a path, else the whole field (a bare
+// file name). Looking past the keyword, a folder named like a part of it
+// ("RC", "Util") reads back as written, and so does an icon or a bitmap
+// listed by its file name alone.
+std::string Ref_Of_Res_Line(const std::string &aLine, const std::string &aName) {
+  size_t end = 0;
+  if (Keyword_At(aLine, &end) == std::string::npos || end == std::string::npos) return std::string();
+  const size_t from = aLine.find_first_not_of(" \t", end);
+  if (from == std::string::npos) return std::string();
+  const std::string field = aLine.substr(from);
+  size_t at = Find_NoCase(field, "RezUtils");
+  if (at == std::string::npos && field.find_first_of("\\/") != std::string::npos) at = Find_NoCase(field, aName);
+  return at == std::string::npos ? field : field.substr(at);
 }
 
 // The walked folder's path from "RezUtils" on (else from the script's
@@ -106,6 +135,11 @@ cGenRz *GenRz_Init(cGenRz *aStorage, const cFileInfo *aFolder) {
   size_t cut = path.find_last_of("\\/");
   g->mName = cut == std::string::npos ? path : path.substr(cut + 1);
   g->mFileName = g->mName + ".rz";
+  // The file's own name keeps the letters the 8-bit text cannot show.
+  std::u16string wide = FileInfo_Get_Path(g->mFolder);
+  while (!wide.empty() && (wide.back() == u'\\' || wide.back() == u'/')) wide.pop_back();
+  const size_t wcut = wide.find_last_of(u"\\/");
+  g->mScriptFile = (wcut == std::u16string::npos ? wide : wide.substr(wcut + 1)) + u".rz";
   return g;
 }
 
@@ -114,6 +148,7 @@ void cGenRz::Obj_Dispose() {
   mFolder = nullptr;
   std::vector<std::string>().swap(mTexts);
   std::string().swap(mRead);
+  std::u16string().swap(mScriptFile);
   cVLT::Obj_Dispose();
 }
 
@@ -155,9 +190,7 @@ void cGenRz::GenRz_Add_Line(const std::string &aLine) {
   while (digits < aLine.size() && aLine[digits] >= '0' && aLine[digits] <= '9') ++digits;
   int16_t id = 0;
   Parse_Id(aLine.substr(0, digits), &id);
-  size_t at = Find_NoCase(aLine, "RezUtils");
-  if (at == std::string::npos) at = Find_NoCase(aLine, mName);
-  GenRz_Put_Line(GenRz_Res_Line, kind, id, at == std::string::npos ? std::string() : aLine.substr(at), end);
+  GenRz_Put_Line(GenRz_Res_Line, kind, id, Ref_Of_Res_Line(aLine, mName), end);
 }
 
 void cGenRz::GenRz_Read_Text(const uint8_t *aBytes, int32_t aSize) {
@@ -185,7 +218,7 @@ void cGenRz::GenRz_Read_Text(const uint8_t *aBytes, int32_t aSize) {
 
 ErrCd cGenRz::GenRz_Read() {
   UniChar name[kNameMax];
-  if (!WText_Copy(name, kNameMax, std::u16string(mFileName.begin(), mFileName.end()).c_str())) return ErrStream;
+  if (!WText_Copy(name, kNameMax, mScriptFile.c_str())) return ErrStream;
   int32_t size = 0;
   Hdl h = FileInfo_Read_All(mFolder, name, &size);
   if (!h) return mErr = -1;
@@ -252,7 +285,7 @@ void cGenRz::GenRz_Add_File(const cFileInfo *aDir, const UniChar *aName, bool aA
     size_t at = Find_NoCase(path, "RezUtils");
     ref = (at == std::string::npos ? std::string() : path.substr(at)) + name;
   } else {
-    if (!Equal_NoCase(ext, ".rz") || Equal_NoCase(name, mFileName) || name.size() < 5) return;
+    if (!Equal_NoCase(ext, ".rz") || Is_Script(aName, mScriptFile) || name.size() < 5) return;
     UniChar four[5] = {aName[0], aName[1], aName[2], aName[3], 0};
     if (!UApp_Find_ResFileKind(four, &kind, true)) return;
     if (!Parse_Id(name.substr(4, name.find('.') - 4), &id) || id == 0) return;
@@ -313,7 +346,10 @@ ErrCd cGenRz::GenRz_Write(bool aRegroup) {
   FilePkg *pkg = FilePkg_New();
   if (!pkg) return ErrStream;
   UniChar name[kNameMax];
-  WText_Copy(name, kNameMax, std::u16string(mFileName.begin(), mFileName.end()).c_str());
+  if (!WText_Copy(name, kNameMax, mScriptFile.c_str())) {
+    Disp_Obj(pkg);
+    return ErrStream;
+  }
   ErrCd err = pkg->FilePkg_Set_FileInfo(mFolder, name, false, true);
   if (!err) {
     pkg->FilePkg_Set_Data(reinterpret_cast<Hdl>(&text[0]), static_cast<int32_t>(text.size()));
@@ -327,13 +363,13 @@ ErrCd cGenRz::GenRz_Write(bool aRegroup) {
 namespace {
 
 struct FindCtx {
-  const std::string *mWanted;
+  const std::u16string *mWanted;
   bool mFound;
 };
 
 int Find_Script_Hk(cFileInfo *, const UniChar *aName, bool aIsDir, void *aUser) {
   FindCtx &c = *static_cast<FindCtx *>(aUser);
-  if (aIsDir || !aName || WStr_Len(aName) > 255 || !Equal_NoCase(Narrow(aName), *c.mWanted)) return 0;
+  if (aIsDir || !aName || WStr_Len(aName) > 255 || !Is_Script(aName, *c.mWanted)) return 0;
   c.mFound = true;
   return 1;
 }
@@ -343,7 +379,7 @@ int Find_Script_Hk(cFileInfo *, const UniChar *aName, bool aIsDir, void *aUser) 
 void GenRz_Generate_In(const cFileInfo *aFolder, bool aRebuild, bool aRegroup) {
   cGenRz *g = GenRz_Init(new cGenRz, aFolder);
   if (!g) return;
-  FindCtx find = {&g->mFileName, false};
+  FindCtx find = {&g->mScriptFile, false};
   FileInfo_Walk_Dir(g->mFolder, false, Find_Script_Hk, &find, Walk_Files);
   bool write = true;
   if (find.mFound && !aRebuild) {

@@ -39,7 +39,8 @@ class cGenRz : public cVLT {
  public:
   cFileInfo *mFolder = nullptr;   // owned copy of the edited-resource folder
   std::string mName;              // the folder's own name
-  std::string mFileName;          // mName + ".rz"
+  std::string mFileName;          // mName + ".rz", as the script's text shows it
+  std::u16string mScriptFile;     // mFileName as the folder holds it
   uint8_t mRegroup = 0;
   std::vector<std::string> mTexts;
   std::string mRead;              // the script's bytes as read, empty when none was

@@ -52,16 +52,17 @@ std::vector<uint8_t> Bitmap_File() {
 struct Tree {
   fstest::Scratch s{"genrz"};
   std::u16string mRoot;
-  Tree() {
-    mRoot = s.Path("RezUtils/");
+  std::string mName;
+  explicit Tree(const char *aName = "RezUtils") : mName(aName) {
+    mRoot = s.Path((mName + "/").c_str());
     Os_Dir_Create(Native(mRoot).c_str());
-    Os_Dir_Create(Native(s.Path("RezUtils/Panels/")).c_str());
+    Os_Dir_Create(Native(mRoot + u"Panels/").c_str());
   }
   void Put(const char *aRel, const std::vector<uint8_t> &aBytes) {
     ASSERT_TRUE(fstest::Write_File(Native(mRoot + U(aRel)), aBytes));
   }
   std::string Script() {
-    auto b = fstest::Read_File(Native(mRoot + u"RezUtils.rz"));
+    auto b = fstest::Read_File(Native(mRoot + U((mName + ".rz").c_str())));
     return std::string(b.begin(), b.end());
   }
   void Run(bool aRebuild = false) {
@@ -206,6 +207,44 @@ TEST(GenRz, RerunsKeepEachFileInItsKind) {
     t.Run();
     EXPECT_EQ(Without_Stamp(t.Script()), Without_Stamp(first)) << "a third run";
   }
+}
+
+// In a folder not named "RezUtils" a reference starts at the folder's own
+// name, or is the bare file name of an icon or a bitmap; either must read
+// back as it was written, whatever the folder is called, so that a run over
+// an unchanged tree writes the same lines again.
+TEST(GenRz, RerunsKeepReferencesInAnyFolder) {
+  for (const char *folder : {"Res", "RC", "Util", "Icon"}) {
+    SCOPED_TRACE(folder);
+    Tree t(folder);
+    t.Put("Panels/Util9900.rz", Genrz_Bytes("UTIL-9900-BYTES"));
+    t.Put("StrL850.rz", Genrz_Bytes("STRL-850-BYTES"));
+    t.Put("Logo17.ico", Icon_File());
+    t.Put("Panels/Pic5.bmp", Bitmap_File());
+    t.Run();
+    const std::string first = Without_Stamp(t.Script());
+    EXPECT_NE(first.find("\t\tLogo17.ico\r\n"), std::string::npos) << first;
+    t.Run();
+    EXPECT_EQ(Without_Stamp(t.Script()), first);
+    t.Run();
+    EXPECT_EQ(Without_Stamp(t.Script()), first) << "a third run";
+  }
+}
+
+// The script is named after its folder whatever script that name is in.
+TEST(GenRz, TheScriptTakesItsFoldersWideName) {
+  fstest::Scratch s{"genrz"};
+  const std::u16string name = u"\u0420\u0435\u0441\u0443\u0440\u0441\u044b";
+  const std::u16string root = s.Dir() + name + fstest::Sep();
+  Os_Dir_Create(root.c_str());
+  ASSERT_TRUE(fstest::Write_File(root + u"StrL850.rz", Genrz_Bytes("S")));
+  cFileInfo *dir = FileInfo_New(root.c_str());
+  GenRz_Generate_In(dir, false, true);
+  GenRz_Generate_In(dir, false, true);
+  Disp_Obj(dir);
+  auto b = fstest::Read_File(root + name + u".rz");
+  const std::string text(b.begin(), b.end());
+  EXPECT_NE(text.find("\t850\t\t\tRCTyp_StrL\t\t"), std::string::npos) << text;
 }
 
 TEST(GenRz, ReadingKeepsReferencesAsTheyStood) {

@@ -5,6 +5,7 @@
 
 #include "bytes.h"
 #include "cpanitems.h"
+#include "cpanrules.h"
 #include "tabl.h"
 #include "uidefput.h"
 
@@ -154,6 +155,22 @@ std::vector<uint8_t> WrkSht_Pages_Of(const uint8_t *aDef, uint32_t aLen) {
   UIDefWtr empty;
   Put_No_Pages(empty);
   return empty.mB;
+}
+
+std::vector<uint8_t> WrkSht_Pages_Part(const PnlPages &aPages, int16_t aHelp) {
+  std::vector<uint8_t> words;
+  for (int16_t v : aPages.mWords) {
+    words.push_back(static_cast<uint8_t>(v & 0xFF));
+    words.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+  }
+  PnlCPanDef d{};
+  d.mVersion = 1;
+  d.mNumPanels = aPages.mNumPanels;
+  d.mHelpNum = aHelp;
+  d.mPages = UIDefBytes{words.data(), static_cast<uint32_t>(words.size()), Byte_Little};
+  UIDefWtr w;
+  UIDef_Put_Pages(w, d);
+  return w.mB;
 }
 
 std::vector<uint8_t> WrkSht_Tabl_Def(const UtilDef &aUtil, const cTabl &aTabl) {

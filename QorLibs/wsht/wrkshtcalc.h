@@ -15,6 +15,7 @@
 #include "uidef.h"
 
 class CPanItems;
+class PnlPages;
 class cTabl;
 
 constexpr int16_t WrkSht_Border = 3;       // the hit band inside the edge
@@ -61,5 +62,8 @@ std::vector<uint8_t> WrkSht_CPan_Def(uint16_t aTag, const UtilDef &aUtil, const 
 // The page part of a multi-page panel's definition (what follows its
 // control panel fields); an empty page table when it is no such definition.
 std::vector<uint8_t> WrkSht_Pages_Of(const uint8_t *aDef, uint32_t aLen);
+// The page part of a multi-page panel's definition from its pages as it
+// keeps them and its default help number.
+std::vector<uint8_t> WrkSht_Pages_Part(const PnlPages &aPages, int16_t aHelp);
 // The definition of a list/grid panel (tag 22) from the table as it is.
 std::vector<uint8_t> WrkSht_Tabl_Def(const UtilDef &aUtil, const cTabl &aTabl);

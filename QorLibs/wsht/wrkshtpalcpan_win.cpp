@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "editedrestbl.h"
 #include "str.h"
+#include "uidef.h"
 #include "uwnd.h"
 #include "wndattrtabl.h"
 #include "wrkshtwnd.h"
@@ -19,6 +21,16 @@ std::string WrkshtpalcpanWin_Narrow(const cStr &aText) {
 
 int16_t As_Short(const std::string &aText) {
   return static_cast<int16_t>(static_cast<uint16_t>(strtol(aText.c_str(), nullptr, 10)));
+}
+
+// A window whose definition is written to the edited-resource folder keeps
+// it there under a new ID: otherwise Save would write it elsewhere.
+void Mark_New_ID(int16_t aWas, int16_t aNow) {
+  if (!wResEditTbl || aWas == aNow ||
+      !wResEditTbl->EditedResTbl_Find_Res(UIDef_UWnd, static_cast<uint16_t>(aWas), true, nullptr))
+    return;
+  if (!wResEditTbl->EditedResTbl_Find_Res(UIDef_UWnd, static_cast<uint16_t>(aNow), true, nullptr))
+    wResEditTbl->EditedResTbl_Add_Res(UIDef_UWnd, static_cast<uint16_t>(aNow));
 }
 
 }  // namespace
@@ -41,7 +53,12 @@ bool cWrkShtPalCPan::CPan_VDate_EText(int16_t aNum) {
   cStr t;
   CPan_Get_EText(aNum, &t);
   switch (aNum) {
-    case WrkShtPal_ID: mModel->mResID = As_Short(WrkshtpalcpanWin_Narrow(t)); break;
+    case WrkShtPal_ID: {
+      const int16_t was = mModel->mResID;
+      mModel->mResID = As_Short(WrkshtpalcpanWin_Narrow(t));
+      Mark_New_ID(was, mModel->mResID);
+      break;
+    }
     case WrkShtPal_NameID: mModel->mTitleItem = As_Short(WrkshtpalcpanWin_Narrow(t)); break;
     case WrkShtPal_Name: mModel->mTitle.Str_Set(&t); break;
     default: break;

@@ -12,6 +12,7 @@
 #include "editedrestbl.h"
 #include "str.h"
 #include "strlist.h"
+#include "tablpnl.h"
 #include "tbxinput.h"
 #include "te.h"
 #include "undocmd.h"
@@ -42,6 +43,10 @@ void Set_Line_ID(cUWnd *aWnd, int16_t aLine, int16_t aID) {
   if (l.mUtil) l.mUtil->Util_Set_ResID(aID);
 }
 
+// A control panel's captions and a list/grid panel's sector titles are
+// the utility's own string list, named by its ID.
+bool Has_Own_Texts(cUtil *aUtil) { return dynamic_cast<cCPan *>(aUtil) || dynamic_cast<cTablPnl *>(aUtil); }
+
 // A utility that takes a new ID in a window whose definition is written to
 // the edited-resource folder is entered in the table too: otherwise Save
 // would leave its definition out and the saved window would name a
@@ -52,8 +57,19 @@ void Mark_Util(cUWnd *aModel, cUtil *aUtil, int16_t aID) {
                                                           nullptr))
     return;
   if (!wResEditTbl->EditedResTbl_Find_Res(UIDef_Util, id, true, nullptr)) wResEditTbl->EditedResTbl_Add_Res(UIDef_Util, id);
-  if (dynamic_cast<cCPan *>(aUtil) && !wResEditTbl->EditedResTbl_Find_Res(7, id, true, nullptr))
-    wResEditTbl->EditedResTbl_Add_Res(7, id);   // its captions, as the worksheet marks a panel's
+  if (Has_Own_Texts(aUtil) && !wResEditTbl->EditedResTbl_Find_Res(7, id, true, nullptr))
+    wResEditTbl->EditedResTbl_Add_Res(7, id);   // its captions or titles, as the worksheet marks a panel's
+}
+
+// A new ID takes a copy of the utility's own texts, so that the panel
+// saved under it has them. The list under the old ID stays for the
+// definition stored under that ID.
+void Copy_Texts(cUtil *aUtil, int16_t aOld, int16_t aNew) {
+  if (!Has_Own_Texts(aUtil) || aOld == aNew) return;
+  cStrList *list = StrList_Get_Res(aUtil->mCaptListKind, static_cast<uint16_t>(aOld));
+  if (!list) return;
+  StrList_Save_Res(list, aUtil->mCaptListKind, static_cast<uint16_t>(aNew));
+  Disp_Obj(list);
 }
 
 }  // namespace
@@ -117,19 +133,22 @@ bool WrkSht_Bring_In_Util(cWrkShtWnd *aWnd, int16_t aLine, const char *aText) {
   }
   cUWnd *m = aWnd->mModel;
   auto *old = dynamic_cast<cWrkShtUtil *>(aWnd->UWnd_Get_Util(aLine));
-  if (!m || !old || aLine > m->mNumUtils) return true;
-  if (m->UWnd_Get_ResID(aLine) == id) return true;
+  const int16_t line = m ? WrkSht_Model_Line(aWnd, aLine) : int16_t{0};
+  if (!m || !old || !line) return true;
+  if (m->UWnd_Get_ResID(line) == id) return true;
   // The definition is read as the model reads its own: a line of its ID
   // without a utility, loaded; it stays only when the definition was there.
-  const int16_t at = static_cast<int16_t>(aLine + 1);
+  const int16_t at = static_cast<int16_t>(line + 1);
   if (!m->UWnd_Insert_Util(nullptr, id, at)) return true;
   UWnd_Load_Utils(m, false);
   cUtil *u = m->UWnd_Get_Util(at);
   if (!u) {
     m->UWnd_Remove_Util_At(at, false, true);
-    Set_Line_ID(m, aLine, id);
+    const int16_t was = m->UWnd_Get_ResID(line);
+    Set_Line_ID(m, line, id);
     Set_Line_ID(aWnd, aLine, id);
-    Mark_Util(m, m->UWnd_Get_Util(aLine), id);
+    Mark_Util(m, m->UWnd_Get_Util(line), id);
+    Copy_Texts(m->UWnd_Get_Util(line), was, id);
     WrkSht_Refresh_List(aWnd, true);
     aWnd->WrkSht_Note("renumber", old);
     return true;

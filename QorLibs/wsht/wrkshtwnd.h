@@ -59,6 +59,10 @@ cWrkShtUtil *WrkSht_Add_Util(cWrkShtWnd *aWnd, int16_t aType);
 // Removes the utility from the model and the worksheet (both disposed).
 void WrkSht_Remove_Util(cWrkShtWnd *aWnd, cWrkShtUtil *aUtil);
 bool WrkSht_Swap_Utils(cWrkShtWnd *aWnd, int16_t aLineA, int16_t aLineB, bool aRedraw);
+// The model's line of the utility that line aLine of the worksheet shows,
+// 0 when none. A model line whose utility could not be read has no
+// worksheet line, so the two numbers may differ.
+int16_t WrkSht_Model_Line(cWrkShtWnd *aWnd, int16_t aLine);
 bool WrkSht_Save(cWrkShtWnd *aWnd);
 // The real window built from the saved definition, shown; null on failure.
 cUWnd *WrkSht_Show(cWrkShtWnd *aWnd, bool aSaveFirst);

@@ -86,8 +86,11 @@ std::vector<uint8_t> WrkSht_Util_Def(cUtil *aUtil) {
     out = WrkSht_Tabl_Def(d, *t);
   } else if (auto *c = dynamic_cast<cCPan *>(aUtil)) {
     const int16_t butts[3] = {c->mDefaultButt, c->mSecondButt, c->mCancelButt};
-    const std::vector<uint8_t> stored = Stored_Def(aUtil->mResID);
-    out = WrkSht_CPan_Def(tag, d, c->mItems, butts, WrkSht_Pages_Of(stored.data(), uint32_t(stored.size())));
+    // The pages as the panel keeps them: its sheets change them, and a
+    // panel given a new ID has no stored definition to take them from.
+    const auto *p = dynamic_cast<cPnlCPan *>(c);
+    out = WrkSht_CPan_Def(tag, d, c->mItems, butts,
+                          p ? WrkSht_Pages_Part(p->mPages, p->mDfltHlpID) : std::vector<uint8_t>());
   }
   if (out.empty()) {
     // A panel of another byte order is written as it was stored, moved.
@@ -331,17 +334,35 @@ void WrkSht_Remove_Util(cWrkShtWnd *aWnd, cWrkShtUtil *aUtil) {
   WrkSht_Refresh_List(aWnd, true);
 }
 
+int16_t WrkSht_Model_Line(cWrkShtWnd *aWnd, int16_t aLine) {
+  auto *ws = dynamic_cast<cWrkShtUtil *>(aWnd->UWnd_Get_Util(aLine));
+  cUWnd *m = aWnd->mModel;
+  if (!ws || !ws->mWrapped || !m) return 0;
+  for (int16_t i = 1; i <= m->mNumUtils; ++i)
+    if (m->UWnd_Get_Util(i) == ws->mWrapped) return i;
+  return 0;
+}
+
+namespace {
+
+void WrkshtwndWin_Swap_Lines(cUWnd *aWnd, int16_t aLineA, int16_t aLineB) {
+  UWndLine a{}, b{};
+  aWnd->mUtilTbl->VLT_Get_Line(aLineA, &a);
+  aWnd->mUtilTbl->VLT_Get_Line(aLineB, &b);
+  aWnd->mUtilTbl->VLT_Set_Line(aLineA, &b);
+  aWnd->mUtilTbl->VLT_Set_Line(aLineB, &a);
+}
+
+}  // namespace
+
 bool WrkSht_Swap_Utils(cWrkShtWnd *aWnd, int16_t aLineA, int16_t aLineB, bool aRedraw) {
   cUWnd *m = aWnd->mModel;
   const int16_t n = std::min(aWnd->mNumUtils, m->mNumUtils);
   if (aLineA < 1 || aLineB < 1 || aLineA > n || aLineB > n) return false;
-  for (cUWnd *w : {static_cast<cUWnd *>(aWnd), m}) {
-    UWndLine a{}, b{};
-    w->mUtilTbl->VLT_Get_Line(aLineA, &a);
-    w->mUtilTbl->VLT_Get_Line(aLineB, &b);
-    w->mUtilTbl->VLT_Set_Line(aLineA, &b);
-    w->mUtilTbl->VLT_Set_Line(aLineB, &a);
-  }
+  const int16_t ma = WrkSht_Model_Line(aWnd, aLineA), mb = WrkSht_Model_Line(aWnd, aLineB);
+  if (!ma || !mb) return false;
+  WrkshtwndWin_Swap_Lines(aWnd, aLineA, aLineB);
+  WrkshtwndWin_Swap_Lines(m, ma, mb);
   if (aRedraw) {
     if (cUtil *u = aWnd->UWnd_Get_Util(aLineB); u && u->mShown) {
       aWnd->Wnd_Set_Port();
