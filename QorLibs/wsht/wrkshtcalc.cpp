@@ -5,6 +5,7 @@
 
 #include "bytes.h"
 #include "cpanitems.h"
+#include "cpanrules.h"
 #include "tabl.h"
 #include "uidefput.h"
 
@@ -139,7 +140,6 @@ std::vector<uint8_t> WrkSht_CPan_Def(uint16_t aTag, const UtilDef &aUtil, const 
   UIDef_Put_Header(w, aTag);
   UIDef_Put_Util_Flds(w, aUtil);
   UIDef_Put_CPan_Flds(w, d);
-  // The page part as it was stored: a worksheet does not change pages.
   if (aTag == UIDefTag_PnlCPan) w.Bytes(aPages.data(), aPages.size());
   return w.mB;
 }
@@ -154,6 +154,23 @@ std::vector<uint8_t> WrkSht_Pages_Of(const uint8_t *aDef, uint32_t aLen) {
   UIDefWtr empty;
   Put_No_Pages(empty);
   return empty.mB;
+}
+
+std::vector<uint8_t> WrkSht_Pages_Def(const PnlPages &aPages, uint32_t aVersion, int16_t aHelpID) {
+  std::vector<uint8_t> words;
+  words.reserve(aPages.mWords.size() * 2);
+  for (int16_t v : aPages.mWords) {
+    words.push_back(static_cast<uint8_t>(v));
+    words.push_back(static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8));
+  }
+  PnlCPanDef d{};
+  d.mVersion = aVersion;
+  d.mNumPanels = aPages.mNumPanels;
+  d.mHelpNum = aHelpID;
+  d.mPages = UIDefBytes{words.data(), static_cast<uint32_t>(words.size()), Byte_Little};
+  UIDefWtr w;
+  UIDef_Put_Pages(w, d);
+  return w.mB;
 }
 
 std::vector<uint8_t> WrkSht_Tabl_Def(const UtilDef &aUtil, const cTabl &aTabl) {

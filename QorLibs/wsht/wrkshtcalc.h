@@ -15,6 +15,7 @@
 #include "uidef.h"
 
 class CPanItems;
+class PnlPages;
 class cTabl;
 
 constexpr int16_t WrkSht_Border = 3;       // the hit band inside the edge
@@ -54,12 +55,16 @@ bool WrkSht_Patch_Util_Def(std::vector<uint8_t> *aDef, const UtilDef &aUtil);
 std::vector<uint8_t> WrkSht_Empty_Util_Def(uint16_t aTag, const UtilDef &aUtil);
 // The definition of a control panel (tag 20) or multi-page panel (tag 21)
 // from the panel's items as it keeps them, its Return, outline and Escape
-// buttons and, for tag 21, the page part (WrkSht_Pages_Of); empty when the
+// buttons and, for tag 21, the page part (WrkSht_Pages_Def); empty when the
 // items are not of the stored byte order.
 std::vector<uint8_t> WrkSht_CPan_Def(uint16_t aTag, const UtilDef &aUtil, const CPanItems &aItems,
                                      const int16_t aButts[3], const std::vector<uint8_t> &aPages);
 // The page part of a multi-page panel's definition (what follows its
 // control panel fields); an empty page table when it is no such definition.
 std::vector<uint8_t> WrkSht_Pages_Of(const uint8_t *aDef, uint32_t aLen);
+// The page part of a multi-page panel's definition from its pages as it
+// keeps them (their count, utilities and help IDs), its version and its
+// default help ID.
+std::vector<uint8_t> WrkSht_Pages_Def(const PnlPages &aPages, uint32_t aVersion, int16_t aHelpID);
 // The definition of a list/grid panel (tag 22) from the table as it is.
 std::vector<uint8_t> WrkSht_Tabl_Def(const UtilDef &aUtil, const cTabl &aTabl);

@@ -86,8 +86,10 @@ std::vector<uint8_t> WrkSht_Util_Def(cUtil *aUtil) {
     out = WrkSht_Tabl_Def(d, *t);
   } else if (auto *c = dynamic_cast<cCPan *>(aUtil)) {
     const int16_t butts[3] = {c->mDefaultButt, c->mSecondButt, c->mCancelButt};
-    const std::vector<uint8_t> stored = Stored_Def(aUtil->mResID);
-    out = WrkSht_CPan_Def(tag, d, c->mItems, butts, WrkSht_Pages_Of(stored.data(), uint32_t(stored.size())));
+    // A multi-page panel's pages as its sheets left them.
+    auto *p = dynamic_cast<cPnlCPan *>(c);
+    out = WrkSht_CPan_Def(tag, d, c->mItems, butts,
+                          p ? WrkSht_Pages_Def(p->mPages, p->mPnlVersion, p->mDfltHlpID) : std::vector<uint8_t>{});
   }
   if (out.empty()) {
     // A panel of another byte order is written as it was stored, moved.
