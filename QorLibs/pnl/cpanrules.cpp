@@ -221,53 +221,54 @@ ErrCd PnlPages::Pages_Load(const PnlCPanDef &aDef) {
   return ErrNone;
 }
 
-int16_t PnlPages::Pages_Entry(int16_t aPage) const {
+size_t PnlPages::Pages_Entry(int16_t aPage) const {
+  if (aPage > mNumPanels) return mWords.size();   // appending stays cheap
   size_t at = 0;
   for (int16_t p = 1; p < aPage && p <= mNumPanels && at < mWords.size(); ++p)
     at += static_cast<size_t>(mWords[at]) + 2;
-  return static_cast<int16_t>(std::min(at, mWords.size()));
+  return std::min(at, mWords.size());
 }
 
 int16_t PnlPages::Pages_NumUtils(int16_t aPage) const {
   if (aPage < 1 || aPage > mNumPanels) return 0;
-  return mWords[static_cast<size_t>(Pages_Entry(aPage))];
+  return mWords[Pages_Entry(aPage)];
 }
 
 int16_t PnlPages::Pages_Util(int16_t aPage, int16_t k) const {
   if (k < 1 || k > Pages_NumUtils(aPage)) return 0;
-  return mWords[static_cast<size_t>(Pages_Entry(aPage) + 1 + k)];
+  return mWords[Pages_Entry(aPage) + 1 + static_cast<size_t>(k)];
 }
 
 int16_t PnlPages::Pages_HlpID(int16_t aPage, int16_t aDefault) const {
   if (aPage < 1) return aDefault;
   if (aPage > mNumPanels) return 0;
-  return mWords[static_cast<size_t>(Pages_Entry(aPage) + 1)];
+  return mWords[Pages_Entry(aPage) + 1];
 }
 
 void PnlPages::Pages_Insert(int16_t aPage) {
   if (aPage < 1 || aPage > mNumPanels) aPage = static_cast<int16_t>(mNumPanels + 1);
-  size_t at = static_cast<size_t>(Pages_Entry(aPage));
+  size_t at = Pages_Entry(aPage);
   mWords.insert(mWords.begin() + static_cast<std::ptrdiff_t>(at), {int16_t{0}, int16_t{0}});
   ++mNumPanels;
 }
 
 void PnlPages::Pages_Add_Util(int16_t aPage, int16_t aResID) {
   if (aPage < 1 || aPage > mNumPanels) return;
-  size_t e = static_cast<size_t>(Pages_Entry(aPage));
+  size_t e = Pages_Entry(aPage);
   mWords.insert(mWords.begin() + static_cast<std::ptrdiff_t>(e + 2 + mWords[e]), aResID);
   ++mWords[e];
 }
 
 void PnlPages::Pages_Remove_Util(int16_t aPage, int16_t k) {
   if (k < 1 || k > Pages_NumUtils(aPage)) return;
-  size_t e = static_cast<size_t>(Pages_Entry(aPage));
+  size_t e = Pages_Entry(aPage);
   mWords.erase(mWords.begin() + static_cast<std::ptrdiff_t>(e + 1 + k));
   --mWords[e];
 }
 
 void PnlPages::Pages_Delete(int16_t aPage) {
   if (aPage < 1 || aPage > mNumPanels) return;
-  size_t e = static_cast<size_t>(Pages_Entry(aPage));
+  size_t e = Pages_Entry(aPage);
   mWords.erase(mWords.begin() + static_cast<std::ptrdiff_t>(e),
                mWords.begin() + static_cast<std::ptrdiff_t>(e + 2 + mWords[e]));
   --mNumPanels;

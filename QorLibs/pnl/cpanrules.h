@@ -63,7 +63,9 @@ class PnlPages {
   int16_t mNumPanels = 0;
 
   ErrCd Pages_Load(const PnlCPanDef &aDef);
-  int16_t Pages_Entry(int16_t aPage) const;   // word index of a page's entry; the end when past
+  // Word index of a page's entry; the end when past. A table may pass
+  // 32767 words (a page count typed large), so the index is not 16-bit.
+  size_t Pages_Entry(int16_t aPage) const;
   int16_t Pages_NumUtils(int16_t aPage) const;
   int16_t Pages_Util(int16_t aPage, int16_t k) const;
   int16_t Pages_HlpID(int16_t aPage, int16_t aDefault) const;

@@ -12,7 +12,9 @@
 // Shift, drags a string to another line, where it becomes the current one
 // as a click there would make it. Save writes the list into the
 // edited-resource folder under the kind and ID it was opened with and
-// leaves the window open; Cancel closes without saving.
+// leaves the window open; Cancel closes without saving. A change made to
+// the saved list elsewhere while the window is open (the panel worksheet's
+// item texts) is made in the copy too.
 #pragma once
 
 #include "cpan.h"
@@ -67,6 +69,9 @@ class cStrLEditTabl : public cTablPnl {
   // Makes the line aBy lines away current, within the strings and the line
   // after them, the text box's text stored first.
   void StrLEditTabl_Step(int32_t aBy);
+  // Makes in the copy a change another part of the program made to the
+  // saved list (StrListResHook); the current line keeps its string.
+  void StrLEditTabl_Follow(int16_t aChange, int32_t aIndex, const UniChar *aText, int32_t aLen);
 };
 
 // Opens the editor on list (kind, ID); null when the window cannot be built.

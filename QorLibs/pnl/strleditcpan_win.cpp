@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "applog.h"
 #include "editresedit.h"
@@ -11,6 +13,7 @@
 #include "msgloop.h"
 #include "pnldlg.h"
 #include "str.h"
+#include "strlist.h"
 #include "strleditops.h"
 #include "tbxcalc.h"
 #include "te.h"
@@ -20,6 +23,20 @@
 namespace {
 int16_t StrleditcpanWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 constexpr int16_t kTextBox = 2;
+
+// The lists of the open editors, so that a change saved elsewhere reaches
+// their copies.
+std::vector<cStrLEditTabl *> &StrleditcpanWin_Open() {
+  static std::vector<cStrLEditTabl *> open;
+  return open;
+}
+
+void StrleditcpanWin_Follow(int16_t aKind, uint16_t aId, int16_t aChange, int32_t aIndex, const UniChar *aText,
+                            int32_t aLen) {
+  for (cStrLEditTabl *t : StrleditcpanWin_Open())
+    if (t->mPanel && t->mPanel->mKind == static_cast<uint16_t>(aKind) && t->mPanel->mResID == aId)
+      t->StrLEditTabl_Follow(aChange, aIndex, aText, aLen);
+}
 }  // namespace
 
 // ---- the panel ----------------------------------------------------------------------
@@ -84,6 +101,8 @@ void cStrLEditCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 // ---- the list --------------------------------------------------------------------
 
 void cStrLEditTabl::Obj_Dispose() {
+  auto &open = StrleditcpanWin_Open();
+  open.erase(std::remove(open.begin(), open.end(), this), open.end());
   Disp_Obj(mStrs);
   mStrs = nullptr;
   cTablPnl::Obj_Dispose();
@@ -174,6 +193,25 @@ void cStrLEditTabl::StrLEditTabl_Step(int32_t aBy) {
   Tabl_Activate_Cell(TablCell_Selected, 2, 1, StrleditcpanWin_S16(to));   // shows it in the text box
 }
 
+void cStrLEditTabl::StrLEditTabl_Follow(int16_t aChange, int32_t aIndex, const UniChar *aText, int32_t aLen) {
+  if (!mStrs) return;
+  if (aChange == StrListRes_Inserted) {
+    const int32_t at = StrList_Insert_Str(mStrs, aIndex, aText, aLen);
+    if (at > 0 && mLine >= at) ++mLine;
+  } else if (aChange == StrListRes_Deleted) {
+    if (aIndex < 1 || aIndex > mStrs->mCount) return;
+    StrList_Delete_Str(mStrs, aIndex);
+    if (mLine > aIndex) --mLine;
+  } else if (aChange == StrListRes_Replaced) {
+    StrList_Replace_Str(mStrs, aIndex, aText, aLen);
+  } else {
+    return;
+  }
+  Tabl_Set_Lines(static_cast<uint16_t>(mStrs->mCount));
+  Tabl_Inval_Cells();
+  EditRes_Note("strledit followed", mWnd, aIndex, mStrs->mCount);
+}
+
 void cStrLEditTabl::StrLEditTabl_Delete(int32_t aLine) {
   const int32_t next = StrLEdit_Delete(mStrs, aLine);
   if (!next) return;
@@ -214,6 +252,8 @@ cUWnd *StrLEdit_Open(int16_t aKind, uint16_t aId) {
   pan->mResID = aId;
   list->mPanel = pan;
   list->mStrs = StrLEdit_Load(aKind, aId);
+  StrleditcpanWin_Open().push_back(list);
+  StrList_Set_Res_Hook(StrleditcpanWin_Follow);
   pan->CPan_Set_PUMatrix_Value(1, aKind, 0, 0);
   char num[16];
   snprintf(num, sizeof num, "%d", static_cast<int16_t>(aId));

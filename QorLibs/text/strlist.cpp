@@ -289,38 +289,49 @@ ErrCd StrList_Save_Res(cStrList *aList, int16_t aKind, uint16_t aId) {
 }
 
 namespace {
+StrListResHook gResHook = nullptr;
+
 // Loads (or, with create, starts) the list, applies the change, records the
-// resource as edited and saves it.
+// resource as edited and saves it; then tells the hook what changed.
 template <typename Change>
-int32_t Edit_Res(int16_t aKind, uint16_t aId, bool aCreate, Change aChange) {
+int32_t Edit_Res(int16_t aKind, uint16_t aId, bool aCreate, Change aChange, int16_t aWhat, int32_t aIndex,
+                 const UniChar *aText, int32_t aLen) {
   cStrList *list = StrList_Get_Res(aKind, aId);
   if (!list && aCreate) list = StrList_New();
   if (!list) return 0;
   int32_t result = aChange(list);
   if (wResEditTbl) wResEditTbl->EditedResTbl_Add_Res(aKind, aId);
-  StrList_Save_Res(list, aKind, aId);
+  const bool saved = StrList_Save_Res(list, aKind, aId) == ErrNone;
   Disp_Obj(list);
+  if (saved && gResHook) gResHook(aKind, aId, aWhat, aIndex, aText, aLen);
   return result;
 }
 }  // namespace
 
+void StrList_Set_Res_Hook(StrListResHook aHook) { gResHook = aHook; }
+
 int32_t StrList_Insert_Res_Str(const UniChar *aText, int32_t aLen, int16_t aKind, uint16_t aId,
                                int32_t aIndex, bool aCreate) {
-  return Edit_Res(aKind, aId, aCreate,
-                  [&](cStrList *l) { return StrList_Insert_Str(l, aIndex, aText, aLen); });
+  return Edit_Res(
+      aKind, aId, aCreate, [&](cStrList *l) { return StrList_Insert_Str(l, aIndex, aText, aLen); },
+      StrListRes_Inserted, aIndex, aText, aLen);
 }
 
 void StrList_Delete_Res_Str(int16_t aKind, uint16_t aId, int32_t aIndex) {
-  Edit_Res(aKind, aId, false, [&](cStrList *l) {
-    StrList_Delete_Str(l, aIndex);
-    return 0;
-  });
+  Edit_Res(
+      aKind, aId, false,
+      [&](cStrList *l) {
+        StrList_Delete_Str(l, aIndex);
+        return 0;
+      },
+      StrListRes_Deleted, aIndex, nullptr, 0);
 }
 
 int32_t StrList_Replace_Res_Str(const UniChar *aText, int32_t aLen, int16_t aKind, uint16_t aId,
                                 int32_t aIndex, bool aCreate) {
-  return Edit_Res(aKind, aId, aCreate,
-                  [&](cStrList *l) { return StrList_Replace_Str(l, aIndex, aText, aLen); });
+  return Edit_Res(
+      aKind, aId, aCreate, [&](cStrList *l) { return StrList_Replace_Str(l, aIndex, aText, aLen); },
+      StrListRes_Replaced, aIndex, aText, aLen);
 }
 
 cObj *Obj_Copy_Via_Stream(cObj *aObj, cObj *aTarget) {

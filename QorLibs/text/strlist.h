@@ -64,6 +64,15 @@ int32_t StrList_Insert_Res_Str(const UniChar *aText, int32_t aLen, int16_t aKind
 void StrList_Delete_Res_Str(int16_t aKind, uint16_t aId, int32_t aIndex);
 int32_t StrList_Replace_Res_Str(const UniChar *aText, int32_t aLen, int16_t aKind, uint16_t aId,
                                 int32_t aIndex, bool aCreate);
+// Told after one of the three above changed and saved list (kind, ID), with
+// the change it made (the same call on the list: insert, delete or replace
+// at aIndex), so that a window editing its own copy of the list can make it
+// there too and its own save does not put the list back as it was.
+enum : int16_t { StrListRes_Inserted = 1, StrListRes_Deleted = 2, StrListRes_Replaced = 3 };
+typedef void (*StrListResHook)(int16_t aKind, uint16_t aId, int16_t aChange, int32_t aIndex, const UniChar *aText,
+                               int32_t aLen);
+// The one hook (null: none).
+void StrList_Set_Res_Hook(StrListResHook aHook);
 
 // Copies an object into constructed storage through a memory stream; the
 // filled target, or null (the target released) when writing or reading failed.

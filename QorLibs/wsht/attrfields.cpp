@@ -105,7 +105,12 @@ AttrSlot PnlAttr_Slot(const CPanAttrRefs &aRefs, int16_t *aNumPanelsCopy, int16_
 
 void PnlAttr_Apply_NumPanels(PnlPages *aPages, int16_t aWanted) {
   if (aWanted < 0) aWanted = 0;
-  while (aPages->mNumPanels > aWanted) aPages->Pages_Delete(aPages->mNumPanels);
+  // The pages after the last one wanted go at once, with their utilities:
+  // one by one from the end, each would walk the table again.
+  if (aPages->mNumPanels > aWanted) {
+    aPages->mWords.resize(aPages->Pages_Entry(static_cast<int16_t>(aWanted + 1)));
+    aPages->mNumPanels = aWanted;
+  }
   while (aPages->mNumPanels < aWanted) aPages->Pages_Insert(0);
 }
 

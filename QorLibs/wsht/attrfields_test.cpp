@@ -156,6 +156,22 @@ TEST(PnlAttr, PageCountAppliedDeletesFromTheEndOrAppendsEmptyPages) {
   EXPECT_TRUE(p.mWords.empty());
 }
 
+// A page count typed large gives a page table longer than 32767 words:
+// every page stays addressable, and going back to one page leaves the
+// first page as it was.
+TEST(PnlAttr, LargePageCountKeepsEveryPageAddressable) {
+  PnlPages p = Pages(2);
+  PnlAttr_Apply_NumPanels(&p, 16500);
+  ASSERT_EQ(p.mNumPanels, 16500);
+  EXPECT_EQ(p.Pages_NumUtils(2), 2);
+  EXPECT_EQ(p.Pages_NumUtils(16500), 0);
+  p.Pages_Add_Util(16500, 7);
+  EXPECT_EQ(p.Pages_Util(16500, 1), 7);
+  EXPECT_EQ(p.Pages_HlpID(16500, 5), 0);
+  PnlAttr_Apply_NumPanels(&p, 1);
+  EXPECT_EQ(p.mWords, (std::vector<int16_t>{1, 0, 101}));
+}
+
 TEST(PageAttr, FilledFromThePageAndRebuiltFromTheLinesLeft) {
   PnlPages p = Pages(5);
   PageAttrTable t = PageAttr_Fill(p, 5);

@@ -14,6 +14,8 @@
 #include "pageattrtabl.h"
 #include "pnlcpanattrtabl.h"
 #include "qtypes.h"
+#include "uidef.h"
+#include "wrkshtwnd.h"
 
 namespace {
 
@@ -75,6 +77,43 @@ TEST(PnlCPanAttrSheet, LabelsFromBothListsAndPagesChangedOnlyByOK) {
   EXPECT_EQ(p->PnlCPan_NumPanels(), 5);
   EXPECT_EQ(p->mPages.Pages_NumUtils(5), 0);
   s->Obj_Dispose();
+  p->Obj_Dispose();
+}
+
+// What the multi-page and page sheets change is what the worksheet saves:
+// the page count, the default help ID and a page's utilities come back
+// from the definition written for the panel.
+TEST(PnlCPanAttrSheet, PageEditsReachTheSavedDefinition) {
+  auto *p = static_cast<cPnlCPan *>(Obj_Finish_New(new cPnlCPan));
+  p->mResID = 3660;
+  ASSERT_EQ(p->CPan_Load_Res(3660), ErrNone);
+  ASSERT_EQ(p->PnlCPan_NumPanels(), 2);
+  auto *s = New_Sheet<cPnlCPanAttrTabl>();
+  s->mPan = s->mPnl = p;
+  s->mTarget = p;
+  s->AttrTabl_Setup();
+  ASSERT_TRUE(s->WrkShtAttr_Store(6, "3"));
+  ASSERT_TRUE(s->WrkShtAttr_Store(7, "77"));
+  ASSERT_TRUE(s->AttrTabl_Apply());
+  s->Obj_Dispose();
+  auto *g = New_Sheet<cPageAttrTabl>();
+  g->mPnl = p;
+  g->mPage = 3;
+  g->mTarget = p;
+  g->AttrTabl_Setup();
+  ASSERT_TRUE(g->WrkShtAttr_Store(1, "3661"));
+  ASSERT_TRUE(g->AttrTabl_Apply());
+  g->Obj_Dispose();
+
+  const std::vector<uint8_t> def = WrkSht_Util_Def(p);
+  PnlCPanDef d;
+  ASSERT_EQ(UIDef_Read_PnlCPan(UIDefBytes{def.data(), static_cast<uint32_t>(def.size()), Byte_Little}, &d), ErrNone);
+  EXPECT_EQ(d.mNumPanels, 3);
+  EXPECT_EQ(d.mHelpNum, 77);
+  PnlPage pg;
+  ASSERT_EQ(PnlCPanDef_Get_Page(d, 3, &pg), ErrNone);
+  ASSERT_EQ(pg.mNumUtils, 1);
+  EXPECT_EQ(PnlPage_Util(pg, 1), 3661);
   p->Obj_Dispose();
 }
 

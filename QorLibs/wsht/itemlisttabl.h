@@ -5,7 +5,8 @@
 // number opens the item's sheet; a typed string number or text is the
 // item's from then on (the text written into the panel's string list). A
 // line dragged with Shift (cursor 515) and dropped among the lines of its
-// type moves its item to that number; other drops do nothing.
+// type moves its item to that number; other drops do nothing. A string
+// number past 32767 is refused.
 #pragma once
 
 #include "tablpnl.h"
@@ -26,6 +27,7 @@ class cItemListTabl : public cTablPnl {
   void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   void Tabl_Store_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, const cStr *aText) override;
+  bool Tabl_VDate_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) override;
   bool Tabl_Move_Line(int16_t aTarget, int16_t aSector, int16_t aColumn, int16_t aLine) override;
   // The line count follows the panel's items; drawn again when asked.

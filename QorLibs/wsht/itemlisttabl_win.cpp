@@ -8,6 +8,7 @@
 #include "itempalcpan.h"
 #include "strlist.h"
 #include "tbxinput.h"
+#include "te.h"
 #include "uidef.h"
 #include "uwnd.h"
 #include "wrkshtcpan.h"
@@ -15,14 +16,25 @@
 
 namespace {
 
+// A cell's text as the list's cells take it: one byte a character, as a
+// text set from bytes reads them back, so that a text opened for editing
+// comes back the same; only characters past 255 cannot be told.
 void ItemlisttablWin_Narrow(const cStr &aText, char *aOut, int32_t aSize) {
   if (aSize <= 0) return;
   int32_t i = 0;
   for (; i + 1 < aSize && i < aText.mLen; ++i) {
     const UniChar c = aText.Str_Get_Char(i);
-    aOut[i] = c < 0x80 ? static_cast<char>(c) : '?';
+    aOut[i] = c < 0x100 ? static_cast<char>(c) : '?';
   }
   aOut[i] = 0;
+}
+
+// A typed string number: 0 (no text) to 32767.
+bool ItemlisttablWin_StrID(const cStr &aText, int16_t *aOut) {
+  const int32_t v = aText.Str_Get_Long();
+  if (v < 0 || v > 32767) return false;
+  *aOut = static_cast<int16_t>(v);
+  return true;
 }
 
 void ItemlisttablWin_Mark(bool aOn, char *aOut, int32_t aSize) {
@@ -90,8 +102,10 @@ void cItemListTabl::Tabl_Store_Cell_Text(int16_t aSector, int16_t, int16_t aLine
   if (!m || !aText || !m->mItems.Items_From_Global(aLine, &t, &n)) return;
   uint8_t *r = m->mItems.Items_Get(t, n);
   if (aSector == ItemList_StrID) {
+    int16_t str = 0;
+    if (!ItemlisttablWin_StrID(*aText, &str)) return;
     mUtil->WrkShtCPan_Inval_Item(t, n);
-    m->mItems.Set_I16(r, CtlOff_StrNum, static_cast<int16_t>(aText->Str_Get_Long()));
+    m->mItems.Set_I16(r, CtlOff_StrNum, str);
   } else if (aSector == ItemList_Text) {
     const int16_t s = m->mItems.Get_I16(r, CtlOff_StrNum);
     if (s <= 0) return;
@@ -107,6 +121,14 @@ void cItemListTabl::Tabl_Store_Cell_Text(int16_t aSector, int16_t, int16_t aLine
   if (t == CtlType_Butt || t == CtlType_InvButt) m->mItems.Set_I16(r, CtlOff_TextH, 0);
   mUtil->WrkShtCPan_Inval_Item(t, n);
   mUtil->WrkShtCPan_Note("list");
+}
+
+bool cItemListTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t) {
+  if (aSector != ItemList_StrID || !mTE) return true;
+  cStr text;
+  mTE->TE_Get_Text(&text);
+  int16_t str = 0;
+  return ItemlisttablWin_StrID(text, &str);
 }
 
 // Only the items' lines move: the lines after them (a multi-page panel's

@@ -140,7 +140,6 @@ std::vector<uint8_t> WrkSht_CPan_Def(uint16_t aTag, const UtilDef &aUtil, const 
   UIDef_Put_Header(w, aTag);
   UIDef_Put_Util_Flds(w, aUtil);
   UIDef_Put_CPan_Flds(w, d);
-  // The page part as it was stored: a worksheet does not change pages.
   if (aTag == UIDefTag_PnlCPan) w.Bytes(aPages.data(), aPages.size());
   return w.mB;
 }
@@ -157,16 +156,17 @@ std::vector<uint8_t> WrkSht_Pages_Of(const uint8_t *aDef, uint32_t aLen) {
   return empty.mB;
 }
 
-std::vector<uint8_t> WrkSht_Pages_Part(const PnlPages &aPages, int16_t aHelp) {
+std::vector<uint8_t> WrkSht_Pages_Def(const PnlPages &aPages, uint32_t aVersion, int16_t aHelpID) {
   std::vector<uint8_t> words;
+  words.reserve(aPages.mWords.size() * 2);
   for (int16_t v : aPages.mWords) {
-    words.push_back(static_cast<uint8_t>(v & 0xFF));
-    words.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+    words.push_back(static_cast<uint8_t>(v));
+    words.push_back(static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8));
   }
   PnlCPanDef d{};
-  d.mVersion = 1;
+  d.mVersion = aVersion;
   d.mNumPanels = aPages.mNumPanels;
-  d.mHelpNum = aHelp;
+  d.mHelpNum = aHelpID;
   d.mPages = UIDefBytes{words.data(), static_cast<uint32_t>(words.size()), Byte_Little};
   UIDefWtr w;
   UIDef_Put_Pages(w, d);

@@ -55,7 +55,7 @@ bool WrkSht_Patch_Util_Def(std::vector<uint8_t> *aDef, const UtilDef &aUtil);
 std::vector<uint8_t> WrkSht_Empty_Util_Def(uint16_t aTag, const UtilDef &aUtil);
 // The definition of a control panel (tag 20) or multi-page panel (tag 21)
 // from the panel's items as it keeps them, its Return, outline and Escape
-// buttons and, for tag 21, the page part (WrkSht_Pages_Of); empty when the
+// buttons and, for tag 21, the page part (WrkSht_Pages_Def); empty when the
 // items are not of the stored byte order.
 std::vector<uint8_t> WrkSht_CPan_Def(uint16_t aTag, const UtilDef &aUtil, const CPanItems &aItems,
                                      const int16_t aButts[3], const std::vector<uint8_t> &aPages);
@@ -63,7 +63,8 @@ std::vector<uint8_t> WrkSht_CPan_Def(uint16_t aTag, const UtilDef &aUtil, const 
 // control panel fields); an empty page table when it is no such definition.
 std::vector<uint8_t> WrkSht_Pages_Of(const uint8_t *aDef, uint32_t aLen);
 // The page part of a multi-page panel's definition from its pages as it
-// keeps them and its default help number.
-std::vector<uint8_t> WrkSht_Pages_Part(const PnlPages &aPages, int16_t aHelp);
+// keeps them (their count, utilities and help IDs), its version and its
+// default help ID.
+std::vector<uint8_t> WrkSht_Pages_Def(const PnlPages &aPages, uint32_t aVersion, int16_t aHelpID);
 // The definition of a list/grid panel (tag 22) from the table as it is.
 std::vector<uint8_t> WrkSht_Tabl_Def(const UtilDef &aUtil, const cTabl &aTabl);

@@ -86,11 +86,10 @@ std::vector<uint8_t> WrkSht_Util_Def(cUtil *aUtil) {
     out = WrkSht_Tabl_Def(d, *t);
   } else if (auto *c = dynamic_cast<cCPan *>(aUtil)) {
     const int16_t butts[3] = {c->mDefaultButt, c->mSecondButt, c->mCancelButt};
-    // The pages as the panel keeps them: its sheets change them, and a
-    // panel given a new ID has no stored definition to take them from.
-    const auto *p = dynamic_cast<cPnlCPan *>(c);
+    // A multi-page panel's pages as its sheets left them.
+    auto *p = dynamic_cast<cPnlCPan *>(c);
     out = WrkSht_CPan_Def(tag, d, c->mItems, butts,
-                          p ? WrkSht_Pages_Part(p->mPages, p->mDfltHlpID) : std::vector<uint8_t>());
+                          p ? WrkSht_Pages_Def(p->mPages, p->mPnlVersion, p->mDfltHlpID) : std::vector<uint8_t>{});
   }
   if (out.empty()) {
     // A panel of another byte order is written as it was stored, moved.
