@@ -106,7 +106,7 @@ TEST(FormRecord, RowsOfADeletedOneToManyFieldAreNotStored) {
   ASSERT_TRUE(b.table->TableCtrl_Set_Cell_Text(1, 3, &rails));
   b.db->DB_Delete_Fld(kProjects, kWork, true, 0);
   cStr stepsName("Steps"), steps("Steps"), item("Item");
-  cDBFile *stepsFile = b.db->DB_Add_File(0, nullptr, &stepsName, true, true);
+  cDBFile *stepsFile = b.db->DB_Add_File(0, new cDBFile, &stepsName, true, true);
   ASSERT_NE(stepsFile, nullptr);
   Add_Fld(b.db, stepsFile->mFileID, FldType_Text, "Item");
   auto *next = OneToManyFld_Finish_New(static_cast<cOneToManyFld *>(b.db->DB_New_Fld(FldType_OneToMany)), &steps,
