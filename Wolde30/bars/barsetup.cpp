@@ -42,7 +42,9 @@ bool BarSetup_Parse_Static(int16_t aRow, const cStr *aText, int32_t *aDay, int16
   *aMins = NilShort;
   if (Barsetup_Is_Blank(aText)) return true;
   if (aRow == BarComp_Date) return Date_From_Str(aText, aDay) && *aDay != NilLong;
-  return Time_From_Str(aText, aMins, NilShort) && *aMins >= 0 && *aMins < 1440;
+  // Minute 1440 is the end of the day, which the program writes for a
+  // finish at midnight.
+  return Time_From_Str(aText, aMins, NilShort) && *aMins >= 0 && *aMins <= 1440;
 }
 
 void BarSetup_Format_Outline(int16_t aHundredths, cStr *aOut) {
