@@ -93,12 +93,14 @@ TEST(ListFormWnd, ACellOfADeletedFieldStopsEditingAndTheRecordIsEntered) {
   IMDB_Delete_Fld(d.mDB, 1, 1, d.mTitle->mFldID);
 
   // Leaving an editor that refuses shows a message box, which would hold
-  // the test: it is asked only once the editor is gone.
-  ASSERT_EQ(grid->mTE, nullptr) << "the cell of the deleted field is still being typed into";
-  EXPECT_TRUE(panel->FldValFmCPan_Apply());
-  cStr stored;
-  d.mDB->DB_Get_FldVal_Str(1, 1, d.mDate->mFldID, 1, nullptr, &stored);
-  EXPECT_FALSE(stored.Str_Is_Empty()) << "the record's Due was not entered";
+  // the test: Enter is pressed only once the editor is gone.
+  EXPECT_EQ(grid->mTE, nullptr) << "the cell of the deleted field is still being typed into";
+  if (!grid->mTE) {
+    EXPECT_TRUE(panel->FldValFmCPan_Apply());
+    cStr stored;
+    d.mDB->DB_Get_FldVal_Str(1, 1, d.mDate->mFldID, 1, nullptr, &stored);
+    EXPECT_FALSE(stored.Str_Is_Empty()) << "the record's Due was not entered";
+  }
   ListformcpanTest_Dispose_From(base);
 }
 
