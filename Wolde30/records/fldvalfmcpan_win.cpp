@@ -534,6 +534,13 @@ bool FldValFm_Open_Line(cWnd *aWnd, int32_t aLine) {
   cFld *fld = rec ? rec->FldValRec_Get_Fld(aLine) : nullptr;
   if (!form || !fld) return false;
   auto *grid = static_cast<cFldValFmTabl *>(rec->mGrid);
+  // A second window over the same text or list would store over what the
+  // first one took: the open one comes forward instead.
+  if (cRecFormWnd *open = RecForm_Find_Fld_Wnd(form, fld)) {
+    Wnd_Show_If(open);
+    FldvalfmcpanWin_Log_Num("line form shown again ", FldValFm_Open_Of(fld));
+    return true;
+  }
   FldvalfmcpanWin_Log_Num("open line form ", FldValFm_Open_Of(fld));
   switch (FldValFm_Open_Of(fld)) {
     case FmOpen_ListForm:
