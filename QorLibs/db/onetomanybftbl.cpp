@@ -8,6 +8,7 @@
 #include "dbfile.h"
 #include "lrbf.h"
 #include "onetomanyfld.h"
+#include "watch.h"
 
 namespace {
 OneToManySortCheck gSortCheck;
@@ -63,6 +64,26 @@ cOneToManyRecBfTbl *OneToManyRecBfTbl_New(cOneToManyRecBfTbl *aStorage, cDB *aDB
 
 // ---- the buffer table of a parent record ------------------------------------------------
 
+namespace {
+void OneToManyBf_Fld_Gone(void *aTbl, const void *aFld, uint32_t, int16_t aEvt) {
+  auto *tbl = static_cast<cOneToManyBfTbl *>(aTbl);
+  const auto *fld = static_cast<const cFld *>(aFld);
+  if (aEvt != WatchEvt_Gone || !fld->mFile || fld->mFile->mFileID != tbl->mFileID) return;
+  for (int32_t i = 1; i <= tbl->mNumLines; ++i) {
+    if (tbl->OneToManyBfTbl_Key(i) != fld->mFldID) continue;
+    cOneToManyRecBfTbl *list = tbl->OneToManyBfTbl_List(i);
+    tbl->VLT_Delete_Line(i);
+    Disp_Obj(list);
+    return;
+  }
+}
+}  // namespace
+
+void cOneToManyBfTbl::Obj_Dispose() {
+  Watch_Drop(this);
+  cVLT::Obj_Dispose();
+}
+
 void cOneToManyBfTbl::VLT_Disp_Lines() {
   for (int32_t i = 1; i <= mNumLines; ++i) {
     Bug_Str_Long("cOneToManyBfTbl - Disp Line - ", i);
@@ -91,6 +112,7 @@ cOneToManyRecBfTbl *cOneToManyBfTbl::OneToManyBfTbl_Get_FldTbl(uint16_t aFldID, 
     Disp_Obj(list);
     return nullptr;
   }
+  Watch_Add(this, fld, 0, OneToManyBf_Fld_Gone);
   return list;
 }
 

@@ -31,6 +31,10 @@ class cOneToManyBfTbl : public cVLT {
   cDB *mDB = nullptr;   // not owned
   uint16_t mFileID = 0; // the parent file
 
+  // A list whose field is deleted or replaced goes with it, typed children
+  // and all: a commit never stores them, under whatever field takes the
+  // FldID next.
+  void Obj_Dispose() override;
   void VLT_Disp_Lines() override;
 
   cOneToManyRecBfTbl *OneToManyBfTbl_Get_FldTbl(uint16_t aFldID, uint16_t aParentRecID, bool aCreate);

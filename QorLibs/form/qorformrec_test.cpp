@@ -94,6 +94,31 @@ TEST(FormRecord, ARowCommittedTwiceStaysOneChild) {
   EXPECT_EQ(b.table->TableCtrl_Get_NumRows(true), 3);
 }
 
+// Rows typed into the table of a one-to-many field that is then deleted go
+// with the field: the commit stores none of them, not even under a new
+// one-to-many field given the deleted one's FldID.
+TEST(FormRecord, RowsOfADeletedOneToManyFieldAreNotStored) {
+  BoundForm b;
+  b.f->QorForm_Set_CurRec(1, false);
+  const int32_t tasks = b.db->DB_Get_NumRecs(kTasks);
+  cStr viaduct("Viaduct"), rails("Rails");
+  ASSERT_TRUE(b.name->Ctrl_Set_Value_Text(&viaduct));
+  ASSERT_TRUE(b.table->TableCtrl_Set_Cell_Text(1, 3, &rails));
+  b.db->DB_Delete_Fld(kProjects, kWork, true, 0);
+  cStr stepsName("Steps"), steps("Steps"), item("Item");
+  cDBFile *stepsFile = b.db->DB_Add_File(0, new cDBFile, &stepsName, true, true);
+  ASSERT_NE(stepsFile, nullptr);
+  Add_Fld(b.db, stepsFile->mFileID, FldType_Text, "Item");
+  auto *next = OneToManyFld_Finish_New(static_cast<cOneToManyFld *>(b.db->DB_New_Fld(FldType_OneToMany)), &steps,
+                                       true, true, stepsFile->mFileID);
+  next = static_cast<cOneToManyFld *>(b.db->DB_Get_File(kProjects)->DBFile_Add_Fld(0, next, &steps, true, true));
+  ASSERT_NE(next, nullptr);
+  b.f->QorForm_Commit_Rec();
+  EXPECT_EQ(Get_Text(b.db, kProjects, kProjects, kName, 1), "Viaduct") << "the record itself is stored";
+  EXPECT_EQ(b.db->DB_Get_NumRecs(kTasks), tasks) << "a row of the deleted field was stored";
+  EXPECT_EQ(next->OneToManyFld_Get_RecID(1, 1), 0) << "the new field " << next->mFldID << " took the deleted one's rows";
+}
+
 TEST(FormRecord, NoRecordLeavesTheBuffersAndARefusedValueChangesNothing) {
   BoundForm b;
   b.f->QorForm_Set_CurRec(1, false);

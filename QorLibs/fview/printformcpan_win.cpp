@@ -107,6 +107,13 @@ void cPrintFormPnlCPan::PrintForm_Run() {
     PrintForm_Print_Rec(FormView, 0, dialog);
     return;
   }
+  // The shown record is stored before the lines are counted: a new record
+  // typed into the form gets its line, which "All" prints too.
+  if (!FormView->FormView_Commit_Rec()) return;
+  int32_t lines = 0, sel = 0;
+  FormView->FormView_Report_Lines(&lines, &sel);
+  NumRecs = lines > 0 ? lines : 0;
+  if (ToLine > NumRecs) ToLine = NumRecs;
   const int32_t first = choice == PrintFormRadio_All ? 1 : FromLine;
   const int32_t last = choice == PrintFormRadio_All ? NumRecs : ToLine;
   const int32_t printed = PrintForm_Print_Range(FormView, first, last, NumRecs, dialog);

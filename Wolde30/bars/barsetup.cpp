@@ -37,6 +37,16 @@ BarSetupEntry BarSetup_Parse_Outline(const cStr *aText, int16_t *aHundredths) {
   return Parse(aText, 100, aHundredths);
 }
 
+bool BarSetup_Parse_Static(int16_t aRow, const cStr *aText, int32_t *aDay, int16_t *aMins) {
+  *aDay = NilLong;
+  *aMins = NilShort;
+  if (Barsetup_Is_Blank(aText)) return true;
+  if (aRow == BarComp_Date) return Date_From_Str(aText, aDay) && *aDay != NilLong;
+  // Minute 1440 is the end of the day, which the program writes for a
+  // finish at midnight.
+  return Time_From_Str(aText, aMins, NilShort) && *aMins >= 0 && *aMins <= 1440;
+}
+
 void BarSetup_Format_Outline(int16_t aHundredths, cStr *aOut) {
   NumFmt fmt;
   NumFmt_Init_Dflt(&fmt, 2);

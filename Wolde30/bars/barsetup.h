@@ -28,6 +28,10 @@ BarSetupEntry BarSetup_Parse_Size(const cStr *aText, int16_t *aOut);
 BarSetupEntry BarSetup_Parse_Outline(const cStr *aText, int16_t *aHundredths);
 // The width in the user's number format with two decimals: 50 shows 0.50.
 void BarSetup_Format_Outline(int16_t aHundredths, cStr *aOut);
+// A static date (aRow BarComp_Date) or time typed in an end's editor, by
+// the document's date order and time style: a blank text gives no value
+// (nil), which OK then asks for; false for a text that is not one.
+bool BarSetup_Parse_Static(int16_t aRow, const cStr *aText, int32_t *aDay, int16_t *aMins);
 
 // Rows of the components table.
 enum : int16_t { BarComp_Date = 1, BarComp_Time = 2, BarComp_Label = 3 };

@@ -55,6 +55,42 @@ TEST(BarSetupEntries, SizesAndOutlineWidths) {
   }
 }
 
+// Static times from the start of the day to its end (minute 1440, which
+// the program keeps for a finish at midnight) are taken; a text that is
+// no date or time is refused, a blank one leaves no value.
+TEST(BarSetupEntries, StaticDatesAndTimes) {
+  const TimeStl saved = wTimeStl;
+  wTimeStl.mClock = Clock_24;
+  const struct {
+    int16_t row;
+    const char *text;
+    bool ok;
+    int32_t day;
+    int16_t mins;
+  } cases[] = {
+      {BarComp_Time, "24:00", true, NilLong, 1440},   // the end of the day, as a finish at midnight is kept
+      {BarComp_Time, "0:00", true, NilLong, 0},
+      {BarComp_Time, "23:59", true, NilLong, 1439},
+      {BarComp_Time, "17:30", true, NilLong, 1050},
+      {BarComp_Time, "24:01", false, NilLong, NilShort},
+      {BarComp_Time, "soon", false, NilLong, NilShort},
+      {BarComp_Time, "  ", true, NilLong, NilShort},
+      {BarComp_Date, "5/5/2026", true, Date_MDY_To_DayNum(5, 5, 2026), NilShort},
+      {BarComp_Date, "2/30/2026", false, NilLong, NilShort},
+      {BarComp_Date, "", true, NilLong, NilShort},
+  };
+  for (const auto &c : cases) {
+    cStr text(c.text);
+    int32_t day = 0;
+    int16_t mins = 0;
+    EXPECT_EQ(BarSetup_Parse_Static(c.row, &text, &day, &mins), c.ok) << c.text;
+    if (!c.ok) continue;
+    EXPECT_EQ(day, c.day) << c.text;
+    EXPECT_EQ(mins, c.mins) << c.text;
+  }
+  wTimeStl = saved;
+}
+
 // A list of one bar from field dates with static times, labelled "Pour".
 struct BarList {
   GrBarLineTL *mList = GrBarLineTL_New(new GrBarLineTL);

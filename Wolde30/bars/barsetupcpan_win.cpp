@@ -330,14 +330,9 @@ bool cBarWhenCPan::CPan_VDate_EText(int16_t aNum) {
   if (!p) return true;
   cStr t;
   CPan_Get_EText(aNum, &t);
-  bool blank = true;
-  for (int32_t i = 0; i < t.mLen; ++i) blank = blank && t.Str_Get_Char(i) == ' ';
-  // Nothing typed leaves no static value, which OK then asks for.
   int32_t day = NilLong;
   int16_t mins = NilShort;
-  bool ok = blank || (mRow == BarComp_Date ? Date_From_Str(&t, &day) && day != NilLong
-                                           : Time_From_Str(&t, &mins, NilShort) && mins >= 0 && mins < 1440);
-  if (!ok) {
+  if (!BarSetup_Parse_Static(mRow, &t, &day, &mins)) {
     Doc_Tell_Message(191, mRow == BarComp_Date ? 4 : 5);
     return false;
   }

@@ -92,6 +92,12 @@
 #   navnext   "Plan" on record 1; Next Record twice from the menu off the
 #             objects shows record 3 with line 3 selected in the report, so
 #             that the Navigation panel's Next selects line 4
+#   printnew  "Plan" on a new record (Ctrl+R) that takes 77; "Print All
+#             Records" prints thirteen one-page jobs, one showing 77; saved,
+#             a fresh process reads thirteen records
+#   cancelbad "abc" left in "Plan"'s field; Cancel Form from the menu off
+#             the objects closes the form with no alert; saved, a fresh
+#             process reads record 1 unchanged
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -980,6 +986,92 @@ navnext)
   sel=$(since "$log" "$n" | grep -a '^report record selected ' | tail -n 1)
   [ "$sel" = "report record selected 4 4" ] || fail "Next did not go on from the form's record 3: $sel"
   quit "$win" "$pid"
+  ;;
+printnew)
+  # A new record typed into the form is stored before printing: "Print All
+  # Records" counts it and prints it with the twelve.
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  mkdir -p "$work/print"
+  export VARNEL_PRINT_DIR
+  VARNEL_PRINT_DIR=$(winpath "$work/print")
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+r
+  wait_new "$log" '^form new record$' "$n" 20
+  click_at "$x" "$y" 3
+  n=$(wc -l <"$log")
+  xdotool type --delay 40 "77"
+  xdotool key Return
+  wait_new "$log" '^form value stored ' "$n" 20
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+p
+  wait_new "$log" '^print form print at ' "$n" 20
+  pf=$(ui_window 'Print Form' 20) || fail "File > Print did not open Print Form"
+  click_at $(place "$log" 'print form all at ')
+  ui_shot "$pf" "$out/forms_print_new.png"
+  click_at $(place "$log" 'print form print at ')
+  wait_new "$log" '^print form done ' "$n" 60
+  jobs=$(since "$log" "$n" | grep -ac '^form printed [0-9]* 1$')
+  [ "$jobs" = 13 ] || fail "$jobs one-page jobs, not 13: $(since "$log" "$n" | grep -a '^form printed')"
+  python3 - "$work/print" <<'PY' || fail "no printed page shows the new record's 77"
+import glob, struct, sys
+def texts(path):
+    data, out, at = open(path, 'rb').read(), [], 0
+    while at + 8 <= len(data):
+        kind, size = struct.unpack_from('<II', data, at)
+        if size < 8: break
+        if kind in (83, 84) and at + 52 <= len(data):
+            n, off = struct.unpack_from('<II', data, at + 44)
+            raw = data[at + off: at + off + n * (2 if kind == 84 else 1)]
+            out.append(raw.decode('utf-16-le' if kind == 84 else 'latin-1', 'replace'))
+        at += size
+    return out
+sys.exit(0 if any('77' in texts(p) for p in glob.glob(sys.argv[1] + '/*.emf')) else 'no 77')
+PY
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool key Escape
+  wait_new "$log" '^form view closed$' "$n" 20
+  save_quit_dump
+  [ "$(grep -c '^rec ' <<<"$d")" = 13 ] || fail "not 13 records: $d"
+  grep -q '^rec [0-9]* n=77$' <<<"$d" || fail "the new record is not in the file: $d"
+  ;;
+cancelbad)
+  # Cancel Form from the menu off the objects drops an entry the field
+  # refuses without a word: "abc" left in the number field.
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  click_at "$x" "$y" 3
+  xdotool type --delay 40 "abc"
+  n=$(wc -l <"$log")
+  click_at $((x + 300)) $((y + 250)) 3
+  wait_new "$log" '^form right-click ' "$n" 20
+  xdotool key Up Return
+  wait_new "$log" '^form context 6 0$' "$n" 20
+  # Whichever comes first: the form's end or a box over it.
+  varnel_wait_for 20 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq '^form cancelled ' ||
+    xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'" ||
+    fail "Cancel Form neither closed the form nor told anything"
+  if xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -vq "^$win\$"; then
+    ui_shot "$(other_box "$win")" "$out/forms_cancel_alert.png"
+    fail "Cancel Form told of the entry it drops"
+  fi
+  wait_new "$log" '^form cancelled 1 0$' "$n" 20
+  grep -aq '^form view closed$' "$log" || fail "the form view stayed"
+  save_quit_dump
+  grep -q '^rec 1 n=1$' <<<"$d" || fail "record 1 changed: $d"
   ;;
 *)
   fail "unknown scenario $scenario"

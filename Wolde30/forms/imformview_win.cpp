@@ -399,6 +399,9 @@ void IMFormView_Close(cIMFormView *aView, bool aKeep) {
   if (!w || w->mFormView != aView) return;
   cQorForm *form = aView->Form;
   const uint16_t rec = form ? form->mCurRecID : 0;
+  // Cancel drops the form's own entry unchecked: it need not be one that
+  // could be stored, and asking about it would keep the form.
+  if (!aKeep) aView->Util_Leave();
   aView->CommitOnHide = aKeep ? 1 : 0;
   DocWnd_Close_FormView(w, true);
   if (w->mFormView) {

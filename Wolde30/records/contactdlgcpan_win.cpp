@@ -296,6 +296,7 @@ cRecFormWnd *ContactDlg_Show(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld 
   grid->mFldTbl = ListForm_Build_Added_FldTbl(aDB, fld, nullptr);
   grid->Tabl_Set_Lines(static_cast<uint16_t>(grid->mFldTbl ? grid->mFldTbl->mNumLines : 0));
   RecForm_Register(w);
+  RecForm_Watch_Fld(w, fld);
   cStr title;
   fld->Fld_Get_Name(&title);
   w->Wnd_Set_Title(&title);

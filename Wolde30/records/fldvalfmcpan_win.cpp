@@ -58,6 +58,18 @@ void FldvalfmcpanWin_View_Gone(void *aWnd, const void *aObj, uint32_t, int16_t a
   AppLog_Line("record form let its report view go");
 }
 
+// The field whose cell is being typed into is deleted (Define Fields, open
+// beside the form): what was typed has no field left to go into, so the
+// cell stops editing without it and the rest of the record can be entered.
+void FldvalfmcpanWin_Edited_Fld_Gone(void *aWnd, const void *aFld, uint32_t, int16_t aEvt) {
+  cFldValFm *rec = aEvt == WatchEvt_Gone ? FldValFm_Get_FldValFm(static_cast<cRecFormWnd *>(aWnd)) : nullptr;
+  auto *grid = rec ? static_cast<cFldValFmTabl *>(rec->mGrid) : nullptr;
+  if (!grid || !grid->mTE || grid->mCur.mKind != TablCell_Text) return;
+  if (rec->FldValRec_Get_Fld(grid->FldValFmTabl_Tbl_Line(grid->mCur.mLine)) != aFld) return;
+  AppLog_Line("record form cell left with its field");
+  grid->Util_Leave();
+}
+
 // A copy starts from the stored record with every child loaded.
 void Load_Children(cFldValFm *aRec) {
   for (int32_t line = 1; aRec->mFldTbl && line <= aRec->mFldTbl->mNumLines; ++line) {
@@ -265,8 +277,10 @@ bool cFldValFmTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {
 }
 
 void cFldValFmTabl::Tabl_Editor_Made(int16_t aSector, int16_t aColumn, int16_t aLine) {
-  if (aSector == kValueSector && mRec)
-    RecForm_Offer_Choices(this, mRec->FldValRec_Get_Fld(FldValFmTabl_Tbl_Line(aLine)), aSector, aColumn, aLine);
+  if (aSector != kValueSector || !mRec) return;
+  cFld *fld = mRec->FldValRec_Get_Fld(FldValFmTabl_Tbl_Line(aLine));
+  if (fld && mPanel) Watch_Add(mPanel->FldValFmCPan_Wnd(), fld, 0, FldvalfmcpanWin_Edited_Fld_Gone);
+  RecForm_Offer_Choices(this, fld, aSector, aColumn, aLine);
 }
 
 void cFldValFmTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
@@ -520,6 +534,13 @@ bool FldValFm_Open_Line(cWnd *aWnd, int32_t aLine) {
   cFld *fld = rec ? rec->FldValRec_Get_Fld(aLine) : nullptr;
   if (!form || !fld) return false;
   auto *grid = static_cast<cFldValFmTabl *>(rec->mGrid);
+  // A second window over the same text or list would store over what the
+  // first one took: the open one comes forward instead.
+  if (cRecFormWnd *open = RecForm_Find_Fld_Wnd(form, fld)) {
+    Wnd_Show_If(open);
+    FldvalfmcpanWin_Log_Num("line form shown again ", FldValFm_Open_Of(fld));
+    return true;
+  }
   FldvalfmcpanWin_Log_Num("open line form ", FldValFm_Open_Of(fld));
   switch (FldValFm_Open_Of(fld)) {
     case FmOpen_ListForm:

@@ -42,6 +42,7 @@ class cRecFormWnd : public cUWnd {
   // the windows that have such entries. Asked before the close box closes
   // the window and before its record form is entered.
   bool (*mAccept)(cRecFormWnd *aWnd) = nullptr;
+  cFld *mFld = nullptr;           // not owned: the field a list form, the notepad or the card edits
 
   void Obj_Dispose() override;
   void Wnd_Close_Cmd() override;
@@ -66,9 +67,12 @@ void RecForm_Close_Of_DB(cDB *aDB);
 // then closes as by Cancel with its own windows; it stops listening while
 // its own Enter deletes the record (aOn false).
 void RecForm_Watch_Rec(cRecFormWnd *aWnd, uint16_t aFileID, uint16_t aRecID, bool aOn);
-// A window that edits one field of the record (a list form, the notepad)
-// closes as by Cancel when that field is deleted or replaced.
+// A window that edits one field of the record (a list form, the notepad,
+// the contact card) closes as by Cancel when that field is deleted or
+// replaced.
 void RecForm_Watch_Fld(cRecFormWnd *aWnd, cFld *aFld);
+// The open window of a record form that edits aFld, null without one.
+cRecFormWnd *RecForm_Find_Fld_Wnd(cRecFormWnd *aForm, const cFld *aFld);
 // The form windows open now, and the one opened last (for tests).
 int32_t RecForm_Count_Open();
 cRecFormWnd *RecForm_Last_Open();

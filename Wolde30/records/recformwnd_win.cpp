@@ -140,7 +140,15 @@ void RecForm_Watch_Rec(cRecFormWnd *aWnd, uint16_t aFileID, uint16_t aRecID, boo
 }
 
 void RecForm_Watch_Fld(cRecFormWnd *aWnd, cFld *aFld) {
-  if (aWnd && aFld) Watch_Add(aWnd, aFld, 0, RecformwndWin_Fld_Gone);
+  if (!aWnd || !aFld) return;
+  aWnd->mFld = aFld;
+  Watch_Add(aWnd, aFld, 0, RecformwndWin_Fld_Gone);
+}
+
+cRecFormWnd *RecForm_Find_Fld_Wnd(cRecFormWnd *aForm, const cFld *aFld) {
+  for (cRecFormWnd *w : gRecformwndWinOpen)
+    if (aForm && aFld && w->mOwnerForm == aForm && w->mFld == aFld) return w;
+  return nullptr;
 }
 
 int32_t RecForm_Count_Open() { return static_cast<int32_t>(gRecformwndWinOpen.size()); }
