@@ -128,8 +128,8 @@ TEST(WrkShtTabl, EdgeDragWidensItsSectorAndTheOthersFollow) {
 
   // Dragged to the far right, the sector is narrowed to leave the others
   // room; they keep what room remains.
-  const int16_t far = WrkShtTabl_Drag_Size(track.left, 1000, WrkShtTabl_Edge_Track(t, 1).right);
-  ASSERT_TRUE(WrkShtTabl_Set_Sector_Right(&t, 1, far));
+  const int16_t farRight = WrkShtTabl_Drag_Size(track.left, 1000, WrkShtTabl_Edge_Track(t, 1).right);
+  ASSERT_TRUE(WrkShtTabl_Set_Sector_Right(&t, 1, farRight));
   EXPECT_LT(t.Tabl_Get_Sector(1)->mRect.right, t.mCells.right);
   EXPECT_LE(t.Tabl_Get_Sector(3)->mRect.left, t.mCells.right);
 }
