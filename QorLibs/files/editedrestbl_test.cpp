@@ -97,6 +97,8 @@ TEST(EditedResTbl, LookupLoadsReleasesAndFallsBack) {
   Res_Release_Data(foreign);   // not the table's: left alone
   EXPECT_TRUE(wResEditTbl->EditedResTbl_Find_ResData(a, nullptr));
   Res_Release_Data(a);
+  EXPECT_TRUE(wResEditTbl->EditedResTbl_Find_ResData(b, nullptr)) << "the second load still holds it";
+  Res_Release_Data(b);
   EXPECT_FALSE(wResEditTbl->EditedResTbl_Find_ResData(a, nullptr));
   EXPECT_TRUE(Res_Has(6, 850));
 
