@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The developer tools as a developer meets them, in the real program under
 # Wine on the test run's virtual display:
-#   devbug_ui_test.sh trace|pause|password|dbtbl|dbwins VARNEL.EXE OUTDIR
+#   devbug_ui_test.sh trace|pause|password|dbtbl|dbwins|dbgone VARNEL.EXE OUTDIR
 # The debug mode is turned on from the about box ("DuskOwl" and a click on
 # its icon), then:
 #   trace: the trace window at the screen's right; Show Bug; System Info
@@ -19,8 +19,9 @@
 #          document from the recent files: a wrong password is refused,
 #          the right one opens it, and neither reaches the trace or the log.
 #   dbtbl: D&B > New DB, CurDBTbl: a file, a field and two values typed in
-#          the table viewer, the field's type changed to Integer through
-#          Format, a record deleted; the DB, file and field dumps.
+#          the table viewer (the file's name then appended to), the field's
+#          type changed to Integer through Format, a record deleted; the
+#          DB, file and field dumps.
 #   forms: the application's debug menu on a document with a form: without
 #          a form shown the form dumps trace nothing; with its form view
 #          shown, Dump Front Form traces the form's objects, Dump Front
@@ -30,6 +31,9 @@
 #          the files, a calculated field's formula typed (its values
 #          dumped), a reverse link's source typed, and a value changed in
 #          the record buffer and saved with Enter.
+#   dbgone: the viewer's small windows outliving what they show: a link
+#          field deleted under its target window, the database closed
+#          under the record buffer; what is chosen then changes nothing.
 # What happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
 scenario=$1 exe=$2 out=$3
@@ -326,7 +330,7 @@ typed() {   # typed TEXT PATTERN: types into the cell being edited, Return, wait
   more_than "$log" "$2" "$n" 20 || fail "'$1' was not taken ($2)"
 }
 
-if [ "$scenario" = dbwins ]; then
+if [ "$scenario" = dbwins ] || [ "$scenario" = dbgone ]; then
   button() { click $((ox + $1)) $((oy + 20)); }   # button X: OK 44, Delete 124, Format 204, Link 284
   opened() {   # opened ID: waits for window ID and reads its client rectangle into wl wt wr wb
     more_than "$log" "^dbtbl window $1 " "$2" 20 || fail "window $1 did not open"
@@ -359,6 +363,104 @@ if [ "$scenario" = dbwins ]; then
     grep -a '^dbtbl field changed ' "$log" | tail -n 1 | has " $2\$" ||
       fail "not type $2: $(grep -a '^dbtbl field changed ' "$log" | tail -n 1)"
   }
+  if [ "$scenario" = dbgone ]; then
+    # D&B's place in the menu bar: the menu CurDBTbl was chosen from.
+    dbpos=$(grep -a '^menu opened ' "$log" | tail -n 1 | cut -d' ' -f3)
+    ids() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
+    new_id() { ids | comm -13 "$1" - | tail -n 1; }   # new_id FILE: a window shown since FILE listed them
+    # db_click_cmd ID: D&B's item ID, its menu opened by a click on the
+    # frame's bar, as the window in front takes the keys.
+    db_click_cmd() {
+      local id=$1 n i X Y WIDTH HEIGHT SCREEN WINDOW
+      eval "$(xdotool getwindowgeometry --shell "$win")"
+      n=$(count "$log" '^menu opened ')
+      xdotool mousemove $((X + 15)) $((Y + 32)) click 1
+      more_than "$log" '^menu opened ' "$n" 20 || fail "no menu opened by a click on the bar"
+      for i in $(seq 1 20); do
+        grep -a '^menu opened ' "$log" | tail -n 1 | has "^menu opened $dbpos 0\$" && break
+        n=$(count "$log" '^menu opened ')
+        xdotool key Right
+        more_than "$log" '^menu opened ' "$n" 10 || fail "Right opened no menu"
+      done
+      for i in $(seq 1 20); do
+        grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+        n=$(count "$log" '^menu help ')
+        xdotool key Down
+        more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
+      done
+      n=$(count "$log" "^command $id\$")
+      xdotool key Return
+      more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
+    }
+    gone() {   # gone WINDOW: waits until the window is closed or the program ended
+      varnel_wait_for 20 bash -c "! kill -0 $pid 2>/dev/null || ! xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -qx $1"
+    }
+    alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended: $1"; }
+    # Jobs with Cost and a link field Client; Clients.
+    click $((fl + 30)) "$(line_y "$ft" 1)"
+    typed Jobs '^dbtbl file 1 1$'
+    click $((fl + 30)) "$(line_y "$ft" 2)"
+    typed Clients '^dbtbl file 2 2$'
+    click $((fl + 30)) "$(line_y "$ft" 1)"
+    click $((dl + 30)) "$(line_y "$dt" 1)"
+    typed Cost '^dbtbl field 1 1$'
+    click $((dl + 30)) "$(line_y "$dt" 2)"
+    typed Client '^dbtbl field 2 2$'
+    retype 2 13
+    # The link target window stays up while the viewer deletes its field;
+    # a file chosen then links nothing.
+    click $((dl + 30)) "$(line_y "$dt" 2)"
+    ids >"$work/ids"
+    n=$(count "$log" '^dbtbl window 187 ')
+    button 284
+    opened 187 "$n"
+    w187=$(new_id "$work/ids")
+    [ -n "$w187" ] || fail "no target window found"
+    read -r gl gt gr gb <<<"$(grep -a '^dbtbl targets ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+    eval "$(xdotool getwindowgeometry --shell "$w187")"
+    x0=$X y0=$Y
+    xdotool windowmove --sync "$w187" 700 480
+    eval "$(xdotool getwindowgeometry --shell "$w187")"
+    gl=$((gl + X - x0)) gt=$((gt + Y - y0))
+    n=$(count "$log" '^dbtbl field deleted ')
+    button 124
+    more_than "$log" '^dbtbl field deleted 2 ' "$n" 20 || fail "Delete did not delete the link field"
+    n=$(count "$log" '^dbtbl link target ')
+    click $((gl + 30)) "$(line_y "$gt" 2)"
+    gone "$w187" || fail "the target window stayed"
+    alive "a target chosen for a deleted link field"
+    [ "$(count "$log" '^dbtbl link target ')" -eq "$n" ] ||
+      fail "a target was set for the deleted field: $(grep -a '^dbtbl link target ' "$log" | tail -n 1)"
+    # The record buffer stays up while D&B > Close DB closes its database;
+    # Enter then saves nothing and closes it.
+    click $((fl + 30)) "$(line_y "$ft" 1)"
+    click $((dl + 30)) "$(line_y "$dt" 1)"
+    click $((vl + 30)) "$(line_y "$vt" 1)"
+    typed 12 '^dbtbl value 1 1$'
+    click $((vl + 30)) "$(line_y "$vt" 1)"
+    ids >"$work/ids"
+    n=$(count "$log" '^dbtbl window 176 ')
+    with_shift button 284
+    opened 176 "$n"
+    w176=$(new_id "$work/ids")
+    [ -n "$w176" ] || fail "no record buffer window found"
+    key End BackSpace BackSpace BackSpace BackSpace
+    xdotool type --delay 40 99
+    db_click_cmd 2003
+    alive "Close DB under the record buffer"
+    n=$(count "$log" '^dbtbl record buffer saved ')
+    click $((wl + 192)) $((wt + 296))
+    gone "$w176" || fail "Enter left the record buffer up"
+    alive "Enter in the record buffer of a closed database"
+    [ "$(count "$log" '^dbtbl record buffer saved ')" -eq "$n" ] ||
+      fail "saved into a closed database: $(grep -a '^dbtbl record buffer saved ' "$log" | tail -n 1)"
+    db_cmd 2041 Down Down Down Down Down Down Down Right Return
+    wait_trace wDBMgr
+    quit "$win" "$pid"
+    ui_frames_restore
+    echo PASS
+    exit 0
+  fi
   # Two files, Jobs and Clients; in Jobs the fields Cost (an Integer),
   # Client and Total, and two costs.
   click $((fl + 30)) "$(line_y "$ft" 1)"
@@ -437,9 +539,13 @@ if [ "$scenario" = dbwins ]; then
   exit 0
 fi
 
-# A file typed on the file table's empty first line.
+# A file typed on the file table's empty first line; its name clicked
+# opens with its text, so End and a letter append to it.
 click $((fl + 30)) "$(line_y "$ft" 1)"
 typed Jobs '^dbtbl file 1 1$'
+click $((fl + 30)) "$(line_y "$ft" 1)"
+key End
+typed X '^dbtbl file 1 1$'
 click $((fl + 30)) "$(line_y "$ft" 1)"
 # A field on the field table's empty line.
 click $((dl + 30)) "$(line_y "$dt" 1)"
@@ -485,7 +591,7 @@ db_cmd 2045 Down Down Down Down Down Down Down Down Right Return
 wait_trace '     Main File'
 wait_trace "$(printf '%080d' 0 | tr 0 -)"
 db_cmd 2054 Down Down Down Down Down Down Down Down Down Right Return
-wait_trace 'Jobs'
+wait_trace 'JobsX'
 wait_trace 'RecSrv - LastID = 3'
 n=$(count "$log" '^trace 30$')
 db_cmd 2063 Down Down Down Down Down Down Down Down Down Down Right Down Down Return
