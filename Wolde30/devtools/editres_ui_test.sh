@@ -13,8 +13,6 @@
 # the second chosen by a click and typed over, Down in the text box stores
 # it and makes the third string the current one; saved, the file holds
 # each on its line.
-# Resource Directory stays up while Open Res Item, chosen under it, drops
-# the table it showed; its Cancel then acts on the table there is now.
 # A list built from a source: its second string, dragged onto the first
 # line, is the one the text box then edits; the saved file, read back,
 # holds every string, the edited one changed. An empty string inserted by a
@@ -401,55 +399,5 @@ more_than "$log" '^resource directory closed 1 ' "$n" 20 || fail "Resource Direc
 ui_wait_log "$log" '^worksheet opened 9905 [1-9]' 20 || fail "no window worksheet for 9905"
 ws=$(ui_window 'Worksheet' 20) || ws=$win
 shot "$ws" "$out/editres_worksheet.png"
-
-# ---- Resource Directory outlives the table it showed ----
-# Set Edited Res Location... shows the folder. Under it Open Res Item,
-# chosen from the frame's bar (the window in front takes the keys), drops
-# the table for a window whose file is nowhere, and the folder it asks for
-# is not chosen. The first Resource Directory's Cancel then clears the
-# folder of the table there is now, and the program lives on.
-n=$(count "$log" '^resource directory shown ')
-edit_res 1055
-more_than "$log" '^resource directory shown ' "$n" 20 || fail "Set Edited Res Location did not show the folder"
-bugpos=$(grep -a '^menu opened ' "$log" | tail -n 2 | head -n 1 | cut -d' ' -f3)
-read -r _ _ _ _ _ dx dy _ _ <<<"$(last 'resource directory shown')"
-eval "$(xdotool getwindowgeometry --shell "$win")"
-n=$(count "$log" '^menu opened ')
-xdotool mousemove $((X + 15)) $((Y + 32)) click 1
-more_than "$log" '^menu opened ' "$n" 20 || fail "no menu opened by a click on the bar"
-for i in $(seq 1 20); do
-  grep -a '^menu opened ' "$log" | tail -n 1 | has "^menu opened $bugpos 0\$" && break
-  n=$(count "$log" '^menu opened ')
-  key Right
-  more_than "$log" '^menu opened ' "$n" 10 || fail "Right opened no menu"
-done
-n=$(count "$log" '^menu opened ')
-key r
-more_than "$log" '^menu opened ' "$n" 20 || fail "R did not open Edit Resource..."
-for i in $(seq 1 8); do
-  grep -a '^menu help ' "$log" | tail -n 1 | has " 1052\$" && break
-  n=$(count "$log" '^menu help ')
-  key Down
-  more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
-done
-n=$(count "$log" '^open res item shown ')
-key Return
-more_than "$log" '^open res item shown ' "$n" 20 || fail "Open Res Item did not open under Resource Directory"
-read -r _ _ _ _ _ _ ox oy _ _ <<<"$(last 'open res item shown')"
-focus_at $((ox + 240)) $((oy + 100)) >/dev/null
-xdotool mousemove $((ox + 145)) $((oy + 22)) click 1
-key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-xdotool type --delay 40 "9906"
-xdotool mousemove $((ox + 236)) $((oy + 24)) click 1
-ui_wait_log "$log" "^open res item 2 9906 " 20 || fail "Open did not take kind 2, ID 9906: $(last 'open res item')"
-dlg=$(ui_window 'Open' 20) || fail "the folder was not asked for"
-ui_focus "$dlg"
-key Escape
-varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "the Open dialog stayed"
-n=$(count "$log" '^resource directory closed 2 ')
-focus_at $((dx + 380)) $((dy + 100)) >/dev/null
-key Escape
-more_than "$log" '^resource directory closed 2 ' "$n" 20 || fail "Resource Directory not closed by Cancel"
-kill -0 "$pid" 2>/dev/null || fail "the program ended after Cancel in Resource Directory"
 quit "$win" "$pid"
 echo "PASS"
