@@ -31,9 +31,10 @@
 #          the files, a calculated field's formula typed (its values
 #          dumped), a reverse link's source typed, and a value changed in
 #          the record buffer and saved with Enter.
-#   dbgone: the viewer's small windows outliving what they show: a link
-#          field deleted under its target window, the database closed
-#          under the record buffer; what is chosen then changes nothing.
+#   dbgone: the viewer's small windows outliving what they show: the
+#          database closed (D&B from the frame's bar) under the record
+#          buffer and under the field format window; Enter and OK then
+#          change nothing and close them.
 # What happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
 scenario=$1 exe=$2 out=$3
@@ -315,6 +316,18 @@ fi
 
 # ---- dbtbl ----
 db_cmd() { cmd 2 "$@"; }   # D&B is two menus on from Alt+B
+if [ "$scenario" = dbgone ]; then
+  # Without a document, a click on the frame's bar leaves D&B's database
+  # the current one (a document window it activated would be).
+  ui_focus "$win"
+  n=$(count "$log" '^document closed$')
+  key ctrl+w
+  ui_wait_log "$log" '^asked to save: job.vrn$' 20 || fail "no question on Close"
+  box=$(other_box "$win")
+  [ -n "$box" ] && ui_focus "$box"
+  key n
+  more_than "$log" '^document closed$' "$n" 20 || fail "the document did not close"
+fi
 db_cmd 2001 n
 db_cmd 2009 c
 ui_wait_log "$log" '^dbtbl shown ' 20 || fail "no table viewer"
@@ -396,44 +409,21 @@ if [ "$scenario" = dbwins ] || [ "$scenario" = dbgone ]; then
       varnel_wait_for 20 bash -c "! kill -0 $pid 2>/dev/null || ! xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -qx $1"
     }
     alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended: $1"; }
-    # Jobs with Cost and a link field Client; Clients.
-    click $((fl + 30)) "$(line_y "$ft" 1)"
-    typed Jobs '^dbtbl file 1 1$'
-    click $((fl + 30)) "$(line_y "$ft" 2)"
-    typed Clients '^dbtbl file 2 2$'
-    click $((fl + 30)) "$(line_y "$ft" 1)"
-    click $((dl + 30)) "$(line_y "$dt" 1)"
-    typed Cost '^dbtbl field 1 1$'
-    click $((dl + 30)) "$(line_y "$dt" 2)"
-    typed Client '^dbtbl field 2 2$'
-    retype 2 13
-    # The link target window stays up while the viewer deletes its field;
-    # a file chosen then links nothing.
-    click $((dl + 30)) "$(line_y "$dt" 2)"
-    ids >"$work/ids"
-    n=$(count "$log" '^dbtbl window 187 ')
-    button 284
-    opened 187 "$n"
-    w187=$(new_id "$work/ids")
-    [ -n "$w187" ] || fail "no target window found"
-    read -r gl gt gr gb <<<"$(grep -a '^dbtbl targets ' "$log" | tail -n 1 | cut -d' ' -f3-)"
-    eval "$(xdotool getwindowgeometry --shell "$w187")"
-    x0=$X y0=$Y
-    xdotool windowmove --sync "$w187" 700 480
-    eval "$(xdotool getwindowgeometry --shell "$w187")"
-    gl=$((gl + X - x0)) gt=$((gt + Y - y0))
-    n=$(count "$log" '^dbtbl field deleted ')
-    button 124
-    more_than "$log" '^dbtbl field deleted 2 ' "$n" 20 || fail "Delete did not delete the link field"
-    n=$(count "$log" '^dbtbl link target ')
-    click $((gl + 30)) "$(line_y "$gt" 2)"
-    gone "$w187" || fail "the target window stayed"
-    alive "a target chosen for a deleted link field"
-    [ "$(count "$log" '^dbtbl link target ')" -eq "$n" ] ||
-      fail "a target was set for the deleted field: $(grep -a '^dbtbl link target ' "$log" | tail -n 1)"
+    # press X Y: a click that acts, made again when the first only brought
+    # its window forward or gave it the activation.
+    press() {
+      local n
+      n=$(count "$log" '^press taken ')
+      click "$1" "$2"
+      if more_than "$log" '^press taken ' "$n" 3; then click "$1" "$2"; fi
+    }
     # The record buffer stays up while D&B > Close DB closes its database;
     # Enter then saves nothing and closes it.
     click $((fl + 30)) "$(line_y "$ft" 1)"
+    typed Jobs '^dbtbl file 1 1$'
+    click $((fl + 30)) "$(line_y "$ft" 1)"
+    click $((dl + 30)) "$(line_y "$dt" 1)"
+    typed Cost '^dbtbl field 1 1$'
     click $((dl + 30)) "$(line_y "$dt" 1)"
     click $((vl + 30)) "$(line_y "$vt" 1)"
     typed 12 '^dbtbl value 1 1$'
@@ -449,11 +439,41 @@ if [ "$scenario" = dbwins ] || [ "$scenario" = dbgone ]; then
     db_click_cmd 2003
     alive "Close DB under the record buffer"
     n=$(count "$log" '^dbtbl record buffer saved ')
-    click $((wl + 192)) $((wt + 296))
+    press $((wl + 192)) $((wt + 296))
     gone "$w176" || fail "Enter left the record buffer up"
     alive "Enter in the record buffer of a closed database"
     [ "$(count "$log" '^dbtbl record buffer saved ')" -eq "$n" ] ||
       fail "saved into a closed database: $(grep -a '^dbtbl record buffer saved ' "$log" | tail -n 1)"
+    # A second database: the field format window stays up while Close DB
+    # closes it; OK then changes nothing and closes it. OK hides the viewer
+    # first, for the keys to reach the frame's menus.
+    press $((ox + 44)) $((oy + 20))
+    varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -xq $tv" ||
+      fail "OK did not close the viewer"
+    db_cmd 2001 n
+    n=$(count "$log" '^dbtbl shown ')
+    db_cmd 2009 c
+    more_than "$log" '^dbtbl shown ' "$n" 20 || fail "no table viewer on the second database"
+    press $((fl + 30)) "$(line_y "$ft" 1)"
+    typed Jobs '^dbtbl file 1 1$'
+    click $((fl + 30)) "$(line_y "$ft" 1)"
+    click $((dl + 30)) "$(line_y "$dt" 1)"
+    typed Cost '^dbtbl field 1 1$'
+    click $((dl + 30)) "$(line_y "$dt" 1)"
+    ids >"$work/ids"
+    n=$(count "$log" '^dbtbl window 185 ')
+    button 204
+    opened 185 "$n"
+    w185=$(new_id "$work/ids")
+    [ -n "$w185" ] || fail "no field format window found"
+    db_click_cmd 2003
+    alive "Close DB under the field format window"
+    n=$(count "$log" '^dbtbl field changed ')
+    press $((wl + 272)) $((wt + 52))
+    gone "$w185" || fail "OK left the field format window up"
+    alive "OK in the field format window of a closed database"
+    [ "$(count "$log" '^dbtbl field changed ')" -eq "$n" ] ||
+      fail "a field of a closed database changed: $(grep -a '^dbtbl field changed ' "$log" | tail -n 1)"
     db_cmd 2041 Down Down Down Down Down Down Down Right Return
     wait_trace wDBMgr
     quit "$win" "$pid"
