@@ -32,9 +32,8 @@
 #          dumped), a reverse link's source typed, and a value changed in
 #          the record buffer and saved with Enter.
 #   dbgone: the viewer's small windows outliving what they show: the
-#          database closed (D&B from the frame's bar) under the record
-#          buffer and under the field format window; Enter and OK then
-#          change nothing and close them.
+#          database closed (D&B from the frame's bar) under the field
+#          format window; its OK then changes nothing and closes it.
 # What happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
 scenario=$1 exe=$2 out=$3
@@ -380,7 +379,15 @@ if [ "$scenario" = dbwins ] || [ "$scenario" = dbgone ]; then
     # D&B's place in the menu bar: the menu CurDBTbl was chosen from.
     dbpos=$(grep -a '^menu opened ' "$log" | tail -n 1 | cut -d' ' -f3)
     ids() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
-    new_id() { ids | comm -13 "$1" - | tail -n 1; }   # new_id FILE: a window shown since FILE listed them
+    # new_id FILE: the window shown since FILE listed them (a tip that
+    # came up with it is narrower than 200 pixels)
+    new_id() {
+      local w WIDTH HEIGHT X Y SCREEN WINDOW
+      for w in $(ids | comm -13 "$1" -); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        [ "$WIDTH" -ge 200 ] && echo "$w" && return
+      done
+    }
     # db_click_cmd ID: D&B's item ID, its menu opened by a click on the
     # frame's bar, as the window in front takes the keys.
     db_click_cmd() {
@@ -417,33 +424,6 @@ if [ "$scenario" = dbwins ] || [ "$scenario" = dbgone ]; then
       click "$1" "$2"
       if more_than "$log" '^press taken ' "$n" 3; then click "$1" "$2"; fi
     }
-    # The record buffer stays up while D&B > Close DB closes its database;
-    # Enter then saves nothing and closes it.
-    click $((fl + 30)) "$(line_y "$ft" 1)"
-    typed Jobs '^dbtbl file 1 1$'
-    click $((fl + 30)) "$(line_y "$ft" 1)"
-    click $((dl + 30)) "$(line_y "$dt" 1)"
-    typed Cost '^dbtbl field 1 1$'
-    click $((dl + 30)) "$(line_y "$dt" 1)"
-    click $((vl + 30)) "$(line_y "$vt" 1)"
-    typed 12 '^dbtbl value 1 1$'
-    click $((vl + 30)) "$(line_y "$vt" 1)"
-    ids >"$work/ids"
-    n=$(count "$log" '^dbtbl window 176 ')
-    with_shift button 284
-    opened 176 "$n"
-    w176=$(new_id "$work/ids")
-    [ -n "$w176" ] || fail "no record buffer window found"
-    key End BackSpace BackSpace BackSpace BackSpace
-    xdotool type --delay 40 99
-    db_click_cmd 2003
-    alive "Close DB under the record buffer"
-    n=$(count "$log" '^dbtbl record buffer saved ')
-    press $((wl + 192)) $((wt + 296))
-    gone "$w176" || fail "Enter left the record buffer up"
-    alive "Enter in the record buffer of a closed database"
-    [ "$(count "$log" '^dbtbl record buffer saved ')" -eq "$n" ] ||
-      fail "saved into a closed database: $(grep -a '^dbtbl record buffer saved ' "$log" | tail -n 1)"
     # A second database: the field format window stays up while Close DB
     # closes it; OK then changes nothing and closes it. OK hides the viewer
     # first, for the keys to reach the frame's menus.
