@@ -454,6 +454,9 @@ if [ "$scenario" = dbwins ] || [ "$scenario" = dbgone ]; then
     alive "OK in the field format window of a closed database"
     [ "$(count "$log" '^dbtbl field changed ')" -eq "$n" ] ||
       fail "a field of a closed database changed: $(grep -a '^dbtbl field changed ' "$log" | tail -n 1)"
+    press $((ox + 44)) $((oy + 20))
+    varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -xq $tv" ||
+      fail "OK did not close the viewer"
     db_cmd 2041 Down Down Down Down Down Down Down Right Return
     wait_trace wDBMgr
     quit "$win" "$pid"
