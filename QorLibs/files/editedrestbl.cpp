@@ -3,6 +3,7 @@
 #include "editedrestbl.h"
 
 #include <cstring>
+#include <vector>
 
 #include "filepkg.h"
 #include "reslook.h"
@@ -26,11 +27,17 @@ EditedResLine Read_Line(const uint8_t *aPtr) {
 
 void Write_Slot(uint8_t *aPtr, uint32_t aSlot) { memcpy(aPtr + 4, &aSlot, 4); }
 
+// Blocks still held when their line or table went, until their last release.
+std::vector<EditedResBlock> &Kept_Blocks() {
+  static std::vector<EditedResBlock> kept;
+  return kept;
+}
+
 }  // namespace
 
 cEditedResTbl *EditedResTbl_New(cEditedResTbl *aStorage, cFileInfo *aFolder) {
   cEditedResTbl *tbl = static_cast<cEditedResTbl *>(VLT_New(aStorage, EditedResTbl_Line_Size));
-  if (tbl) tbl->mBlocks = VLT_New(new cVLT, static_cast<int16_t>(sizeof(Hdl)));
+  if (tbl) tbl->mBlocks = VLT_New(new cVLT, static_cast<int16_t>(sizeof(EditedResBlock)));
   if (tbl && !tbl->mBlocks) {
     Disp_Obj(tbl);
     tbl = nullptr;
@@ -47,7 +54,7 @@ void cEditedResTbl::Obj_Dispose() {
   if (mFolder) Disp_Obj(mFolder);
   mFolder = nullptr;
   if (mBlocks) {
-    for (int32_t s = 1; s <= mBlocks->mNumLines; ++s) Slot_Free(static_cast<uint32_t>(s));
+    for (int32_t s = 1; s <= mBlocks->mNumLines; ++s) Slot_Drop(static_cast<uint32_t>(s));
     Disp_Obj(mBlocks);
   }
   mBlocks = nullptr;
@@ -94,23 +101,24 @@ bool EditedResTbl_Is_Line_Empty(const EditedResLine *aLine) {
 }
 
 Hdl cEditedResTbl::Slot_Block(uint32_t aSlot) {
-  Hdl h = nullptr;
-  if (aSlot) mBlocks->VLT_Get_Line(static_cast<int32_t>(aSlot), &h);
-  return h;
+  EditedResBlock b = {nullptr, 0};
+  if (aSlot) mBlocks->VLT_Get_Line(static_cast<int32_t>(aSlot), &b);
+  return b.mData;
 }
 
-void cEditedResTbl::Slot_Free(uint32_t aSlot) {
-  Hdl h = Slot_Block(aSlot);
-  if (!h) return;
-  Disp_Hdl(h);
-  h = nullptr;
-  mBlocks->VLT_Set_Line(static_cast<int32_t>(aSlot), &h);
+void cEditedResTbl::Slot_Drop(uint32_t aSlot) {
+  EditedResBlock b = {nullptr, 0};
+  if (!aSlot || !mBlocks->VLT_Get_Line(static_cast<int32_t>(aSlot), &b) || !b.mData) return;
+  if (b.mHolders > 0) Kept_Blocks().push_back(b);
+  else Disp_Hdl(b.mData);
+  const EditedResBlock none = {nullptr, 0};
+  mBlocks->VLT_Set_Line(static_cast<int32_t>(aSlot), &none);
 }
 
 void cEditedResTbl::EditedResTbl_Delete_Line(int32_t aLine) {
   uint8_t *p = VLT_Get_LinePtr(aLine);
   if (!p) return;
-  Slot_Free(Read_Line(p).mSlot);
+  Slot_Drop(Read_Line(p).mSlot);
   VLT_Delete_Line(aLine);
 }
 
@@ -119,9 +127,12 @@ const uint8_t *cEditedResTbl::EditedResTbl_Get_ResData(int16_t aKind, uint16_t a
   if (aSize) *aSize = 0;
   if (!mFolder || !EditedResTbl_Find_Res(aKind, aId, false, &n)) return nullptr;
   EditedResLine l = Read_Line(VLT_LinePtr_NoCheck(n));
-  if (Hdl held = Slot_Block(l.mSlot)) {
-    if (aSize) *aSize = static_cast<uint32_t>(Hdl_Size(held));
-    return held;
+  EditedResBlock held = {nullptr, 0};
+  if (l.mSlot && mBlocks->VLT_Get_Line(static_cast<int32_t>(l.mSlot), &held) && held.mData) {
+    ++held.mHolders;
+    mBlocks->VLT_Set_Line(static_cast<int32_t>(l.mSlot), &held);
+    if (aSize) *aSize = static_cast<uint32_t>(Hdl_Size(held.mData));
+    return held.mData;
   }
   UniChar name[kEditedrestblNameMax];
   if (!UApp_ResFile_Name(aKind, aId, name, kEditedrestblNameMax)) return nullptr;
@@ -135,7 +146,8 @@ const uint8_t *cEditedResTbl::EditedResTbl_Get_ResData(int16_t aKind, uint16_t a
     Disp_Hdl(h);
     return nullptr;
   }
-  mBlocks->VLT_Set_Line(slot, &h);
+  const EditedResBlock made = {h, 1};
+  mBlocks->VLT_Set_Line(slot, &made);
   Write_Slot(VLT_LinePtr_NoCheck(n), static_cast<uint32_t>(slot));
   if (aSize) *aSize = static_cast<uint32_t>(size);
   return h;
@@ -155,8 +167,30 @@ void cEditedResTbl::EditedResTbl_Release_ResData(const uint8_t *aData) {
   int32_t n = 0;
   if (!EditedResTbl_Find_ResData(aData, &n)) return;
   uint8_t *p = VLT_LinePtr_NoCheck(n);
-  Slot_Free(Read_Line(p).mSlot);
+  const uint32_t slot = Read_Line(p).mSlot;
+  EditedResBlock b = {nullptr, 0};
+  mBlocks->VLT_Get_Line(static_cast<int32_t>(slot), &b);
+  if (--b.mHolders > 0) {
+    mBlocks->VLT_Set_Line(static_cast<int32_t>(slot), &b);
+    return;
+  }
+  b.mHolders = 0;
+  mBlocks->VLT_Set_Line(static_cast<int32_t>(slot), &b);
+  Slot_Drop(slot);
   Write_Slot(p, 0);
+}
+
+bool EditedResTbl_Release_Kept(const uint8_t *aData) {
+  std::vector<EditedResBlock> &kept = Kept_Blocks();
+  for (size_t i = 0; aData && i < kept.size(); ++i) {
+    if (kept[i].mData != aData) continue;
+    if (--kept[i].mHolders <= 0) {
+      Disp_Hdl(kept[i].mData);
+      kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return true;
+  }
+  return false;
 }
 
 bool cEditedResTbl::EditedResTbl_Has_ResFile(int16_t aKind, uint16_t aId) {

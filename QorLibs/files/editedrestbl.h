@@ -13,7 +13,10 @@
 // Contract: without a folder, loads answer no data, the exists test false
 // and writes fail with Pkg_Not_Found. A write goes through the safe save,
 // so a failed write keeps the previous file. Loaded data stays the table's
-// until released; each load after a release reads the file again.
+// until released; each load after a release reads the file again. A block
+// loaded n times is freed by its n-th release: panels keep their maps
+// while they live and share them. A line deleted or a table disposed
+// under a holder leaves its block to the holder's release.
 #pragma once
 
 #include "fileinfo.h"
@@ -29,10 +32,16 @@ struct EditedResLine {
   uint8_t mSpare;
 };
 
+// A loaded block and how many loads have not been released yet.
+struct EditedResBlock {
+  Hdl mData;
+  int32_t mHolders;
+};
+
 class cEditedResTbl : public cVLT {
  public:
   cFileInfo *mFolder = nullptr;   // owned; null while no folder is set
-  cVLT *mBlocks = nullptr;        // owned: slot n is line n, a Hdl or null
+  cVLT *mBlocks = nullptr;        // owned: slot n is an EditedResBlock, its Hdl null when free
 
   void Obj_Dispose() override;
 
@@ -52,7 +61,8 @@ class cEditedResTbl : public cVLT {
 
  private:
   Hdl Slot_Block(uint32_t aSlot);
-  void Slot_Free(uint32_t aSlot);
+  // The slot lets go of its block: freed, or kept for the holders left.
+  void Slot_Drop(uint32_t aSlot);
 };
 
 // A new empty table with the folder (taken) or none; null when memory runs out.
@@ -70,3 +80,6 @@ const cFileInfo *EditedResTbl_Search_In(cEditedResTbl *aTbl, int16_t aKind, uint
 extern cEditedResTbl *wResEditTbl;
 // Disposes a table that has a folder and forgets it; nothing otherwise.
 void EditedResTbl_Drop();
+// A release of a block whose line or table went while it was held; false
+// for a block the tables never gave.
+bool EditedResTbl_Release_Kept(const uint8_t *aData);

@@ -97,6 +97,8 @@ TEST(EditedResTbl, LookupLoadsReleasesAndFallsBack) {
   Res_Release_Data(foreign);   // not the table's: left alone
   EXPECT_TRUE(wResEditTbl->EditedResTbl_Find_ResData(a, nullptr));
   Res_Release_Data(a);
+  EXPECT_TRUE(wResEditTbl->EditedResTbl_Find_ResData(b, nullptr)) << "the second load still holds it";
+  Res_Release_Data(b);
   EXPECT_FALSE(wResEditTbl->EditedResTbl_Find_ResData(a, nullptr));
   EXPECT_TRUE(Res_Has(6, 850));
 
@@ -129,6 +131,42 @@ TEST(EditedResTbl, LookupLoadsReleasesAndFallsBack) {
   Res_Release_Data(a);
   Disp_Obj(wResEditTbl);
   wResEditTbl = nullptr;
+}
+
+// Panels keep their hint and balloon maps while they live, and every
+// multi-page panel asks for the same hint map: a block loaded twice stays
+// readable until its last holder lets it go, also when its line is deleted
+// or the table dropped in between.
+TEST(EditedResTbl, ABlockLivesUntilItsLastHolderReleasesIt) {
+  fstest::Scratch s("edres-shared");
+  ASSERT_TRUE(fstest::Write_File(s.Path("FCMp130.rz"), kEditedrestblList));
+  wResEditTbl = Table_In(s.Dir());
+  wResEditTbl->EditedResTbl_Add_Res(12, 130);
+  const auto Bytes = [](const uint8_t *aData, uint32_t aSize) { return std::vector<uint8_t>(aData, aData + aSize); };
+  uint32_t size = 0;
+  const uint8_t *a = Res_Get_Data(12, 130, &size);
+  const uint8_t *b = Res_Get_Data(12, 130, &size);
+  ASSERT_NE(a, nullptr);
+  ASSERT_EQ(a, b);
+  Res_Release_Data(a);
+  EXPECT_EQ(Bytes(b, size), kEditedrestblList) << "the second holder still reads its map";
+  EXPECT_TRUE(wResEditTbl->EditedResTbl_Find_ResData(b, nullptr));
+  Res_Release_Data(b);
+  EXPECT_FALSE(wResEditTbl->EditedResTbl_Find_ResData(b, nullptr)) << "the last release lets it go";
+
+  const uint8_t *c = Res_Get_Data(12, 130, &size);
+  ASSERT_NE(c, nullptr);
+  wResEditTbl->EditedResTbl_Delete_Line(1);
+  EXPECT_EQ(Bytes(c, size), kEditedrestblList) << "a line deleted under a holder";
+  Res_Release_Data(c);
+
+  wResEditTbl->EditedResTbl_Add_Res(12, 130);
+  const uint8_t *d = Res_Get_Data(12, 130, &size);
+  ASSERT_NE(d, nullptr);
+  EditedResTbl_Drop();
+  ASSERT_EQ(wResEditTbl, nullptr);
+  EXPECT_EQ(Bytes(d, size), kEditedrestblList) << "a table dropped under a holder";
+  Res_Release_Data(d);
 }
 
 TEST(EditedResTbl, WithoutAFolderNothingIsReadOrWritten) {

@@ -88,6 +88,8 @@ bool Res_Has(int16_t aKind, uint16_t aId) {
 void Res_Release_Data(const uint8_t *aData) {
   if (aData && wResEditTbl && wResEditTbl->EditedResTbl_Find_ResData(aData, nullptr))
     wResEditTbl->EditedResTbl_Release_ResData(aData);
+  else
+    EditedResTbl_Release_Kept(aData);
 }
 
 ErrCd Res_Write_Data(const uint8_t *aData, int32_t aLen, int16_t aKind, uint16_t aId, uint8_t aFlag,

@@ -1,7 +1,12 @@
 // The table viewer's small windows: a field's name and type (185, 186), a
 // link field's target (187), a reverse link's source (188), a calculated
 // field's formula (178) and the record-buffer test (176, 177). Each is
-// modal, built when its button is pressed and disposed when it closes.
+// run in a modal loop, built when its button is pressed and disposed when
+// it closes. Each keeps what the viewer showed when it opened (a copy of
+// its view) and looks its database and field up again before it acts: the
+// menu stays usable under them, and some leave the viewer usable too, so
+// the field may be deleted or the database closed meanwhile; then the
+// window changes nothing.
 #include <cstdio>
 #include <string>
 
@@ -14,6 +19,7 @@
 #include "dbtblwnd.h"
 #include "fldlink.h"
 #include "lrbf.h"
+#include "rbf.h"
 #include "reslook.h"
 #include "str.h"
 #include "te.h"
@@ -31,6 +37,18 @@ constexpr int16_t kNumTypes = 19;
 constexpr int16_t kDbtbldlgsWinTypeNames = 135;
 
 cDB *DbtbldlgsWin_Cur_DB() { return DBTblView_DB(wCurDBTbl); }
+
+// What the viewer shows now, kept by a window as it opens.
+DBTblView Shown() { return wCurDBTbl ? *wCurDBTbl : DBTblView{}; }
+
+// A record buffer whose database closed: it and its buffers forget the
+// database, so that disposing them reaches nothing of it.
+void Forget_DB(cLRBf *aBuf) {
+  if (!aBuf) return;
+  aBuf->mDB = nullptr;
+  for (int32_t i = 1; aBuf->mRBfTbl && i <= aBuf->mRBfTbl->mNumLines; ++i)
+    if (auto *r = dynamic_cast<cRBf *>(aBuf->mRBfTbl->ObjVLT_Get_Obj(i))) r->mDB = nullptr;
+}
 
 void DbtbldlgsWin_Put(const cStr &aText, char *aOut, int32_t aSize) { aText.Str_To_ANSI(aOut, aSize); }
 
@@ -74,18 +92,19 @@ cDBValTabl *DbtbldlgsWin_Val_Tabl() {
 
 class cDBFldFmtCPan : public cCPan {
  public:
-  cFld *mFld = nullptr;
+  DBTblView mOn;   // the field edited is mOn's
   cStr mNewName;
   int16_t mNewType = 0;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override {
     if (aItemType == CtlType_EText) return;
     if (aItemType != CtlType_Butt || !mWnd) return;
-    if (aItemNum == 1) {   // OK
+    cFld *fld = DBTblView_Fld(&mOn);
+    if (aItemNum == 1 && fld) {   // OK
       if (!CurUtil_Can_Leave()) return;
       CPan_Get_EText(1, &mNewName);
-      cDB *db = DbtbldlgsWin_Cur_DB();
-      const uint16_t fldID = mFld->mFldID;
-      cFld *now = DBTbl_Change_Fld(db, mFld, &mNewName, mNewType);
+      cDB *db = DBTblView_DB(&mOn);
+      const uint16_t fldID = fld->mFldID;
+      cFld *now = DBTbl_Change_Fld(db, fld, &mNewName, mNewType);
       DbtbldlgsWin_Log("dbtbl field changed ", fldID, now ? now->mFldType : 0);
       if (cDBValTabl *v = DbtbldlgsWin_Val_Tabl(); v && wCurDBTbl && wCurDBTbl->mFldID == fldID) v->DBValTabl_Show_Fld(fldID);
       Redraw_Tables();
@@ -118,10 +137,10 @@ cDBFldTypeTabl *gTypes = nullptr;
 
 class cDBLinkTabl : public cTablPnl {
  public:
-  cFld *mLink = nullptr;
+  DBTblView mOn;   // the link field is mOn's
   void Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) override {
     if (aSize > 0) aOut[0] = 0;
-    cDB *db = DbtbldlgsWin_Cur_DB();
+    cDB *db = DBTblView_DB(&mOn);
     cDBFile *file = db ? db->DB_Get_File(DBTbl_FileID_At(db, aLine)) : nullptr;
     if (!file) return;
     cStr name;
@@ -129,11 +148,12 @@ class cDBLinkTabl : public cTablPnl {
     DbtbldlgsWin_Put(name, aOut, aSize);
   }
   void Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) override {
-    cDB *db = DbtbldlgsWin_Cur_DB();
+    cDB *db = DBTblView_DB(&mOn);
+    cFld *link = DBTblView_Fld(&mOn);
     const uint16_t id = DBTbl_FileID_At(db, aLine);
-    if (id) {
-      DBTbl_Set_Link_Target(db, mLink, id);
-      DbtbldlgsWin_Log("dbtbl link target ", mLink->mFldID, id);
+    if (id && link) {
+      DBTbl_Set_Link_Target(db, link, id);
+      DbtbldlgsWin_Log("dbtbl link target ", link->mFldID, id);
     }
     if (mWnd) Wnd_Close(mWnd);
   }
@@ -143,14 +163,15 @@ class cDBLinkTabl : public cTablPnl {
 
 class cDBRevLinkCPan : public cCPan {
  public:
-  cFld *mFld = nullptr;
+  DBTblView mOn;   // the reverse-link field is mOn's
   uint16_t mFileID = 0, mFldID = 0;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override {
     if (aItemType != CtlType_Butt || !mWnd) return;
-    if (aItemNum == 1) {
+    cFld *fld = DBTblView_Fld(&mOn);
+    if (aItemNum == 1 && fld) {
       if (!CurUtil_Can_Leave()) return;
-      auto *rev = dynamic_cast<cRevLinkFld *>(mFld);
-      cDBFile *own = mFld ? mFld->mFile : nullptr;
+      auto *rev = dynamic_cast<cRevLinkFld *>(fld);
+      cDBFile *own = fld->mFile;
       mFileID = Number_Of(1);
       mFldID = Number_Of(2);
       if (rev && own) rev->RevLinkFld_Set_Source(own->mLByTbl, mFileID, mFldID);
@@ -176,12 +197,14 @@ class cDBRevLinkCPan : public cCPan {
 
 class cDBFormulaCPan : public cCPan {
  public:
-  cFld *mFld = nullptr;
+  DBTblView mOn;   // the calculated field is mOn's
   bool CPan_VDate_EText(int16_t aNum) override {
+    cFld *fld = DBTblView_Fld(&mOn);
+    if (!fld) return true;
     cStr text;
     CPan_Get_EText(aNum, &text);
-    const bool ok = DBTbl_Set_Formula(DbtbldlgsWin_Cur_DB(), mFld, &text);
-    DbtbldlgsWin_Log("dbtbl formula ", mFld ? mFld->mFldID : 0, ok ? 1 : 0);
+    const bool ok = DBTbl_Set_Formula(DBTblView_DB(&mOn), fld, &text);
+    DbtbldlgsWin_Log("dbtbl formula ", fld->mFldID, ok ? 1 : 0);
     return ok;
   }
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override {
@@ -206,10 +229,17 @@ class cDBRecCPan : public cCPan {
 
 class cDBRecTabl : public cTablPnl {
  public:
+  DBTblView mOn;            // the database of the record buffer is mOn's
   uint16_t mRecID = 0;
   cLRBf *mLRBf = nullptr;   // owned
   cVLT *mList = nullptr;    // owned: {FileID, FldID}
+  // The record buffer while its database is open, else null.
+  cLRBf *Buf() {
+    if (mLRBf && !DBTblView_DB(&mOn)) Forget_DB(mLRBf);
+    return mLRBf && mLRBf->mDB ? mLRBf : nullptr;
+  }
   void Obj_Dispose() override {
+    Buf();
     Disp_Obj(mLRBf);
     Disp_Obj(mList);
     mLRBf = nullptr;
@@ -226,22 +256,24 @@ class cDBRecTabl : public cTablPnl {
   void Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, char *aOut, int32_t aSize) override {
     if (aSize > 0) aOut[0] = 0;
     uint16_t file = 0, fld = 0;
-    cDB *db = DbtbldlgsWin_Cur_DB();
-    if (!db || !mLRBf || !Pair(aLine, &file, &fld)) return;
+    cLRBf *buf = Buf();
+    cDB *db = buf ? buf->mDB : nullptr;
+    if (!db || !Pair(aLine, &file, &fld)) return;
     cStr text;
     if (aSector == 1) {
       if (cFld *f = db->DB_Get_Fld(file, fld)) text.Str_Set(&f->mName);
     } else {
-      mLRBf->LRBf_Get_FldVal_Str(file, fld, &text, nullptr);
+      buf->LRBf_Get_FldVal_Str(file, fld, &text, nullptr);
     }
     DbtbldlgsWin_Put(text, aOut, aSize);
   }
   bool Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) override {
     uint16_t file = 0, fld = 0;
-    if (aSector != 2 || !mLRBf || !Pair(aLine, &file, &fld)) return true;
+    cLRBf *buf = Buf();
+    if (aSector != 2 || !buf || !Pair(aLine, &file, &fld)) return true;
     cStr text;
     if (mTE) mTE->TE_Get_Text(&text);
-    if (!mLRBf->LRBf_Put_FldVal_Str(file, fld, nullptr, &text)) return false;
+    if (!buf->LRBf_Put_FldVal_Str(file, fld, nullptr, &text)) return false;
     Tabl_Inval_Cells();
     return true;
   }
@@ -249,11 +281,12 @@ class cDBRecTabl : public cTablPnl {
 
 void cDBRecCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType != CtlType_Butt || !mWnd) return;
-  if (aItemNum == 1 && mTabl && mTabl->mLRBf) {   // Enter
+  cLRBf *buf = mTabl ? mTabl->Buf() : nullptr;
+  if (aItemNum == 1 && buf) {   // Enter
     if (!CurUtil_Can_Leave()) return;
-    if (!mTabl->mLRBf->LRBf_Save_If_Changed()) return;
-    const uint16_t rec = mTabl->mRecID ? mTabl->mRecID : mTabl->mLRBf->mBaseRecID;
-    DbtbldlgsWin_Log("dbtbl record buffer saved ", mTabl->mLRBf->mBaseFileID, rec);
+    if (!buf->LRBf_Save_If_Changed()) return;
+    const uint16_t rec = mTabl->mRecID ? mTabl->mRecID : buf->mBaseRecID;
+    DbtbldlgsWin_Log("dbtbl record buffer saved ", buf->mBaseFileID, rec);
     if (cDBValTabl *v = DbtbldlgsWin_Val_Tabl()) v->DBValTabl_Show_Rec(rec);
   }
   Wnd_Close(mWnd);
@@ -264,12 +297,12 @@ void DBTbl_Open_FldFmt(cFld *aFld) {
   if (!aFld) return;
   gFmt = new cDBFldFmtCPan;
   gTypes = new cDBFldTypeTabl;
-  gFmt->mFld = aFld;
+  gFmt->mOn = Shown();
   gFmt->mNewType = aFld->mFldType;
   gTypes->mPanel = gFmt;
   cUtil *utils[2] = {gFmt, gTypes};
   Run(185, utils, 2, [](cUWnd *) {
-    gFmt->CPan_Set_EText(1, &gFmt->mFld->mName);
+    if (cFld *fld = DBTblView_Fld(&gFmt->mOn)) gFmt->CPan_Set_EText(1, &fld->mName);
     gTypes->Tabl_Set_Lines(kNumTypes);
     gTypes->Tabl_Select_Cell(1, 1, gFmt->mNewType, false);
     gTypes->Tabl_Scroll_Win(gFmt->mNewType);
@@ -282,14 +315,15 @@ void DBTbl_Open_FldFmt(cFld *aFld) {
 }
 
 void DBTbl_Open_LinkTarget(cFld *aFld) {
+  if (!aFld) return;
   auto *t = new cDBLinkTabl;
-  t->mLink = aFld;
+  t->mOn = Shown();
   static cDBLinkTabl *sOpen;
   sOpen = t;
   cUtil *utils[1] = {t};
   // The lines are set once the table is built: its definition sets them.
   Run(187, utils, 1, [](cUWnd *w) {
-    sOpen->Tabl_Set_Lines(static_cast<uint16_t>(DBTbl_Num_Files(DbtbldlgsWin_Cur_DB())));
+    sOpen->Tabl_Set_Lines(static_cast<uint16_t>(DBTbl_Num_Files(DBTblView_DB(&sOpen->mOn))));
     // Where the files' lines are, for the tests that click one.
     const Rect r = w->Wnd_Local_To_Screen_Rect(sOpen->mCells);
     int32_t n[4] = {r.left, r.top, r.right, r.bottom};
@@ -299,7 +333,7 @@ void DBTbl_Open_LinkTarget(cFld *aFld) {
 
 void DBTbl_Open_RevLink(cFld *aFld) {
   auto *p = new cDBRevLinkCPan;
-  p->mFld = aFld;
+  p->mOn = Shown();
   if (auto *rev = dynamic_cast<cRevLinkFld *>(aFld)) {
     p->mFileID = rev->mSourceFileID == NilID ? 0 : rev->mSourceFileID;
     p->mFldID = rev->mShownFldID == NilID ? 0 : rev->mShownFldID;
@@ -315,14 +349,15 @@ void DBTbl_Open_RevLink(cFld *aFld) {
 }
 
 void DBTbl_Open_Formula(cFld *aFld) {
+  if (!aFld) return;
   auto *p = new cDBFormulaCPan;
-  p->mFld = aFld;
+  p->mOn = Shown();
   static cDBFormulaCPan *sOpen;
   sOpen = p;
   cUtil *utils[1] = {p};
   Run(178, utils, 1, [](cUWnd *) {
     cStr text;
-    auto *calc = dynamic_cast<cCalculationFld *>(sOpen->mFld);
+    auto *calc = dynamic_cast<cCalculationFld *>(DBTblView_Fld(&sOpen->mOn));
     if (calc && calc->mFormula) calc->mFormula->Calc_Get_Formula(&text);
     sOpen->CPan_Set_EText(1, &text);
     sOpen->CPan_Focus_EText(1, 0, 0x7FFFFFFF);
@@ -336,6 +371,7 @@ void DBTbl_Open_RecBuf(uint16_t aFileID, uint16_t aRecID) {
   auto *p = new cDBRecCPan;
   auto *t = new cDBRecTabl;
   p->mTabl = t;
+  t->mOn = Shown();
   t->mRecID = aRecID;
   t->mLRBf = LRBf_Setup(new cLRBf, db, aFileID);
   if (t->mLRBf && aRecID) t->mLRBf->LRBf_Set_BaseRec(aRecID);

@@ -47,6 +47,8 @@ class cDBTblTabl : public cTablPnl {
   void Tabl_Will_Click_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  // A cell opened for editing starts with its text.
+  void Tabl_Get_Cell_Data(int16_t aSector, int16_t aColumn, int16_t aLine, const char **aData, int32_t *aLen) override;
   virtual void DBTbl_Clicked(int16_t aSector, int16_t aLine) {}
   virtual int32_t DBTbl_Num_Lines() { return 0; }
   // Editing or selection mode for the first sector.
@@ -55,6 +57,7 @@ class cDBTblTabl : public cTablPnl {
   // the panel leaves the table before the button acts); 0 for none.
   int16_t DBTbl_Cur_Line() const { return mCur.mKind ? mCur.mLine : mLastLine; }
   int16_t mLastLine = 0;
+  char mCellData[256] = {0};   // what Tabl_Get_Cell_Data answered last
   void DBTbl_Refresh();
 };
 

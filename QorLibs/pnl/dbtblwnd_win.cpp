@@ -89,6 +89,13 @@ bool cDBTblTabl::Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aL
   return aLine >= 1 && aLine <= last && cTablPnl::Tabl_Is_Cell_Valid(aSector, aColumn, aLine);
 }
 
+void cDBTblTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t aColumn, int16_t aLine, const char **aData,
+                                    int32_t *aLen) {
+  Tabl_Get_Cell_Text(aSector, aColumn, aLine, mCellData, sizeof mCellData);
+  *aData = mCellData;
+  *aLen = static_cast<int32_t>(strlen(mCellData));
+}
+
 bool cDBTblTabl::Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) { return DbtblwndWin_Cur_DB() != nullptr; }
 
 // A click in one table commits the others' edits and moves the editing
@@ -120,6 +127,8 @@ void cDBFileTabl::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut
   if (!file) return;
   cStr name;
   file->DBFile_Get_Name(&name);
+  // The cell being opened for editing gets the name alone.
+  if (mCur.mKind == TablCell_Text && mCur.mLine == aLine) return DbtblwndWin_Put(name, aOut, aSize);
   char text[96];
   name.Str_To_ANSI(text, sizeof text);
   char line[128];

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The developer tools as a developer meets them, in the real program under
 # Wine on the test run's virtual display:
-#   devbug_ui_test.sh trace|pause|password|dbtbl|dbwins VARNEL.EXE OUTDIR
+#   devbug_ui_test.sh trace|pause|password|dbtbl|dbwins|dbgone VARNEL.EXE OUTDIR
 # The debug mode is turned on from the about box ("DuskOwl" and a click on
 # its icon), then:
 #   trace: the trace window at the screen's right; Show Bug; System Info
@@ -19,8 +19,9 @@
 #          document from the recent files: a wrong password is refused,
 #          the right one opens it, and neither reaches the trace or the log.
 #   dbtbl: D&B > New DB, CurDBTbl: a file, a field and two values typed in
-#          the table viewer, the field's type changed to Integer through
-#          Format, a record deleted; the DB, file and field dumps.
+#          the table viewer (the file's name then appended to), the field's
+#          type changed to Integer through Format, a record deleted; the
+#          DB, file and field dumps.
 #   forms: the application's debug menu on a document with a form: without
 #          a form shown the form dumps trace nothing; with its form view
 #          shown, Dump Front Form traces the form's objects, Dump Front
@@ -30,6 +31,9 @@
 #          the files, a calculated field's formula typed (its values
 #          dumped), a reverse link's source typed, and a value changed in
 #          the record buffer and saved with Enter.
+#   dbgone: the viewer's small windows outliving what they show: the
+#          database closed (D&B from the frame's bar) under the field
+#          format window; its OK then changes nothing and closes it.
 # What happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
 scenario=$1 exe=$2 out=$3
@@ -311,6 +315,18 @@ fi
 
 # ---- dbtbl ----
 db_cmd() { cmd 2 "$@"; }   # D&B is two menus on from Alt+B
+if [ "$scenario" = dbgone ]; then
+  # Without a document, a click on the frame's bar leaves D&B's database
+  # the current one (a document window it activated would be).
+  ui_focus "$win"
+  n=$(count "$log" '^document closed$')
+  key ctrl+w
+  ui_wait_log "$log" '^asked to save: job.vrn$' 20 || fail "no question on Close"
+  box=$(other_box "$win")
+  [ -n "$box" ] && ui_focus "$box"
+  key n
+  more_than "$log" '^document closed$' "$n" 20 || fail "the document did not close"
+fi
 db_cmd 2001 n
 db_cmd 2009 c
 ui_wait_log "$log" '^dbtbl shown ' 20 || fail "no table viewer"
@@ -326,7 +342,7 @@ typed() {   # typed TEXT PATTERN: types into the cell being edited, Return, wait
   more_than "$log" "$2" "$n" 20 || fail "'$1' was not taken ($2)"
 }
 
-if [ "$scenario" = dbwins ]; then
+if [ "$scenario" = dbwins ] || [ "$scenario" = dbgone ]; then
   button() { click $((ox + $1)) $((oy + 20)); }   # button X: OK 44, Delete 124, Format 204, Link 284
   opened() {   # opened ID: waits for window ID and reads its client rectangle into wl wt wr wb
     more_than "$log" "^dbtbl window $1 " "$2" 20 || fail "window $1 did not open"
@@ -359,6 +375,95 @@ if [ "$scenario" = dbwins ]; then
     grep -a '^dbtbl field changed ' "$log" | tail -n 1 | has " $2\$" ||
       fail "not type $2: $(grep -a '^dbtbl field changed ' "$log" | tail -n 1)"
   }
+  if [ "$scenario" = dbgone ]; then
+    # D&B's place in the menu bar: the menu CurDBTbl was chosen from.
+    dbpos=$(grep -a '^menu opened ' "$log" | tail -n 1 | cut -d' ' -f3)
+    ids() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
+    # new_id FILE: the window shown since FILE listed them (a tip that
+    # came up with it is narrower than 200 pixels)
+    new_id() {
+      local w WIDTH HEIGHT X Y SCREEN WINDOW
+      for w in $(ids | comm -13 "$1" -); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        [ "$WIDTH" -ge 200 ] && echo "$w" && return
+      done
+    }
+    # db_click_cmd ID: D&B's item ID, its menu opened by a click on the
+    # frame's bar, as the window in front takes the keys.
+    db_click_cmd() {
+      local id=$1 n i X Y WIDTH HEIGHT SCREEN WINDOW
+      eval "$(xdotool getwindowgeometry --shell "$win")"
+      n=$(count "$log" '^menu opened ')
+      xdotool mousemove $((X + 15)) $((Y + 32)) click 1
+      more_than "$log" '^menu opened ' "$n" 20 || fail "no menu opened by a click on the bar"
+      for i in $(seq 1 20); do
+        grep -a '^menu opened ' "$log" | tail -n 1 | has "^menu opened $dbpos 0\$" && break
+        n=$(count "$log" '^menu opened ')
+        xdotool key Right
+        more_than "$log" '^menu opened ' "$n" 10 || fail "Right opened no menu"
+      done
+      for i in $(seq 1 20); do
+        grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+        n=$(count "$log" '^menu help ')
+        xdotool key Down
+        more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
+      done
+      n=$(count "$log" "^command $id\$")
+      xdotool key Return
+      more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
+    }
+    gone() {   # gone WINDOW: waits until the window is closed or the program ended
+      varnel_wait_for 20 bash -c "! kill -0 $pid 2>/dev/null || ! xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -qx $1"
+    }
+    alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended: $1"; }
+    # press X Y: a click that acts, made again when the first only brought
+    # its window forward or gave it the activation.
+    press() {
+      local n
+      n=$(count "$log" '^press taken ')
+      click "$1" "$2"
+      if more_than "$log" '^press taken ' "$n" 3; then click "$1" "$2"; fi
+    }
+    # A second database: the field format window stays up while Close DB
+    # closes it; OK then changes nothing and closes it. OK hides the viewer
+    # first, for the keys to reach the frame's menus.
+    press $((ox + 44)) $((oy + 20))
+    varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -xq $tv" ||
+      fail "OK did not close the viewer"
+    db_cmd 2001 n
+    n=$(count "$log" '^dbtbl shown ')
+    db_cmd 2009 c
+    more_than "$log" '^dbtbl shown ' "$n" 20 || fail "no table viewer on the second database"
+    press $((fl + 30)) "$(line_y "$ft" 1)"
+    typed Jobs '^dbtbl file 1 1$'
+    click $((fl + 30)) "$(line_y "$ft" 1)"
+    click $((dl + 30)) "$(line_y "$dt" 1)"
+    typed Cost '^dbtbl field 1 1$'
+    click $((dl + 30)) "$(line_y "$dt" 1)"
+    ids >"$work/ids"
+    n=$(count "$log" '^dbtbl window 185 ')
+    button 204
+    opened 185 "$n"
+    w185=$(new_id "$work/ids")
+    [ -n "$w185" ] || fail "no field format window found"
+    db_click_cmd 2003
+    alive "Close DB under the field format window"
+    n=$(count "$log" '^dbtbl field changed ')
+    press $((wl + 272)) $((wt + 52))
+    gone "$w185" || fail "OK left the field format window up"
+    alive "OK in the field format window of a closed database"
+    [ "$(count "$log" '^dbtbl field changed ')" -eq "$n" ] ||
+      fail "a field of a closed database changed: $(grep -a '^dbtbl field changed ' "$log" | tail -n 1)"
+    press $((ox + 44)) $((oy + 20))
+    varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -xq $tv" ||
+      fail "OK did not close the viewer"
+    db_cmd 2041 Down Down Down Down Down Down Down Right Return
+    wait_trace wDBMgr
+    quit "$win" "$pid"
+    ui_frames_restore
+    echo PASS
+    exit 0
+  fi
   # Two files, Jobs and Clients; in Jobs the fields Cost (an Integer),
   # Client and Total, and two costs.
   click $((fl + 30)) "$(line_y "$ft" 1)"
@@ -437,9 +542,13 @@ if [ "$scenario" = dbwins ]; then
   exit 0
 fi
 
-# A file typed on the file table's empty first line.
+# A file typed on the file table's empty first line; its name clicked
+# opens with its text, so End and a letter append to it.
 click $((fl + 30)) "$(line_y "$ft" 1)"
 typed Jobs '^dbtbl file 1 1$'
+click $((fl + 30)) "$(line_y "$ft" 1)"
+key End
+typed X '^dbtbl file 1 1$'
 click $((fl + 30)) "$(line_y "$ft" 1)"
 # A field on the field table's empty line.
 click $((dl + 30)) "$(line_y "$dt" 1)"
@@ -485,7 +594,7 @@ db_cmd 2045 Down Down Down Down Down Down Down Down Right Return
 wait_trace '     Main File'
 wait_trace "$(printf '%080d' 0 | tr 0 -)"
 db_cmd 2054 Down Down Down Down Down Down Down Down Down Right Return
-wait_trace 'Jobs'
+wait_trace 'JobsX'
 wait_trace 'RecSrv - LastID = 3'
 n=$(count "$log" '^trace 30$')
 db_cmd 2063 Down Down Down Down Down Down Down Down Down Down Right Down Down Return
