@@ -402,12 +402,7 @@ if [ "$scenario" = dbwins ] || [ "$scenario" = dbgone ]; then
         xdotool key Right
         more_than "$log" '^menu opened ' "$n" 10 || fail "Right opened no menu"
       done
-      for i in $(seq 1 20); do
-        grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
-        n=$(count "$log" '^menu help ')
-        xdotool key Down
-        more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
-      done
+      menu_down_to "$log" "$id"
       n=$(count "$log" "^command $id\$")
       xdotool key Return
       more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"

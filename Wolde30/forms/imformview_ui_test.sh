@@ -354,19 +354,9 @@ print)
   wait_new "$log" '^print form done 2 0$' "$n" 60
   jobs=$(since "$log" "$n" | grep -ac '^form printed [0-9]* 1$')
   [ "$jobs" = 12 ] || fail "$jobs one-page jobs: $(since "$log" "$n" | grep -a '^form printed')"
-  python3 - "$work/print" <<'PY' || fail "a printed page lacks its record's value"
+  PYTHONPATH="$top/scripts" python3 - "$work/print" <<'PY' || fail "a printed page lacks its record's value"
 import os, struct, sys
-def texts(path):
-    data, out, at = open(path, 'rb').read(), [], 0
-    while at + 8 <= len(data):
-        kind, size = struct.unpack_from('<II', data, at)
-        if size < 8: break
-        if kind in (83, 84) and at + 52 <= len(data):   # text out, ANSI or wide
-            n, off = struct.unpack_from('<II', data, at + 44)
-            raw = data[at + off: at + off + n * (2 if kind == 84 else 1)]
-            out.append(raw.decode('utf-16-le' if kind == 84 else 'latin-1', 'replace'))
-        at += size
-    return out
+from emf_texts import texts
 for rec in range(1, 13):
     path = os.path.join(sys.argv[1], 'rec%d-page1.emf' % rec)
     if not os.path.exists(path): sys.exit('no page for record %d' % rec)
@@ -1020,19 +1010,9 @@ printnew)
   wait_new "$log" '^print form done ' "$n" 60
   jobs=$(since "$log" "$n" | grep -ac '^form printed [0-9]* 1$')
   [ "$jobs" = 13 ] || fail "$jobs one-page jobs, not 13: $(since "$log" "$n" | grep -a '^form printed')"
-  python3 - "$work/print" <<'PY' || fail "no printed page shows the new record's 77"
+  PYTHONPATH="$top/scripts" python3 - "$work/print" <<'PY' || fail "no printed page shows the new record's 77"
 import glob, struct, sys
-def texts(path):
-    data, out, at = open(path, 'rb').read(), [], 0
-    while at + 8 <= len(data):
-        kind, size = struct.unpack_from('<II', data, at)
-        if size < 8: break
-        if kind in (83, 84) and at + 52 <= len(data):
-            n, off = struct.unpack_from('<II', data, at + 44)
-            raw = data[at + off: at + off + n * (2 if kind == 84 else 1)]
-            out.append(raw.decode('utf-16-le' if kind == 84 else 'latin-1', 'replace'))
-        at += size
-    return out
+from emf_texts import texts
 sys.exit(0 if any('77' in texts(p) for p in glob.glob(sys.argv[1] + '/*.emf')) else 'no 77')
 PY
   n=$(wc -l <"$log")

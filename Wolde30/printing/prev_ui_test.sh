@@ -394,19 +394,9 @@ fit_weeks)
   menu_cmd "$win" "$log" f 513
   ui_wait_log "$log" '^printed [0-9]* 0$' 60 || fail "the job did not end"
   [ "$(grep -a '^printed [0-9]* 0$' "$log" | tail -n 1 | awk '{print $2}')" = "$pages" ] || fail "not $pages pages printed"
-  python3 - "$work/print" "$across" <<'PY' || fail "the printed pages do not show each week once"
+  PYTHONPATH="$top/scripts" python3 - "$work/print" "$across" <<'PY' || fail "the printed pages do not show each week once"
 import datetime, glob, os, struct, sys
-def texts(path):
-    data, out, at = open(path, 'rb').read(), [], 0
-    while at + 8 <= len(data):
-        kind, size = struct.unpack_from('<II', data, at)
-        if size < 8: break
-        if kind in (83, 84) and at + 52 <= len(data):   # text out, ANSI or wide
-            n, off = struct.unpack_from('<II', data, at + 44)
-            raw = data[at + off: at + off + n * (2 if kind == 84 else 1)]
-            out.append(raw.decode('utf-16-le' if kind == 84 else 'latin-1', 'replace'))
-        at += size
-    return out
+from emf_texts import texts
 def number(path): return int(''.join(c for c in os.path.basename(path) if c.isdigit()) or 0)
 first = datetime.date(2026, 1, 4)   # the Sunday starting the week of 5 January
 want = [str((first + datetime.timedelta(weeks=i)).day) for i in range(40)]

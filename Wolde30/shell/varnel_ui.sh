@@ -120,8 +120,6 @@ quit() {   # quit WINDOW PID [KEY]: Exit from the keyboard, KEY (n: Don't Save, 
   done
   finish "$2"
 }
-# menu_walk WINDOW LOG KEY ID: opens the menu of access key KEY from the
-# keyboard and moves down it until the status bar explains item ID.
 show_tab() {   # show_tab ITEM PATTERN: the left dock's menu (a right click on its empty part) shows tab ITEM (1 = Generator) until $log has PATTERN
   local i
   for i in 1 2 3; do
@@ -131,12 +129,10 @@ show_tab() {   # show_tab ITEM PATTERN: the left dock's menu (a right click on i
   done
   fail "the menu did not show tab $1"
 }
-menu_walk() {
-  local win=$1 log=$2 acc=$3 id=$4 i n
-  ui_focus "$win"
-  n=$(count "$log" '^menu opened ')
-  key "alt+$acc"
-  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$acc did not open"
+# menu_down_to LOG ID: in the open menu, moves down until the status bar
+# explains item ID.
+menu_down_to() {
+  local log=$1 id=$2 i n
   for i in $(seq 1 20); do
     grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
     n=$(count "$log" '^menu help ')
@@ -144,6 +140,16 @@ menu_walk() {
     more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
   done
   grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+}
+# menu_walk WINDOW LOG KEY ID: opens the menu of access key KEY from the
+# keyboard and moves down it until the status bar explains item ID.
+menu_walk() {
+  local win=$1 log=$2 acc=$3 id=$4 n
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened ')
+  key "alt+$acc"
+  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$acc did not open"
+  menu_down_to "$log" "$id"
 }
 menu_cmd() {   # menu_cmd WINDOW LOG KEY ID: runs the item and waits until command ID ran
   local n
