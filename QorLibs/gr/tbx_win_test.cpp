@@ -42,6 +42,23 @@ int gCalls = 0;
 bool Count_Calls(const Rect *, Pt *, int16_t, int16_t *, int16_t *, uint32_t aStopAt) {
   return ++gCalls == int(aStopAt);
 }
+
+// A window on the screen with its queue emptied, and a press at 20,20 on
+// it as the message being handled: a drag's start.
+HWND Pressed_Window() {
+  HWND w = CreateWindowExW(0, L"STATIC", L"drag", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+  if (!w) return nullptr;
+  MSG drain;
+  while (PeekMessageW(&drain, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&drain);
+  SetCursorPos(20, 20);
+  MSG press{};
+  press.hwnd = w;
+  press.message = WM_LBUTTONDOWN;
+  press.pt = POINT{20, 20};
+  Tbx_Set_Message(&press);
+  return w;
+}
 }  // namespace
 
 TEST(Toolbox, DraggedRectanglesFollowTheMouseAndLeaveThePortAsItWas) {
@@ -143,17 +160,8 @@ TEST(Toolbox, LinesCrossesAndCellsTrackedTheSameWay) {
 // ends its drag where the button went up, not at the point read before the
 // moves.
 TEST(Toolbox, ADragQueuedAllAtOnceEndsWhereTheButtonWentUp) {
-  HWND w = CreateWindowExW(0, L"STATIC", L"drag", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+  HWND w = Pressed_Window();
   ASSERT_NE(w, nullptr);
-  MSG drain;
-  while (PeekMessageW(&drain, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&drain);
-  SetCursorPos(20, 20);
-  MSG press{};
-  press.hwnd = w;
-  press.message = WM_LBUTTONDOWN;
-  press.pt = POINT{20, 20};
-  Tbx_Set_Message(&press);
   const POINT path[] = {{40, 30}, {60, 45}, {90, 70}};
   for (const POINT &p : path) {
     SetCursorPos(p.x, p.y);
@@ -180,17 +188,8 @@ TEST(Toolbox, ADragQueuedAllAtOnceEndsWhereTheButtonWentUp) {
 // queue and the look at the button, and the drag then ended short of the
 // moves just taken. (Here the button was never down for the system.)
 TEST(Toolbox, MovesTakenAsTheButtonGoesUpAreStillRead) {
-  HWND w = CreateWindowExW(0, L"STATIC", L"drag", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+  HWND w = Pressed_Window();
   ASSERT_NE(w, nullptr);
-  MSG drain;
-  while (PeekMessageW(&drain, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&drain);
-  SetCursorPos(20, 20);
-  MSG press{};
-  press.hwnd = w;
-  press.message = WM_LBUTTONDOWN;
-  press.pt = POINT{20, 20};
-  Tbx_Set_Message(&press);
   SetCursorPos(40, 30);
   PostMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(40, 30));
   Pt last{20, 20};
