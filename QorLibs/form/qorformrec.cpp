@@ -142,10 +142,12 @@ uint16_t cQorForm::QorForm_Get_Row_RecID(uint16_t aOneToManyFldID, int32_t aRow)
 }
 
 // The child record a row of a file reached through a one-to-many field
-// shows, when no buffers hold it.
+// shows, when no buffers hold it: the row list's, once the rows were
+// deleted or sorted there, else the stored list's.
 static uint16_t Child_RecID(cQorForm *aForm, uint16_t aFileID, uint16_t aRow) {
   cOneToManyFld *fld = aForm->QorForm_Get_OneToManyFld(aFileID);
-  return fld && aForm->mLRBf ? fld->OneToManyFld_Get_RecID(aForm->mLRBf->mBaseRecID, aRow) : 0;
+  const uint16_t rec = fld && aForm->mLRBf ? aForm->QorForm_Get_Row_RecID(fld->mFldID, aRow) : 0;
+  return rec == Form_NoRec ? 0 : rec;
 }
 
 bool cQorForm::QorForm_Is_FldVal_Nil(uint16_t aFileID, uint16_t aFldID, uint16_t aRecID, uint16_t aRow) {

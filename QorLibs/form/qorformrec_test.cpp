@@ -4,6 +4,9 @@
 // committed (a new child row included), and no record leaving the buffers.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "boundform_testkit.h"
 
 namespace {
@@ -260,6 +263,106 @@ TEST(FormRecord, DataObjectTipsDescribeTheirField) {
     EXPECT_TRUE(b.f->QorForm_Get_Ctrl_Help(at, b.f->QorForm_Get_Ctrl_Pos(c.mCtrl->CtrlID), &tip)) << c.mFldID;
     EXPECT_EQ(Text_Of(tip), Text_Of(want)) << c.mFldID;
   }
+}
+
+
+// The context menu's row commands on the current record's rows: a sort
+// takes the values being typed (a nil value included), a single row and
+// the empty row below the children are no fault, and every change marks
+// the record so that the commit stores the new list.
+namespace rowcmds {
+std::vector<std::string> Titles(BoundForm &b) {
+  std::vector<std::string> out;
+  for (int32_t r = 1; r <= b.table->TableCtrl_Get_NumRows(true); ++r) {
+    cStr s;
+    b.table->TableCtrl_Get_Cell_Text(1, r, &s);
+    out.push_back(Text_Of(s));
+  }
+  return out;
+}
+int gInvals = 0;
+void Count_Inval(const Rect &) { ++gInvals; }
+}  // namespace rowcmds
+
+TEST(FormRecord, RowCommandsSortAndDeleteTheRowsOfTheRecord) {
+  using rowcmds::Titles;
+  BoundForm b;
+  b.f->QorForm_Set_CurRec(1, false);
+  cStr rails("Rails");
+  ASSERT_TRUE(b.table->TableCtrl_Set_Cell_Text(1, 3, &rails));   // no Hours, no Cost
+  Form_Set_Inval_Proc(rowcmds::Count_Inval);
+  struct {
+    int32_t mCol;
+    int16_t mDirection;
+    bool mDone;
+    std::vector<std::string> mWant;
+  } sorts[] = {
+      {2, 2, true, {"Deck", "Piers", "Rails"}},    // Hours: 120, 40, none
+      {3, 1, true, {"Rails", "Piers", "Deck"}},    // Cost: none, 2.5, 4
+      {3, 2, true, {"Deck", "Piers", "Rails"}},
+      {1, 1, true, {"Deck", "Piers", "Rails"}},    // Title
+      {0, 1, false, {"Deck", "Piers", "Rails"}},   // no such column
+      {4, 2, false, {"Deck", "Piers", "Rails"}},
+      {2, 3, false, {"Deck", "Piers", "Rails"}},   // no such direction
+  };
+  for (auto &c : sorts) {
+    rowcmds::gInvals = 0;
+    EXPECT_EQ(b.table->TableCtrl_Sort_Rows(c.mCol, c.mDirection), c.mDone) << c.mCol << " " << c.mDirection;
+    EXPECT_EQ(Titles(b), c.mWant) << c.mCol << " " << c.mDirection;
+    EXPECT_EQ(rowcmds::gInvals > 0, c.mDone) << "the table is redrawn";
+  }
+  EXPECT_FALSE(b.table->TableCtrl_Delete_Row(4)) << "the empty row below the children";
+  EXPECT_FALSE(b.table->TableCtrl_Delete_Row(0));
+  EXPECT_TRUE(b.table->TableCtrl_Delete_Row(2));   // Piers
+  EXPECT_EQ(Titles(b), (std::vector<std::string>{"Deck", "Rails"}));
+  Form_Set_Inval_Proc(nullptr);
+  b.f->QorForm_Commit_Rec();
+  EXPECT_EQ(b.f->mCommits, 1) << "the record was marked changed";
+  auto *work = static_cast<cOneToManyFld *>(b.db->DB_Get_Fld(kProjects, kWork));
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 1), 2) << "Deck first";
+  EXPECT_EQ(Get_Text(b.db, kTasks, kTasks, kTitle, work->OneToManyFld_Get_RecID(1, 2)), "Rails");
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(1, 3), 0);
+  EXPECT_EQ(b.db->DB_Get_NumRecs(kTasks), 3) << "Piers left the file, Rails came in";
+  for (uint16_t rec = 1; rec <= 4; ++rec)
+    EXPECT_NE(Get_Text(b.db, kTasks, kTasks, kTitle, rec), "Piers") << rec;
+
+  // A record of one child: sorting keeps it, deleting it leaves the empty row.
+  b.f->QorForm_Set_CurRec(2, true);
+  ASSERT_EQ(Titles(b), (std::vector<std::string>{"Bore"}));
+  EXPECT_TRUE(b.table->TableCtrl_Sort_Rows(2, 2));
+  EXPECT_EQ(Titles(b), (std::vector<std::string>{"Bore"}));
+  EXPECT_TRUE(b.table->TableCtrl_Delete_Row(1));
+  EXPECT_EQ(b.table->TableCtrl_Get_NumRows(true), 0);
+  EXPECT_FALSE(b.table->TableCtrl_Delete_Row(1));
+  EXPECT_TRUE(b.table->TableCtrl_Sort_Rows(1, 1)) << "no rows to sort is no fault";
+  b.f->QorForm_Commit_Rec();
+  EXPECT_EQ(work->OneToManyFld_Get_RecID(2, 1), 0);
+  EXPECT_TRUE(b.db->DB_Is_RecID_Free(kTasks, 3));
+}
+
+// Pointing at a table's column tells what that column's field is; a column
+// without field answers with no text, a point off the columns not at all.
+TEST(FormRecord, TableTipsDescribeTheColumnPointedAt) {
+  BoundForm b;
+  b.f->QorForm_Set_CurRec(1, false);
+  b.f->QorForm_Set_Frame(Rect{0, 0, 800, 800}, Pt{0, 0}, true);
+  b.table->TableCtrl_Set_Col_FldID(3, 0);
+  const int32_t pos = b.f->QorForm_Get_Ctrl_Pos(b.table->CtrlID);
+  struct {
+    int32_t mCol;
+    uint16_t mFldID;
+  } cases[] = {{1, kTitle}, {2, kHours}, {3, 0}};
+  for (auto &c : cases) {
+    cStr want;
+    if (c.mFldID) b.db->DB_Get_Fld(kTasks, c.mFldID)->Fld_Get_TypeDesc(&want, true, false);
+    const Rect r = b.table->TableCtrl_Get_Col_Rect(c.mCol);
+    cStr tip;
+    EXPECT_TRUE(b.f->QorForm_Get_Ctrl_Help(Pt{int16_t(r.left + 3), int16_t(r.top + 30)}, pos, &tip)) << c.mCol;
+    EXPECT_EQ(Text_Of(tip), Text_Of(want)) << c.mCol;
+  }
+  cStr none;
+  const Rect last = b.table->TableCtrl_Get_Col_Rect(3);
+  EXPECT_FALSE(b.table->Ctrl_Get_Tip(Pt{int16_t(last.right + 5), int16_t(last.top + 30)}, &none));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "bug.h"
+#include "onetomanybftbl.h"
 #include "qorform.h"
 #include "rectpt.h"
 #include "rwbf.h"
@@ -281,6 +282,37 @@ bool cTableCtrl::TableCtrl_Set_Cell_Text(int32_t aCol, int32_t aRow, const cStr 
   mForm->QorForm_Set_Changed();
   mForm->QorForm_UpDate_LRBf(FileID, fld, static_cast<uint16_t>(aRow));
   return true;
+}
+
+// ---- the context menu's row commands -------------------------------------------------
+
+bool cTableCtrl::TableCtrl_Delete_Row(int32_t aRow) {
+  cOneToManyRecBfTbl *rows = mForm && OneToManyFldID ? mForm->QorForm_Get_Rows(OneToManyFldID, true) : nullptr;
+  if (!rows || aRow < 1 || aRow > rows->mNumLines) return false;
+  rows->OneToManyBfTbl_Delete_Line(aRow);
+  mForm->QorForm_Set_Changed();
+  Form_Inval_Rect(Ctrl_Get_Inval_Rect());
+  return true;
+}
+
+bool cTableCtrl::TableCtrl_Sort_Rows(int32_t aCol, int16_t aDirection) {
+  const uint16_t fld = TableCtrl_Get_Col_FldID(aCol);
+  cOneToManyRecBfTbl *rows = mForm && OneToManyFldID && fld ? mForm->QorForm_Get_Rows(OneToManyFldID, true) : nullptr;
+  if (!rows || (aDirection != 1 && aDirection != 2)) return false;
+  rows->OneToManyBfTbl_Sort_By_Fld(FileID, fld, aDirection);
+  mForm->QorForm_Set_Changed();
+  Form_Inval_Rect(Ctrl_Get_Inval_Rect());
+  return true;
+}
+
+bool cTableCtrl::Ctrl_Get_Tip(Pt aPt, cStr *aOut) {
+  for (int32_t col = 1; col <= TableCtrl_Get_NumCols(); ++col) {
+    if (!Pt_In_Rect(aPt, TableCtrl_Get_Col_Rect(col))) continue;
+    const uint16_t fld = TableCtrl_Get_Col_FldID(col);
+    if (aOut && mForm && FileID && fld) mForm->QorForm_Get_Fld_Desc(FileID, fld, aOut);
+    return true;
+  }
+  return false;
 }
 
 // The record is filled as the tab order enters the table (its first cell)

@@ -119,6 +119,18 @@ class cTableCtrl : public cFormCtrl {
   cTE *TableCtrl_New_Cell_Editor(int32_t aCol, int32_t aRow, int16_t aSelStart, int16_t aSelEnd, cObj *aWindow);
   void TableCtrl_Place_Editor(int32_t aCol, int32_t aRow, cTE *aTE);
 
+  // ---- the context menu's row commands ---------------------------------------------
+  // The caller ends the current entry first and does nothing when it
+  // refuses. Both act on the row list of the current record (made when
+  // missing), mark the base record changed and invalidate the table; false
+  // (nothing changed) without a form, a list field or such a row or column.
+  // Deleting the empty row below the children deletes nothing.
+  bool TableCtrl_Delete_Row(int32_t aRow);
+  // aDirection 1 ascending, 2 descending, by the column's field.
+  bool TableCtrl_Sort_Rows(int32_t aCol, int16_t aDirection);
+  // The column's field's description (the hover tip); false off the columns.
+  bool Ctrl_Get_Tip(Pt aPt, cStr *aOut) override;
+
   // ---- summaries ------------------------------------------------------------------------
   bool TableCtrl_Sum_Applies(int32_t aCol, int16_t aKind);
   TableSum TableCtrl_Calc_Sum(int32_t aCol, int16_t aKind);

@@ -21,8 +21,20 @@
 #include "util.h"
 
 class cQorForm;
+class cTableCtrl;
 
 constexpr int16_t FormView_Context_List = 3604;
+// The menu on a table's cells and its items (5 and 7 are separators).
+constexpr int16_t FormView_Table_List = 3605;
+enum : int16_t {
+  FormView_Table_Cut = 1,
+  FormView_Table_Copy = 2,
+  FormView_Table_Paste = 3,
+  FormView_Table_Delete = 4,
+  FormView_Table_DeleteLine = 6,
+  FormView_Table_SortAsc = 8,
+  FormView_Table_SortDesc = 9
+};
 
 class cFormView : public cUtil {
  public:
@@ -106,6 +118,10 @@ class cFormView : public cUtil {
   bool FormView_Leave_Current();
   bool FormView_Started(bool aOk);
   bool FormView_Enter_Hit(const FormHit &aHit, int16_t aSelStart);
+  // The table's menu off a hit on one of its rows; false when the hit is
+  // not for it.
+  bool FormView_Table_Menu(const FormHit &aHit, Pt aPt);
+  void FormView_Do_Table_Cmd(cTableCtrl *aTable, const FormHit &aHit, int16_t aItem);
   void FormView_Make_Bars();
   void FormView_Fit_Bars();
   void FormView_Toggle_Highlight();

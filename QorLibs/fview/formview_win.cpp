@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "applog.h"
 #include "bug.h"
 #include "contextmenu.h"
 #include "db.h"
@@ -474,6 +475,7 @@ bool cFormView::Util_Context_Click(Pt aPt) {
   mWnd->Wnd_Set_Port();
   FormHit hit{};
   if (Form->QorForm_Hit_Test(aPt, &hit) && hit.mKind != FormHit_None) {
+    if (FormView_Table_Menu(hit, aPt)) return true;
     if (!FormView_Enter_Hit(hit, 0)) return false;
     if (!Form->QorForm_Ctrl_Click(&hit, aPt)) return false;
     return !CurUtil || CurUtil_Can_Leave();
@@ -484,6 +486,53 @@ bool cFormView::Util_Context_Click(Pt aPt) {
   const int16_t item = menu.ContextMenu_Track(&p, mWnd->mHWnd);
   if (item > 0) FormView_Do_Context_Cmd(item, menu.mChosenSubMenu);
   return true;
+}
+
+// A table's cell offers the table's own menu, but a hyperlink column keeps
+// its field's way. A right-click on another cell enters it first (the
+// current entry must end for that); the cell being typed stays open, so
+// that the edit items reach its text.
+bool cFormView::FormView_Table_Menu(const FormHit &aHit, Pt aPt) {
+  cFormCtrl *c = Form->QorForm_Get_Ctrl_At_Pos(int32_t(aHit.mPos));
+  if (!Is_Table(c) || aHit.mRow < 1 || (aHit.mKind != FormHit_Cell && aHit.mKind != FormHit_FldClick)) return false;
+  auto *t = static_cast<cTableCtrl *>(c);
+  cDB *db = Form->QorForm_Get_DB();
+  const uint16_t fld = t->TableCtrl_Get_Col_FldID(aHit.mCol);
+  cFld *f = db && t->FileID && fld ? db->DB_Get_Fld(t->FileID, fld) : nullptr;
+  if (f && f->mFldType == FldType_Hyperlink) return false;
+  if (aHit.mKind == FormHit_Cell && !mEntry.FormEntry_Is(FormEdit_Cell, int32_t(aHit.mPos), aHit.mRow, aHit.mCol) &&
+      !FormView_Enter_Hit(aHit, 0))
+    return true;
+  c_ContextMenu menu;
+  menu.ContextMenu_Build_From_ResID(FormView_Table_List, 0);
+  POINT p{aPt.x, aPt.y};
+  const int16_t item = menu.ContextMenu_Track(&p, mWnd->mHWnd);
+  if (item > 0) FormView_Do_Table_Cmd(t, aHit, item);
+  return true;
+}
+
+// Delete Line and the sorts end the current entry first; when it refuses
+// (a value the field does not take) the rows stay as they are.
+void cFormView::FormView_Do_Table_Cmd(cTableCtrl *aTable, const FormHit &aHit, int16_t aItem) {
+  if (aItem >= FormView_Table_Cut && aItem <= FormView_Table_Delete) {
+    if (!mTE || (aItem != FormView_Table_Copy && !FormView_Can_Edit(true))) return;
+    if (aItem == FormView_Table_Cut) mTE->TE_Cut();
+    else if (aItem == FormView_Table_Copy) mTE->TE_Copy();
+    else if (aItem == FormView_Table_Paste) mTE->TE_Paste();
+    else mTE->TE_Clear();
+    return;
+  }
+  if (aItem != FormView_Table_DeleteLine && aItem != FormView_Table_SortAsc && aItem != FormView_Table_SortDesc) return;
+  if (!FormView_Leave_Current()) {
+    AppLog_Line("form table kept");
+    return;
+  }
+  mWnd->Wnd_Set_Port();
+  const bool done = aItem == FormView_Table_DeleteLine
+                        ? aTable->TableCtrl_Delete_Row(aHit.mRow)
+                        : aTable->TableCtrl_Sort_Rows(aHit.mCol, aItem == FormView_Table_SortAsc ? 1 : 2);
+  int32_t v[3] = {aItem, done ? 1 : 0, aTable->TableCtrl_Get_NumRows(true)};
+  AppLog_Line_Nums("form table rows ", 3, v);
 }
 
 // ---- printing ---------------------------------------------------------------------------

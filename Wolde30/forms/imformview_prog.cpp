@@ -15,6 +15,9 @@
 //           and its data object at 5 5 205 29
 //   dflt    the forms document whose reports open records in "Plan", their
 //           default form
+//   rows    the forms document with a List of Numbers "Costs" whose record 1
+//           lists 30, 10 and 20 and record 2 lists 5, shown in "Plan" by a
+//           table at 40 80 240 180 (titles 20 and rows 16 pixels high)
 //   dump    prints "rec R n=V" for every record of the main file, then
 //           "form P NAME showing=S break=B objects=N" and "page P height=H
 //           width=W fill=F border=B at=X,Y" (its offsets on the page) for every
@@ -23,13 +26,16 @@
 //           border=B fill=F locked=L box=S fld=D text=T" for its objects,
 //           "table P I list=F cols=N widths=W,... sums=CTAMX,..." for its
 //           tables (each column's five summary flags as 0 or 1) and
-//           "guides P N O:POS ..." for its guides
+//           "guides P N O:POS ..." for its guides, then "rows R V,..." with
+//           the list values of each record that has a List of Numbers
 // Answers 0 when it worked.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "dfltval.h"
+#include "imfld_testkit.h"
+#include "onetomanyfld.h"
 #include "docfix_testkit.h"
 #include "formctrl.h"
 #include "formmgr.h"
@@ -99,6 +105,43 @@ void Add_Handles_Objects(cFormMgr *aMgr, cIMOneToManyFld *aLog) {
   auto *line = static_cast<cLineCtrl *>(form->QorForm_New_Ctrl(Ctrl_Line));
   line->LineCtrl_Set_Pts(Pt{40, 230}, Pt{240, 270});
   form->QorForm_Add_Ctrl(line, 0);
+}
+
+// The list's values by record, and the table that shows them in "Plan".
+void Add_Rows(cIMDB *aDB, cFormMgr *aMgr) {
+  cStr costs("Costs");
+  cIMOneToManyFld *list = IMDB_Add_Special_Fld(aDB, 1, IMFldType_ListOfNum, &costs);
+  cQorForm *form = aMgr->FormMgr_Get_Form_At_Pos(1);
+  if (!list || !form) return;
+  const struct { uint16_t mRec; const char *mValue; } values[] = {{1, "30"}, {1, "10"}, {1, "20"}, {2, "5"}};
+  for (auto &v : values) {
+    RowSet row(aDB, list->mChildFileID, 0, v.mRec);
+    row.Put(1, v.mValue);
+    row.Save();
+  }
+  auto *t = static_cast<cTableCtrl *>(form->QorForm_New_Ctrl(Ctrl_Table));
+  t->Ctrl_Set_Rect(Rect{40, 80, 240, 180});
+  t->OneToManyFldID = list->mFldID;
+  t->FileID = list->mChildFileID;
+  t->TableCtrl_Add_Col(1, 200);
+  form->QorForm_Add_Ctrl(t, 0);
+}
+
+void Dump_Rows(cIMDB *aDB) {
+  cDBFile *file = aDB->DB_Get_File(1);
+  for (int32_t pos = 1; file && pos <= file->DBFile_Get_LastFldPos(); ++pos) {
+    auto *list = dynamic_cast<cIMOneToManyFld *>(aDB->DB_Get_Fld(1, file->DBFile_Get_FldID_At_Pos(pos)));
+    if (!list || list->mFldType != IMFldType_ListOfNum) continue;
+    for (int32_t rec = 1; rec <= file->DBFile_Get_NumRecs(); ++rec) {
+      std::string out;
+      for (int32_t i = 1;; ++i) {
+        const uint16_t child = list->OneToManyFld_Get_RecID(uint16_t(rec), i);
+        if (!child) break;
+        out += (i > 1 ? "," : "") + Get_Text(aDB, list->mChildFileID, list->mChildFileID, 1, child);
+      }
+      if (!out.empty()) printf("rows %d %s\n", int(rec), out.c_str());
+    }
+  }
 }
 
 void Put_In_Corner(cFormMgr *aMgr) {
@@ -187,6 +230,7 @@ int Dump(const char *aPath) {
       printf("\n");
     }
   }
+  Dump_Rows(db);
   Disp_Obj(db);
   return 0;
 }
@@ -195,12 +239,13 @@ int Dump(const char *aPath) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: imformview_prog forms|fixed|props|handles|corner|dflt|dump PATH [RECORDS]\n");
+    fprintf(stderr, "usage: imformview_prog forms|fixed|props|handles|corner|dflt|rows|dump PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
   if (kind == "dump") return Dump(argv[2]);
-  if (kind != "forms" && kind != "props" && kind != "fixed" && kind != "handles" && kind != "corner" && kind != "dflt")
+  if (kind != "forms" && kind != "props" && kind != "fixed" && kind != "handles" && kind != "corner" && kind != "dflt" &&
+      kind != "rows")
     return 2;
   const int32_t records = argc > 3 ? atoi(argv[3]) : 12;
   if (records < 2 || records > 65000) return 2;
@@ -218,6 +263,7 @@ int main(int argc, char **argv) {
   }
   if (kind == "corner") Put_In_Corner(mgr);
   if (kind == "dflt") Use_Dflt_Form(db, mgr);
+  if (kind == "rows") Add_Rows(db, mgr);
   if (kind == "props" || kind == "handles") {
     cStr phases("Phases");
     cIMOneToManyFld *log = IMDB_Add_Special_Fld(db, 1, IMFldType_ProjLog, &phases);

@@ -98,6 +98,15 @@
 #   cancelbad "abc" left in "Plan"'s field; Cancel Form from the menu off
 #             the objects closes the form with no alert; saved, a fresh
 #             process reads record 1 unchanged
+#   tablerows "Plan" on record 1, whose table lists 30, 10 and 20: a
+#             right-click on the first row opens the table's menu (a
+#             screenshot); Delete Line from the keys deletes 30, Sort
+#             Descending sorts 20 before 10; Ctrl+S: a fresh process
+#             reads 20,10 for record 1 and record 2's 5 untouched
+#   tablekeep "abc" typed into the table's first row, which the number
+#             field refuses: Delete Line and then Sort Descending from the
+#             table's menu each alert and change nothing; the entry mended
+#             to 35 and Ctrl+S: a fresh process reads 35,10,20
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -859,6 +868,73 @@ navnew | dfltnew)
   grep -q '^rec 1 n=1$' <<<"$d" || fail "New wrote into record 1 ($made): $d"
   grep -q '^rec [0-9]* n=77$' <<<"$d" || fail "the new record is not in the file: $d"
   [ "$(grep -c '^rec ' <<<"$d")" = 13 ] || fail "not 13 records: $d"
+  ;;
+tablerows | tablekeep)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc" rows
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  # The table lies 38 pixels below the data object's centre line with a
+  # title row of 20 pixels and rows of 16: row R's centre is y + 50 + 16 R.
+  row1=$((y + 66))
+  table_menu() {   # table_menu Y: the table's menu off the row at Y, open
+    local m
+    m=$(wc -l <"$log")
+    click_at "$x" "$1" 3
+    wait_new "$log" '^context menu open$' "$m" 20
+  }
+  # alert_seen: the entry alert up and answered; the rows stayed.
+  alert_seen() {
+    varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'" ||
+      fail "no alert for a row command over a refused entry"
+    local b
+    b=$(other_box "$win")
+    ui_focus "$b"
+    xdotool key space
+    varnel_wait_for 20 bash -c "! xdotool getwindowname $b >/dev/null 2>&1" || fail "the alert stayed"
+  }
+  if [ "$scenario" = tablerows ]; then
+    table_menu "$row1"
+    ui_shot_around "$win" "$out/forms_table_menu.png" 0
+    n=$(wc -l <"$log")
+    xdotool key Down Down Down Down Down Return   # Delete Line, after the four edit items
+    wait_new "$log" '^form table rows 6 1 2$' "$n" 20
+    # Sort Descending, the menu's last item.
+    table_menu "$row1"
+    n=$(wc -l <"$log")
+    xdotool key Up Return
+    wait_new "$log" '^form table rows 9 1 2$' "$n" 20
+    ui_shot "$win" "$out/forms_table_sorted.png"
+    save_quit_dump
+    grep -q '^rows 1 20.00,10.00$' <<<"$d" || fail "record 1's rows are not 20,10: $d"
+    grep -q '^rows 2 5.00$' <<<"$d" || fail "record 2's rows changed: $d"
+  else
+    click_at "$x" "$row1"   # enters the cell
+    typed=$(wc -l <"$log")
+    xdotool key End BackSpace BackSpace BackSpace BackSpace
+    xdotool type --delay 40 "abc"
+    for keys in "Down Down Down Down Down Return" "Up Return"; do
+      table_menu "$row1"
+      n=$(wc -l <"$log")
+      # shellcheck disable=SC2086
+      xdotool key $keys
+      alert_seen
+      wait_new "$log" '^form table kept$' "$n" 20
+    done
+    since "$log" "$typed" | grep -aq '^form table rows ' && fail "a row command ran over a refused entry"
+    ui_focus "$win"
+    xdotool key End
+    for _ in 1 2 3 4 5 6; do xdotool key BackSpace; done
+    n=$(wc -l <"$log")
+    xdotool type --delay 40 "35"
+    xdotool key Return
+    wait_new "$log" '^form value stored ' "$n" 20
+    save_quit_dump
+    grep -q '^rows 1 35.00,10.00,20.00$' <<<"$d" || fail "record 1's rows are not 35,10,20: $d"
+  fi
   ;;
 newblank)
   reset_state
