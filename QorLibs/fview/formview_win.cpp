@@ -523,7 +523,9 @@ void cFormView::FormView_Do_Table_Cmd(cTableCtrl *aTable, const FormHit &aHit, i
     return;
   }
   if (aItem != FormView_Table_DeleteLine && aItem != FormView_Table_SortAsc && aItem != FormView_Table_SortDesc) return;
-  if (!FormView_Leave_Current()) {
+  // The rows change as typing into the cell would: the same gate first
+  // (a document opened read-only, a field that may not be edited).
+  if (!FormView_Can_Edit(true) || !FormView_Leave_Current()) {
     AppLog_Line("form table kept");
     return;
   }
