@@ -127,6 +127,21 @@ save_quit_dump() {
   d=$(dump_doc "$doc")
 }
 write_doc() { fixture "$fix" "${2:-forms}" "$(winpath "$1")" 12 || fail "no document $1"; }
+# print_all SHOT DONE JOBS: Ctrl+P's Print Form prints every record (its
+# dialog kept as SHOT), the log says DONE, and JOBS one-page jobs went out.
+print_all() {
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+p
+  wait_new "$log" '^print form print at ' "$n" 20
+  pf=$(ui_window 'Print Form' 20) || fail "File > Print did not open Print Form"
+  click_at $(place "$log" 'print form all at ')
+  ui_shot "$pf" "$out/$1"
+  click_at $(place "$log" 'print form print at ')
+  wait_new "$log" "$2" "$n" 60
+  jobs=$(since "$log" "$n" | grep -ac '^form printed [0-9]* 1$')
+  [ "$jobs" = "$3" ] || fail "$jobs one-page jobs, not $3: $(since "$log" "$n" | grep -a '^form printed')"
+}
 . "$top/Wolde30/forms/forms_ui.sh"
 
 case $scenario in
@@ -352,17 +367,7 @@ print)
   xdotool key Escape
   wait_new "$log" '^overlay closed$' "$n" 20
   # Every record, one job each, from Print Form.
-  ui_focus "$win"
-  n=$(wc -l <"$log")
-  xdotool key --clearmodifiers ctrl+p
-  wait_new "$log" '^print form print at ' "$n" 20
-  pf=$(ui_window 'Print Form' 20) || fail "File > Print did not open Print Form"
-  click_at $(place "$log" 'print form all at ')
-  ui_shot "$pf" "$out/forms_print_all.png"
-  click_at $(place "$log" 'print form print at ')
-  wait_new "$log" '^print form done 2 0$' "$n" 60
-  jobs=$(since "$log" "$n" | grep -ac '^form printed [0-9]* 1$')
-  [ "$jobs" = 12 ] || fail "$jobs one-page jobs: $(since "$log" "$n" | grep -a '^form printed')"
+  print_all forms_print_all.png '^print form done 2 0$' 12
   PYTHONPATH="$top/scripts" python3 - "$work/print" <<'PY' || fail "a printed page lacks its record's value"
 import os, struct, sys
 from emf_texts import texts
@@ -1075,17 +1080,7 @@ printnew)
   xdotool type --delay 40 "77"
   xdotool key Return
   wait_new "$log" '^form value stored ' "$n" 20
-  ui_focus "$win"
-  n=$(wc -l <"$log")
-  xdotool key --clearmodifiers ctrl+p
-  wait_new "$log" '^print form print at ' "$n" 20
-  pf=$(ui_window 'Print Form' 20) || fail "File > Print did not open Print Form"
-  click_at $(place "$log" 'print form all at ')
-  ui_shot "$pf" "$out/forms_print_new.png"
-  click_at $(place "$log" 'print form print at ')
-  wait_new "$log" '^print form done ' "$n" 60
-  jobs=$(since "$log" "$n" | grep -ac '^form printed [0-9]* 1$')
-  [ "$jobs" = 13 ] || fail "$jobs one-page jobs, not 13: $(since "$log" "$n" | grep -a '^form printed')"
+  print_all forms_print_new.png '^print form done ' 13
   PYTHONPATH="$top/scripts" python3 - "$work/print" <<'PY' || fail "no printed page shows the new record's 77"
 import glob, struct, sys
 from emf_texts import texts
