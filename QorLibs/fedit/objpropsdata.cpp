@@ -101,18 +101,6 @@ void cObjProps::DataObj_Apply(cFormCtrl *aObj) {
 
 // ---- static text ------------------------------------------------------------------------
 
-namespace {
-
-// Whole texts, character by character (comparisons of cStr stop early).
-bool Objpropsdata_Same_Text(const cStr &a, const cStr &b) {
-  if (a.mLen != b.mLen) return false;
-  for (int32_t i = 0; i < a.mLen; ++i)
-    if (a.Str_Get_Char(i) != b.Str_Get_Char(i)) return false;
-  return true;
-}
-
-}  // namespace
-
 void cObjProps::StaticText_Setup() {
   auto *w = dynamic_cast<cStaticTextCtrl *>(WorkObj);
   if (!w) return;
@@ -127,7 +115,7 @@ void cObjProps::StaticText_Apply(cFormCtrl *aObj) const {
   auto *w = dynamic_cast<cStaticTextCtrl *>(WorkObj);
   auto *s = dynamic_cast<cStaticTextCtrl *>(aObj);
   if (!w || !s) return;
-  if (!Objpropsdata_Same_Text(w->mText, TextBase)) s->StaticText_Set_Text(&w->mText);
+  if (!w->mText.Str_Is_Same(TextBase)) s->StaticText_Set_Text(&w->mText);
   if (w->TextX != TextXBase) s->TextX = w->TextX;
   if (w->TextY != TextYBase) s->TextY = w->TextY;
 }

@@ -44,13 +44,6 @@ bool (*gPrevTE_Take_Key)() = nullptr;
 int16_t (*gPrevNav_Dir)() = nullptr;
 bool (*gPrevDo_Char)() = nullptr;
 
-bool Same_Text(const cStr &a, const cStr &b) {
-  if (a.mLen != b.mLen) return false;
-  for (int32_t i = 0; i < a.mLen; ++i)
-    if (a.Str_Get_Char(i) != b.Str_Get_Char(i)) return false;
-  return true;
-}
-
 // A typed character goes to the current editor's list first; when the
 // editor then took it and its text changed, the list hears of it.
 bool List_Char() {
@@ -63,7 +56,7 @@ bool List_Char() {
   const bool taken = gPrevDo_Char && gPrevDo_Char();
   if (CurTE != te || te->mChoicLst != l) return taken;
   te->TE_Get_Text(&after);
-  if (!Same_Text(before, after)) l->ChoicLst_Text_Changed();
+  if (!before.Str_Is_Same(after)) l->ChoicLst_Text_Changed();
   return taken;
 }
 

@@ -570,6 +570,13 @@ int32_t cStr::Str_Find_Str_NoCase(const cStr *aOther) const {
   return Text_Find(x.c, x.n, y.c, y.n, 0, true, &at) ? at : -1;
 }
 
+bool cStr::Str_Is_Same(const cStr &aOther) const {
+  if (mLen != aOther.mLen) return false;
+  for (int32_t i = 0; i < mLen; ++i)
+    if (Str_Get_Char(i) != aOther.Str_Get_Char(i)) return false;
+  return true;
+}
+
 int cStr::Str_Compare_Locale(const cStr *aOther, bool aIgnoreCase) const {
   cStr a, b;   // owned 2-byte copies: aligned, whatever the width
   a.Str_Set(this);

@@ -121,6 +121,9 @@ class cStr {
   int32_t Str_Find_Str(const cStr *aOther) const;
   int32_t Str_Find_Str_NoCase(const cStr *aOther) const;
   int Str_Compare_Locale(const cStr *aOther, bool aIgnoreCase) const;   // whole texts
+  // Every character of both texts the same (the comparisons above look at
+  // a text's first 255 characters only).
+  bool Str_Is_Same(const cStr &aOther) const;
 
   // ---- conversions out ---------------------------------------------------------
   // aBuf holds aSize + 1 slots when aTerminate is set.

@@ -93,14 +93,6 @@ bool Included_Value(cContactFld *aContact, cLRBf *aLRBf, uint16_t aFldID, cStr *
 
 void Append_Char(cStr *aText, UniChar c) { aText->Str_Insert_Char(Str_End, c); }
 
-// The whole texts, character by character (an address may pass the 255
-// characters that comparisons look at).
-bool Same_Text(const cStr &a, const cStr &b) {
-  if (a.mLen != b.mLen) return false;
-  for (int32_t i = 0; i < a.mLen; ++i)
-    if (a.Str_Get_Char(i) != b.Str_Get_Char(i)) return false;
-  return true;
-}
 }  // namespace
 
 // The postal layout: the name line, the company lines, the city line and
@@ -145,7 +137,7 @@ void cContactFld::ContactFld_Build_FullAddr(cLRBf *aLRBf) {
   }
   cStr now;
   aLRBf->LRBf_Get_FldVal_Str(mChildFileID, Contact_FullAddr, &now, nullptr);
-  if (!Same_Text(now, out)) aLRBf->LRBf_Put_FldVal_Str(mChildFileID, Contact_FullAddr, nullptr, &out);
+  if (!now.Str_Is_Same(out)) aLRBf->LRBf_Put_FldVal_Str(mChildFileID, Contact_FullAddr, nullptr, &out);
 }
 
 void cContactFld::ContactFld_Recalc_All() {

@@ -102,16 +102,8 @@ void cFldDflt::Dflt_Type_Text(int16_t aEdit, const cStr *aText) {
 }
 
 namespace {
-// Every character: a default text may be longer than comparisons look.
-bool Dflt_Same_Text(const cStr &a, const cStr &b) {
-  if (a.mLen != b.mLen) return false;
-  for (int32_t i = 0; i < a.mLen; ++i)
-    if (a.Str_Get_Char(i) != b.Str_Get_Char(i)) return false;
-  return true;
-}
-
 bool Dflt_Same(const cDBDflVal &a, const cDBDflVal &b) {
-  return a.mKind == b.mKind && Dflt_Same_Text(a.mText, b.mText) && a.mSubKind == b.mSubKind && a.mNext == b.mNext &&
+  return a.mKind == b.mKind && a.mText.Str_Is_Same(b.mText) && a.mSubKind == b.mSubKind && a.mNext == b.mNext &&
          a.mStep == b.mStep && a.mEditable == b.mEditable;
 }
 }  // namespace
@@ -128,7 +120,7 @@ void cFldDflt::DfltPage_Apply() {
   }
   const cDBDflVal *now = mFld->mDfltVal;
   if (now && mOrig && now->mKind == mCopy->mKind && mOrig->mKind == mCopy->mKind) {
-    if (Dflt_Same_Text(mCopy->mText, mOrig->mText)) mCopy->mText.Str_Set(&now->mText);
+    if (mCopy->mText.Str_Is_Same(mOrig->mText)) mCopy->mText.Str_Set(&now->mText);
     if (mCopy->mSubKind == mOrig->mSubKind) mCopy->mSubKind = now->mSubKind;
     if (mCopy->mNext == mOrig->mNext) mCopy->mNext = now->mNext;
     if (mCopy->mStep == mOrig->mStep) mCopy->mStep = now->mStep;
