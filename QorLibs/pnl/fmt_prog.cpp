@@ -1,6 +1,6 @@
 // The format lists' "Other ..." dialogs, for tests that drive them as a user
 // would: the number dialog for a size (basis 11), then for a spacing (the
-// leading one and a half: an empty basis), then the font dialog on font 1;
+// leading one and a half: an empty basis), then the font dialog on font 1 and again on the font chosen;
 // then the "Text Attributes" dialog twice on a 10-point plain black style
 // (the first for OK, the second for Cancel).
 // The log named by the first argument gets:
@@ -179,9 +179,12 @@ int main(int argc, char **argv) {
   m->FmtMenu_Leading(FmtMenu_Leading_Other, true, true);
   Log_Line("leading " + std::to_string(m->mStyle.TLeading));
   Log_Line("marks leading " + Marks(m, FmtList_Leading));
-  m->FmtMenu_Font(m->mFontItemCount, true, true);
-  Log_Line("font " + std::to_string(m->mStyle.TFont) + " of " + std::to_string(Font_Count()));
-  Log_Line("marks font " + Marks(m, FmtList_Font));
+  // Once double-clicked, once moved to by Down and taken by Return.
+  for (int i = 0; i < 2; ++i) {
+    m->FmtMenu_Font(m->mFontItemCount, true, true);
+    Log_Line("font " + std::to_string(m->mStyle.TFont) + " of " + std::to_string(Font_Count()));
+    Log_Line("marks font " + Marks(m, FmtList_Font));
+  }
   m->Obj_Dispose();
 
   for (int i = 0; i < 2; ++i) {

@@ -3,7 +3,8 @@
 # display and Wine prefix the calling shell started (scripts/wine-env.sh):
 # the size dialog shows the size 11, refuses 0 (its text is put back) and
 # takes 14; the spacing dialog opens empty for a leading of one and a half
-# and takes 3; the font dialog takes the font double-clicked. Values and
+# and takes 3; the font dialog takes the font double-clicked, then the font
+# reached by Down and taken by Return. Values and
 # marks are read back from the program's log; screenshots of the size and
 # spacing dialogs, each with its icon, go to the output folder. Then the "Text Attributes" dialog on a
 # 10-point plain black style: 12 points, italic and colour 6 are picked from
@@ -70,6 +71,13 @@ import -window root -crop "320x270+$((l - 24))+$((t - 50))" +repage "png:$out/fm
 xdotool mousemove --sync $(((l + r) / 2)) $((t + (b - t) + (b - t) / 2 + 1)) click --repeat 2 --delay 80 1
 ui_wait_log "$log" '^font 2 of ' 20 || fail "the double-clicked font was not taken"
 grep -qx 'marks font 2' "$log" || fail "the chosen font's item is not marked"
+# Asked again, Down moves from the font chosen to the next and Return takes
+# the font reached, as a click on it would.
+varnel_wait_for 20 bash -c "[ \$(grep -c '^row ' '$log') -ge 2 ]" || fail "the font dialog did not open again"
+focus "Font"
+key Down
+key Return
+ui_wait_log "$log" '^font 3 of ' 20 || fail "Down then Return took $(grep '^font ' "$log" | tail -n 1), not font 3"
 xy() { sed -n "s/^$1 //p" "$log" | tail -n 1 | tr , ' '; }
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
 # Opens matrix M from its box and clicks cell C; waits for the shown style.

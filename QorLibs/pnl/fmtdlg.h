@@ -42,6 +42,8 @@ class cFontTabl : public cTablPnl {
                           int32_t *aLen) override;
   bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  // Up and Down choose the font they reach, as a click on its line does.
+  bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
 
  private:
   std::string mCell;

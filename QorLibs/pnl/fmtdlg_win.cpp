@@ -147,6 +147,12 @@ void cFontTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
   if (twice && mPanel) mPanel->CPan_Edit(CtlType_Butt, 1);
 }
 
+bool cFontTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (!cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine)) return false;
+  if (aLine >= 1 && aLine <= Font_Count()) mFont = aLine;
+  return true;
+}
+
 bool FmtDlg_Ask_Font(int16_t *aFontID) {
   Pnl_Init();
   auto *pan = new cFontCPan;
