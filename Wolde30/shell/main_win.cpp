@@ -38,6 +38,7 @@
 #include "imsre.h"
 #include "imstatbarwnd.h"
 #include "menumgr.h"
+#include "os.h"
 #include "msgbox.h"
 #include "msgloop.h"
 #include "imformview.h"
@@ -289,8 +290,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   }
   AppLog_Line("running");
   // From the start-up to the document's report on the screen.
-  if (IMApp_Open_CmdLine(cmdLine)) Wnd_Log_Drawn("open", AppLog_Opened_At());
-  else IMApp_Do_StartAction();
+  if (IMApp_Open_CmdLine(cmdLine)) {
+    Wnd_Log_Drawn("open", AppLog_Opened_At());
+    // What holding the document costs: the process's peak working set.
+    const int32_t peak[1] = {static_cast<int32_t>(Os_Peak_Memory_KB())};
+    AppLog_Line_Nums("memory peak kb ", 1, peak);
+  } else {
+    IMApp_Do_StartAction();
+  }
   int code = UApp_Run();
   ToolBar_Remove();
   CtrlPalMgr_Remove();

@@ -10,6 +10,9 @@
 #   preview   Print Preview of a report of PAGES records to its first page
 #             drawn, then every page of it in turn, each typed into the
 #             page tab, to that page drawn (the walk is the sum)
+#   memory    the program's peak working set once that document is drawn
+#             (its log's "memory peak kb N"), less that of the empty
+#             start, beside three times the document file's size
 #   import    File > Import ... of RECORDS tab-separated lines of ten
 #             fields, monitored: from OK to the records drawn, less the
 #             time the monitor waited for its one answer (Import All
@@ -18,7 +21,8 @@
 # times itself from the command to the result on the screen and says so
 # in its log ("timed WHAT us N", "pge first page ms N"); nothing here is
 # timed by sleeping. OUTDIR/progbench.txt gets one line per figure: the
-# minimum in milliseconds, the spread (maximum over minimum) and the aim.
+# minimum in milliseconds, the spread (maximum over minimum) and the aim;
+# the memory line has the peak in KB, its ratio to the file's size and the aim.
 # With few records and one repetition it is the test that every road logs
 # its figure; scripts/bench.sh runs it at full size.
 set -uo pipefail
@@ -29,7 +33,9 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 fix="$(dirname "$exe")/docfix_prog.exe"
 mkdir -p "$out"
 figures="$work/figures.txt"
+memory="$work/memory.txt"   # the peak working set after each open, in KB
 : >"$figures"
+: >"$memory"
 
 write_doc() {   # write_doc KIND PATH [RECORDS]
   fixture "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} || fail "no $1 document $2"
@@ -71,10 +77,14 @@ for rep in $(seq 1 "$reps"); do
   # ---- open, beside the start with an empty document ----
   run "empty$rep" "$empty"
   timed "$log" open 1 60
+  ui_wait_log "$log" '^memory peak kb ' 20 || fail "no working set after the empty open"
+  echo "start $(sed -n 's/^memory peak kb //p' "$log" | head -n 1)" >>"$memory"
   sed -i '$s/^open /start /' "$figures"
   quit "$win" "$pid"
   run "big$rep" "$big"
   timed "$log" open 1 120
+  ui_wait_log "$log" '^memory peak kb ' 20 || fail "no working set after the open"
+  echo "memory $(sed -n 's/^memory peak kb //p' "$log" | head -n 1)" >>"$memory"
   # ---- Report Setup's OK, then Ctrl+S of the changed document ----
   menu_cmd "$win" "$log" r 530
   ui_wait_log "$log" '^dialog opened: Report Setup$' 60 || fail "no Report Setup"
@@ -142,10 +152,15 @@ for rep in $(seq 1 "$reps"); do
 done
 
 # One line per figure: the minimum in milliseconds, the spread, the aim.
-python3 - "$figures" "$out/progbench.txt" "$records" "$(cat "$work/pages.txt")" <<'PY'
+python3 - "$figures" "$out/progbench.txt" "$records" "$(cat "$work/pages.txt")" "$memory" "$(stat -c %s "$big")" <<'PY'
 import sys
 from collections import defaultdict
 src, dst, records, pages = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
+peaks = defaultdict(list)
+for line in open(sys.argv[5]):
+    what, kb = line.split()
+    peaks[what].append(int(kb))
+file_kb = int(sys.argv[6]) / 1024.0
 runs = defaultdict(list)
 for line in open(src):
     what, us = line.rsplit(' ', 1)
@@ -165,6 +180,14 @@ with open(dst, 'w') as f:
         spread = max(values) / min(values) if min(values) > 0 else 0
         f.write('%-55s %9.1f  %5.2f  %s %d\n' % (label, best, spread, 'met' if best < aim else 'over', aim))
     f.write('%-55s %9.1f\n' % ('(the start with an empty document)', start))
+    # The working set in KB: what the document adds to the program's own
+    # (Wine's libraries and the program, the peak of the empty start),
+    # beside three times the file's size.
+    peak, base = max(peaks['memory']), min(peaks['start'])
+    f.write('%-55s %9d  %5.2f  %s %d\n' % ('peak working set beyond an empty start, KB (file %d KB)' % file_kb,
+            peak - base, (peak - base) / file_kb if file_kb else 0, 'met' if peak - base <= 3 * file_kb else 'over',
+            3 * file_kb))
+    f.write('%-55s %9d  %9d\n' % ('(peak working set with the document, with the empty one)', peak, base))
 print(open(dst).read())
 PY
 echo PASS
