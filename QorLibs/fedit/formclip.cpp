@@ -49,9 +49,17 @@ ErrCd FormClip_Write(const FormClip *aClip, cRWBf *aBuf) {
     if (!err) err = aBuf->RWBf_Put_Short(i.mDY);
     if (!err) err = aBuf->RWBf_Put_Short(c->mForm ? c->mForm->QorForm_Get_Ctrl_Kind(c) : c->Ctrl_Get_Kind());
     if (err) break;
+    // The record carries this machine's fonts. The object keeps its own
+    // document fonts: converting back would turn a family not installed
+    // here into the default font, and move a font two entries share to
+    // the first of them without its use.
+    TInfo *styles[Ctrl_Max_Styles];
+    int16_t kept[Ctrl_Max_Styles];
+    const int32_t n = c->Ctrl_Text_Styles(styles);
+    for (int32_t s = 0; s < n; ++s) kept[s] = styles[s]->TFont;
     c->Ctrl_Convert_Font(1, false);
     err = c->Obj_PutTo_RWBf(aBuf);
-    c->Ctrl_Convert_Font(2, false);
+    for (int32_t s = 0; s < n; ++s) styles[s]->TFont = kept[s];
   }
   return err;
 }

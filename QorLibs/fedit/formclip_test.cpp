@@ -3,8 +3,11 @@
 // kinds, counts and object records, and placement at a point or centred.
 #include <gtest/gtest.h>
 
+#include "fontmap.h"
 #include "form_testkit.h"
 #include "formclip.h"
+#include "sysfonttbl.h"
+#include "tablectrl.h"
 
 namespace {
 
@@ -164,6 +167,62 @@ TEST(FormClipRec, HostileKindsCountsAndRecordsAreRefusedWhole) {
   f.R(0, 0, 0, 0).U32(0);
   EXPECT_EQ(k.Read(f.mB, Pt{8, 8}, &clip), 0);
   EXPECT_TRUE(clip.NewIDs.empty());
+}
+
+
+// Copying objects (and keeping them for an undo) writes their fonts as this
+// machine's fonts; the objects themselves keep the document's fonts: one
+// whose family is not installed here, one installed, and two entries that
+// resolve to the same family. The map's use counts stay as they were.
+TEST(FormClipRec, WritingLeavesTheObjectsFontsAsTheyWere) {
+  Font_New_Table(true);
+  for (const char *name : {"Arial", "Tahoma", "Courier New"}) {
+    cStr n(name), script("Western");
+    uint8_t lf[Font_LogFont_Wide] = {};
+    Font_Add_Family(&n, &script, lf, sizeof lf, 4);
+  }
+  {
+    Formclip_Kit k;
+    FontMap *map = k.form->mFontMap;
+    ASSERT_NE(map, nullptr);
+    // 1 Garamond (not installed), 2 Courier New, 3 Courier New Bold (no such
+    // family: its first 8 characters find Courier New).
+    const char *names[] = {"Garamond", "Courier New", "Courier New Bold"};
+    for (int16_t i = 1; i <= 3; ++i) {
+      ASSERT_EQ(map->FontMap_Add_Entry(i, 1), i);
+      map->FontMap_Entry(i)->mName->Str_Set_CStr(names[i - 1]);
+    }
+    map->FontMap_Resolve();
+    ASSERT_EQ(map->FontMap_Entry(1)->mID, 0);
+    ASSERT_EQ(map->FontMap_Entry(3)->mID, map->FontMap_Entry(2)->mID);
+    std::vector<cFormCtrl *> ctrls;
+    for (int16_t font : {1, 2, 3}) {
+      cFormCtrl *c = k.form->QorForm_New_Ctrl(Ctrl_StaticText);
+      c->mTInfo.TFont = font;
+      k.form->QorForm_Add_Ctrl(c, 0);
+      ctrls.push_back(c);
+    }
+    auto *table = static_cast<cTableCtrl *>(k.form->QorForm_New_Ctrl(Ctrl_Table));
+    table->mTInfo.TFont = 3;
+    table->mTitleTInfo.TFont = 1;
+    table->mSumTInfo.TFont = 2;
+    k.form->QorForm_Add_Ctrl(table, 0);
+    for (int16_t i = 1; i <= 3; ++i) map->FontMap_Entry(i)->mCount = 2;
+
+    FormClip clip;
+    clip.Origin = Rect{0, 0, 400, 400};
+    for (cFormCtrl *c : ctrls) FormClip_Add(&clip, c);
+    FormClip_Add(&clip, table);
+    cMemRWBf *w = MemRWBf_Make(512, true);
+    ASSERT_EQ(FormClip_Write(&clip, w), 0);
+    Disp_Obj(w);
+    for (int16_t i = 0; i < 3; ++i) EXPECT_EQ(ctrls[size_t(i)]->mTInfo.TFont, i + 1) << names[i];
+    EXPECT_EQ(table->mTInfo.TFont, 3);
+    EXPECT_EQ(table->mTitleTInfo.TFont, 1);
+    EXPECT_EQ(table->mSumTInfo.TFont, 2);
+    for (int16_t i = 1; i <= 3; ++i) EXPECT_EQ(map->FontMap_Entry(i)->mCount, 2) << names[i - 1];
+  }
+  Font_Free_Table();
 }
 
 }  // namespace

@@ -166,8 +166,15 @@ static void Convert_TInfo_Font(TInfo *aInfo, FontMap *aMap, int16_t aMode, bool 
   }
 }
 
+int32_t cFormCtrl::Ctrl_Text_Styles(TInfo **aOut) {
+  aOut[0] = &mTInfo;
+  return 1;
+}
+
 void cFormCtrl::Ctrl_Convert_Font(int16_t aMode, bool aCount) {
-  Convert_TInfo_Font(&mTInfo, mForm ? mForm->mFontMap : nullptr, aMode, aCount);
+  TInfo *styles[Ctrl_Max_Styles];
+  const int32_t n = Ctrl_Text_Styles(styles);
+  for (int32_t i = 0; i < n; ++i) Convert_TInfo_Font(styles[i], mForm ? mForm->mFontMap : nullptr, aMode, aCount);
 }
 
 void Form_Convert_TInfo_Font(TInfo *aInfo, cQorForm *aForm, int16_t aMode, bool aCount) {

@@ -27,6 +27,7 @@ enum : int16_t {
   Ctrl_Image = 7
 };
 enum : int16_t { CtrlShow_Always = 1, CtrlShow_Screen = 2, CtrlShow_Print = 3 };
+constexpr int32_t Ctrl_Max_Styles = 3;   // text styles one object holds at most
 enum : uint16_t {
   FormHit_None = 0, FormHit_Text = 1, FormHit_Cell = 2, FormHit_Design = 3, FormHit_FldClick = 6,
   FormHit_Double = 14
@@ -98,7 +99,11 @@ class cFormCtrl : public cObj {
   int16_t Ctrl_Get_BorderSize(bool aRaw) const;
   // The border width counting a hairline and no border as 1.
   int16_t Ctrl_Border_Width() const { return Ctrl_Get_BorderSize(false); }
-  virtual void Ctrl_Convert_Font(int16_t aMode, bool aCount);
+  // Every text style of the object (a table keeps its titles' and sums'
+  // besides its own), at most Ctrl_Max_Styles; the font passes go through
+  // them all.
+  virtual int32_t Ctrl_Text_Styles(TInfo **aOut);
+  void Ctrl_Convert_Font(int16_t aMode, bool aCount);
   virtual void Ctrl_Draw();
   virtual Rect Ctrl_Get_Bounds();
   virtual Rect Ctrl_Get_Inval_Rect() { return Ctrl_Get_Bounds(); }

@@ -240,10 +240,11 @@ void cTableCtrl::Ctrl_Resize_Done(Rect *aRect) {
   if (h > 0 && RowHeight > 0 && h % RowHeight) aRect->bottom = Tablectrl_S16(aRect->bottom + RowHeight - h % RowHeight);
 }
 
-void cTableCtrl::Ctrl_Convert_Font(int16_t aMode, bool aCount) {
-  Form_Convert_TInfo_Font(&mTitleTInfo, mForm, aMode, aCount);
-  Form_Convert_TInfo_Font(&mSumTInfo, mForm, aMode, aCount);
-  cFormCtrl::Ctrl_Convert_Font(aMode, aCount);
+int32_t cTableCtrl::Ctrl_Text_Styles(TInfo **aOut) {
+  aOut[0] = &mTitleTInfo;
+  aOut[1] = &mSumTInfo;
+  aOut[2] = &mTInfo;
+  return 3;
 }
 
 void cTableCtrl::TableCtrl_Set_Title_TInfo(const TInfo &aInfo, bool aIsChange) {

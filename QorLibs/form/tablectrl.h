@@ -59,7 +59,7 @@ class cTableCtrl : public cFormCtrl {
   int16_t Ctrl_Get_Kind() override { return Ctrl_Table; }
   bool Ctrl_Set_Rect(const Rect &aRect) override;
   void Ctrl_Resize_Done(Rect *aRect) override;
-  void Ctrl_Convert_Font(int16_t aMode, bool aCount) override;
+  int32_t Ctrl_Text_Styles(TInfo **aOut) override;
   void Ctrl_Draw() override;
   Rect Ctrl_Get_Inval_Rect() override { return Ctrl_Get_Bounds(); }
   bool Ctrl_Is_Data() override { return true; }

@@ -1,6 +1,7 @@
 // The picture export dialog for the test that drives it as a user would:
 // a sample picture (four coloured quadrants) offered by a source, the
-// dialog of definition 715 run modally twice. Log lines:
+// dialog of definition 715 run modally three times, the third time on the
+// picture as a page's, placed on its paper. Log lines:
 //   item U T N L,T,R,B     an item's rectangle on the screen
 //   ready R                run R's dialog is up
 //   result R applied=A dest=D err=E   how run R ended
@@ -58,6 +59,28 @@ struct Source : cGrphConvSource {
 };
 Source gSource;
 
+// The same picture as a page's: in its place (60, 90, 180, 180) on a
+// paper of 240 by 360.
+struct PageSource : Source {
+  Hdl GrphConv_Get_Page_DIBMapHdl(int16_t, Rect *aRect) override {
+    Hdl dib = GrphConv_Get_Doc_DIBMapHdl(aRect);
+    *aRect = kPlace;
+    return dib;
+  }
+  Hdl GrphConv_Get_Page_PicHdl(int16_t, Rect *aRect, bool aEnhanced) override {
+    Hdl bits = GrphConv_Get_Doc_PictHdl(aRect, aEnhanced);
+    *aRect = kPlace;
+    return bits;
+  }
+  bool GrphConv_Has_Page() override { return true; }
+  bool GrphConv_Get_Paper(Rect *aPaper) override {
+    *aPaper = Rect{0, 0, 240, 360};
+    return true;
+  }
+  static constexpr Rect kPlace{60, 90, 180, 180};
+};
+PageSource gPageSource;
+
 class cTestExport : public cGrphConvCPan {
  public:
   bool GrphConv_Ask_Path(UniChar *aOut, int32_t aCap) override {
@@ -68,9 +91,9 @@ class cTestExport : public cGrphConvCPan {
   }
 };
 
-void Run(int aRun) {
+void Run(int aRun, Source *aSource = &gSource) {
   auto *panel = new cTestExport;
-  cUWnd *w = GrphConv_Open(panel, &gSource, false);
+  cUWnd *w = GrphConv_Open(panel, aSource, aSource->GrphConv_Has_Page());
   if (!w) {
     Log_Line("no dialog");
     return;
@@ -99,6 +122,7 @@ int main(int argc, char **argv) {
   Log_Line(std::string("scrap emf=") + (IsClipboardFormatAvailable(CF_ENHMETAFILE) ? "1" : "0") +
            " dib=" + (IsClipboardFormatAvailable(CF_DIB) ? "1" : "0"));
   CloseClipboard();
+  Run(3, &gPageSource);
   UApp_Stop_Tick();
   Log_Line("bye");
   Log_Close();

@@ -76,7 +76,18 @@ void cGrphConvCPan::CPan_Draw_User(uint8_t *aRec, int16_t aNum) {
   Hdl bits = mHasPage ? mSource->GrphConv_Get_Page_PicHdl(mOptions.mContent, &pr, true)
                       : mSource->GrphConv_Get_Doc_PictHdl(&pr, true);
   if (!bits) return;
-  Rect fit = Rect_Fit_In(Pt{pr.left, pr.top}, Pt{pr.right, pr.bottom}, r, true);
+  // A page's picture is shown in its place on the paper, which frames it;
+  // a document's fills the preview.
+  Rect paper{};
+  const bool onPaper =
+      mHasPage && mSource->GrphConv_Get_Paper(&paper) && paper.right > paper.left && paper.bottom > paper.top;
+  Rect sheet{}, fit{};
+  if (onPaper) {
+    sheet = Rect_Fit_In(Pt{paper.left, paper.top}, Pt{paper.right, paper.bottom}, r, true);
+    Rect_Map_Rect(pr, paper, sheet, &fit);
+  } else {
+    fit = Rect_Fit_In(Pt{pr.left, pr.top}, Pt{pr.right, pr.bottom}, r, true);
+  }
   Rect grown{int16_t(fit.left - 1), int16_t(fit.top - 1), int16_t(fit.right + 1), int16_t(fit.bottom + 1)};
   Gr_Set_Color_Index(1);
   Gr_Paint_Rect(grown);
@@ -84,7 +95,14 @@ void cGrphConvCPan::CPan_Draw_User(uint8_t *aRec, int16_t aNum) {
   Gr_Play_EMF_Bits(bits, fit);
   Gr_Clip_To_Port();
   Gr_Pen_Normal();
+  if (onPaper) {
+    Gr_Set_Color_Index(0);
+    Gr_Set_Pat(0);
+    Gr_Frame_Rect(sheet);
+    Gr_Set_Color_Index(2);
+  }
   Gr_Frame_Rect(grown);
+  Gr_Set_Color_Index(0);
   Gr_Bits_Free(bits);
 }
 

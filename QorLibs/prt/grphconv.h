@@ -44,6 +44,9 @@ class cGrphConvSource {
   virtual Hdl GrphConv_Get_Page_PicHdl(int16_t aContent, Rect *aRect, bool aEnhanced) { return nullptr; }
   virtual bool GrphConv_Supports_HdrFtr() { return true; }
   virtual bool GrphConv_Has_Page() { return false; }
+  // The paper the page's pictures lie on, in their coordinates; false
+  // without a page.
+  virtual bool GrphConv_Get_Paper(Rect *aPaper) { return false; }
   // Whether the picture of the whole document (or of the page) can be made
   // at all, asked before a file is; a source that answers false has told
   // the user why.

@@ -42,6 +42,10 @@ class cIMGrphConvSource : public cGrphConvSource {
   Hdl GrphConv_Get_Page_PicHdl(int16_t aContent, Rect *aRect, bool aEnhanced) override;
   bool GrphConv_Supports_HdrFtr() override { return mForm == nullptr; }
   bool GrphConv_Has_Page() override { return mPage != nullptr; }
+  bool GrphConv_Get_Paper(Rect *aPaper) override {
+    if (mPage) *aPaper = mPage->mPaper;
+    return mPage != nullptr;
+  }
   // A whole report laid out too large for 16-bit coordinates is refused
   // with a message.
   bool GrphConv_Can_Make(bool aPage) override;

@@ -35,6 +35,15 @@
 #   toolarge  File > Export > Picture ... of a 2,500-line report, too tall
 #           for 16-bit coordinates: OK tells the user why (a screenshot of
 #           the message) and no Save As dialog, no file.
+#   kinds   File > Export > Picture ... from the keyboard (Return for OK)
+#           to each kind the Save As dialog offers: ImageMagick reads BMP,
+#           JPEG, PNG and TIFF pictures of one size; the JPEG is written at
+#           quality 99, then at 75 once the quality file says so; the PNG
+#           holds a palette (at most 256 colours) where the JPEG keeps full
+#           colour; a TIFF written again over itself holds one page; the
+#           metafiles carry their headers (placeable key and checksum, the
+#           enhanced metafile's header record). Escape closes the dialog
+#           without asking for a file or writing one.
 #   clipboard  Export > Text to the clipboard, then File > Import from the
 #           clipboard at the end of the report without the monitor: the
 #           report's five values come in again as records 6 to 10, which a
@@ -403,6 +412,86 @@ fullwrite)
   after "$log" "$n" '^export picture done$' 30
   [ "$kept" = yes ] || fail "report.bmp lost the previous picture ($kept)"
   ls "$work" | grep -qi '\.tsf$' && fail "a scratch file was left: $(ls "$work")"
+  ;;
+kinds)
+  # pic FILE [replace]: File > Export > Picture ..., OK by Return, FILE
+  # typed into Save As (and the question about replacing it answered Yes).
+  pic() {
+    local n
+    ui_focus "$win"
+    n=$(lines "$log")
+    key alt+f
+    after "$log" "$n" '^menu opened ' 20
+    key e
+    key p
+    after "$log" "$n" '^dialog opened: Export Picture$' 20
+    dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
+    ui_focus "$dlg"
+    key Return
+    save=$(ui_window '^Save As$' 20) || fail "no Save As dialog for $1"
+    ui_focus "$save"
+    xdotool type --delay 20 "$(winpath "$1")"
+    key Return
+    if [ "${2:-}" = replace ]; then
+      ask=$(ui_window '^Error$' 20) || fail "no question about replacing $1"
+      ui_focus "$ask"
+      key y
+    fi
+    after "$log" "$n" '^export picture done$' 60
+    [ -s "$1" ] || fail "nothing written to $1"
+  }
+  # Escape: the dialog goes, no file is asked for, nothing is written.
+  ui_focus "$win"
+  n=$(lines "$log")
+  key alt+f
+  after "$log" "$n" '^menu opened ' 20
+  key e
+  key p
+  dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
+  ui_focus "$dlg"
+  key Escape
+  after "$log" "$n" '^export picture done$' 30
+  [ -n "$(xdotool search --onlyvisible --name '^Save As$' 2>/dev/null)" ] && fail "Escape asked for a file"
+  ls "$work" | grep -qiE '\.(bmp|jpg|png|tif|emf|wmf|pct)$' && fail "Escape wrote a picture: $(ls "$work")"
+
+  pic "$work/report.bmp"
+  size=$(identify -format '%w %h' "$work/report.bmp") || fail "identify cannot read the BMP"
+  pic "$work/report.jpg"
+  [ "$(identify -format '%m %w %h %Q' "$work/report.jpg")" = "JPEG $size 99" ] ||
+    fail "the JPEG without a quality file: $(identify -format '%m %w %h %Q' "$work/report.jpg"), want JPEG $size 99"
+  printf '75' >"$WINEPREFIX/drive_c/users/$(whoami)/QorSoft/Vrnl30/AppD150.ApD"
+  pic "$work/report75.jpg"
+  [ "$(identify -format '%m %w %h %Q' "$work/report75.jpg")" = "JPEG $size 75" ] ||
+    fail "the JPEG at quality 75: $(identify -format '%m %w %h %Q' "$work/report75.jpg")"
+  pic "$work/report.png"
+  pngcheck "$work/report.png" >/dev/null || fail "pngcheck refused the PNG"
+  [ "$(identify -format '%m %w %h' "$work/report.png")" = "PNG $size" ] || fail "the PNG: $(identify "$work/report.png")"
+  # Colour type 3: a palette image, its colours reduced.
+  [ "$(od -An -tu1 -j25 -N1 "$work/report.png" | tr -d ' ')" = 3 ] || fail "the PNG holds no palette"
+  [ "$(identify -format '%[channels]' "$work/report.jpg")" = srgb ] || fail "the JPEG lost its colour: $(identify -format '%[channels]' "$work/report.jpg")"
+  pic "$work/report.tif"
+  pic "$work/report.tif" replace
+  [ "$(identify -format '%m %w %h\n' "$work/report.tif" | sort -u)" = "TIFF $size" ] || fail "the TIFF: $(identify "$work/report.tif")"
+  [ "$(tiffinfo "$work/report.tif" 2>/dev/null | grep -c '^TIFF Directory')" = 1 ] || fail "the TIFF written twice holds $(tiffinfo "$work/report.tif" 2>/dev/null | grep -c '^TIFF Directory') pages"
+  pic "$work/report.wmf"
+  pic "$work/report.emf"
+  pic "$work/report.pct"
+  python3 - "$work/report.wmf" "$work/report.emf" "$work/report.pct" <<'PY' || fail "a metafile's header is wrong"
+import struct, sys
+wmf, emf, pct = (open(p, 'rb').read() for p in sys.argv[1:4])
+words = struct.unpack('<11H', wmf[:22])
+assert struct.unpack('<I', wmf[:4])[0] == 0x9AC6CDD7, 'placeable key'
+x = 0
+for w in words:
+    x ^= w
+assert x == 0, 'checksum'
+left, top, right, bottom, inch = struct.unpack('<5H', wmf[6:16])
+assert (left, top) == (0, 0) and right > 100 and bottom > 50 and inch == 96, (left, top, right, bottom, inch)
+assert struct.unpack('<H', wmf[22:24])[0] in (1, 2), 'metafile header type'
+assert struct.unpack('<I', emf[:4])[0] == 1 and emf[40:44] == b' EMF', 'enhanced metafile header'
+assert struct.unpack('<I', emf[48:52])[0] == len(emf), 'enhanced metafile size'
+assert len(pct) > 512 + 10, 'PICT too short'
+PY
   ;;
 toolarge)
   ui_focus "$win"
