@@ -422,6 +422,40 @@ TEST_F(TiffTools, RawGroup3StreamsWithNetpbm) {
   EXPECT_EQ(Against_Peer(h.mH, peer, 0), "");
 }
 
+// Group 3 pages of libtiff with one bit flipped in their strip: the page
+// still opens, and decoding goes on at the next EOL, so nearly always only
+// the damaged row (and two-dimensional rows coded against it) differ from
+// libtiff's pixels of the whole page.
+TEST_F(TiffTools, DamagedGroup3RowsCostOnlyTheirRows) {
+  std::string d = Dir();
+  for (const char *opts : {"-c g3", "-c g3:2d", "-c g3:2d:fill"}) {
+    std::string out = d + "damaged.tif";
+    ASSERT_EQ(0, tooltest::Shell("tiffcp -r 1000 " + std::string(opts) + " " + d + "bw.tif " + out)) << opts;
+    tooltest::Pnm peer;
+    ASSERT_TRUE(Peer_Pixels(out, &peer)) << opts;
+    Bytes f = tooltest::Load(out);
+    // tiffcp puts the one strip (some 290 bytes) right behind the header
+    // and the directory after it.
+    ASSERT_GT(Bytes_Get_U32(f.data() + 4, Byte_Little), 250u) << opts;
+    int32_t tries = 0, few = 0;
+    for (size_t at : {size_t(60), size_t(120), size_t(180), size_t(240)})
+      for (int bit = 0; bit < 8; ++bit, ++tries) {
+        Bytes g = f;
+        g[at] ^= uint8_t(1 << bit);
+        Guard h(Decode_Page(g, 0));
+        ASSERT_GE(h.mH, 0) << opts << " byte " << at << " bit " << bit;
+        int32_t bad = 0;
+        for (int32_t y = 0; y < peer.mH; ++y) {
+          bool differs = false;
+          for (int32_t x = 0; x < peer.mW && !differs; ++x) differs = (Hdl_Rgb(h.mH, x, y) & 255) != peer.At(x, y, 0);
+          bad += differs;
+        }
+        few += bad <= 2;
+      }
+    EXPECT_GE(few * 4, tries * 3) << opts;
+  }
+}
+
 }  // namespace
 
 }  // namespace tiff_posix_test
