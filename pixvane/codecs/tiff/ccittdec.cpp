@@ -339,6 +339,13 @@ int32_t img_ccitt_decode_g4(ImgIn &aIn, int32_t aRows, int32_t aFirstRow, const 
   for (int32_t i = 0; i < aRows; ++i) {
     // EOFB: the page ends before the rows asked for.
     if (d.mBits.Peek(12) == 1) return aOpt.mStopAtPageEnd ? 0 : ImgErr_Read;
+    // A stream of unknown height without an EOFB ends in fill bits: no
+    // mode code begins with seven zero bits, so zeros to the end of the
+    // data end the page.
+    if (aOpt.mStopAtPageEnd && d.mBits.Peek(Ccitt_Mode_Peek) == 0) {
+      while (!d.mBits.Overrun() && d.mBits.Peek(1) == 0) d.mBits.Skip(1);
+      return d.mBits.Overrun() ? 0 : ImgErr_Invalid;
+    }
     if ((r = d.Row_2d(false)) < 0 || (r = d.Deliver(aFirstRow + i)) < 0) return r;
     d.Swap_Lists();
   }
