@@ -10,10 +10,18 @@
 // their input, and never produce a changing element outside 0..width: a
 // coded row that runs past the width is cut there, a two-dimensional code
 // that points before the previous change is held at it, and a row with more
-// changes than pixels is refused. Answers: 0; ImgErr_Read when the data end
-// before the rows do (except a T.4 page ended by its RTC, whose remaining
-// rows come out white); ImgErr_Invalid for a two-dimensional code that does
-// not exist; ImgErr_Memory; or the row callback's negative answer.
+// changes than pixels is refused.
+//
+// T.4 rows each follow an EOL. A damaged T.4 row (a code that does not
+// exist, too many changes, a row that runs on past its EOL) is delivered as
+// far as it was decoded and decoding goes on after the next EOL, so the
+// rows after it keep their places. A T.4 page ended by its RTC, or whose
+// data end after a row or more, has its remaining rows delivered white.
+//
+// Answers: 0; ImgErr_Read when the data end before the rows do (T.4: before
+// the call's first row); ImgErr_Invalid for a T.6 code that does not exist
+// or, outside T.4, a row with too many changes; ImgErr_Memory; or the row
+// callback's negative answer.
 //
 // The coders pull rows top first from a row source and write the coded data
 // at the descriptor's position: 0, ImgErr_Memory, ImgErr_Write or the

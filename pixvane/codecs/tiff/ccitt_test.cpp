@@ -289,10 +289,18 @@ TEST(CcittDecode, DamagedDataEndsCleanly) {
   Bilevel p = Ccitt_Page(300, 30, 11);
   for (int32_t mode : {Ccitt_Mode_Mh, Ccitt_Mode_T4, Ccitt_Mode_G4}) {
     Ccitt_Bytes coded = Ccitt_Encode(p, mode == Ccitt_Mode_G4, false, mode);
-    // Cut short: the rows that are not there are an error, never a hang.
+    // Cut short: the rows that are not there are an error, never a hang;
+    // a T.4 page that ends after some rows has ended there, the rest white.
     for (size_t n : {size_t(0), size_t(1), coded.size() / 3, coded.size() / 2}) {
       Sink s(300, 30);
       int32_t r = CcittTest_Decode(Ccitt_Bytes(coded.begin(), coded.begin() + long(n)), &s, mode);
+      if (mode == Ccitt_Mode_T4 && n > 1) {
+        EXPECT_EQ(r, 0) << "cut " << n;
+        EXPECT_EQ(s.mCalls, 30) << "cut " << n;
+        for (int32_t x = 0; x < 300; ++x) ASSERT_EQ(p.Black(x, 0), s.mPic.Black(x, 0)) << "cut " << n;
+        for (int32_t x = 0; x < 300; ++x) ASSERT_FALSE(s.mPic.Black(x, 29)) << "cut " << n;
+        continue;
+      }
       EXPECT_TRUE(r == ImgErr_Read || r == ImgErr_Invalid) << mode << " cut " << n << ": " << r;
     }
     // Flipped bits: any answer but a crash, and never a row past the height.
@@ -318,6 +326,28 @@ TEST(CcittDecode, DamagedDataEndsCleanly) {
   }
 }
 
+// A T.4 row damaged in transmission costs that row: decoding goes on at
+// the next EOL, so the rows after it stay in their places. One bit flipped
+// at a time, in one-dimensional pages of our own (every row after an EOL).
+TEST(CcittDecode, DamagedT4RowCostsOnlyItself) {
+  Bilevel p = Ccitt_Page(300, 20, 7);
+  Ccitt_Bytes coded = Ccitt_Encode(p, false, false, Ccitt_Mode_T4);
+  for (size_t at : {size_t(100), size_t(200), size_t(301), size_t(420)})
+    for (int bit = 0; bit < 8; ++bit) {
+      Ccitt_Bytes b = coded;
+      b[at] ^= uint8_t(1 << bit);
+      Sink s(300, 20);
+      ASSERT_EQ(0, CcittTest_Decode(b, &s, Ccitt_Mode_T4)) << at << " bit " << bit;
+      int32_t bad = 0;
+      for (int32_t y = 0; y < 20; ++y) {
+        bool differs = false;
+        for (int32_t x = 0; x < 300 && !differs; ++x) differs = p.Black(x, y) != s.mPic.Black(x, y);
+        bad += differs;
+      }
+      EXPECT_LE(bad, 1) << "byte " << at << " bit " << bit;
+    }
+}
+
 TEST(PackBits, RowsCodeAsTheRuleSays) {
   struct Case {
     Ccitt_Bytes mRow, mCoded;
@@ -334,3 +364,4 @@ TEST(PackBits, RowsCodeAsTheRuleSays) {
 }
 
 }  // namespace
+

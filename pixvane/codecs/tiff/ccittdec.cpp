@@ -30,6 +30,14 @@ class CcittBits {
     return b;
   }
   void Align_Byte() { Skip(mCnt & 7); }
+  // True when the next bits are fill bits or an EOL: eleven zero bits
+  // never stand inside coded data.
+  bool At_Eol() const { return Peek(11) == 0; }
+  // Passes over the bits up to the next EOL (or the end of the data): a
+  // damaged T.4 row costs that row only.
+  void Seek_Eol() {
+    while (!At_Eol() && !Overrun()) Skip(1);
+  }
   // Passes over fill bits and EOL codes; answers how many EOLs.
   int32_t Skip_Eols() {
     int32_t n = 0;
@@ -145,8 +153,14 @@ struct CcittDec {
   }
   int32_t Deliver(int32_t aRowNo);
   int32_t Deliver_White(int32_t aFrom, int32_t aTo);
+  // T.4 data that end at row aI of a call: after a row or more, the page
+  // ended there (an EOL lost to damage leaves a row short), and the rest
+  // comes out white; with no row at all the data are not there.
+  int32_t Data_Ended(int32_t aI, int32_t aFirstRow, int32_t aRows) {
+    return aI > 0 ? Deliver_White(aFirstRow + aI, aFirstRow + aRows) : ImgErr_Read;
+  }
   int32_t Row_1d(bool aStopAtEol);
-  int32_t Row_2d();
+  int32_t Row_2d(bool aStopAtEol);
 };
 
 // Clears the bits of pixels aFrom..aTo-1 (black) of a row set to white.
@@ -187,7 +201,8 @@ int32_t CcittDec::Deliver_White(int32_t aFrom, int32_t aTo) {
 }
 
 // One row of runs. With aStopAtEol an EOL inside the row ends it there
-// (and stays for the next row); otherwise EOLs are passed over.
+// (and stays for the next row), as do more changes than a row can hold;
+// otherwise EOLs are passed over.
 int32_t CcittDec::Row_1d(bool aStopAtEol) {
   const uint16_t *tbl[2] = {Ccitt_Run_Table(Ccitt_White), Ccitt_Run_Table(Ccitt_Black)};
   mCurN = 0;
@@ -203,14 +218,17 @@ int32_t CcittDec::Row_1d(bool aStopAtEol) {
     if (v >= 64) continue;
     pos = run > mW - pos ? mW : pos + int32_t(run);
     run = 0;
-    if (!Push(pos)) return ImgErr_Invalid;
+    if (!Push(pos)) return aStopAtEol ? 0 : ImgErr_Invalid;
     colour ^= 1;
   }
   return 0;
 }
 
-// One two-dimensional row against the reference line.
-int32_t CcittDec::Row_2d() {
+// One two-dimensional row against the reference line. With aStopAtEol
+// (T.4, whose rows each follow an EOL) an EOL or a code that does not
+// exist ends the row where it stands, and the caller finds the next EOL;
+// in T.6 such a code is an error.
+int32_t CcittDec::Row_2d(bool aStopAtEol) {
   const uint8_t *modes = Ccitt_Mode_Table();
   const uint16_t *tbl[2] = {Ccitt_Run_Table(Ccitt_White), Ccitt_Run_Table(Ccitt_Black)};
   const int32_t *r = mRef;
@@ -218,9 +236,10 @@ int32_t CcittDec::Row_2d() {
   int32_t a0 = -1, colour = 0, bi = 0;
   while (a0 < mW) {
     while (r[bi] <= a0) bi += 2;
+    if (aStopAtEol && mBits.At_Eol()) break;
     uint8_t e = modes[mBits.Peek(Ccitt_Mode_Peek)];
     int len = e >> 4;
-    if (!len) return mBits.Overrun() ? ImgErr_Read : ImgErr_Invalid;
+    if (!len) return mBits.Overrun() ? ImgErr_Read : aStopAtEol ? 0 : ImgErr_Invalid;
     mBits.Skip(len);
     if (mBits.Overrun()) return ImgErr_Read;
     int32_t base = a0 < 0 ? 0 : a0;
@@ -231,11 +250,11 @@ int32_t CcittDec::Row_2d() {
         continue;
       case Ccitt_Horiz: {
         int32_t r1 = Dec_Run(mBits, tbl[colour], mW - base);
-        if (r1 < 0) return mBits.Overrun() ? ImgErr_Read : ImgErr_Invalid;
+        if (r1 < 0) return mBits.Overrun() ? ImgErr_Read : aStopAtEol ? 0 : ImgErr_Invalid;
         int32_t a1 = base + r1;
         int32_t r2 = Dec_Run(mBits, tbl[colour ^ 1], mW - a1);
-        if (r2 < 0) return mBits.Overrun() ? ImgErr_Read : ImgErr_Invalid;
-        if (!Push(a1) || !Push(a1 + r2)) return ImgErr_Invalid;
+        if (r2 < 0) return mBits.Overrun() ? ImgErr_Read : aStopAtEol ? 0 : ImgErr_Invalid;
+        if (!Push(a1) || !Push(a1 + r2)) return aStopAtEol ? 0 : ImgErr_Invalid;
         a0 = a1 + r2;
         continue;
       }
@@ -245,7 +264,7 @@ int32_t CcittDec::Row_2d() {
         // Corrupt codes may point before a0 or past the row: held to it.
         if (a1 < base) a1 = base;
         if (a1 > mW) a1 = mW;
-        if (!Push(a1)) return ImgErr_Invalid;
+        if (!Push(a1)) return aStopAtEol ? 0 : ImgErr_Invalid;
         a0 = a1;
         colour ^= 1;
         if (bi > 0 && r[bi - 1] > a0) --bi;
@@ -272,13 +291,18 @@ int32_t img_ccitt_decode_1d(ImgIn &aIn, int32_t aRows, int32_t aFirstRow, const 
   int32_t mode = aOpt.mCompression;
   for (int32_t i = 0; i < aRows; ++i) {
     if (mode == Ccitt_Mode_T4) {
+      // A row that came out short of its EOL was damaged: its rest is
+      // passed over, so the rows after it stay in their places.
+      if (i > 0) d.mBits.Seek_Eol();
       // Two EOLs without a row between them are the page's RTC.
       if (d.mBits.Skip_Eols() >= 2) return d.Deliver_White(aFirstRow + i, aFirstRow + aRows);
-      if (d.mBits.Overrun()) return ImgErr_Read;
+      if (d.mBits.Overrun()) return d.Data_Ended(i, aFirstRow, aRows);
     } else if (mode != Ccitt_Mode_Mh) {
       d.mBits.Skip_Eols();
     }
-    if ((r = d.Row_1d(mode == Ccitt_Mode_T4)) < 0 || (r = d.Deliver(aFirstRow + i)) < 0) return r;
+    r = d.Row_1d(mode == Ccitt_Mode_T4);
+    if (r == ImgErr_Read && mode == Ccitt_Mode_T4) return d.Data_Ended(i, aFirstRow, aRows);
+    if (r < 0 || (r = d.Deliver(aFirstRow + i)) < 0) return r;
     if (mode == Ccitt_Mode_Mh) d.mBits.Align_Byte();
   }
   return 0;
@@ -291,13 +315,15 @@ int32_t img_ccitt_decode_2d(ImgIn &aIn, int32_t aRows, int32_t aFirstRow, const 
   CcittDec d(aIn, aOpt, aRow, aCtx);
   if ((r = d.Init()) < 0) return r;
   for (int32_t i = 0; i < aRows; ++i) {
+    if (i > 0) d.mBits.Seek_Eol();
     int32_t eols = d.mBits.Skip_Eols();
     bool oneD = d.mBits.Bit();
     // RTC: EOL + 1 six times; a second EOL right after the tag ends the page.
-    if (d.mBits.Overrun()) return ImgErr_Read;
+    if (d.mBits.Overrun()) return d.Data_Ended(i, aFirstRow, aRows);
     if (eols && oneD && d.mBits.Peek(11) == 0)
       return d.Deliver_White(aFirstRow + i, aFirstRow + aRows);
-    r = oneD ? d.Row_1d(true) : d.Row_2d();
+    r = oneD ? d.Row_1d(true) : d.Row_2d(true);
+    if (r == ImgErr_Read) return d.Data_Ended(i, aFirstRow, aRows);
     if (r < 0 || (r = d.Deliver(aFirstRow + i)) < 0) return r;
     d.Swap_Lists();
   }
@@ -313,7 +339,14 @@ int32_t img_ccitt_decode_g4(ImgIn &aIn, int32_t aRows, int32_t aFirstRow, const 
   for (int32_t i = 0; i < aRows; ++i) {
     // EOFB: the page ends before the rows asked for.
     if (d.mBits.Peek(12) == 1) return aOpt.mStopAtPageEnd ? 0 : ImgErr_Read;
-    if ((r = d.Row_2d()) < 0 || (r = d.Deliver(aFirstRow + i)) < 0) return r;
+    // A stream of unknown height without an EOFB ends in fill bits: no
+    // mode code begins with seven zero bits, so zeros to the end of the
+    // data end the page.
+    if (aOpt.mStopAtPageEnd && d.mBits.Peek(Ccitt_Mode_Peek) == 0) {
+      while (!d.mBits.Overrun() && d.mBits.Peek(1) == 0) d.mBits.Skip(1);
+      return d.mBits.Overrun() ? 0 : ImgErr_Invalid;
+    }
+    if ((r = d.Row_2d(false)) < 0 || (r = d.Deliver(aFirstRow + i)) < 0) return r;
     d.Swap_Lists();
   }
   return 0;

@@ -171,6 +171,34 @@ TEST(FaxFiles, RawStreamsThroughDecompressFax) {
   }
 }
 
+// A raw Group 4 stream of unknown height that ends without its EOFB, in
+// zero fill bits: the rows that came are the image. A 1 bit after the
+// zeros is no code and stays an error.
+TEST(FaxFiles, Group4StreamWithoutItsEndOfBlock) {
+  Pic p = Fax_Pic(300, 47);
+  Guard h(Fax_Handle_Of(p));
+  Bytes f = Save_Mem(h.mH, 52);
+  std::string bits;
+  for (uint8_t b : f)
+    for (int k = 7; k >= 0; --k) bits += char('0' + ((b >> k) & 1));
+  // Coded rows never hold eleven zeros in a row: the first EOL is the EOFB.
+  size_t eofb = bits.find("000000000001");
+  ASSERT_NE(eofb, std::string::npos);
+  for (size_t fill : {size_t(0), size_t(8), size_t(16)}) {
+    std::string cut = bits.substr(0, eofb) + std::string(fill, '0');
+    while (cut.size() % 8) cut += '0';
+    Bytes g;
+    for (size_t i = 0; i < cut.size(); i += 8) g.push_back(uint8_t(std::stoi(cut.substr(i, 8), nullptr, 2)));
+    Img_Mem_Stream_Open_Read(g.data(), g.size());
+    Guard back(IMG_decompress_fax(Img_Mem_Fd, 300, 0, 4, 1));
+    ASSERT_GE(back.mH, 0) << "fill " << fill;
+    EXPECT_EQ(Fax_Same_Pixels(back.mH, p), "") << "fill " << fill;
+    g.push_back(0x01);
+    Img_Mem_Stream_Open_Read(g.data(), g.size());
+    EXPECT_EQ(IMG_decompress_fax(Img_Mem_Fd, 300, 0, 4, 1), ImgErr_Invalid) << "fill " << fill;
+  }
+}
+
 TEST(FaxFiles, WritersTakeOneBitOnly) {
   Pic p = Make_Pic(20, 10, 4, 3);
   Guard h(Decode(Make_Bmp(p)));

@@ -422,6 +422,99 @@ TEST_F(TiffTools, RawGroup3StreamsWithNetpbm) {
   EXPECT_EQ(Against_Peer(h.mH, peer, 0), "");
 }
 
+// Group 3 pages of libtiff with one bit flipped in their strip: the page
+// still opens, and decoding goes on at the next EOL, so nearly always only
+// the damaged row (and two-dimensional rows coded against it) differ from
+// libtiff's pixels of the whole page.
+TEST_F(TiffTools, DamagedGroup3RowsCostOnlyTheirRows) {
+  std::string d = Dir();
+  for (const char *opts : {"-c g3", "-c g3:2d", "-c g3:2d:fill"}) {
+    std::string out = d + "damaged.tif";
+    ASSERT_EQ(0, tooltest::Shell("tiffcp -r 1000 " + std::string(opts) + " " + d + "bw.tif " + out)) << opts;
+    tooltest::Pnm peer;
+    ASSERT_TRUE(Peer_Pixels(out, &peer)) << opts;
+    Bytes f = tooltest::Load(out);
+    // tiffcp puts the one strip (some 290 bytes) right behind the header
+    // and the directory after it.
+    ASSERT_GT(Bytes_Get_U32(f.data() + 4, Byte_Little), 250u) << opts;
+    int32_t tries = 0, few = 0;
+    for (size_t at : {size_t(60), size_t(120), size_t(180), size_t(240)})
+      for (int bit = 0; bit < 8; ++bit, ++tries) {
+        Bytes g = f;
+        g[at] ^= uint8_t(1 << bit);
+        Guard h(Decode_Page(g, 0));
+        ASSERT_GE(h.mH, 0) << opts << " byte " << at << " bit " << bit;
+        int32_t bad = 0;
+        for (int32_t y = 0; y < peer.mH; ++y) {
+          bool differs = false;
+          for (int32_t x = 0; x < peer.mW && !differs; ++x) differs = (Hdl_Rgb(h.mH, x, y) & 255) != peer.At(x, y, 0);
+          bad += differs;
+        }
+        few += bad <= 2;
+      }
+    EXPECT_GE(few * 4, tries * 3) << opts;
+  }
+}
+
+// Bilevel pages at the coders' limits, as libtiff reads them: one pixel
+// wide, widths off the byte, runs past the largest make-up code (2560) and
+// past 65535, all-white and all-black rows, a lone last pixel; and a
+// picture whose colour table has white first.
+TEST_F(TiffTools, BilevelPagesAtTheLimitsReadByLibtiff) {
+  std::string d = Dir();
+  for (int32_t w : {1, 13, 2600, 70000}) {
+    for (bool whiteFirst : {false, true}) {
+      Pic p = Make_Pic(w, 6, 1, uint32_t(w));
+      p.mTable = whiteFirst ? std::vector<uint32_t>{0xFFFFFF, 0x000000} : std::vector<uint32_t>{0x000000, 0xFFFFFF};
+      uint32_t white = whiteFirst ? 0 : 1;
+      for (int32_t y = 0; y < p.mH; ++y)
+        for (int32_t x = 0; x < p.mW; ++x) {
+          bool ink = y == 1 || (y == 2 && x >= w / 2) || (y == 3 && (x * 7 / 3) % 2) || (y == 4 && x == w - 1);
+          p.At(x, y) = ink ? white ^ 1 : white;
+        }
+      Guard h(Decode(Make_Bmp(p)));
+      ASSERT_GE(h.mH, 0);
+      for (int32_t type : {0, 7, 8, 10, 16, 51}) {
+        std::string what = std::to_string(w) + (whiteFirst ? " white first" : "") + " type " + std::to_string(type);
+        std::string out = d + "limits.tif";
+        remove(out.c_str());
+        ASSERT_EQ(0, IMG_save_bitmap(h.mH, out.c_str(), type)) << what;
+        tooltest::Pnm peer;
+        ASSERT_TRUE(Peer_Pixels(out, &peer)) << what;
+        EXPECT_EQ(Against_Peer(h.mH, peer, 0), "") << what;
+        Guard back(IMG_decompress_bitmap(out.c_str()));
+        ASSERT_GE(back.mH, 0) << what;
+        EXPECT_EQ(Against_Peer(back.mH, peer, 0), "") << what;
+      }
+    }
+  }
+}
+
+// libtiff's bilevel codings of a page 5000 wide with runs past 2560, in
+// one strip and in several, decode to libtiff's pixels.
+TEST_F(TiffTools, WideBilevelPagesOfLibtiff) {
+  std::string d = Dir();
+  Pic p = Make_Pic(5000, 8, 1, 4);
+  p.mTable = {0x000000, 0xFFFFFF};
+  for (int32_t y = 0; y < p.mH; ++y)
+    for (int32_t x = 0; x < p.mW; ++x) p.At(x, y) = y % 2 == 0 ? x < 4000 - y * 300 : (x / 3) % 5 != 0;
+  Guard h(Decode(Make_Bmp(p)));
+  ASSERT_GE(h.mH, 0);
+  std::string base = d + "wide.tif";
+  remove(base.c_str());
+  ASSERT_EQ(0, IMG_save_bitmap(h.mH, base.c_str(), 0));
+  for (const char *opts : {"-c g3", "-c g3:2d", "-c g3:2d:fill", "-c g4", "-f lsb2msb -c g3", "-c g4 -r 3",
+                           "-c g3:2d -r 2", "-c packbits"}) {
+    std::string out = d + "wide_out.tif";
+    ASSERT_EQ(0, tooltest::Shell("tiffcp " + std::string(opts) + " " + base + " " + out)) << opts;
+    tooltest::Pnm peer;
+    ASSERT_TRUE(Peer_Pixels(out, &peer)) << opts;
+    EXPECT_EQ(Against_Peer(h.mH, peer, 0), "") << opts;
+    Guard back(IMG_decompress_bitmap(out.c_str()));
+    ASSERT_GE(back.mH, 0) << opts;
+    EXPECT_EQ(Against_Peer(back.mH, peer, 0), "") << opts;
+  }
+}
 }  // namespace
 
 }  // namespace tiff_posix_test

@@ -178,6 +178,54 @@ TEST(TiffConversion, YCbCrAndColourMaps) {
   EXPECT_EQ(Row_Colours(m.Build()), (std::vector<uint32_t>{0xFFFFFF, 0x191919, 0xFFFFFF}));
 }
 
+// Horizontal differencing never reaches past the row: samples below 8 bits
+// are differenced byte by byte, 2 x 1 YCbCr blocks within their row, and
+// CCITT rows (even in tiles) not at all.
+TEST(TiffConversion, PredictorStaysInsideTheRow) {
+  struct Case {
+    const char *mName;
+    int32_t mBps;
+    std::vector<std::pair<int32_t, uint32_t>> mWant;   // pixel x, colour
+  } cases[] = {
+      // 125 bytes 01 become 01 02 .. 7D: the last byte 7D is 01111101.
+      {"1 bit", 1, {{0, 0}, {7, 0xFFFFFF}, {992, 0}, {993, 0xFFFFFF}, {998, 0}, {999, 0xFFFFFF}}},
+      // 500 bytes 01 become 01 02 .. F4: pixels 0 1, then F 4 at the end.
+      {"4 bits", 4, {{0, 0}, {1, 0x111111}, {998, 0xFFFFFF}, {999, 0x444444}}},
+  };
+  for (const Case &c : cases) {
+    TiffBuilder b = Raw_Tiff(1000, 1, 1, c.mBps, 1, Bytes(size_t(1000 * c.mBps / 8), 0x01));
+    b.Short(317, {2});
+    std::vector<uint32_t> got = Row_Colours(b.Build());
+    ASSERT_EQ(got.size(), 1000u) << c.mName;
+    for (auto [x, colour] : c.mWant) EXPECT_EQ(got[size_t(x)], colour) << c.mName << " pixel " << x;
+  }
+  // YCbCr in 2 x 1 blocks: a row of 500 blocks is 2000 bytes, not 3000.
+  TiffBuilder y = Raw_Tiff(1000, 2, 3, 8, 6, Bytes(4000, 0x80));
+  y.Short(530, {2, 1});
+  y.Short(317, {2});
+  EXPECT_EQ(Row_Colours(y.Build(), 1).size(), 1000u);
+  // A Group 4 tile with a Predictor field decodes as it would without.
+  Pic p = Make_Pic(1008, 6, 1, 9);
+  Guard src(Decode(Make_Bmp(p)));
+  ASSERT_GE(src.mH, 0);
+  Bytes g4 = Save_Mem(src.mH, 52);
+  ASSERT_FALSE(g4.empty());
+  TiffBuilder t = Raw_Tiff(1008, 6, 1, 1, 0, {});
+  t.mEntries.erase(273);
+  t.mEntries.erase(279);
+  t.Short(259, {4});
+  t.Long(322, {1008});
+  t.Long(323, {6});
+  t.Long(324, {0});
+  t.Long(325, {uint32_t(g4.size())});
+  t.Short(317, {2});
+  t.mStrips = g4;
+  Guard h(Decode(t.Build()));
+  ASSERT_GE(h.mH, 0);
+  for (int32_t yy = 0; yy < 6; ++yy)
+    for (int32_t x = 0; x < 1008; ++x) ASSERT_EQ(Hdl_Rgb(h.mH, x, yy), Pic_Rgb(p, x, yy)) << x << "," << yy;
+}
+
 TEST(TiffReader, DirectoryRules) {
   Bytes grey(100 * 4);
   for (size_t i = 0; i < grey.size(); ++i) grey[i] = uint8_t(i);
@@ -778,3 +826,4 @@ TEST(TiffHostile, PagesOfEveryWriter) {
 }  // namespace
 
 }  // namespace tiff_test
+

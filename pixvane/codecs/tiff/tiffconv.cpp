@@ -87,8 +87,15 @@ size_t Tiff_Src_Row_Bytes(int32_t aWidth, int32_t aSamples, int32_t aBps) {
   return (bits + 7) / 8;
 }
 
-void Tiff_Undo_Predictor(uint8_t *aRow, int32_t aPixels, int32_t aSamples, int32_t aBps, ByteOrder aOrder) {
+void Tiff_Undo_Predictor(uint8_t *aRow, size_t aRowBytes, int32_t aPixels, int32_t aSamples, int32_t aBps,
+                         ByteOrder aOrder) {
   size_t n = size_t(aPixels) * size_t(aSamples), d = size_t(aSamples);
+  if (aBps < 8) {
+    n = aRowBytes;
+    d = aSamples >= 3 && aSamples <= 5 ? d : 1;
+  }
+  size_t unit = aBps == 16 ? 2 : 1;
+  if (n > aRowBytes / unit) n = aRowBytes / unit;
   if (aBps == 16) {
     for (size_t i = d; i < n; ++i) {
       uint16_t v = uint16_t(Bytes_Get_U16(aRow + 2 * i, aOrder) + Bytes_Get_U16(aRow + 2 * (i - d), aOrder));

@@ -15,8 +15,12 @@
 size_t Tiff_Src_Row_Bytes(int32_t aWidth, int32_t aSamples, int32_t aBps);
 
 // Undoes horizontal differencing over one row of aPixels pixels of
-// aSamples samples (8- or 16-bit, the latter in the file's byte order).
-void Tiff_Undo_Predictor(uint8_t *aRow, int32_t aPixels, int32_t aSamples, int32_t aBps, ByteOrder aOrder);
+// aSamples samples (16-bit ones in the file's byte order), never past the
+// row's aRowBytes bytes. Samples of fewer than 8 bits are differenced as
+// bytes: each byte adds the one aSamples before it for 3 to 5 samples, the
+// one before it otherwise.
+void Tiff_Undo_Predictor(uint8_t *aRow, size_t aRowBytes, int32_t aPixels, int32_t aSamples, int32_t aBps,
+                         ByteOrder aOrder);
 
 // Interleaves row aY of separate planes (aPlanes of them, each aPlaneRow
 // bytes a row, 8- or 16-bit samples) into one source row.

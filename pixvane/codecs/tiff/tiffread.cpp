@@ -120,7 +120,9 @@ int32_t Read_Chunk_Row(TiffRead &aR, uint8_t *aRow, int32_t aRowInChunk) {
   const TiffInfo &i = aR.mI;
   int32_t y = aR.mY0 + aRowInChunk;
   if (aRowInChunk < 0 || aRowInChunk >= aR.mRows || y >= i.mHeight) return 0;
-  if (i.mPredictor == 2) Tiff_Undo_Predictor(aRow, aR.mChunkW, i.mPlanar == 2 ? 1 : i.mSpp, i.mBps, i.mOrder);
+  // Bilevel coded rows come whole from their decoder: no differencing.
+  if (i.mPredictor == 2 && !Read_Is_Ccitt(i.mCompression))
+    Tiff_Undo_Predictor(aRow, aR.mChunkRowBytes, aR.mChunkW, i.mPlanar == 2 ? 1 : i.mSpp, i.mBps, i.mOrder);
   if (!aR.mBuffered) return aR.mConv.Put(aRow, y);
   // Tiles are whole bytes wide, so a tile's column is a whole byte too.
   size_t at = size_t(aR.mX0 / aR.mChunkW) * aR.mTileBytes;
