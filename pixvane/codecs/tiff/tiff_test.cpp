@@ -4,6 +4,7 @@
 // questions, old-style JPEG strips, and damaged files.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -680,6 +681,59 @@ TEST(TiffWriter, FourSamplePixels) {
     EXPECT_EQ(ifd[277].mValue, 4u);
     Bytes strip(out.begin() + ifd[273].mValue, out.end());
     EXPECT_EQ(strip, comp ? (Bytes{3, 2, 1, 4, 3, 2, 1, 4}) : (Bytes{1, 2, 3, 4, 1, 2, 3, 4}));
+  }
+}
+
+// A JPEG page's IFD describes the stream the encoder writes: an all-grey
+// 8-bit table, its levels in any order, gives one grey sample and no colour
+// map; a table with colour gives three samples. Each page reads back.
+TEST(TiffWriter, JpegPagesDescribeTheirStream) {
+  struct Case {
+    const char *mWhat;
+    std::function<uint32_t(uint32_t)> mEntry;
+    uint32_t mSpp, mPhotometric;
+    std::function<uint32_t(int32_t, int32_t)> mSmooth;   // indices whose colours change slowly
+  } cases[] = {
+      {"grey ramp", [](uint32_t i) { return i * 0x010101u; }, 1, 1, [](int32_t x, int32_t y) { return uint32_t(x * 4 + y); }},
+      {"reversed grey", [](uint32_t i) { return (255 - i) * 0x010101u; }, 1, 1,
+       [](int32_t x, int32_t y) { return uint32_t(x * 4 + y); }},
+      {"sixteen greys", [](uint32_t i) { return (i % 16) * 17 * 0x010101u; }, 1, 1,
+       [](int32_t x, int32_t) { return uint32_t(x * 16 / 40); }},
+      {"one colour entry", [](uint32_t i) { return i == 7 ? 0xFF0000u : i * 0x010101u; }, 3, 2,
+       [](int32_t x, int32_t y) { return uint32_t(x * 4 + y); }},
+  };
+  for (const Case &c : cases) {
+    Pic p = Make_Pic(40, 24, 8, 5);
+    for (uint32_t i = 0; i < 256; ++i) p.mTable[i] = c.mEntry(i);
+    for (int32_t y = 0; y < p.mH; ++y)
+      for (int32_t x = 0; x < p.mW; ++x) p.At(x, y) = c.mSmooth(x, y);
+    Bytes f = Save_Pic(p, 40);
+    auto ifd = Ifd_Of(f, 8);
+    EXPECT_EQ(ifd[277].mValue, c.mSpp) << c.mWhat;
+    EXPECT_EQ(ifd[262].mValue, c.mPhotometric) << c.mWhat;
+    EXPECT_EQ(ifd.count(320), 0u) << c.mWhat;
+    EXPECT_EQ(ifd[513].mValue, ifd[273].mValue) << c.mWhat;
+    Guard h(Decode(f));
+    ASSERT_GE(h.mH, 0) << c.mWhat;
+    double sum = 0;
+    for (int32_t y = 0; y < p.mH; ++y)
+      for (int32_t x = 0; x < p.mW; ++x)
+        for (int k = 0; k < 24; k += 8)
+          sum += std::abs(int((Hdl_Rgb(h.mH, x, y) >> k) & 255) - int((Pic_Rgb(p, x, y) >> k) & 255));
+    EXPECT_LT(sum / (3.0 * p.mW * p.mH), 4.0) << c.mWhat;
+  }
+  // Four-sample pixels make no JPEG page: refused before anything is written.
+  for (uint32_t comp : {200u, 0u, 3u}) {
+    uint8_t hdr[Dib_Hdr_Block] = {};
+    DibHdr d;
+    d.mWidth = 8;
+    d.mHeight = 8;
+    d.mBits = 32;
+    d.mCompression = comp;
+    DibHdr_Write(d, hdr);
+    Bytes out(4096, 0xEE);
+    EXPECT_EQ(IMGLOW_save_bitmap_mem(out.data(), out.size(), hdr, 40, Row_32, nullptr), ImgErr_Depth) << comp;
+    EXPECT_EQ(out, Bytes(4096, 0xEE)) << comp;
   }
 }
 
