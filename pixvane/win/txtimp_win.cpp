@@ -118,7 +118,10 @@ int64_t Txt_Find_Page(ImgFd aFd, const TxtLayout &aG, int32_t aWanted) {
   for (int c; (c = Txt_Next(in, Txt_Zero_Rule(aFd))) >= 0;) {
     if (c != '\n' || (y += aG.mLineHeight) < aG.mLimit) continue;
     y = aG.mTop;
-    if (++page == aWanted) return in->Used();
+    if (++page < aWanted) continue;
+    // A page begins only where a line feed or text follows, as it is counted.
+    int64_t at = in->Used();
+    return Txt_Next(in, Txt_Zero_Rule(aFd)) >= 0 ? at : ImgErr_No_Page;
   }
   return ImgErr_No_Page;
 }

@@ -182,6 +182,8 @@ TEST_F(TextImport, ShortTextsAndLinesWithoutAFeed) {
     EXPECT_FALSE(ink.mOutside) << c.mName;
     ASSERT_FALSE(ink.mSlots.empty()) << c.mName;
     EXPECT_TRUE(ink.mSlots[0]) << c.mName;
+    // The page after the last counted one is no page, not a blank one.
+    EXPECT_EQ(IMG_import_ascii(path.c_str(), c.mPages), ImgErr_No_Page) << c.mName;
     remove(path.c_str());
   }
 }
