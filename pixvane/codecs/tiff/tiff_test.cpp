@@ -486,6 +486,47 @@ TEST(TiffJpeg, OldStyleStripsWithTablesInTags) {
 // An old-style page whose JPEGInterchangeFormat stream stands in its
 // first strip: a pointer that does not reach a start of image (into the
 // directory, past the end) is taken from the first strip instead.
+// Subsampling 0 in the tag stands for 1 x 1, as an absent tag does: one
+// 8 x 8 block a component, each with DC 0 and an end of block (the
+// standard tables: DC 0 is "00"; the end of block is "1010" for
+// luminance and "00" for chroma), is mid grey either way.
+TEST(TiffJpeg, OldStyleSubsamplingZeroIsOneByOne) {
+  Pic src = Make_Pic(16, 8, 24, 2);
+  JpgParts t = Jpg_Split(Save_Mem(Guard(Decode(Make_Bmp(src))).mH, 13));
+  const Bytes data = {0x28, 0x03};   // 00 1010 | 00 00 | 00 00, padded with 1 bits
+  for (int32_t tag : {-1, 0, 1}) {
+    TiffBuilder b;
+    b.Long(256, {8});
+    b.Long(257, {8});
+    b.Short(258, {8, 8, 8});
+    b.Short(259, {6});
+    b.Short(262, {6});
+    b.Short(277, {3});
+    b.Long(278, {8});
+    if (tag >= 0) b.Short(530, {uint32_t(tag), uint32_t(tag)});
+    Bytes all = data;
+    std::vector<uint32_t> q, dc, ac;
+    for (int32_t k = 0; k < 3; ++k) {
+      q.push_back(uint32_t(all.size()));
+      all.insert(all.end(), t.mQ[k ? 1 : 0].begin(), t.mQ[k ? 1 : 0].end());
+      dc.push_back(uint32_t(all.size()));
+      all.insert(all.end(), t.mDc[k ? 1 : 0].begin(), t.mDc[k ? 1 : 0].end());
+      ac.push_back(uint32_t(all.size()));
+      all.insert(all.end(), t.mAc[k ? 1 : 0].begin(), t.mAc[k ? 1 : 0].end());
+    }
+    b.Long(273, {0});
+    b.Long(279, {uint32_t(data.size())});
+    b.Long(519, q);
+    b.Long(520, dc);
+    b.Long(521, ac);
+    b.mStrips = all;
+    Guard h(Decode(b.Build()));
+    ASSERT_GE(h.mH, 0) << tag;
+    for (int32_t y = 0; y < 8; ++y)
+      for (int32_t x = 0; x < 8; ++x) ASSERT_EQ(Hdl_Rgb(h.mH, x, y), 0x808080u) << tag << " " << x << "," << y;
+  }
+}
+
 TEST(TiffJpeg, InterchangePointerRetriedFromTheFirstStrip) {
   Pic p = Make_Pic(24, 20, 24, 3);
   for (int32_t y = 0; y < 20; ++y)
