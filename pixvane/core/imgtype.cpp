@@ -80,7 +80,13 @@ bool Det_Cut(const uint8_t *p, ImgFd, int64_t) {
   uint16_t zero = r.Get_U16(), next = r.Get_U16();
   return zero == 0 && w != 0 && next != 0 && w >= 0 && w <= 4999 && h >= 0 && h <= 4999;
 }
-bool Det_Txt(const uint8_t *p, ImgFd, int64_t) { return memchr(p, 0, Img_Detect_Bytes) == nullptr; }
+// No zero among the first bytes the input holds: a note shorter than the
+// detection window is text too (the window's unread rest is zeros).
+bool Det_Txt(const uint8_t *p, ImgFd aFd, int64_t aBase) {
+  uint8_t b[Img_Detect_Bytes];
+  int32_t n = img_seek(aFd, aBase, 0) == aBase ? Img_Read_Upto(aFd, b, Img_Detect_Bytes) : 0;
+  return n > 0 && memchr(p, 0, size_t(n)) == nullptr;
+}
 bool Det_Psd(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "8BPS"); }
 bool Det_Xbm(const uint8_t *p, ImgFd aFd, int64_t aBase) {
   if (!Type_Starts(p, "#define")) return false;

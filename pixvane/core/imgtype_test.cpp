@@ -69,6 +69,10 @@ TEST(ImgType, AutoDetectSwitches) {
   EXPECT_EQ(Detect(txt), "");
   EXPECT_EQ(IMGLOW_set_auto_detect(38), 0);
   EXPECT_EQ(Detect(txt), "txt");
+  // A text shorter than the detection window is text; a zero among the
+  // bytes it holds is not.
+  EXPECT_EQ(Detect(Bytes{'H', 'i', '\n'}), "txt");
+  EXPECT_EQ(Detect(Bytes{'H', 'i', 0, '!'}), "");
   EXPECT_EQ(IMGLOW_unset_auto_detect(38), 1);
   EXPECT_EQ(IMGLOW_unset_auto_detect(9), 1);
   EXPECT_EQ(Detect(Text("II*\0")), "");

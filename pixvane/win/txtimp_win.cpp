@@ -4,7 +4,8 @@
 // pages are counted or lines measured. Lines are laid out from the top
 // margin down, one line height (the extent of "a" in the font on the
 // display) apart; the first line that would start at or below the page
-// height less the bottom margin and one line begins the next page.
+// height less the bottom margin and one line begins the next page. A last
+// line without its line feed is drawn, and its page counted.
 #include "txtimp_win.h"
 
 #include <windows.h>
@@ -117,7 +118,10 @@ int64_t Txt_Find_Page(ImgFd aFd, const TxtLayout &aG, int32_t aWanted) {
   for (int c; (c = Txt_Next(in, Txt_Zero_Rule(aFd))) >= 0;) {
     if (c != '\n' || (y += aG.mLineHeight) < aG.mLimit) continue;
     y = aG.mTop;
-    if (++page == aWanted) return in->Used();
+    if (++page < aWanted) continue;
+    // A page begins only where a line feed or text follows, as it is counted.
+    int64_t at = in->Used();
+    return Txt_Next(in, Txt_Zero_Rule(aFd)) >= 0 ? at : ImgErr_No_Page;
   }
   return ImgErr_No_Page;
 }
@@ -228,15 +232,18 @@ int32_t img_text_pages(ImgFd aFd) {
   ImgIn *in = r < 0 ? nullptr : Img_Buf_In_New(aFd);
   if (r < 0 || !in) return r < 0 ? r : ImgErr_Memory;
   int32_t y = g.mTop, pages = 0;
+  bool unended = false;   // text after the last line feed, which is drawn too
   int c;
   while ((c = Txt_Next(in, Zero_Refused)) >= 0) {
+    unended = c != '\n';
     if (c != '\n' || (y += g.mLineHeight) < g.mLimit) continue;
     y = g.mTop;
     ++pages;
   }
   img_temp_free(in);
   if (c == Txt_Zero) return ImgErr_Invalid;
-  return y < g.mHeight && y > g.mTop ? pages + 1 : pages;
+  // The page begun: lines below its top, or a last line without its feed.
+  return y > g.mTop || unended ? pages + 1 : pages;
 }
 
 namespace {

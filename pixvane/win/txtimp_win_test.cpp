@@ -153,6 +153,41 @@ TEST_F(TextImport, LinesAndPages) {
   remove(path.c_str());
 }
 
+// A text shorter than the detection window, a line without its feed, and
+// a last page that holds only such a line: each is a page, counted and
+// imported.
+TEST_F(TextImport, ShortTextsAndLinesWithoutAFeed) {
+  int32_t lh = Default_Line_Height();
+  int32_t perPage = 0;
+  for (int32_t y = 150; y < 2200 - 150 - lh; y += lh) ++perPage;
+  std::string full;
+  for (int32_t i = 0; i < perPage; ++i) full += "x\n";
+  struct Case {
+    const char *mName;
+    std::string mText;
+    int32_t mPages;
+  } cases[] = {
+      {"pixtxt_short.txt", "Hi\n", 1},
+      {"pixtxt_tiny.txt", "ok", 1},
+      {"pixtxt_nofeed.txt", "one line, no feed", 1},
+      {"pixtxt_tail.txt", full + "tail", 2},
+      {"pixtxt_full.txt", full, 1},
+  };
+  for (const Case &c : cases) {
+    std::string path = Write_Text(c.mName, c.mText);
+    EXPECT_EQ(IMGLOW_get_pages(path.c_str()), c.mPages) << c.mName;
+    Guard h(IMG_import_ascii(path.c_str(), c.mPages - 1));
+    ASSERT_GE(h.mH, 0) << c.mName;
+    Ink ink = Read_Ink(h.mH, lh);
+    EXPECT_FALSE(ink.mOutside) << c.mName;
+    ASSERT_FALSE(ink.mSlots.empty()) << c.mName;
+    EXPECT_TRUE(ink.mSlots[0]) << c.mName;
+    // The page after the last counted one is no page, not a blank one.
+    EXPECT_EQ(IMG_import_ascii(path.c_str(), c.mPages), ImgErr_No_Page) << c.mName;
+    remove(path.c_str());
+  }
+}
+
 TEST_F(TextImport, BytesThatDoNotShowAndZeroBytes) {
   int32_t lh = Default_Line_Height();
   std::string hidden = Write_Text("pixtxt_hidden.txt", std::string("\r\f\x80\xFF\x01\n\f\nlast line, no feed"));

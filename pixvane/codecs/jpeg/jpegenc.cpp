@@ -380,6 +380,8 @@ int32_t img_jpeg_set_quality(int32_t aQuality) {
   return 0;
 }
 
+bool Jpg_Writes_Grey(const ImgHeader *aHdr) { return Jpg_Grey_Table(aHdr); }
+
 int32_t Jpg_Write_Mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut) {
   int bits = aHdr->mBits;
   if (bits != 8 && bits != 24 && bits != 32) return ImgErr_Depth;

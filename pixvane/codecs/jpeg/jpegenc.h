@@ -16,5 +16,8 @@
 #include "imgcodec.h"
 
 int32_t Jpg_Write_Mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut);
+// True when Jpg_Write_Mem writes the image as one grey component: an 8-bit
+// image whose colour table is all grey, whatever order its levels are in.
+bool Jpg_Writes_Grey(const ImgHeader *aHdr);
 // Quality 1..100 (clamped); 0.
 int32_t img_jpeg_set_quality(int32_t aQuality);

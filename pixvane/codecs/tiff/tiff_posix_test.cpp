@@ -267,6 +267,25 @@ TEST_F(TiffTools, PagesWeWriteAreReadByLibtiff) {
   }
 }
 
+// JPEG pages of grey tables that are not the ramp (levels reversed, or a
+// few levels): ImageMagick reads the one grey sample the page describes.
+TEST_F(TiffTools, JpegPagesOfGreyTablesInAnyOrder) {
+  for (bool reversed : {true, false}) {
+    Pic p = Make_Pic(64, 32, 8, 4);
+    for (uint32_t i = 0; i < 256; ++i) p.mTable[i] = (reversed ? 255 - i : (i % 16) * 17) * 0x010101u;
+    for (int32_t y = 0; y < p.mH; ++y)
+      for (int32_t x = 0; x < p.mW; ++x) p.At(x, y) = uint32_t(reversed ? x * 3 + y : x / 4);
+    Guard h(Decode(Make_Bmp(p)));
+    ASSERT_GE(h.mH, 0);
+    std::string out = Dir() + (reversed ? "greyrev40.tif" : "grey16_40.tif");
+    remove(out.c_str());
+    ASSERT_EQ(0, IMG_save_bitmap(h.mH, out.c_str(), 40)) << reversed;
+    tooltest::Pnm peer;
+    ASSERT_TRUE(Peer_Pixels(out, &peer, true)) << reversed;
+    EXPECT_EQ(Against_Peer(h.mH, peer, 0, 3.0), "") << reversed;
+  }
+}
+
 // A palette page's colour map spans the whole 16-bit range: tiffinfo lists
 // every entry as its 8-bit value times 257, and ImageMagick at 16 bits
 // gives each pixel exactly that, full intensity included.

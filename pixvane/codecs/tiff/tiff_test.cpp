@@ -4,6 +4,7 @@
 // questions, old-style JPEG strips, and damaged files.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -533,6 +534,47 @@ TEST(TiffJpeg, OldStyleStripsWithTablesInTags) {
 // An old-style page whose JPEGInterchangeFormat stream stands in its
 // first strip: a pointer that does not reach a start of image (into the
 // directory, past the end) is taken from the first strip instead.
+// Subsampling 0 in the tag stands for 1 x 1, as an absent tag does: one
+// 8 x 8 block a component, each with DC 0 and an end of block (the
+// standard tables: DC 0 is "00"; the end of block is "1010" for
+// luminance and "00" for chroma), is mid grey either way.
+TEST(TiffJpeg, OldStyleSubsamplingZeroIsOneByOne) {
+  Pic src = Make_Pic(16, 8, 24, 2);
+  JpgParts t = Jpg_Split(Save_Mem(Guard(Decode(Make_Bmp(src))).mH, 13));
+  const Bytes data = {0x28, 0x03};   // 00 1010 | 00 00 | 00 00, padded with 1 bits
+  for (int32_t tag : {-1, 0, 1}) {
+    TiffBuilder b;
+    b.Long(256, {8});
+    b.Long(257, {8});
+    b.Short(258, {8, 8, 8});
+    b.Short(259, {6});
+    b.Short(262, {6});
+    b.Short(277, {3});
+    b.Long(278, {8});
+    if (tag >= 0) b.Short(530, {uint32_t(tag), uint32_t(tag)});
+    Bytes all = data;
+    std::vector<uint32_t> q, dc, ac;
+    for (int32_t k = 0; k < 3; ++k) {
+      q.push_back(uint32_t(all.size()));
+      all.insert(all.end(), t.mQ[k ? 1 : 0].begin(), t.mQ[k ? 1 : 0].end());
+      dc.push_back(uint32_t(all.size()));
+      all.insert(all.end(), t.mDc[k ? 1 : 0].begin(), t.mDc[k ? 1 : 0].end());
+      ac.push_back(uint32_t(all.size()));
+      all.insert(all.end(), t.mAc[k ? 1 : 0].begin(), t.mAc[k ? 1 : 0].end());
+    }
+    b.Long(273, {0});
+    b.Long(279, {uint32_t(data.size())});
+    b.Long(519, q);
+    b.Long(520, dc);
+    b.Long(521, ac);
+    b.mStrips = all;
+    Guard h(Decode(b.Build()));
+    ASSERT_GE(h.mH, 0) << tag;
+    for (int32_t y = 0; y < 8; ++y)
+      for (int32_t x = 0; x < 8; ++x) ASSERT_EQ(Hdl_Rgb(h.mH, x, y), 0x808080u) << tag << " " << x << "," << y;
+  }
+}
+
 TEST(TiffJpeg, InterchangePointerRetriedFromTheFirstStrip) {
   Pic p = Make_Pic(24, 20, 24, 3);
   for (int32_t y = 0; y < 20; ++y)
@@ -728,6 +770,59 @@ TEST(TiffWriter, FourSamplePixels) {
     EXPECT_EQ(ifd[277].mValue, 4u);
     Bytes strip(out.begin() + ifd[273].mValue, out.end());
     EXPECT_EQ(strip, comp ? (Bytes{3, 2, 1, 4, 3, 2, 1, 4}) : (Bytes{1, 2, 3, 4, 1, 2, 3, 4}));
+  }
+}
+
+// A JPEG page's IFD describes the stream the encoder writes: an all-grey
+// 8-bit table, its levels in any order, gives one grey sample and no colour
+// map; a table with colour gives three samples. Each page reads back.
+TEST(TiffWriter, JpegPagesDescribeTheirStream) {
+  struct Case {
+    const char *mWhat;
+    std::function<uint32_t(uint32_t)> mEntry;
+    uint32_t mSpp, mPhotometric;
+    std::function<uint32_t(int32_t, int32_t)> mSmooth;   // indices whose colours change slowly
+  } cases[] = {
+      {"grey ramp", [](uint32_t i) { return i * 0x010101u; }, 1, 1, [](int32_t x, int32_t y) { return uint32_t(x * 4 + y); }},
+      {"reversed grey", [](uint32_t i) { return (255 - i) * 0x010101u; }, 1, 1,
+       [](int32_t x, int32_t y) { return uint32_t(x * 4 + y); }},
+      {"sixteen greys", [](uint32_t i) { return (i % 16) * 17 * 0x010101u; }, 1, 1,
+       [](int32_t x, int32_t) { return uint32_t(x * 16 / 40); }},
+      {"one colour entry", [](uint32_t i) { return i == 7 ? 0xFF0000u : i * 0x010101u; }, 3, 2,
+       [](int32_t x, int32_t y) { return uint32_t(x * 4 + y); }},
+  };
+  for (const Case &c : cases) {
+    Pic p = Make_Pic(40, 24, 8, 5);
+    for (uint32_t i = 0; i < 256; ++i) p.mTable[i] = c.mEntry(i);
+    for (int32_t y = 0; y < p.mH; ++y)
+      for (int32_t x = 0; x < p.mW; ++x) p.At(x, y) = c.mSmooth(x, y);
+    Bytes f = Save_Pic(p, 40);
+    auto ifd = Ifd_Of(f, 8);
+    EXPECT_EQ(ifd[277].mValue, c.mSpp) << c.mWhat;
+    EXPECT_EQ(ifd[262].mValue, c.mPhotometric) << c.mWhat;
+    EXPECT_EQ(ifd.count(320), 0u) << c.mWhat;
+    EXPECT_EQ(ifd[513].mValue, ifd[273].mValue) << c.mWhat;
+    Guard h(Decode(f));
+    ASSERT_GE(h.mH, 0) << c.mWhat;
+    double sum = 0;
+    for (int32_t y = 0; y < p.mH; ++y)
+      for (int32_t x = 0; x < p.mW; ++x)
+        for (int k = 0; k < 24; k += 8)
+          sum += std::abs(int((Hdl_Rgb(h.mH, x, y) >> k) & 255) - int((Pic_Rgb(p, x, y) >> k) & 255));
+    EXPECT_LT(sum / (3.0 * p.mW * p.mH), 4.0) << c.mWhat;
+  }
+  // Four-sample pixels make no JPEG page: refused before anything is written.
+  for (uint32_t comp : {200u, 0u, 3u}) {
+    uint8_t hdr[Dib_Hdr_Block] = {};
+    DibHdr d;
+    d.mWidth = 8;
+    d.mHeight = 8;
+    d.mBits = 32;
+    d.mCompression = comp;
+    DibHdr_Write(d, hdr);
+    Bytes out(4096, 0xEE);
+    EXPECT_EQ(IMGLOW_save_bitmap_mem(out.data(), out.size(), hdr, 40, Row_32, nullptr), ImgErr_Depth) << comp;
+    EXPECT_EQ(out, Bytes(4096, 0xEE)) << comp;
   }
 }
 

@@ -49,10 +49,13 @@ struct JpgBuild {
   }
 };
 
-// The sampling of the first component: (horizontal, vertical).
+// The sampling of the first component: (horizontal, vertical); an absent
+// tag, or a factor of 0 in it, is 1.
 void Jpg_Sampling(const TiffInfo &aI, int32_t *aH, int32_t *aV) {
   *aH = aI.mHasSubsampling ? int32_t(aI.mSubsampling & 0xFFFF) : 1;
   *aV = aI.mHasSubsampling ? int32_t(aI.mSubsampling >> 16) : 1;
+  *aH = *aH ? *aH : 1;
+  *aV = *aV ? *aV : 1;
   if (aI.mSpp == 1) *aH = *aV = 1;
 }
 

@@ -9,6 +9,7 @@
 #include "ccitt.h"
 #include "codecio.h"
 #include "imghdl.h"
+#include "jpegenc.h"
 #include "lzwbind.h"
 #include "packbits.h"
 #include "tiffint.h"
@@ -92,7 +93,8 @@ namespace {
 int32_t img_tiff_write_ifd(const WrPage &aP, const uint8_t *aHdr, uint32_t aComp, int32_t aBitsAs) {
   const DibHdr &h = aP.mHdr;
   int32_t bits = aBitsAs;
-  bool map = (bits == 4 || bits == 8) && img_tiff_needs_colormap(aHdr);
+  // A JPEG strip holds levels or colours, never indices.
+  bool map = (bits == 4 || bits == 8) && aComp != 6 && img_tiff_needs_colormap(aHdr);
   uint32_t tagComp = aComp == Wr_G4_Msb ? 4 : aComp;
   uint32_t n = 18 + (map ? 1 : 0) + (tagComp == 3 || tagComp == 6 ? 1 : 0);
   uint32_t e = bits == 24 ? 6 : bits == 32 ? 8 : map ? 6u << bits : 0;
@@ -222,13 +224,22 @@ int32_t Wr_Page(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx, uint3
   int32_t bits = h.mBits;
   bool bilevel = Wr_Is_Ccitt(aComp) || aComp == 32773;
   if (bilevel && bits != 1) return ImgErr_Depth;
-  if (aComp == 6 && bits != 8 && bits != 24 && bits != 32) return ImgErr_Depth;
+  // Four-sample JPEG strips (alpha or ink) are read by no TIFF reader, ours
+  // included: refused rather than written as a page nobody can open.
+  if (aComp == 6 && bits != 8 && bits != 24) return ImgErr_Depth;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return ImgErr_Depth;
   if (h.mWidth < 1 || h.mHeight < 1) return ImgErr_Invalid;
   int32_t r = Wr_Start(p);
   if (r < 0) return r;
-  // JPEG of a colour-mapped image: the stream holds colours, three samples.
-  int32_t bitsAs = aComp == 6 && bits == 8 && img_tiff_needs_colormap(aHdr) ? 24 : bits;
+  // The IFD describes the JPEG stream: an 8-bit image goes in as one grey
+  // sample when the encoder writes it grey (any all-grey table, its levels
+  // in any order), else as three colour samples.
+  int32_t bitsAs = bits;
+  if (aComp == 6 && bits == 8) {
+    ImgHeader jh;
+    Img_Header_From_Dib(aHdr, &jh);
+    bitsAs = Jpg_Writes_Grey(&jh) ? 8 : 24;
+  }
   if ((r = img_tiff_write_ifd(p, aHdr, aComp, bitsAs)) < 0) return r;
   int64_t start = img_seek(aFd, 0, 1);
   switch (aComp) {
