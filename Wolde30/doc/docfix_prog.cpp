@@ -78,7 +78,9 @@
 //             with their heading and data text sizes ("... sizes = H D"),
 //             how high its lines are ("reportP line height = N", the
 //             default; "... line 1 height", "... lines height", the total)
-//             and the RecIDs of its lines ("reportP lines = 1 3 ...")
+//             the RecIDs of its lines ("reportP lines = 1 3 ...") and the
+//             height of the band under the lines that shows the column
+//             summaries ("reportP bottom band height = N")
 //   password  the fields document protected by the password "Qx3old"
 //             (nobody may open it without)
 // Answers 0 when the file was written.
@@ -167,6 +169,7 @@ void Dump_Line_Hths(cSRpt *aRpt, int32_t aPos) {
   if (aRpt->SRpt_Get_NumLines() > 0)
     printf("report%d line 1 height = %d\n", int(aPos), int(aRpt->SRpt_Get_LineHth(1)));
   printf("report%d lines height = %d\n", int(aPos), int(aRpt->TotHthLines));
+  printf("report%d bottom band height = %d\n", int(aPos), int(aRpt->SRpt_Get_BotBandHth()));
 }
 
 int Dump(const char *aPath) {
