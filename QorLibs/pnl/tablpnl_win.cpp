@@ -458,6 +458,12 @@ bool cTablPnl::Click_Text_Cell(Pt aPt, const TablCell &h) {
 
 bool cTablPnl::Track_Selection(const TablCell &h) {
   Tabl_Will_Click_Cell(h.mSector, h.mColumn, h.mLine);
+  // A click on the cell a list still marks while another utility has the
+  // keys brings them back to the list, as a click on any other cell does.
+  if (!mSelfEdit && CurUtil != this && Tabl_Is_Cur_Cell(TablCell_Selected, h.mSector, h.mColumn, h.mLine)) {
+    if (!Tabl_Commit_Edit()) return false;
+    Util_Show_Active(true);
+  }
   if (!Tabl_Select_Other_Cell(h.mSector, h.mColumn, h.mLine)) return false;
   const TablSec *s = Tabl_Get_Sector(h.mSector);
   if (h.mKind != TablHit_Click && s) {

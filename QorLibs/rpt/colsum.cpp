@@ -14,6 +14,7 @@
 #include "rptmsr.h"
 #include "rwbf.h"
 #include "srpt.h"
+#include "te.h"
 
 namespace {
 
@@ -421,6 +422,23 @@ void cColSum::ColSum_Set_Hold(bool aOn, bool aRecompute, bool aRedraw) {
   if (aOn) Held = 1;
 }
 
+namespace {
+
+// One summary line as the view draws it: in the screen's font when the text
+// engine measures with it, else by the report's measurer.
+int16_t Sum_Line_Hth(const TStyle &aStl) {
+  const TESystem *sys = TE_System();
+  if (!sys || !sys->mMeasure) return RptMsr_Get()->Msr_Line_Hth(aStl);
+  const TInfo ti = TInfo_From_Stored(aStl);
+  int16_t ascent = 0, descent = 0;
+  sys->mMeasure->TEM_Set_Font(ti.TFont, ti.TSize, ti.TStyle);
+  sys->mMeasure->TEM_Metrics(&ascent, &descent);
+  const int32_t h = int32_t(ascent) + descent;
+  return h > 0 ? static_cast<int16_t>(h > MaxShort ? MaxShort : h) : RptMsr_Get()->Msr_Line_Hth(aStl);
+}
+
+}  // namespace
+
 int16_t cColSum::ColSum_Get_Hth() {
   if (!Rpt || !Rpt->ColDisTbl) {
     Bug_Str("thing is nil");
@@ -429,7 +447,7 @@ int16_t cColSum::ColSum_Get_Hth() {
   int32_t most = 0;
   for (int32_t p = 1; p <= Rpt->SRpt_Num_DisCols(); ++p) {
     uint16_t id = Rpt->SRpt_Get_ColID(p);
-    int16_t lh = RptMsr_Get()->Msr_Line_Hth(ColSum_Get_TInfo(id));
+    int16_t lh = Sum_Line_Hth(ColSum_Get_TInfo(id));
     int32_t h = 0;
     for (int16_t s = 1; s <= 6; ++s)
       if (ColSum_Is_Shown(id, s)) h += lh + 1;

@@ -78,7 +78,11 @@
 //             with their heading and data text sizes ("... sizes = H D"),
 //             how high its lines are ("reportP line height = N", the
 //             default; "... line 1 height", "... lines height", the total)
-//             and the RecIDs of its lines ("reportP lines = 1 3 ...")
+//             and the RecIDs of its lines ("reportP lines = 1 3 ..."),
+//             the height of the band under the lines that shows the
+//             column summaries ("reportP bottom band height = N") and
+//             the keys of its sort, most significant first, each a FldID
+//             and ^ ascending or v descending ("reportP sort = 1v;2^;")
 //   password  the fields document protected by the password "Qx3old"
 //             (nobody may open it without)
 // Answers 0 when the file was written.
@@ -167,6 +171,18 @@ void Dump_Line_Hths(cSRpt *aRpt, int32_t aPos) {
   if (aRpt->SRpt_Get_NumLines() > 0)
     printf("report%d line 1 height = %d\n", int(aPos), int(aRpt->SRpt_Get_LineHth(1)));
   printf("report%d lines height = %d\n", int(aPos), int(aRpt->TotHthLines));
+  printf("report%d bottom band height = %d\n", int(aPos), int(aRpt->SRpt_Get_BotBandHth()));
+}
+
+// The keys of the report's sort, most significant first.
+void Dump_Sort(cIMSRpt *aRpt, int32_t aPos) {
+  std::string keys;
+  for (int32_t i = 1; aRpt && aRpt->mDBSort && i <= aRpt->mDBSort->DBSort_Num_Lines(); ++i) {
+    SortLine l;
+    aRpt->mDBSort->DBSort_Get_Line(i, &l);
+    keys += std::to_string(l.FldID) + (l.SortDir == 2 ? "v;" : "^;");
+  }
+  printf("report%d sort = %s\n", int(aPos), keys.c_str());
 }
 
 int Dump(const char *aPath) {
@@ -198,6 +214,7 @@ int Dump(const char *aPath) {
     printf("report%d = %s\n", int(pos), Text_Of(rpt->mName).c_str());
     Dump_Col_Titles(dynamic_cast<cSRpt *>(rpt), pos);
     Dump_Line_Hths(dynamic_cast<cSRpt *>(rpt), pos);
+    Dump_Sort(dynamic_cast<cIMSRpt *>(rpt), pos);
     if (auto *s = dynamic_cast<cSRpt *>(rpt)) {
       printf("report%d lines =", int(pos));
       for (int32_t line = 1; line <= s->SRpt_Get_NumLines(); ++line) printf(" %u", unsigned(s->SRpt_Get_RecID(line)));

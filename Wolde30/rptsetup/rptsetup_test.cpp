@@ -378,6 +378,35 @@ TEST(SortPage, Edits) {
   EXPECT_EQ(rpt->mDBSort, nullptr);
 }
 
+// A field deleted takes its key out of the report's sort before the page
+// opens; a key whose field is missing without having been reported gone
+// shows no name and stays through the page and its apply.
+TEST(SortPage, KeysOfFieldsThatAreGone) {
+  SetupWorld w;
+  cIMSRpt *rpt = IMSRpt_New(w.mDB, 1);
+  DBSort *sort = DBSort_Setup(new DBSort, "Keys", w.mDB, 1);
+  sort->DBSort_New_Line(1, 1, Job_Due, 2);
+  sort->DBSort_New_Line(2, 1, 9, 1);   // no field 9
+  sort->DBSort_New_Line(3, 1, Job_Name, 1);
+  IMSRpt_Set_DBSort(rpt, sort);
+  IMDB_Delete_Fld(w.mDB, 1, 1, Job_Due);
+
+  cSortPage p;
+  p.SortPage_Init(w.mDB, rpt);
+  EXPECT_EQ(Keys(p), "9^ 1^");
+  EXPECT_EQ(Sort_List_Line(p, "Due"), 0) << "a field gone is not offered";
+  cStr text;
+  p.SortPage_Cell_Text(1, &text);
+  EXPECT_EQ(Text_Of(text), "");
+  p.SortPage_Cell_Text(2, &text);
+  EXPECT_EQ(Text_Of(text), "Name");
+  ASSERT_TRUE(p.SortPage_Apply(rpt));
+  ASSERT_NE(rpt->mDBSort, nullptr);
+  cSortPage again;
+  again.SortPage_Init(w.mDB, rpt);
+  EXPECT_EQ(Keys(again), "9^ 1^");
+}
+
 // ---- the dialog ------------------------------------------------------------------------------
 
 // Cost > 100 And Due <= [File Date] on a page.

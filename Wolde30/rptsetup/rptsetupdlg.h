@@ -157,6 +157,9 @@ class cRptSetupSortByTabl : public cTablPnl {
   bool Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Insert_Line(int16_t aLine, int16_t aSector, int16_t aColumn, int16_t aKind) override;
   bool Tabl_Move_Line(int16_t aTarget, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  // The keys' road to a line: a field chosen next goes to it, as after a
+  // click there.
+  bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
   // A press on a key's handle, or on any of its cells with Shift held,
   // drags the key; the empty line after the keys is not dragged.
   bool Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) override;

@@ -68,6 +68,14 @@ void cRptSetupSortByTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t a
   }
 }
 
+// The field list takes the current line from the model: choosing there
+// leaves this list, which forgets its current cell.
+bool cRptSetupSortByTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (!cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine)) return false;
+  mDlg->mModel.mSort.SortPage_Select(aLine, aSector);
+  return true;
+}
+
 void cRptSetupSortByTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
   cSortPage &p = mDlg->mModel.mSort;
   if (aSector == SortSect_Dir) p.SortPage_Click_Dir(aLine);

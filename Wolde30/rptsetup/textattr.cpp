@@ -95,7 +95,7 @@ void cTextAttr::TextAttr_Fill(cIMSRpt *aRpt, int16_t aArea) {
 }
 
 bool cTextAttr::TextAttr_Apply(cIMSRpt *aRpt) {
-  bool any = false;
+  bool any = false, sums = false;
   mDataChanged = false;
   for (int16_t area = 1; area <= 6; ++area) {
     if (TInfo_Is_Equal(mStyles[area], mShown[area])) continue;
@@ -118,11 +118,18 @@ bool cTextAttr::TextAttr_Apply(cIMSRpt *aRpt) {
     if (area == TextArea_BotScales) a.Scales(aRpt->BotScaleTbl);
     if (area == TextArea_BarLbls) a.Apply(&aRpt->BarLblTInfo);
     if (area == TextArea_Data && a.mAny) mDataChanged = true;
+    if (area == TextArea_Sums && a.mAny) sums = true;
     any = any || a.mAny;
     mShown[area] = mStyles[area];
   }
   if (any) {
     aRpt->SRpt_Set_Changed();
+    // The band under the lines is as high as the summaries' text needs,
+    // and the bottom scale's lines are fitted to it.
+    if (sums) {
+      if (cIMRptView *view = IMSRpt_Get_Open_SRE(aRpt)) view->IMRptView_Set_Port();
+      aRpt->SRpt_Calc_BotScaleHth();
+    }
     if (mDataChanged) Data_Hths_Follow(aRpt);
     aRpt->SRpt_Update_SREs(1, 1);
   }

@@ -12,6 +12,10 @@
 #            open and its own measurer; the document saved on Exit holds
 #            them.
 #   heights_gen  the same with the Generator turned on first by its plug.
+#   sums     on a document whose report shows the Total and the Count of
+#            its first column, "Column Summaries" is clicked instead; 24
+#            points and OK: the band under the lines grows at once to hold
+#            the two larger summaries; the document saved on Exit holds it.
 # The document is read back by a fresh process. Where the dialog's items
 # lie comes from rptsetup_prog (beside the program), which opens the same
 # window definition and logs its items, the list's cells and the size
@@ -35,9 +39,12 @@ rel_mid() { grep -a "^$1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{spli
 [ -n "$(rel_mid 'cell 1112 1 2')" ] || fail "no area list in the test program's log"
 
 doc="$work/jobs.vrn"
-fixture "$fix" reports "$(winpath "$doc")" 20 || fail "no document"
+kind=reports area=2
+[ "$scenario" = sums ] && kind=sums area=3
+fixture "$fix" "$kind" "$(winpath "$doc")" 20 || fail "no document"
 dump_doc "$doc" >"$work/before.txt" || fail "the fixture does not read"
 before=$(sed -n 's/^report1 line height = //p' "$work/before.txt")
+band_before=$(sed -n 's/^report1 bottom band height = //p' "$work/before.txt")
 start one "$(winpath "$doc")"
 log="$work/one.log"
 win=$(frame "$log")
@@ -55,7 +62,7 @@ menu_cmd "$win" "$log" r 533
 ui_wait_log "$log" '^dialog opened: Text Attributes$' 30 || fail "Text Attributes did not open"
 dlg=$(ui_window 'Text Attributes' 20) || fail "no Text Attributes window"
 ui_focus "$dlg"
-at "$dlg" "$(rel_mid 'cell 1112 1 2')" "Column Data"
+at "$dlg" "$(rel_mid "cell 1112 1 $area")" "area $area"
 [ "$scenario" = keys ] && key Up
 
 # pick SIZE CELL: the size list opens below its box as a window of its own;
@@ -75,7 +82,7 @@ pick() {
 }
 case "$scenario" in
   keys) pick 14 6 ;;
-  heights | heights_gen) pick 24 8 ;;
+  heights | heights_gen | sums) pick 24 8 ;;
   *) fail "no scenario $scenario" ;;
 esac
 ui_focus "$dlg"
@@ -103,6 +110,14 @@ case "$scenario" in
       fail "the lines stayed ${dflt:-?} pixels high (${before:-?} before) for 24-point data"
     [ "${first:-0}" -ge 24 ] || fail "the first line stayed ${first:-?} pixels high"
     [ "${total:-0}" -ge $((20 * 24)) ] || fail "the lines' total height stayed ${total:-?}"
+    ;;
+  sums)
+    [ "$sizes" = "9 9" ] || fail "headings and data saved as ${sizes:-none}, not 9 and 9"
+    band=$(sed -n 's/^report1 bottom band height = //p' "$work/dump.txt")
+    # Two summaries of 24-point text, each a line of at least 24 pixels
+    # and its separator.
+    [ "${band:-0}" -ge $((2 * 25)) ] && [ "$band" -gt "${band_before:-0}" ] ||
+      fail "the summaries' band stayed ${band:-?} pixels high (${band_before:-?} before) for 24-point summaries"
     ;;
 esac
 exit 0

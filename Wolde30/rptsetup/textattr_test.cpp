@@ -7,8 +7,10 @@
 
 #include "colsum.h"
 #include "fontmap.h"
+#include "rptmsr.h"
 #include "rptsetup_testkit.h"
 #include "scaleln.h"
+#include "te.h"
 
 namespace {
 
@@ -93,6 +95,49 @@ TEST(TextAttr, SummariesBarsAndScales) {
     }
   }
   EXPECT_GT(lines, 0);
+}
+
+// The summaries' band under the lines is as high as their text needs, and
+// the bottom scale's lines fill it: larger summaries make it higher at once,
+// measured as the screen's fonts are (a line's height follows the size).
+TEST(TextAttr, LargerSummariesMakeTheirBandHigher) {
+  struct SizedMsr : cFixedMsr {
+    const TESystem *mSys = TE_System();
+    SizedMsr() {
+      RptMsr_Install(this);
+      TE_Install_System(nullptr);
+    }
+    ~SizedMsr() override {
+      RptMsr_Install(nullptr);
+      TE_Install_System(mSys);
+    }
+    int16_t Msr_Line_Hth(const TStyle &aStl) override { return int16_t(aStl.mSize * 4 / 3 + 2); }
+  } msr;
+  AttrWorld w;
+  cIMSRpt *r = w.mRpt;
+  r->SRpt_Calc_BotScaleHth();
+  const int16_t before = r->BotScaleHth;
+  struct Case {
+    int16_t mArea, mSize;
+    bool mGrows;
+  } cases[] = {{TextArea_Hdgs, 24, false}, {TextArea_BotScales, 24, false}, {TextArea_Sums, 24, true},
+               {TextArea_Sums, 36, true}};
+  for (const Case &c : cases) {
+    const int16_t was = r->BotScaleHth;
+    cTextAttr t;
+    t.TextAttr_Fill(r, c.mArea);
+    t.mStyles[c.mArea].TSize = c.mSize;
+    ASSERT_TRUE(t.TextAttr_Apply(r)) << c.mArea;
+    const int16_t sums = r->ColSum->ColSum_Get_Hth();
+    if (c.mGrows) {
+      EXPECT_GT(sums, was) << c.mSize;
+      EXPECT_EQ(r->BotScaleHth, sums) << c.mSize << " points of summaries";
+    } else {
+      EXPECT_EQ(r->BotScaleHth, was) << c.mArea;
+    }
+    EXPECT_EQ(r->SRpt_Get_BotLineTbl()->ScaleLineTbl_Get_TotHth(), r->BotScaleHth) << c.mArea << " " << c.mSize;
+  }
+  EXPECT_GT(r->BotScaleHth, before);
 }
 
 // The styles shown name the system's fonts, not the report's indexes: a
