@@ -179,12 +179,15 @@ int16_t cObjProps::ObjProps_Cell_Size(int16_t aCell) {
   return aCell == 1 ? -2 : aCell == 2 ? -1 : int16_t(aCell - 2);
 }
 
-// Text without a digit is no number: the objects keep their offsets.
+// Text without a digit is no number: the objects keep their offsets. A
+// number beyond the field's range stops at its end rather than wrapping
+// to 16 bits (40000 would step to a shadow of -25535).
 int16_t cObjProps::ObjProps_Parse_Offset(const cStr *aText) {
   if (!aText) return NilShort;
   bool digit = false;
   for (int32_t i = 0; i < aText->mLen && !digit; ++i) digit = aText->Str_Get_Char(i) >= '0' && aText->Str_Get_Char(i) <= '9';
-  return digit ? aText->Str_Get_Short() : NilShort;
+  if (!digit) return NilShort;
+  return int16_t(std::clamp<int32_t>(aText->Str_Get_Long(), -32000, 32000));
 }
 
 bool cObjProps::ObjProps_Read_Num(int16_t aKind, const cStr *aText, int32_t *aOut) {

@@ -156,7 +156,8 @@ class cObjProps {
   static uint32_t ObjProps_Cell_Color(int16_t aCell);
   static int16_t ObjProps_Size_Cell(int16_t aSize);
   static int16_t ObjProps_Cell_Size(int16_t aCell);
-  // A shadow offset typed: a signed number, NilShort for empty text.
+  // A shadow offset typed: a signed number within -32000 to 32000, NilShort
+  // for text without a digit.
   static int16_t ObjProps_Parse_Offset(const cStr *aText);
   // Stepping an offset by one (empty counts as 0).
   static int16_t ObjProps_Step_Offset(const cStr *aText, int16_t aDir);

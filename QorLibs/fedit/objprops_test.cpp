@@ -164,7 +164,10 @@ TEST(ObjProps, CellEncodings) {
   struct OffCase {
     const char *text;
     int16_t dir, parsed, stepped;
-  } offs[] = {{"", 1, NilShort, 1}, {"-4", 3, -4, -5}, {"7", 1, 7, 8}, {"x", 3, NilShort, -1}};
+  } offs[] = {{"", 1, NilShort, 1},         {"-4", 3, -4, -5},          {"7", 1, 7, 8},
+              {"x", 3, NilShort, -1},        {"32000", 1, 32000, 32000}, {"40000", 1, 32000, 32000},
+              {"40000", 3, 32000, 31999},    {"-70000", 1, -32000, -31999},
+              {"-99999999999", 1, -32000, -31999}};
   for (const OffCase &c : offs) {
     cStr s;
     s.Str_Set_CStr(c.text);
