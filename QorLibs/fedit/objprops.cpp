@@ -15,6 +15,11 @@ template <class T> void Objprops_Mix(T *aWork, T aOther, T aMixed) {
   if (*aWork != aOther) *aWork = aMixed;
 }
 
+// A base the page's value has left becomes the value no choice matches.
+template <class T> void Objprops_Touch(T *aBase, T aNow, T aNever) {
+  if (*aBase != aNow) *aBase = aNever;
+}
+
 }  // namespace
 
 void ObjProps_Merge_Mixed_TInfo(TInfo *aInto, const TInfo &aOther) {
@@ -145,14 +150,47 @@ void cObjProps::ObjProps_Apply(const TInfo *aText) {
     if (HasTextPage && aText) ObjText_Apply(c, text);
     if (HasStylePage && c->Ctrl_Get_Kind() == OrigKind) ObjStyle_Apply(c);
   }
-  if (MultiSel || !HasDataPage) return;
-  switch (OrigKind) {
-    case Ctrl_DBText: DataObj_Apply(orig); break;
-    case Ctrl_StaticText: StaticText_Apply(orig); break;
-    case Ctrl_Image: Image_Apply(orig); break;
-    case Ctrl_Table: TableData_Apply(orig); break;
-    default: break;
+  if (!MultiSel && HasDataPage) switch (OrigKind) {
+      case Ctrl_DBText: DataObj_Apply(orig); break;
+      case Ctrl_StaticText: StaticText_Apply(orig); break;
+      case Ctrl_Image: Image_Apply(orig); break;
+      case Ctrl_Table: TableData_Apply(orig); break;
+      default: break;
+    }
+  ObjProps_Mark_Applied(aText);
+}
+
+// A value the pages have changed stays a change from then on, also when it
+// is chosen back as the dialog opened with it: the next Apply writes it
+// again, into the objects selected then. Its base becomes the value that
+// never matches (the mixed one, or a flag), so the others still keep what
+// the editor changes meanwhile.
+void cObjProps::ObjProps_Mark_Applied(const TInfo *aText) {
+  const cFormCtrl *w = WorkObj;
+  AppearVals &b = AppearBase;
+  Objprops_Touch(&b.BorderColor, w->BorderColor, FormEdit_NilLong);
+  Objprops_Touch(&b.BorderPat, w->BorderPat, NilShort);
+  Objprops_Touch(&b.BorderSize, w->BorderSize, NilShort);
+  Objprops_Touch(&b.FillColor, w->FillColor, FormEdit_NilLong);
+  Objprops_Touch(&b.FillPat, w->FillPat, NilShort);
+  if (!MixedLock && w->Locked != b.Locked) b.MixedLock = true;
+  Objprops_Touch(&b.ShadowColor, w->ShadowColor, FormEdit_NilLong);
+  Objprops_Touch(&b.ShadowPat, w->ShadowPat, NilShort);
+  Objprops_Touch(&b.ShadowX, w->ShadowX, NilShort);
+  Objprops_Touch(&b.ShadowY, w->ShadowY, NilShort);
+  Objprops_Touch(&b.Show, w->Show, NilShort);
+  if (HasTextPage && aText) {
+    TInfo &t = TextStyle;
+    Objprops_Touch<int16_t>(&t.TFont, aText->TFont, TIKeep_Font);
+    Objprops_Touch<int16_t>(&t.TSize, aText->TSize, TIKeep_Size);
+    Objprops_Touch<int8_t>(&t.TStyle, aText->TStyle, TIKeep_Style);
+    Objprops_Touch<uint8_t>(&t.TVAlign, aText->TVAlign, TIKeep_VAlign);
+    Objprops_Touch<int16_t>(&t.TAlignment, aText->TAlignment, TIKeep_Align);
+    Objprops_Touch<int16_t>(&t.TLeading, aText->TLeading, TIKeep_Leading);
+    Objprops_Touch<int32_t>(&t.TColor, aText->TColor, TIKeep_Color);
   }
+  if (!MultiSel && HasDataPage && OrigKind == Ctrl_StaticText) StaticText_Mark_Applied();
+  if (OrigKind == Ctrl_Table) Table_Mark_Applied();
 }
 
 bool cObjProps::ObjProps_Wants_Label() const {

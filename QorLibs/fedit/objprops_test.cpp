@@ -770,4 +770,78 @@ TEST(ObjProps, ApplyKeepsTheTextAndStyleTheEditorChangedMeanwhile) {
   EXPECT_EQ(t->mTInfo.TSize, 14) << "Apply gave the other text the dialog's size";
 }
 
+// A value tried, applied, then chosen back as it was when the dialog
+// opened: the second Apply writes it too, on every page.
+TEST(ObjProps, AValueChosenBackAfterAnApplyIsAppliedToo) {
+  {
+    Objprops_Kit k;
+    cFormCtrl *r = k.Add(Ctrl_Rect), *q = k.Add(Ctrl_Rect, 70);
+    r->BorderSize = q->BorderSize = 1;
+    r->ShadowX = q->ShadowX = 2;
+    r->Locked = 0, q->Locked = 1;
+    k.Select({r, q});
+    cTestProps p;
+    ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+    ASSERT_TRUE(p.MixedLock);
+    p.WorkObj->BorderSize = 4;
+    p.WorkObj->ShadowX = 9;
+    p.MixedLock = false, p.WorkObj->Locked = 1;   // Lock Item clicked on
+    p.ObjProps_Apply(nullptr);
+    ASSERT_EQ(r->BorderSize, 4);
+    ASSERT_EQ(r->Locked, 1);
+    p.WorkObj->BorderSize = 1;
+    p.WorkObj->ShadowX = 2;
+    p.WorkObj->Locked = 0;                        // and off again
+    p.ObjProps_Apply(nullptr);
+    for (cFormCtrl *c : {r, q}) {
+      EXPECT_EQ(c->BorderSize, 1);
+      EXPECT_EQ(c->ShadowX, 2);
+      EXPECT_EQ(c->Locked, 0);
+    }
+    // It stays a change: an object selected afterwards takes it, and keeps
+    // what the pages never changed.
+    cFormCtrl *z = k.Add(Ctrl_Rect, 130);
+    z->BorderSize = 6, z->FillColor = 9;
+    k.Select({z});
+    p.ObjProps_Apply(nullptr);
+    EXPECT_EQ(z->BorderSize, 1);
+    EXPECT_EQ(z->FillColor, 9u);
+  }
+  {
+    Objprops_Kit k;
+    auto *s = static_cast<cStaticTextCtrl *>(k.Add(Ctrl_StaticText));
+    s->mText.Str_Set_CStr("Name");
+    s->mTInfo.TSize = 9;
+    k.Select({s});
+    cTestProps p;
+    ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+    auto *w = static_cast<cStaticTextCtrl *>(p.WorkObj);
+    TInfo page = p.TextStyle;
+    page.TSize = 14;
+    w->mText.Str_Set_CStr("Other");
+    w->TextX = 5;
+    p.ObjProps_Apply(&page);
+    ASSERT_EQ(s->mTInfo.TSize, 14);
+    ASSERT_EQ(Text_Of(s->mText), "Other");
+    page.TSize = 9;
+    w->mText.Str_Set_CStr("Name");
+    w->TextX = 0;
+    p.ObjProps_Apply(&page);
+    EXPECT_EQ(s->mTInfo.TSize, 9);
+    EXPECT_EQ(Text_Of(s->mText), "Name");
+    EXPECT_EQ(s->TextX, 0);
+  }
+  TableKit k;
+  ASSERT_TRUE(k.p.ObjProps_Setup(k.e, nullptr));
+  cTableCtrl *w = k.p.ObjProps_Table();
+  const uint8_t lines = k.t->VLines;
+  k.p.TableStyle_Set_Flag(TblFlag_VLines, !lines);
+  k.p.ObjProps_Apply(nullptr);
+  ASSERT_EQ(k.t->VLines, uint8_t(!lines));
+  k.p.TableStyle_Set_Flag(TblFlag_VLines, lines);
+  ASSERT_EQ(w->VLines, lines);
+  k.p.ObjProps_Apply(nullptr);
+  EXPECT_EQ(k.t->VLines, lines);
+}
+
 }  // namespace
