@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "fontmap.h"
+#include "formeditcmds.h"
 #include "formeditcore.h"
 #include "qorform.h"
+#include "undocmd.h"
 #include "vlt.h"
 
 namespace {
@@ -145,7 +147,11 @@ void cObjProps::ObjProps_Apply(const TInfo *aText) {
   cFormCtrl *orig = ObjProps_Orig();
   if (!orig || !WorkObj) return;
   const TInfo text = aText ? ObjText_Change(*aText) : TInfo_Make_Keep();
-  for (cFormCtrl *c : ObjProps_Targets()) {
+  const std::vector<cFormCtrl *> targets = ObjProps_Targets();
+  std::vector<FormObjState> before;
+  for (cFormCtrl *c : targets)
+    before.push_back(FormEdit_Obj_State(Editor, uint32_t(Form->QorForm_Get_Ctrl_Pos(c->CtrlID)), c));
+  for (cFormCtrl *c : targets) {
     ObjAppear_Apply(c);
     if (HasTextPage && aText) ObjText_Apply(c, text);
     if (HasStylePage && c->Ctrl_Get_Kind() == OrigKind) ObjStyle_Apply(c);
@@ -157,6 +163,11 @@ void cObjProps::ObjProps_Apply(const TInfo *aText) {
       case Ctrl_Table: TableData_Apply(orig); break;
       default: break;
     }
+  // Apply is no action of the editor's: the editor's last action, undone
+  // or redone, gives back its own settings and keeps these.
+  auto *last = dynamic_cast<cFormObjStateCmd *>(wUndoCmd);
+  if (last && last->FormEdit_Targets(Editor))
+    for (const FormObjState &b : before) last->FormEdit_Keep_Change(b.mPos, b);
   ObjProps_Mark_Applied(aText);
 }
 

@@ -8,6 +8,7 @@
 #include "form_testkit.h"
 #include "formeditcore.h"
 #include "objprops.h"
+#include "undocmd.h"
 
 namespace {
 
@@ -842,6 +843,58 @@ TEST(ObjProps, AValueChosenBackAfterAnApplyIsAppliedToo) {
   ASSERT_EQ(w->VLines, lines);
   k.p.ObjProps_Apply(nullptr);
   EXPECT_EQ(k.t->VLines, lines);
+}
+
+// The palettes' last change is undone after an Apply: Undo gives back the
+// palettes' own settings and keeps the dialog's, and Redo does the same.
+TEST(ObjProps, UndoAfterApplyGivesBackOnlyTheEditorsOwnChange) {
+  Objprops_Kit k;
+  cFormCtrl *r = k.Add(Ctrl_StaticText), *q = k.Add(Ctrl_StaticText, 70);
+  for (cFormCtrl *c : {r, q}) c->BorderSize = 1, c->FillColor = 2, c->mTInfo.TSize = 9, c->mTInfo.TStyle = 0;
+  k.Select({r, q});
+  k.e->FormEdit_Set_FillColor(5);
+  {
+    cTestProps p;
+    ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+    p.WorkObj->BorderSize = 4;
+    p.ObjProps_Apply(nullptr);
+  }
+  TInfo bold = TInfo_Make_Keep();
+  bold.TStyle = 1;
+  k.e->FormEdit_Set_TInfo(bold);
+  {
+    cTestProps p;
+    ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+    TInfo page = p.TextStyle;
+    page.TSize = 14;
+    p.ObjProps_Apply(&page);
+  }
+  Undo_Do();   // the palette's bold
+  for (cFormCtrl *c : {r, q}) {
+    EXPECT_EQ(c->mTInfo.TStyle, 0);
+    EXPECT_EQ(c->mTInfo.TSize, 14) << "Undo took back the dialog's size";
+    EXPECT_EQ(c->FillColor, 5u);
+    EXPECT_EQ(c->BorderSize, 4);
+  }
+  Undo_Do();   // and again
+  for (cFormCtrl *c : {r, q}) {
+    EXPECT_EQ(c->mTInfo.TStyle, 1);
+    EXPECT_EQ(c->mTInfo.TSize, 14);
+  }
+  Undo_Clear_Cmd();
+  // A fill undone after the border applied: the border stays.
+  k.e->FormEdit_Set_FillColor(7);
+  cTestProps p;
+  ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+  p.WorkObj->BorderSize = 6;
+  p.ObjProps_Apply(nullptr);
+  Undo_Do();
+  EXPECT_EQ(r->FillColor, 5u);
+  EXPECT_EQ(r->BorderSize, 6) << "Undo took back the dialog's border";
+  Undo_Do();
+  EXPECT_EQ(r->FillColor, 7u);
+  EXPECT_EQ(r->BorderSize, 6);
+  Undo_Clear_Cmd();
 }
 
 }  // namespace
