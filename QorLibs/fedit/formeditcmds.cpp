@@ -44,6 +44,13 @@ bool cFormEditUndoCmd::FormEdit_Enter() {
 
 // ---- object states ---------------------------------------------------------------------
 
+FormObjState FormEdit_Obj_State(const cFormEditCore *e, uint32_t aPos, cFormCtrl *c) {
+  FormObjState s{aPos, Shifted(c->Ctrl_Get_Frame(), Frame_Origin(e), -1), c->BorderColor, c->BorderPat,
+                 c->Ctrl_Get_BorderSize(true), c->FillColor, c->FillPat, {}};
+  c->Ctrl_Get_TInfo(&s.mTInfo, false);
+  return s;
+}
+
 void cFormObjStateCmd::Undo_Save(void *) {
   mKeep = 1;
   StateTbl.clear();
@@ -53,12 +60,38 @@ void cFormObjStateCmd::Undo_Save(void *) {
   for (int32_t n = 1; n <= e->SelTbl->mNumLines; ++n) {
     uint32_t pos = 0;
     e->SelTbl->VLT_Get_Line(n, &pos);
-    cFormCtrl *c = e->Form->QorForm_Get_Ctrl_At_Pos(int32_t(pos));
-    if (!c) continue;
-    FormObjState s{pos, Shifted(c->Ctrl_Get_Frame(), Frame_Origin(e), -1), c->BorderColor, c->BorderPat,
-                   c->Ctrl_Get_BorderSize(true), c->FillColor, c->FillPat, {}};
-    c->Ctrl_Get_TInfo(&s.mTInfo, false);
-    StateTbl.push_back(s);
+    if (cFormCtrl *c = e->Form->QorForm_Get_Ctrl_At_Pos(int32_t(pos))) StateTbl.push_back(FormEdit_Obj_State(e, pos, c));
+  }
+}
+
+namespace {
+template <class T> void Formeditcmds_Keep(T *aSaved, T aBefore, T aNow) {
+  if (aNow != aBefore) *aSaved = aNow;
+}
+}  // namespace
+
+// The frame stays the action's: a move undone moves the object back.
+void cFormObjStateCmd::FormEdit_Keep_Change(uint32_t aPos, const FormObjState &aBefore) {
+  cFormEditCore *e = FormEdit_Core();
+  cFormCtrl *c = e && e->Form ? e->Form->QorForm_Get_Ctrl_At_Pos(int32_t(aPos)) : nullptr;
+  if (!c) return;
+  const FormObjState now = FormEdit_Obj_State(e, aPos, c);
+  for (FormObjState &s : StateTbl) {
+    if (s.mPos != aPos) continue;
+    Formeditcmds_Keep(&s.BorderColor, aBefore.BorderColor, now.BorderColor);
+    Formeditcmds_Keep(&s.BorderPat, aBefore.BorderPat, now.BorderPat);
+    Formeditcmds_Keep(&s.BorderSize, aBefore.BorderSize, now.BorderSize);
+    Formeditcmds_Keep(&s.FillColor, aBefore.FillColor, now.FillColor);
+    Formeditcmds_Keep(&s.FillPat, aBefore.FillPat, now.FillPat);
+    TInfo &t = s.mTInfo;
+    const TInfo &b = aBefore.mTInfo, &n = now.mTInfo;
+    Formeditcmds_Keep(&t.TFont, b.TFont, n.TFont);
+    Formeditcmds_Keep(&t.TSize, b.TSize, n.TSize);
+    Formeditcmds_Keep(&t.TStyle, b.TStyle, n.TStyle);
+    Formeditcmds_Keep(&t.TVAlign, b.TVAlign, n.TVAlign);
+    Formeditcmds_Keep(&t.TAlignment, b.TAlignment, n.TAlignment);
+    Formeditcmds_Keep(&t.TLeading, b.TLeading, n.TLeading);
+    Formeditcmds_Keep(&t.TColor, b.TColor, n.TColor);
   }
 }
 

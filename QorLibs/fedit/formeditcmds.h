@@ -47,11 +47,19 @@ class cFormEditUndoCmd : public cUndoCmd {
   bool FormEdit_Enter();
 };
 
+// The state of the object at aPos of the editor's form, as the actions keep it.
+FormObjState FormEdit_Obj_State(const cFormEditCore *e, uint32_t aPos, cFormCtrl *c);
+
 class cFormObjStateCmd : public cFormEditUndoCmd {
  public:
   std::vector<FormObjState> StateTbl;
   void Undo_Save(void *aArgs) override;
   void FormEdit_Pos_Removed(int32_t aPos) override;
+  // The object at aPos was changed without an action of its own (Object
+  // Properties' Apply) from aBefore: the fill, border and text settings it
+  // changed are kept as they are now by this action's undo and redo, which
+  // give back only their own.
+  void FormEdit_Keep_Change(uint32_t aPos, const FormObjState &aBefore);
 
  protected:
   void Reselect();

@@ -5,14 +5,21 @@
 #include <algorithm>
 
 #include "fontmap.h"
+#include "formeditcmds.h"
 #include "formeditcore.h"
 #include "qorform.h"
+#include "undocmd.h"
 #include "vlt.h"
 
 namespace {
 
 template <class T> void Objprops_Mix(T *aWork, T aOther, T aMixed) {
   if (*aWork != aOther) *aWork = aMixed;
+}
+
+// A base the page's value has left becomes the value no choice matches.
+template <class T> void Objprops_Touch(T *aBase, T aNow, T aNever) {
+  if (*aBase != aNow) *aBase = aNever;
 }
 
 }  // namespace
@@ -140,19 +147,61 @@ void cObjProps::ObjProps_Apply(const TInfo *aText) {
   cFormCtrl *orig = ObjProps_Orig();
   if (!orig || !WorkObj) return;
   const TInfo text = aText ? ObjText_Change(*aText) : TInfo_Make_Keep();
-  for (cFormCtrl *c : ObjProps_Targets()) {
+  const std::vector<cFormCtrl *> targets = ObjProps_Targets();
+  std::vector<FormObjState> before;
+  for (cFormCtrl *c : targets)
+    before.push_back(FormEdit_Obj_State(Editor, uint32_t(Form->QorForm_Get_Ctrl_Pos(c->CtrlID)), c));
+  for (cFormCtrl *c : targets) {
     ObjAppear_Apply(c);
     if (HasTextPage && aText) ObjText_Apply(c, text);
     if (HasStylePage && c->Ctrl_Get_Kind() == OrigKind) ObjStyle_Apply(c);
   }
-  if (MultiSel || !HasDataPage) return;
-  switch (OrigKind) {
-    case Ctrl_DBText: DataObj_Apply(orig); break;
-    case Ctrl_StaticText: StaticText_Apply(orig); break;
-    case Ctrl_Image: Image_Apply(orig); break;
-    case Ctrl_Table: TableData_Apply(orig); break;
-    default: break;
+  if (!MultiSel && HasDataPage) switch (OrigKind) {
+      case Ctrl_DBText: DataObj_Apply(orig); break;
+      case Ctrl_StaticText: StaticText_Apply(orig); break;
+      case Ctrl_Image: Image_Apply(orig); break;
+      case Ctrl_Table: TableData_Apply(orig); break;
+      default: break;
+    }
+  // Apply is no action of the editor's: the editor's last action, undone
+  // or redone, gives back its own settings and keeps these.
+  auto *last = dynamic_cast<cFormObjStateCmd *>(wUndoCmd);
+  if (last && last->FormEdit_Targets(Editor))
+    for (const FormObjState &b : before) last->FormEdit_Keep_Change(b.mPos, b);
+  ObjProps_Mark_Applied(aText);
+}
+
+// A value the pages have changed stays a change from then on, also when it
+// is chosen back as the dialog opened with it: the next Apply writes it
+// again, into the objects selected then. Its base becomes the value that
+// never matches (the mixed one, or a flag), so the others still keep what
+// the editor changes meanwhile.
+void cObjProps::ObjProps_Mark_Applied(const TInfo *aText) {
+  const cFormCtrl *w = WorkObj;
+  AppearVals &b = AppearBase;
+  Objprops_Touch(&b.BorderColor, w->BorderColor, FormEdit_NilLong);
+  Objprops_Touch(&b.BorderPat, w->BorderPat, NilShort);
+  Objprops_Touch(&b.BorderSize, w->BorderSize, NilShort);
+  Objprops_Touch(&b.FillColor, w->FillColor, FormEdit_NilLong);
+  Objprops_Touch(&b.FillPat, w->FillPat, NilShort);
+  if (!MixedLock && w->Locked != b.Locked) b.MixedLock = true;
+  Objprops_Touch(&b.ShadowColor, w->ShadowColor, FormEdit_NilLong);
+  Objprops_Touch(&b.ShadowPat, w->ShadowPat, NilShort);
+  Objprops_Touch(&b.ShadowX, w->ShadowX, NilShort);
+  Objprops_Touch(&b.ShadowY, w->ShadowY, NilShort);
+  Objprops_Touch(&b.Show, w->Show, NilShort);
+  if (HasTextPage && aText) {
+    TInfo &t = TextStyle;
+    Objprops_Touch<int16_t>(&t.TFont, aText->TFont, TIKeep_Font);
+    Objprops_Touch<int16_t>(&t.TSize, aText->TSize, TIKeep_Size);
+    Objprops_Touch<int8_t>(&t.TStyle, aText->TStyle, TIKeep_Style);
+    Objprops_Touch<uint8_t>(&t.TVAlign, aText->TVAlign, TIKeep_VAlign);
+    Objprops_Touch<int16_t>(&t.TAlignment, aText->TAlignment, TIKeep_Align);
+    Objprops_Touch<int16_t>(&t.TLeading, aText->TLeading, TIKeep_Leading);
+    Objprops_Touch<int32_t>(&t.TColor, aText->TColor, TIKeep_Color);
   }
+  if (!MultiSel && HasDataPage && OrigKind == Ctrl_StaticText) StaticText_Mark_Applied();
+  if (OrigKind == Ctrl_Table) Table_Mark_Applied();
 }
 
 bool cObjProps::ObjProps_Wants_Label() const {
@@ -179,12 +228,15 @@ int16_t cObjProps::ObjProps_Cell_Size(int16_t aCell) {
   return aCell == 1 ? -2 : aCell == 2 ? -1 : int16_t(aCell - 2);
 }
 
-// Text without a digit is no number: the objects keep their offsets.
+// Text without a digit is no number: the objects keep their offsets. A
+// number beyond the field's range stops at its end rather than wrapping
+// to 16 bits (40000 would step to a shadow of -25535).
 int16_t cObjProps::ObjProps_Parse_Offset(const cStr *aText) {
   if (!aText) return NilShort;
   bool digit = false;
   for (int32_t i = 0; i < aText->mLen && !digit; ++i) digit = aText->Str_Get_Char(i) >= '0' && aText->Str_Get_Char(i) <= '9';
-  return digit ? aText->Str_Get_Short() : NilShort;
+  if (!digit) return NilShort;
+  return int16_t(std::clamp<int32_t>(aText->Str_Get_Long(), -32000, 32000));
 }
 
 bool cObjProps::ObjProps_Read_Num(int16_t aKind, const cStr *aText, int32_t *aOut) {

@@ -11,7 +11,8 @@
 // Pages that depend on one kind (Styles, Data) write only into objects of
 // WorkObj's kind, and the Data page only into the original object. The
 // appearance, the text style and a static text's text go in as far as the
-// pages changed them, and the objects keep their place, so that what the
+// pages changed them since the dialog opened (a value chosen back after an
+// Apply included), and the objects keep their place, so that what the
 // editor and its palettes changed while the dialog stayed open stays.
 //
 // Mixed values: a 32-bit value that differs among the selected objects is
@@ -88,6 +89,7 @@ class cObjProps {
   // Static text as the page opened: Apply writes only what the page changed.
   cStr TextBase;
   int16_t TextXBase = 0, TextYBase = 0;
+  bool TextApplied = false;   // the text went in once: it goes in at every Apply
   // Image
   int16_t ImgHeight = 0, ImgWidth = 0;
   bool KeepProportion = false;
@@ -156,7 +158,8 @@ class cObjProps {
   static uint32_t ObjProps_Cell_Color(int16_t aCell);
   static int16_t ObjProps_Size_Cell(int16_t aSize);
   static int16_t ObjProps_Cell_Size(int16_t aCell);
-  // A shadow offset typed: a signed number, NilShort for empty text.
+  // A shadow offset typed: a signed number within -32000 to 32000, NilShort
+  // for text without a digit.
   static int16_t ObjProps_Parse_Offset(const cStr *aText);
   // Stepping an offset by one (empty counts as 0).
   static int16_t ObjProps_Step_Offset(const cStr *aText, int16_t aDir);
@@ -235,6 +238,9 @@ class cObjProps {
 
  private:
   void ObjAppear_Merge_Sel();
+  void ObjProps_Mark_Applied(const TInfo *aText);
+  void StaticText_Mark_Applied();
+  void Table_Mark_Applied();
   void ObjText_Setup();
   bool ObjProps_Same_Kind() const;
 };

@@ -8,6 +8,7 @@
 #include "form_testkit.h"
 #include "formeditcore.h"
 #include "objprops.h"
+#include "undocmd.h"
 
 namespace {
 
@@ -164,7 +165,10 @@ TEST(ObjProps, CellEncodings) {
   struct OffCase {
     const char *text;
     int16_t dir, parsed, stepped;
-  } offs[] = {{"", 1, NilShort, 1}, {"-4", 3, -4, -5}, {"7", 1, 7, 8}, {"x", 3, NilShort, -1}};
+  } offs[] = {{"", 1, NilShort, 1},         {"-4", 3, -4, -5},          {"7", 1, 7, 8},
+              {"x", 3, NilShort, -1},        {"32000", 1, 32000, 32000}, {"40000", 1, 32000, 32000},
+              {"40000", 3, 32000, 31999},    {"-70000", 1, -32000, -31999},
+              {"-99999999999", 1, -32000, -31999}};
   for (const OffCase &c : offs) {
     cStr s;
     s.Str_Set_CStr(c.text);
@@ -765,6 +769,132 @@ TEST(ObjProps, ApplyKeepsTheTextAndStyleTheEditorChangedMeanwhile) {
   p.ObjProps_Apply(&page);
   EXPECT_EQ(t->BorderColor, 4u);
   EXPECT_EQ(t->mTInfo.TSize, 14) << "Apply gave the other text the dialog's size";
+}
+
+// A value tried, applied, then chosen back as it was when the dialog
+// opened: the second Apply writes it too, on every page.
+TEST(ObjProps, AValueChosenBackAfterAnApplyIsAppliedToo) {
+  {
+    Objprops_Kit k;
+    cFormCtrl *r = k.Add(Ctrl_Rect), *q = k.Add(Ctrl_Rect, 70);
+    r->BorderSize = q->BorderSize = 1;
+    r->ShadowX = q->ShadowX = 2;
+    r->Locked = 0, q->Locked = 1;
+    k.Select({r, q});
+    cTestProps p;
+    ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+    ASSERT_TRUE(p.MixedLock);
+    p.WorkObj->BorderSize = 4;
+    p.WorkObj->ShadowX = 9;
+    p.MixedLock = false, p.WorkObj->Locked = 1;   // Lock Item clicked on
+    p.ObjProps_Apply(nullptr);
+    ASSERT_EQ(r->BorderSize, 4);
+    ASSERT_EQ(r->Locked, 1);
+    p.WorkObj->BorderSize = 1;
+    p.WorkObj->ShadowX = 2;
+    p.WorkObj->Locked = 0;                        // and off again
+    p.ObjProps_Apply(nullptr);
+    for (cFormCtrl *c : {r, q}) {
+      EXPECT_EQ(c->BorderSize, 1);
+      EXPECT_EQ(c->ShadowX, 2);
+      EXPECT_EQ(c->Locked, 0);
+    }
+    // It stays a change: an object selected afterwards takes it, and keeps
+    // what the pages never changed.
+    cFormCtrl *z = k.Add(Ctrl_Rect, 130);
+    z->BorderSize = 6, z->FillColor = 9;
+    k.Select({z});
+    p.ObjProps_Apply(nullptr);
+    EXPECT_EQ(z->BorderSize, 1);
+    EXPECT_EQ(z->FillColor, 9u);
+  }
+  {
+    Objprops_Kit k;
+    auto *s = static_cast<cStaticTextCtrl *>(k.Add(Ctrl_StaticText));
+    s->mText.Str_Set_CStr("Name");
+    s->mTInfo.TSize = 9;
+    k.Select({s});
+    cTestProps p;
+    ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+    auto *w = static_cast<cStaticTextCtrl *>(p.WorkObj);
+    TInfo page = p.TextStyle;
+    page.TSize = 14;
+    w->mText.Str_Set_CStr("Other");
+    w->TextX = 5;
+    p.ObjProps_Apply(&page);
+    ASSERT_EQ(s->mTInfo.TSize, 14);
+    ASSERT_EQ(Text_Of(s->mText), "Other");
+    page.TSize = 9;
+    w->mText.Str_Set_CStr("Name");
+    w->TextX = 0;
+    p.ObjProps_Apply(&page);
+    EXPECT_EQ(s->mTInfo.TSize, 9);
+    EXPECT_EQ(Text_Of(s->mText), "Name");
+    EXPECT_EQ(s->TextX, 0);
+  }
+  TableKit k;
+  ASSERT_TRUE(k.p.ObjProps_Setup(k.e, nullptr));
+  cTableCtrl *w = k.p.ObjProps_Table();
+  const uint8_t lines = k.t->VLines;
+  k.p.TableStyle_Set_Flag(TblFlag_VLines, !lines);
+  k.p.ObjProps_Apply(nullptr);
+  ASSERT_EQ(k.t->VLines, uint8_t(!lines));
+  k.p.TableStyle_Set_Flag(TblFlag_VLines, lines);
+  ASSERT_EQ(w->VLines, lines);
+  k.p.ObjProps_Apply(nullptr);
+  EXPECT_EQ(k.t->VLines, lines);
+}
+
+// The palettes' last change is undone after an Apply: Undo gives back the
+// palettes' own settings and keeps the dialog's, and Redo does the same.
+TEST(ObjProps, UndoAfterApplyGivesBackOnlyTheEditorsOwnChange) {
+  Objprops_Kit k;
+  cFormCtrl *r = k.Add(Ctrl_StaticText), *q = k.Add(Ctrl_StaticText, 70);
+  for (cFormCtrl *c : {r, q}) c->BorderSize = 1, c->FillColor = 2, c->mTInfo.TSize = 9, c->mTInfo.TStyle = 0;
+  k.Select({r, q});
+  k.e->FormEdit_Set_FillColor(5);
+  {
+    cTestProps p;
+    ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+    p.WorkObj->BorderSize = 4;
+    p.ObjProps_Apply(nullptr);
+  }
+  TInfo bold = TInfo_Make_Keep();
+  bold.TStyle = 1;
+  k.e->FormEdit_Set_TInfo(bold);
+  {
+    cTestProps p;
+    ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+    TInfo page = p.TextStyle;
+    page.TSize = 14;
+    p.ObjProps_Apply(&page);
+  }
+  Undo_Do();   // the palette's bold
+  for (cFormCtrl *c : {r, q}) {
+    EXPECT_EQ(c->mTInfo.TStyle, 0);
+    EXPECT_EQ(c->mTInfo.TSize, 14) << "Undo took back the dialog's size";
+    EXPECT_EQ(c->FillColor, 5u);
+    EXPECT_EQ(c->BorderSize, 4);
+  }
+  Undo_Do();   // and again
+  for (cFormCtrl *c : {r, q}) {
+    EXPECT_EQ(c->mTInfo.TStyle, 1);
+    EXPECT_EQ(c->mTInfo.TSize, 14);
+  }
+  Undo_Clear_Cmd();
+  // A fill undone after the border applied: the border stays.
+  k.e->FormEdit_Set_FillColor(7);
+  cTestProps p;
+  ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+  p.WorkObj->BorderSize = 6;
+  p.ObjProps_Apply(nullptr);
+  Undo_Do();
+  EXPECT_EQ(r->FillColor, 5u);
+  EXPECT_EQ(r->BorderSize, 6) << "Undo took back the dialog's border";
+  Undo_Do();
+  EXPECT_EQ(r->FillColor, 7u);
+  EXPECT_EQ(r->BorderSize, 6);
+  Undo_Clear_Cmd();
 }
 
 }  // namespace

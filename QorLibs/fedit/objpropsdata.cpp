@@ -115,9 +115,18 @@ void cObjProps::StaticText_Apply(cFormCtrl *aObj) const {
   auto *w = dynamic_cast<cStaticTextCtrl *>(WorkObj);
   auto *s = dynamic_cast<cStaticTextCtrl *>(aObj);
   if (!w || !s) return;
-  if (!w->mText.Str_Is_Same(TextBase)) s->StaticText_Set_Text(&w->mText);
+  if (TextApplied || !w->mText.Str_Is_Same(TextBase)) s->StaticText_Set_Text(&w->mText);
   if (w->TextX != TextXBase) s->TextX = w->TextX;
   if (w->TextY != TextYBase) s->TextY = w->TextY;
+}
+
+// The insets typed are within -32000 to 32000, so NilShort matches none.
+void cObjProps::StaticText_Mark_Applied() {
+  auto *w = dynamic_cast<cStaticTextCtrl *>(WorkObj);
+  if (!w) return;
+  if (!w->mText.Str_Is_Same(TextBase)) TextApplied = true;
+  if (w->TextX != TextXBase) TextXBase = NilShort;
+  if (w->TextY != TextYBase) TextYBase = NilShort;
 }
 
 // ---- image ----------------------------------------------------------------------------------

@@ -188,6 +188,29 @@ void cObjProps::TableData_Keep_Base() {
   b.Cols = ObjProps_Table_Cols(w);
 }
 
+// What the Styles and Data pages have changed is written by every later
+// Apply (objprops.cpp, ObjProps_Mark_Applied): its base becomes a value
+// that no choice matches.
+void cObjProps::Table_Mark_Applied() {
+  cTableCtrl *w = ObjProps_Table();
+  if (!w) return;
+  TableVals &b = TableBase;
+  if (HasStylePage) {
+    for (int16_t k = 0; k < 5; ++k)
+      if (SameFlag[k] && *TableStyle_Flag_Field(w, k) != b.Flags[k]) b.Same[k] = false;
+    if (w->BoxStyle != b.BoxStyle) b.BoxStyle = NilShort;
+    if (w->HLineColor != b.HLineColor) b.HLineColor = FormEdit_NilLong;
+    if (!MixedRowHeight && w->RowHeight != b.RowHeight) b.MixedRowHeight = true;
+    if (w->TitleFillColor != b.TitleFillColor) b.TitleFillColor = FormEdit_NilLong;
+    if (w->TitleHeight != b.TitleHeight) b.TitleHeight = NilShort;
+    if (w->TitleFillPat != b.TitleFillPat) b.TitleFillPat = NilShort;
+    if (w->VLineColor != b.VLineColor) b.VLineColor = FormEdit_NilLong;
+  }
+  if (!MultiSel && HasDataPage &&
+      (!Objpropstable_Same_Cols(ObjProps_Table_Cols(w), b.Cols) || w->mRect.right - w->mRect.left != b.Width))
+    b.Width = -1;
+}
+
 // The Data page writes its own values: the list field, Editable and, when
 // the page changed them, the columns with the width they give the table.
 // The rest of the table (its place and size in the editor, the styles the

@@ -61,6 +61,12 @@
 #           entered with the text tool and the palette's Underline
 #           clicked: the text is underlined only, and keeps its own
 #           spacing (read back)
+#   again   the data object's dialog: border size, Lock Item and double
+#           spacing tried and applied (read back), then each chosen back
+#           as it was and the dialog ended with Return: the saved object
+#           is as it was before the dialog opened (read back); then the
+#           text palette's Bold and double spacing given in the dialog,
+#           and Ctrl+Z takes back the bold only (read back)
 # The document is written and read by imformview_prog (beside the program);
 # what happened is read from the program's log (VARNEL_LOG). Screenshots
 # of every page go to OUTDIR.
@@ -846,6 +852,64 @@ textedit)
   grep -q '^object 1 1 kind=2 .* leading=-2 style=1 ' <<<"$dump" || fail "the data object's style: $dump"
   grep -q '^object 1 [0-9] kind=3 .* leading=0 style=4 text=Name:$' <<<"$dump" ||
     fail "the text entered took the data object's style with the underline: $(grep 'text=Name:' <<<"$dump")"
+  ;;
+
+again)
+  open_editor
+  before=$(saved)
+  want=$(grep -E '^(object|look) 1 1 ' <<<"$before")
+  grep -q '^look 1 1 border=1 fill=[0-9]* locked=0 ' <<<"$want" || fail "the data object to start from: $want"
+  grep -q ' leading=-2 ' <<<"$want" && fail "the data object is double spaced already: $want"
+  double_click "$x" "$y" 2 6
+  d=$(dialog "Data Object Properties")
+  pick 3626 2 Down Down
+  click_item 3626 9 1
+  page 3625 2 3628
+  pick 3628 5 Down Down
+  n=$(wc -l <"$log")
+  click_item 3625 6 3
+  wait_new "$log" '^object properties applied 3 ' "$n" 20
+  tried=$(saved)
+  grep -q '^look 1 1 border=3 fill=[0-9]* locked=1 ' <<<"$tried" || fail "Apply: $(grep '^look 1 1 ' <<<"$tried")"
+  grep -q '^object 1 1 kind=2 .* leading=-2 ' <<<"$tried" || fail "Apply: $(grep '^object 1 1 ' <<<"$tried")"
+  # Each chosen back as it was; Return is OK.
+  press_behind "$d" 3625 7 3 'page 1 3626$'
+  pick 3626 2 Up Up
+  click_item 3626 9 1
+  page 3625 2 3628
+  pick 3628 5 Up Up
+  ui_shot "$d" "$out/objprops_again.png"
+  n=$(wc -l <"$log")
+  ui_focus "$d"
+  xdotool key --clearmodifiers Return
+  wait_new "$log" '^object properties closed$' "$n" 20
+  since "$log" "$n" | has -a '^object properties applied 1 ' || fail "Return did not apply the border chosen back"
+  got=$(saved | grep -E '^(object|look) 1 1 ')
+  [ "$got" = "$want" ] || fail "the values chosen back were not applied: want $want, got $got"
+  # The data object still chosen, the text palette's Bold, then double
+  # spacing given in the dialog: Ctrl+Z takes the bold back and keeps the
+  # spacing.
+  read -r sx sy <<<"$(text_palette)"
+  ui_focus "$win"
+  ui_settle root 5
+  press_palette $((sx + 13)) $((sy + 37)) '^form palette text at .* shows 1$'
+  double_click "$x" "$y" 2 6
+  d=$(dialog "Data Object Properties")
+  page 3625 2 3628
+  pick 3628 5 Down Down
+  n=$(wc -l <"$log")
+  click_item 3625 6 1
+  wait_new "$log" '^object properties closed$' "$n" 20
+  bold=$(saved)
+  grep -q '^object 1 1 kind=2 .* leading=-2 style=1 ' <<<"$bold" || fail "OK: $(grep '^object 1 1 ' <<<"$bold")"
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+z
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  save_quit
+  undone=$(dump_doc "$doc")
+  grep -q '^object 1 1 kind=2 .* leading=-2 style=0 ' <<<"$undone" ||
+    fail "Ctrl+Z did not take back only the bold: $(grep '^object 1 1 ' <<<"$undone")"
   ;;
 
 *) fail "no scenario $scenario" ;;
