@@ -234,6 +234,9 @@ class cObjProps {
   void TableStyle_Set_RowHeight(const cStr *aText);
   // The arrow keys on Row Height: empty text 8, down stops at 8.
   void TableStyle_Step_RowHeight(const cStr *aText, int16_t aDir, cStr *aOut);
+  // The arrow keys on Title Height: empty text 8, down stops at 8, and a
+  // number beyond the field steps from 32000.
+  void TableStyle_Step_TitleHeight(const cStr *aText, int16_t aDir, cStr *aOut);
   void TableStyle_Apply(cFormCtrl *aObj) const;
 
  private:

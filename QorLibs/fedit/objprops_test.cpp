@@ -544,6 +544,21 @@ TEST(ObjProps, TableStylesMixedAndRowHeight) {
   p.ObjProps_Apply(nullptr);
   EXPECT_EQ(a->RowHeight, 13);
   EXPECT_EQ(b->RowHeight, 13);
+  // Title height's arrows: a number beyond the field steps from its end
+  // rather than wrapping to 16 bits.
+  struct Step {
+    const char *text;
+    int16_t dir;
+    int16_t want;
+  } steps[] = {{"", 1, 8}, {"8", 3, 8}, {"20", 3, 19}, {"20", 1, 21}, {"40000", 1, 32000}, {"40000", 3, 31999},
+               {"99999999999", 1, 32000}};
+  for (const Step &c : steps) {
+    cStr s, out;
+    s.Str_Set_CStr(c.text);
+    p.TableStyle_Step_TitleHeight(&s, c.dir, &out);
+    EXPECT_EQ(p.ObjProps_Table()->TitleHeight, c.want) << c.text << "/" << c.dir;
+    EXPECT_EQ(out.Str_Get_Long(), c.want) << c.text << "/" << c.dir;
+  }
 }
 
 // The dialog is not modal: the object may go, or the selection move to an

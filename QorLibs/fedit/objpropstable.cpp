@@ -330,6 +330,17 @@ void cObjProps::TableStyle_Step_RowHeight(const cStr *aText, int16_t aDir, cStr 
   if (aOut) aOut->Str_Set_Long(w->RowHeight);
 }
 
+void cObjProps::TableStyle_Step_TitleHeight(const cStr *aText, int16_t aDir, cStr *aOut) {
+  cTableCtrl *w = ObjProps_Table();
+  if (!w) return;
+  int32_t v = aText && !aText->Str_Is_Empty() ? aText->Str_Get_Long() : NilLong;
+  if (v == NilLong) v = 8;
+  else if (aDir == 3 && v <= 8) v = std::max<int32_t>(v, 0);   // down stops at 8; what is below stays
+  else v = std::clamp<int32_t>(v, 0, 32000) + (aDir == 1 ? 1 : -1);
+  w->TitleHeight = int16_t(std::clamp<int32_t>(v, 0, 32000));
+  if (aOut) aOut->Str_Set_Short(w->TitleHeight);
+}
+
 void cObjProps::TableStyle_Apply(cFormCtrl *aObj) const {
   auto *t = dynamic_cast<cTableCtrl *>(aObj);
   cTableCtrl *w = ObjProps_Table();

@@ -451,10 +451,7 @@ bool cTableStyleCPan::CPan_Step_EText_Value(int16_t aNum, int16_t aDir, cStr *aT
     p->TableStyle_Step_RowHeight(aText, aDir, aText);
     *aValue = t->RowHeight;
   } else {
-    const int16_t v = aText->Str_Is_Empty() ? 8 : aText->Str_Get_Short();
-    if (aDir == Step_Down && v <= 8) return true;
-    t->TitleHeight = aText->Str_Is_Empty() ? 8 : int16_t(aDir == Step_Up ? v + 1 : v - 1);
-    aText->Str_Set_Short(t->TitleHeight);
+    p->TableStyle_Step_TitleHeight(aText, aDir, aText);
     *aValue = t->TitleHeight;
   }
   ObjPage_Refresh();
