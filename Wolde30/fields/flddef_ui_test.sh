@@ -11,7 +11,8 @@
 # the document back: Title, Due and Cost (its numbers now text), in that
 # order, and the report sorted by Cost comparing it as text. Before Done,
 # "Setup ..." opens Field Setup for Cost: alignment Right, a pop-up choice
-# list "Low", "High" typed into the table and a Ctrl-click on High's line
+# list "Low", "High" typed into the table (Down going from the one to the
+# next) and a Ctrl-click on High's line
 # putting a new "Choice" before it, the static default "n/a"; OK applies
 # them, and the saved document has them.
 # "Reports..." then adds Cost to the report "Second" as its last column,
@@ -147,12 +148,14 @@ open_choice() {   # open_choice LINE
 }
 open_choice 1
 xdotool type --delay 40 "Low"
-key Return
-trace_count '^choice line 1 1$' 1 20 || fail "the first choice was not typed"
-open_choice 2
+# Down from the empty line after the last choice stores the choice typed
+# there and opens the empty line after it: typing goes on into a choice of
+# its own.
+key Down
+trace_count '^choice line 1 1$' 1 20 || fail "Down did not store the first choice"
 xdotool type --delay 40 "High"
 key Return
-trace_count '^choice line 2 2$' 1 20 || fail "the second choice was not typed"
+trace_count '^choice line 2 2$' 1 20 || fail "the second choice was not typed into a line of its own"
 # A Ctrl-click on High's line: a new choice "Choice" before it.
 read -r x y < <(centre "choices")
 xdotool mousemove --sync "$x" $((y + 16)) keydown ctrl click 1 keyup ctrl
