@@ -28,6 +28,9 @@ class cFldPresetsCPan : public cCPan {
   cFldSetup *mSetup = nullptr;
   cFldPresetsTabl *mTabl = nullptr;   // the window's, not owned
   void Util_Will_Show() override;
+  // The dialog is modeless: what another program copied meanwhile is
+  // offered to Paste Table once the window is active again.
+  void Util_Set_Active(bool aActive) override;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   void Presets_Enable_Table();
 };

@@ -67,6 +67,13 @@ void cFldPresetsCPan::Util_Will_Show() {
   Presets_Enable_Table();
 }
 
+void cFldPresetsCPan::Util_Set_Active(bool aActive) {
+  cCPan::Util_Set_Active(aActive);
+  if (!aActive || !mShown || !mSetup) return;
+  const bool paste = mSetup->mPresets.Presets_Uses_Table() && cFldPresets::Presets_Can_Paste();
+  if (CPan_Is_Item_Enabled(CtlType_Butt, 2) != paste) CPan_Enable_Items(CtlType_Butt, 2, 2, 0, paste);
+}
+
 void cFldPresetsCPan::Presets_Enable_Table() {
   if (!mSetup) return;
   cFldPresets &p = mSetup->mPresets;
