@@ -9,7 +9,9 @@
 // ..."). With "close", it
 // opens the document, shows the window and closes the document under it.
 // With "check", a fresh process opens the saved document and logs its
-// fields and values. The log (first argument; the window's own lines go to
+// fields and values. With "scrap", the second argument is put on the
+// clipboard as text, each "|" a line end, as another program's copy, and a
+// window "Other Program" shows until it is closed. The log (first argument; the window's own lines go to
 // "<log>.trace"):
 //   item T N L,T,R,B     an item of the field definition panel on the screen
 //   main T N L,T,R,B     an item of the main panel
@@ -19,7 +21,7 @@
 //   message TEXT         a message box, answered by the user
 //   name box TEXT        the Field Name box's text, each time it is seen changed
 //   item R T N L,T,R,B / choices L,T,R,B / setup window=L,T,R,B   Field Setup's items, its first choice cell, its frame
-//   ready / done / saved B / closed open=B setup=S,B reports=S,B
+//   ready / done / saved B / closed open=B setup=S,B reports=S,B / scrap B
 //   rptline N L,T,R,B / fldline N L,T,R,B / reports window=L,T,R,B   the reports
 //                        window's report and field lines and its opening
 //   report NAME FLDID,FLDID   a report's columns in the saved document
@@ -274,7 +276,24 @@ int main(int argc, char **argv) {
   FldDef_Install_UI();
   SetTimer(nullptr, 0, 100, Watch_Screen);
 
-  if (mode == "check") {
+  if (mode == "scrap") {
+    // Another program's copy: the text given (each "|" a line end) put
+    // on the clipboard, then a window "Other Program" that the user may
+    // work in, shown until it is closed (30 seconds at most).
+    std::string text = path;
+    for (char &c : text)
+      if (c == '|') c = '\r';
+    cStr scrap(text.c_str());
+    Log_Line("scrap " + std::to_string(scrap.Str_Put_Scrap()));
+    HWND other = CreateWindowExW(0, L"STATIC", L"Other Program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 1020, 880, 240, 120,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const DWORD until = GetTickCount() + 30000;
+    MSG m;
+    while (other && IsWindow(other) && GetTickCount() < until) {
+      while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+      Sleep(20);
+    }
+  } else if (mode == "check") {
     if (cIMDB *db = Open(wpath)) {
       Check_Doc(db);
       Doc_Close(db);

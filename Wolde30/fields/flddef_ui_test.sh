@@ -11,9 +11,11 @@
 # the document back: Title, Due and Cost (its numbers now text), in that
 # order, and the report sorted by Cost comparing it as text. Before Done,
 # "Setup ..." opens Field Setup for Cost: alignment Right, a pop-up choice
-# list "Low", "High" typed into the table and a Ctrl-click on High's line
-# putting a new "Choice" before it, the static default "n/a"; OK applies
-# them, and the saved document has them.
+# list "Low", "High" typed into the table (Down going from the one to the
+# next), a Ctrl-click on High's line putting a new "Choice" before it,
+# "Mid" pasted from what another program copied while the dialog stood
+# open, the static default "n/a"; OK applies them, and the saved document
+# has them.
 # "Reports..." then adds Cost to the report "Second" as its last column,
 # and Field Setup of Due sets its Display page to "Month and Day"; its static
 # default "soon" is refused with a message when OK leaves it, and OK applies
@@ -147,16 +149,38 @@ open_choice() {   # open_choice LINE
 }
 open_choice 1
 xdotool type --delay 40 "Low"
-key Return
-trace_count '^choice line 1 1$' 1 20 || fail "the first choice was not typed"
-open_choice 2
+# Down from the empty line after the last choice stores the choice typed
+# there and opens the empty line after it: typing goes on into a choice of
+# its own.
+key Down
+trace_count '^choice line 1 1$' 1 20 || fail "Down did not store the first choice"
 xdotool type --delay 40 "High"
 key Return
-trace_count '^choice line 2 2$' 1 20 || fail "the second choice was not typed"
+trace_count '^choice line 2 2$' 1 20 || fail "the second choice was not typed into a line of its own"
 # A Ctrl-click on High's line: a new choice "Choice" before it.
 read -r x y < <(centre "choices")
 xdotool mousemove --sync "$x" $((y + 16)) keydown ctrl click 1 keyup ctrl
 trace_count '^choice new 2 3$' 1 20 || fail "a Ctrl-click did not insert a choice"
+# Another program copies "Mid" and "Low" while the dialog stands open with
+# Paste Table off (the clipboard held nothing when the page was shown).
+# Made active again, Field Setup offers Paste Table, which adds Mid only.
+setup_win=$(ui_window "Field Setup" 20) || fail "no Field Setup window"
+ui_start "$out/scrap.log" "$prog" "Z:$out/scrap.log" "Mid|Low|" scrap >>"$stdio" 2>&1
+other_pid=$ui_pid
+ui_wait_log "$out/scrap.log" '^scrap 1$' 30 || fail "the other program's copy did not reach the clipboard"
+other=$(ui_window "Other Program" 30) || fail "no window of the other program"
+ui_focus "$other" || fail "the other program did not take the focus"
+ui_focus "$setup_win" || fail "Field Setup did not take the focus again"
+# Paste Table pressed: the first press may only bring the dialog forward.
+for i in 1 2 3; do
+  press "item 355 6 2"
+  trace_count '^presets 6 2 4$' 1 5 && break
+done
+trace_count '^presets 6 2 4$' 1 10 || fail "Paste Table was not offered for what another program copied"
+ui_focus "$other" || fail "the other program did not take the focus to close"
+key alt+F4
+ui_wait_gone "$other_pid" 30 || fail "the other program did not end"
+ui_focus "$setup_win" || fail "Field Setup did not take the focus after the other program"
 setup_shot "$out/field_setup_presets.png"
 press "item 350 7 5"                                    # the Default Values page
 press "item 373 10 2"                                   # Static Value
@@ -171,7 +195,12 @@ trace_count '^define fields shown again 3$' 1 20 || fail "Define Fields did not 
 
 # Reports...: Cost is ticked in "First" only; ticking "Second" and OK
 # adds it there as the last column.
-press "main 6 3"
+# The first press may only bring the program forward again after the
+# other program had the focus.
+for i in 1 2 3; do
+  press "main 6 3"
+  ui_wait_log "$log" '^reports window=' 5 && break
+done
 ui_wait_log "$log" '^reports window=' 20 || fail "Reports... did not open the reports window"
 read -r rl rt rr rb < <(sed -n 's/^reports window=//p' "$log" | tail -n 1 | tr , ' ')
 press "rptline 2"
@@ -230,7 +259,7 @@ grep -qx 'field 1 2 Title first|second' "$log" || fail "the name typed on openin
 grep -qx 'field 2 8 Due |' "$log" || fail "Due is not a Date after Title"
 grep -qx 'field 3 2 Cost 5.00|-2.25' "$log" || fail "Cost is not Text with its numbers converted"
 grep -qx 'recname 1 1' "$log" || fail "the record name moved"
-grep -qx 'choices Cost 1 Low,Choice,High' "$log" || fail "Cost has not its pop-up list of three choices"
+grep -qx 'choices Cost 1 Low,Choice,High,Mid' "$log" || fail "Cost has not its pop-up list of four choices"
 grep -qx 'default Cost 2 n/a' "$log" || fail "Cost has not its static default"
 grep -qx 'align Cost 1' "$log" || fail "Cost is not right-aligned"
 grep -qx 'format Due 2 1' "$log" || fail "Due does not show month and day"
@@ -272,7 +301,7 @@ ui_wait_gone $pid 30 || fail "the second run did not end"
 fixture_run "$prog" "Z:$log" "Z:$doc" check >>"$stdio" 2>&1
 grep -q '^field [0-9]* [0-9]* Due ' "$log" && fail "Due is still in the document"
 grep -qx 'field 2 2 Cost 5.00|-2.25' "$log" || fail "Cost did not keep its values after Due went"
-grep -qx 'choices Cost 1 Low,Choice,High' "$log" || fail "Cost lost its choices after Due went"
+grep -qx 'choices Cost 1 Low,Choice,High,Mid' "$log" || fail "Cost lost its choices after Due went"
 
 # The document closes under its open window: the window goes too.
 : >"$log"

@@ -28,6 +28,9 @@ class cFldPresetsCPan : public cCPan {
   cFldSetup *mSetup = nullptr;
   cFldPresetsTabl *mTabl = nullptr;   // the window's, not owned
   void Util_Will_Show() override;
+  // The dialog is modeless: what another program copied meanwhile is
+  // offered to Paste Table once the window is active again.
+  void Util_Set_Active(bool aActive) override;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   void Presets_Enable_Table();
 };
@@ -44,6 +47,8 @@ class cFldPresetsTabl : public cTablPnl {
   bool Tabl_Insert_Line(int16_t aNew, int16_t aSector, int16_t aColumn, int16_t aLine) override;
   void Tabl_Will_Click_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Can_Edit_Cell(int16_t aSector, int16_t aColumn, int16_t aLine, bool aTyping) override;
+  // Only a line past the choices goes again when its typing is erased.
+  bool Tabl_Is_Line_Empty(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
   int16_t Tabl_Min_Lines() override { return 0; }
   void FldPresetsTabl_Show();
 };

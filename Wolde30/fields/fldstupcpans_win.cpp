@@ -67,6 +67,13 @@ void cFldPresetsCPan::Util_Will_Show() {
   Presets_Enable_Table();
 }
 
+void cFldPresetsCPan::Util_Set_Active(bool aActive) {
+  cCPan::Util_Set_Active(aActive);
+  if (!aActive || !mShown || !mSetup) return;
+  const bool paste = mSetup->mPresets.Presets_Uses_Table() && cFldPresets::Presets_Can_Paste();
+  if (CPan_Is_Item_Enabled(CtlType_Butt, 2) != paste) CPan_Enable_Items(CtlType_Butt, 2, 2, 0, paste);
+}
+
 void cFldPresetsCPan::Presets_Enable_Table() {
   if (!mSetup) return;
   cFldPresets &p = mSetup->mPresets;
@@ -103,10 +110,17 @@ void cFldPresetsCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   Presets_Enable_Table();
 }
 
+// One line a choice; the table's extra empty line after them takes a new
+// one, and grows a line as it is typed into, so that Down or Tab from it
+// stores the choice and goes on to an empty line of its own.
 void cFldPresetsTabl::FldPresetsTabl_Show() {
-  int32_t n = mSetup ? mSetup->mPresets.Presets_Num() + 1 : 0;
-  Tabl_Set_Lines(static_cast<uint16_t>(std::min<int32_t>(n, 65535)));
+  int32_t n = mSetup ? mSetup->mPresets.Presets_Num() : 0;
+  Tabl_Set_Lines(static_cast<uint16_t>(std::min<int32_t>(n, 65534)));
   Tabl_Inval_Cells();
+}
+
+bool cFldPresetsTabl::Tabl_Is_Line_Empty(int16_t, int16_t, int16_t, int16_t aLine) {
+  return !mSetup || aLine > mSetup->mPresets.Presets_Num();
 }
 
 void cFldPresetsTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine, const char **aData, int32_t *aLen) {
@@ -128,7 +142,9 @@ void cFldPresetsTabl::Tabl_Store_Cell_Text(int16_t aSector, int16_t, int16_t aLi
   cStr text, old;
   for (int32_t i = from; i < to; ++i) text.Str_Insert_Char(Str_End, aTyped->Str_Get_Char(i));
   p.Presets_Get(aLine, &old);
-  if (aLine > p.Presets_Num() && text.Str_Is_Empty()) return;
+  // Blanks alone typed into the extra line take no choice: the line the
+  // typing grew goes again.
+  if (aLine > p.Presets_Num() && text.Str_Is_Empty()) return FldPresetsTabl_Show();
   if (aLine <= p.Presets_Num() && old.Str_Cmp(&text) == 0) return;
   p.Presets_Set_Cell(aLine, &text);
   int32_t n[2] = {aLine, p.Presets_Num()};
