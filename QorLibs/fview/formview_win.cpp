@@ -570,6 +570,7 @@ void cFormView::FormCtx_Value_Stored(uint16_t aFileID, uint16_t aFldID, int32_t 
   FormEditTarget t{};
   if (!mTE || !mEntry.FormEntry_Get(&t) || !mWnd) return;
   mWnd->Wnd_Set_Port();
+  Util_Show_Active(false);   // the new editor becomes the active one, as a new entry's does
   if (mEntry.EditMode == FormEdit_Data)
     FormView_Started(FormEntry_Edit_Data(&mEntry, Form, &mTE, t.Pos, 0, FormEdit_SelAll, mWnd));
   else if (mEntry.EditMode == FormEdit_Cell)
