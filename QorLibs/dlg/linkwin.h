@@ -1,7 +1,7 @@
 // Links in the windows: drawing a link in its colour and underline, tracking
 // a press on it (red while the mouse is inside, launched on a release
 // inside), copying its path to the clipboard, saving it as an Internet
-// shortcut on the desktop, and the program's side of launching it (the
+// shortcut (on the desktop, or where the user chooses), and the program's side of launching it (the
 // shell's open, the questions and messages of utility list 3255, the open
 // document's folder), which Link_Win_Install hands to linklaunch.h.
 //
@@ -36,6 +36,12 @@ void Link_Set_Drawn_Proc(LinkDrawnProc aProc);
 // The path on the clipboard as text (wide and 8-bit); false when the
 // clipboard could not be had. An empty path leaves the clipboard empty.
 bool Link_Copy_Path(cLink *aLink);
-// An Internet shortcut to the link on the desktop; false when there is no
-// desktop folder or the file could not be written.
-bool Link_Save_URLFile(cLink *aLink);
+// An Internet shortcut to the link, named after its shown text: on the
+// desktop, or, with aAsk, where the user chooses in the Save As dialog
+// (the desktop and that name suggested). The file is written whole or not
+// at all: a failed write leaves no part of it and keeps a file it would
+// have replaced. False when there is no desktop folder, the user
+// cancelled or the write failed (with aAsk the user is told why).
+bool Link_Save_URLFile(cLink *aLink, bool aAsk = false);
+// The file kind (list 1002) of Internet shortcuts in the file dialogs.
+constexpr uint16_t Link_URLFile_Kind = 10;

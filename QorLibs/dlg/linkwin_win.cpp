@@ -1,4 +1,4 @@
-// Links in the windows: drawing, tracking, the clipboard, desktop shortcuts
+// Links in the windows: drawing, tracking, the clipboard, shortcut files
 // and the program's side of the launch.
 #include "linkwin.h"
 
@@ -142,25 +142,30 @@ bool Link_Copy_Path(cLink *aLink) {
   return ok;
 }
 
-bool Link_Save_URLFile(cLink *aLink) {
+bool Link_Save_URLFile(cLink *aLink, bool aAsk) {
   if (!aLink) return false;
   UniChar desk[1024] = {0};
   FileInfo_Get_Desktop_Dir(desk, 1024);
-  if (!desk[0]) return false;
+  if (!desk[0] && !aAsk) return false;
   cStr shown, name, file, resolved;
   aLink->Link_Get_Text(&shown);
   Link_Shortcut_Name(&shown, &name);
-  file.Str_Set_WStr(desk);
-  if (file.mLen > 0 && file.Str_Get_Char(file.mLen - 1) != '\\') file.Str_Append_CStr("\\");
+  if (desk[0]) {
+    file.Str_Set_WStr(desk);
+    if (file.mLen > 0 && file.Str_Get_Char(file.mLen - 1) != '\\') file.Str_Append_CStr("\\");
+  }
   file.Str_Append(&name);
+  std::vector<wchar_t> path = Wide_Of(&file);
+  const UniChar *suggested = reinterpret_cast<const UniChar *>(path.data());
+  cFileInfo *loc = aAsk ? FilePkg_Ask_Save_FileInfo(Link_URLFile_Kind, suggested) : FileInfo_New(suggested);
+  if (!loc) return false;   // cancelled
+  file.Str_Set_WStr(FileInfo_Get_Path(loc));
   Trace("File Name = ", &file);
   Link_Resolve(&aLink->mPath, &resolved);
-  std::string text = Link_URLFile_Text(&resolved);
-  std::vector<wchar_t> path = Wide_Of(&file);
-  OsFile f = nullptr;
-  if (Os_File_Open(reinterpret_cast<const UniChar *>(path.data()), Os_Open_Create, Os_Share_None, &f) != 0) return false;
-  size_t put = 0;
-  int err = text.empty() ? 0 : Os_File_Write(f, text.data(), text.size(), &put);
-  Os_File_Close(f);
-  return err == 0 && put == text.size();
+  const std::string text = Link_URLFile_Text(&resolved);
+  const ErrCd err =
+      FilePkg_Write_File(loc, nullptr, reinterpret_cast<const uint8_t *>(text.data()), int32_t(text.size()));
+  Disp_Obj(loc);
+  if (err && aAsk) Alert_File_Error(err);
+  return err == 0;
 }

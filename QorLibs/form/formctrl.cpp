@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "fontmap.h"
+#include "link.h"
 #include "pict.h"
 #include "qorform.h"
 #include "rectpt.h"
@@ -419,6 +420,50 @@ bool DBTextCtrl::Ctrl_Set_Value_Text(const cStr *aText) {
 
 bool DBTextCtrl::Ctrl_Get_Tip(Pt, cStr *aOut) {
   if (aOut && mForm && FileID && FldID) mForm->QorForm_Get_Fld_Desc(FileID, FldID, aOut);
+  return true;
+}
+
+bool DBTextCtrl::Ctrl_Data_Click(FormHit *, Pt aPt) {
+  if (!mForm || !FileID || !FldID || !mForm->QorForm_Fld_Handles_Click(FileID, FldID)) return false;
+  const bool took = mForm->QorForm_Fld_Click(FileID, FldID, 1, aPt, Frame, mTInfo);
+  Form_Inval_Rect(Frame);
+  return took;
+}
+
+bool DBTextCtrl::Ctrl_Context_Click(FormHit *, Pt aPt, cFormCtxView *aView) {
+  if (!mForm || !aView) return false;
+  if (mForm->QorForm_Fld_Is_Link(FileID, FldID)) return Form_Link_Menu(mForm, FileID, FldID, 1, aPt, aView);
+  const int16_t item = aView->FormCtx_Track_Menu(FormCtx_Edit_List, aPt);
+  if (!aView->FormCtx_Has_Editor()) return false;
+  if (item >= FormCtx_Cut && item <= FormCtx_Delete) aView->FormCtx_Edit_Cmd(item);
+  return true;
+}
+
+bool Form_Link_Menu(cQorForm *aForm, uint16_t aFileID, uint16_t aFldID, uint16_t aRow, Pt aPt, cFormCtxView *aView) {
+  cLink *link = aForm && aView ? aForm->QorForm_Get_Link(aFileID, aFldID, aRow) : nullptr;
+  if (!link) return false;
+  const int16_t item = aView->FormCtx_Track_Menu(FormCtx_Link_List, aPt);
+  bool stored = false;
+  switch (item) {
+    case FormCtx_Launch:
+    case FormCtx_CopyLink:
+    case FormCtx_Shortcut: aView->FormCtx_Link_Cmd(item, link); break;
+    case FormCtx_EditLink:
+      // The gate commits a pending entry of the field first, so the
+      // dialog starts from the value that entry stored.
+      if (!aView->FormCtx_Can_Edit()) break;
+      Disp_Obj(link);
+      link = aForm->QorForm_Get_Link(aFileID, aFldID, aRow);
+      if (!link || !aView->FormCtx_Link_Cmd(item, link)) break;
+      stored = aForm->QorForm_Put_Link(aFileID, aFldID, aRow, link);
+      if (!stored) break;
+      aForm->QorForm_Set_Changed();
+      aForm->QorForm_UpDate_LRBf(aFileID, aFldID, aRow);
+      aView->FormCtx_Value_Stored(aFileID, aFldID, aRow);
+      break;
+    default: Disp_Obj(link); return false;
+  }
+  if (!stored) Disp_Obj(link);
   return true;
 }
 

@@ -17,6 +17,7 @@
 #include "teinfo.h"
 
 class cQorForm;
+class cLink;
 class cPict;
 class TEMeasure;
 class cTE;
@@ -63,6 +64,48 @@ struct FormClick {
 extern FormClick wFormClick;
 // Forgets the press count, so that a third press is no double click.
 void FormClick_Reset();
+
+// The context menus of the objects in data entry (context-menu lists): the
+// edit items on the text being typed, and the hyperlink menu of a link
+// value (item 3 is a separator).
+constexpr int16_t FormCtx_Edit_List = 3602;
+constexpr int16_t FormCtx_Link_List = 3603;
+enum : int16_t { FormCtx_Cut = 1, FormCtx_Copy = 2, FormCtx_Paste = 3, FormCtx_Delete = 4 };
+enum : int16_t { FormCtx_Launch = 1, FormCtx_EditLink = 2, FormCtx_CopyLink = 4, FormCtx_Shortcut = 5 };
+
+// What an object's context click asks of the view it happened in: the
+// menus, the view's open text editor, the typing gate and a link's own
+// actions. The form view implements it; the objects show no window
+// themselves.
+class cFormCtxView {
+ public:
+  // Shows context-menu list aList at aPt (view coordinates); the item
+  // chosen, 0 for none.
+  virtual int16_t FormCtx_Track_Menu(int16_t aList, Pt aPt) = 0;
+  virtual bool FormCtx_Has_Editor() = 0;
+  // Cut, Copy, Paste or Delete on the open editor (nothing without one).
+  virtual void FormCtx_Edit_Cmd(int16_t aItem) = 0;
+  // Whether a value may be stored in the field being entered now: the
+  // pending entry is committed first, and a field that may not be edited
+  // or an entry it refuses is told to the user and answers false.
+  virtual bool FormCtx_Can_Edit() = 0;
+  // Launch, Edit (true when it was confirmed), Copy Link Address, Create
+  // Shortcut on a link the caller owns.
+  virtual bool FormCtx_Link_Cmd(int16_t aItem, cLink *aLink) = 0;
+  // A value the menu stored: (FileID, FldID, row), for the redraws.
+  virtual void FormCtx_Value_Stored(uint16_t aFileID, uint16_t aFldID, int32_t aRow) = 0;
+
+ protected:
+  ~cFormCtxView() = default;
+};
+
+// The hyperlink menu over the link of (aFileID, aFldID) in row aRow (1 for
+// the base record and the first child): Launch, Edit (stored in the row's
+// buffers when confirmed and let through the gate; the record marked
+// changed), Copy Link Address, Create Shortcut. True when an item was
+// chosen; false when dismissed, and without a menu when no buffers can
+// hold the row.
+bool Form_Link_Menu(cQorForm *aForm, uint16_t aFileID, uint16_t aFldID, uint16_t aRow, Pt aPt, cFormCtxView *aView);
 
 class cFormCtrl : public cObj {
  public:
@@ -112,7 +155,12 @@ class cFormCtrl : public cObj {
   virtual bool Ctrl_Hit(Pt aPt, FormHit *aHit);
   virtual bool Ctrl_Fill_Hit(Pt aPt, FormHit *aHit);
   virtual int16_t Ctrl_Get_Handle_Cursor(int16_t aHandle);
+  // A press in data entry that the field takes itself (a check box); true
+  // when it acted.
   virtual bool Ctrl_Data_Click(FormHit *, Pt) { return false; }
+  // A right-click in data entry, after the view started the entry: the
+  // object's context menu; true when it handled the click.
+  virtual bool Ctrl_Context_Click(FormHit *, Pt, cFormCtxView *) { return false; }
   virtual void Ctrl_Get_Label(cStr *) {}
   virtual void Ctrl_Map_Frame(const Rect &aFrom, const Rect &aTo);
   virtual void Ctrl_Frame_Moving() {}
@@ -221,6 +269,11 @@ class DBTextCtrl : public cFormCtrl {
   void Ctrl_Place_Editor(cTE *aTE) override;
   // Always true; the field's description when the field exists.
   bool Ctrl_Get_Tip(Pt aPt, cStr *aOut) override;
+  // The field's own press on the current record; Frame is redrawn.
+  bool Ctrl_Data_Click(FormHit *aHit, Pt aPt) override;
+  // A hyperlink field offers the hyperlink menu; any other field the edit
+  // items on the view's open editor (true when one is open).
+  bool Ctrl_Context_Click(FormHit *aHit, Pt aPt, cFormCtxView *aView) override;
 
   void DBTextCtrl_Get_Text(cStr *aOut);
   void DBTextCtrl_Get_Label(cStr *aOut);

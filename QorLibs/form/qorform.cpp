@@ -409,6 +409,11 @@ bool cQorForm::QorForm_Ctrl_Click(FormHit *aHit, Pt aPt) {
   return c && c->Ctrl_Data_Click(aHit, aPt);
 }
 
+bool cQorForm::QorForm_Ctrl_Context_Click(FormHit *aHit, Pt aPt, cFormCtxView *aView) {
+  cFormCtrl *c = aHit ? QorForm_Get_Ctrl(aHit->mCtrlID) : nullptr;
+  return c && c->Ctrl_Context_Click(aHit, aPt, aView);
+}
+
 bool cQorForm::QorForm_Get_Ctrl_Help(Pt aPt, int32_t aPos, cStr *aOut) {
   cFormCtrl *c = QorForm_Get_Ctrl_At_Pos(aPos);
   return c && c->Ctrl_Get_Tip(aPt, aOut);

@@ -41,6 +41,7 @@ class cLRBf;
 class cOneToManyBfTbl;
 class cOneToManyRecBfTbl;
 class cOneToManyFld;
+class cLink;
 
 // Units: Units_Inches, Units_Pixels, Units_Cm (ruler.h).
 constexpr uint16_t Form_NoRec = 65535;
@@ -114,6 +115,9 @@ class cQorForm : public cObj {
   // Whether a field handles clicks itself (a check box), and its cursor.
   virtual bool QorForm_Fld_Handles_Click(uint16_t, uint16_t) { return false; }
   virtual int16_t QorForm_Fld_Cursor(uint16_t, uint16_t, Pt) { return 0; }
+  // The press such a field takes on the value of row aRow, drawn in aArea
+  // with aStyle; true when it acted.
+  virtual bool QorForm_Fld_Click(uint16_t, uint16_t, uint16_t, Pt, const Rect &, const TInfo &) { return false; }
   // A data object's tip: the field's own description, written only when
   // the field exists.
   virtual void QorForm_Get_Fld_Desc(uint16_t aFileID, uint16_t aFldID, cStr *aOut);
@@ -185,6 +189,7 @@ class cQorForm : public cObj {
   bool QorForm_Hit_Test(Pt aPt, FormHit *aHit);
   bool QorForm_Next_Tab_Ctrl(int16_t aDirection, int32_t aPos, FormHit *aHit);
   bool QorForm_Ctrl_Click(FormHit *aHit, Pt aPt);
+  bool QorForm_Ctrl_Context_Click(FormHit *aHit, Pt aPt, cFormCtxView *aView);
   bool QorForm_Get_Ctrl_Help(Pt aPt, int32_t aPos, cStr *aOut);
   void QorForm_Place_Ctrl_Editor(int32_t aPos, cTE *aTE);
   // The object of a design hit resized by the hit's handle, or a new object
@@ -218,6 +223,17 @@ class cQorForm : public cObj {
   // the base file's one-to-many field of the table's file.
   void QorForm_Drop_Missing_Flds(cFormCtrl *aCtrl) const;
   void QorForm_Commit_Rec();
+  // Whether the field is a Hyperlink field of the document.
+  bool QorForm_Fld_Is_Link(uint16_t aFileID, uint16_t aFldID) const;
+  // A copy of the link of a Hyperlink field in row aRow, which the caller
+  // owns: an empty new one when the row holds none (the empty row below
+  // the children included, which this does not make a child). Null when
+  // no buffers can hold the row or the field is no Hyperlink field.
+  cLink *QorForm_Get_Link(uint16_t aFileID, uint16_t aFldID, uint16_t aRow);
+  // Stores a link as the field's value in row aRow: the buffers take it
+  // (true), or it stays the caller's and nothing changed (false). The empty
+  // row becomes a child only when the link goes in.
+  bool QorForm_Put_Link(uint16_t aFileID, uint16_t aFldID, uint16_t aRow, cLink *aLink);
   void QorForm_New_Rec(bool aMarkChanged);
   bool QorForm_In_Design() const { return NoRec != 0; }
 

@@ -8,7 +8,9 @@
 #include "db.h"
 #include "dbonetomanymgr.h"
 #include "fld.h"
+#include "fldobj.h"
 #include "formmgr.h"
+#include "link.h"
 #include "lrbf.h"
 #include "onetomanybftbl.h"
 #include "onetomanyfld.h"
@@ -119,6 +121,44 @@ void cQorForm::QorForm_New_Rec(bool aMarkChanged) {
   }
   mLRBf->LRBf_New_Rec(false);
   if (aMarkChanged) QorForm_Set_Changed();
+}
+
+bool cQorForm::QorForm_Fld_Is_Link(uint16_t aFileID, uint16_t aFldID) const {
+  cDB *db = QorForm_Get_DB();
+  cFld *f = db && aFileID && aFldID ? db->DB_Get_Fld(aFileID, aFldID) : nullptr;
+  return f && f->mFldType == FldType_Hyperlink;
+}
+
+cLink *cQorForm::QorForm_Get_Link(uint16_t aFileID, uint16_t aFldID, uint16_t aRow) {
+  if (!QorForm_Fld_Is_Link(aFileID, aFldID)) return nullptr;
+  auto *fld = static_cast<cHyperlinkFld *>(QorForm_Get_DB()->DB_Get_Fld(aFileID, aFldID));
+  cLRBf *l = nullptr;
+  if (aFileID == QorForm_Get_BaseFileID()) {
+    l = QorForm_Get_LRBf();
+  } else {
+    cOneToManyFld *via = QorForm_Get_OneToManyFld(aFileID);
+    cOneToManyRecBfTbl *rows = via ? QorForm_Get_Rows(via->mFldID, true) : nullptr;
+    if (!rows || aRow < 1 || aRow > rows->mNumLines + 1) return nullptr;
+    // The empty row holds no buffers yet; asking for them would add a child.
+    if (aRow > rows->mNumLines) return dynamic_cast<cLink *>(Obj_Finish_New(fld->ObjectFld_New_Obj()));
+    l = rows->OneToManyBfTbl_Get_LRBf(aRow, true);
+  }
+  cObj *o = l ? HyperlinkFld_Get_Link(fld, l, aFileID, aFldID, true) : nullptr;
+  auto *link = dynamic_cast<cLink *>(o);
+  if (!link) Disp_Obj(o);
+  return link;
+}
+
+bool cQorForm::QorForm_Put_Link(uint16_t aFileID, uint16_t aFldID, uint16_t aRow, cLink *aLink) {
+  if (!aLink || !QorForm_Fld_Is_Link(aFileID, aFldID)) return false;
+  cOneToManyFld *via = aFileID == QorForm_Get_BaseFileID() ? nullptr : QorForm_Get_OneToManyFld(aFileID);
+  cOneToManyRecBfTbl *rows = via ? QorForm_Get_Rows(via->mFldID, true) : nullptr;
+  if (via && (!rows || aRow < 1 || aRow > rows->mNumLines + 1)) return false;
+  const bool newRow = rows && aRow == rows->mNumLines + 1;
+  cLRBf *l = QorForm_Get_File_LRBf(aFileID, true, aRow);
+  if (l && l->LRBf_Put_FldObj(aFileID, aFldID, aLink)) return true;
+  if (newRow && rows->mNumLines == aRow) rows->OneToManyBfTbl_Delete_Line(aRow);
+  return false;
 }
 
 void cQorForm::QorForm_Set_Changed() {

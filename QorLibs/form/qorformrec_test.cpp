@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "boundform_testkit.h"
+#include "fldobj.h"
+#include "link.h"
 
 namespace {
 
@@ -363,6 +365,261 @@ TEST(FormRecord, TableTipsDescribeTheColumnPointedAt) {
   cStr none;
   const Rect last = b.table->TableCtrl_Get_Col_Rect(3);
   EXPECT_FALSE(b.table->Ctrl_Get_Tip(Pt{int16_t(last.right + 5), int16_t(last.top + 30)}, &none));
+}
+
+
+// The context menus of data objects and table cells, through a view that
+// records what the objects asked of it: a Hyperlink field's menu launches,
+// copies and saves the link it holds, and an edit confirmed and let
+// through the gate is stored in the record's buffers and committed with
+// the record; any other field's menu acts on the open text editor.
+namespace ctxmenu {
+
+struct FakeView : cFormCtxView {
+  int16_t mChoice = 0;
+  bool mEditor = true;
+  bool mGate = true;
+  bool mConfirm = true;   // the link dialog's OK
+  std::vector<int16_t> mMenus, mEdits, mLinkCmds;
+  std::vector<std::string> mShown;   // the shown text of the link each action got
+  std::vector<std::string> mStored;
+  int mGates = 0;
+
+  int16_t FormCtx_Track_Menu(int16_t aList, Pt) override {
+    mMenus.push_back(aList);
+    return mChoice;
+  }
+  bool FormCtx_Has_Editor() override { return mEditor; }
+  void FormCtx_Edit_Cmd(int16_t aItem) override { mEdits.push_back(aItem); }
+  bool FormCtx_Can_Edit() override {
+    ++mGates;
+    return mGate;
+  }
+  bool FormCtx_Link_Cmd(int16_t aItem, cLink *aLink) override {
+    mLinkCmds.push_back(aItem);
+    cStr shown;
+    aLink->Link_Get_Text(&shown);
+    mShown.push_back(Text_Of(shown));
+    if (aItem != FormCtx_EditLink || !mConfirm) return false;
+    cStr edited(("http://edited.example/" + std::to_string(mLinkCmds.size())).c_str());
+    aLink->Link_Set_Name(&edited);
+    aLink->Link_Set_Path(&edited);
+    return true;
+  }
+  void FormCtx_Value_Stored(uint16_t aFileID, uint16_t aFldID, int32_t aRow) override {
+    mStored.push_back(std::to_string(aFileID) + "." + std::to_string(aFldID) + "/" + std::to_string(aRow));
+  }
+};
+
+// A bound form with a Hyperlink field "Web" in Projects (project 1 holds
+// "www.bridge.example") shown by a data object, and one in Tasks (task 1
+// holds "piers.pdf") shown as the table's fourth column.
+struct LinkForm : BoundForm {
+  uint16_t mWeb = 0, mTaskWeb = 0;
+  DBTextCtrl *web = nullptr;
+  LinkForm() {
+    mWeb = Add_Web(db, "www.bridge.example")->mFldID;
+    mTaskWeb = Add_Fld(db, kTasks, FldType_Hyperlink, "Web")->mFldID;
+    Put_Text(db, kTasks, mTaskWeb, 1, "piers.pdf");
+    web = Add<DBTextCtrl>(Ctrl_DBText);
+    web->FileID = kProjects;
+    web->FldID = mWeb;
+    table->TableCtrl_Add_Col(mTaskWeb, 60);   // goes first
+    table->TableCtrl_Move_Col(1, 4);
+    f->QorForm_Set_CurRec(1, false);
+  }
+  std::string Shown(uint16_t aFileID, uint16_t aFldID, uint16_t aRecID) {
+    auto *fld = static_cast<cObjectFld *>(db->DB_Get_Fld(aFileID, aFldID));
+    auto *link = dynamic_cast<cLink *>(fld->ObjectFld_Get_Obj(aRecID));   // the field's own
+    cStr shown;
+    if (link) link->Link_Get_Text(&shown);
+    return Text_Of(shown);
+  }
+  bool Changed() { return f->mLRBf && f->mLRBf->LRBf_Is_Changed(); }
+  FormHit Cell(int32_t aCol, int32_t aRow) {
+    FormHit h{};
+    h.mKind = FormHit_Cell;
+    h.mCtrlID = table->CtrlID;
+    h.mCol = aCol;
+    h.mRow = aRow;
+    return h;
+  }
+};
+
+}  // namespace ctxmenu
+
+TEST(FormContextMenu, HyperlinkDataObjectMenuActsOnTheRecordsLink) {
+  using ctxmenu::FakeView;
+  struct Case {
+    const char *mName;
+    int16_t mChoice;
+    bool mGate, mConfirm;
+    bool mAnswer;
+    std::vector<int16_t> mLinkCmds;
+    bool mStored;
+  } cases[] = {
+      {"dismissed", 0, true, true, false, {}, false},
+      {"separator", 3, true, true, false, {}, false},
+      {"launch", FormCtx_Launch, true, true, true, {FormCtx_Launch}, false},
+      {"copy address", FormCtx_CopyLink, true, true, true, {FormCtx_CopyLink}, false},
+      {"shortcut", FormCtx_Shortcut, true, true, true, {FormCtx_Shortcut}, false},
+      {"edit confirmed", FormCtx_EditLink, true, true, true, {FormCtx_EditLink}, true},
+      {"edit cancelled", FormCtx_EditLink, true, false, true, {FormCtx_EditLink}, false},
+      {"edit refused by the gate", FormCtx_EditLink, false, true, true, {}, false},
+  };
+  for (const Case &c : cases) {
+    ctxmenu::LinkForm b;
+    FakeView v;
+    v.mChoice = c.mChoice;
+    v.mGate = c.mGate;
+    v.mConfirm = c.mConfirm;
+    FormHit hit{};
+    hit.mCtrlID = b.web->CtrlID;
+    EXPECT_EQ(b.f->QorForm_Ctrl_Context_Click(&hit, Pt{5, 5}, &v), c.mAnswer) << c.mName;
+    EXPECT_EQ(v.mMenus, std::vector<int16_t>{FormCtx_Link_List}) << c.mName;
+    EXPECT_TRUE(v.mEdits.empty()) << c.mName;
+    EXPECT_EQ(v.mLinkCmds, c.mLinkCmds) << c.mName;
+    for (const std::string &p : v.mShown) EXPECT_EQ(p, "www.bridge.example") << c.mName << ": the record's link";
+    EXPECT_EQ(v.mGates, c.mChoice == FormCtx_EditLink ? 1 : 0) << c.mName;
+    EXPECT_EQ(b.Changed(), c.mStored) << c.mName;
+    EXPECT_EQ(v.mStored, c.mStored ? std::vector<std::string>{"1." + std::to_string(b.mWeb) + "/1"}
+                                   : std::vector<std::string>{})
+        << c.mName;
+    b.f->QorForm_Commit_Rec();
+    EXPECT_EQ(b.Shown(kProjects, b.mWeb, 1), c.mStored ? "http://edited.example/1" : "www.bridge.example") << c.mName;
+    EXPECT_EQ(b.Shown(kProjects, b.mWeb, 2), "") << c.mName << ": another record";
+  }
+}
+
+// What the gate commits (an entry typed into the link's own cell) is what
+// the dialog starts from, and what it stores.
+TEST(FormContextMenu, EditStartsFromWhatTheGateCommitted) {
+  ctxmenu::LinkForm b;
+  struct TypingView : ctxmenu::FakeView {
+    ctxmenu::LinkForm *mForm = nullptr;
+    bool FormCtx_Can_Edit() override {
+      cStr typed("typed.example");
+      return mForm->table->TableCtrl_Set_Cell_Text(4, 1, &typed);
+    }
+  } v;
+  v.mForm = &b;
+  v.mChoice = FormCtx_EditLink;
+  FormHit row1 = b.Cell(4, 1);
+  ASSERT_TRUE(b.f->QorForm_Ctrl_Context_Click(&row1, Pt{5, 5}, &v));
+  EXPECT_EQ(v.mShown, std::vector<std::string>{"typed.example"});
+  b.f->QorForm_Commit_Rec();
+  EXPECT_EQ(b.Shown(kTasks, b.mTaskWeb, 1), "http://edited.example/1");
+}
+
+TEST(FormContextMenu, OtherFieldsOfferTheEditItemsOnTheOpenEditor) {
+  struct Case {
+    int16_t mChoice;
+    bool mEditor;
+    bool mAnswer;
+    std::vector<int16_t> mEdits;
+  } cases[] = {
+      {FormCtx_Cut, true, true, {FormCtx_Cut}},       {FormCtx_Copy, true, true, {FormCtx_Copy}},
+      {FormCtx_Paste, true, true, {FormCtx_Paste}},   {FormCtx_Delete, true, true, {FormCtx_Delete}},
+      {0, true, true, {}},                            {FormCtx_Cut, false, false, {}},
+  };
+  for (const Case &c : cases) {
+    ctxmenu::LinkForm b;
+    ctxmenu::FakeView v;
+    v.mChoice = c.mChoice;
+    v.mEditor = c.mEditor;
+    FormHit hit{};
+    hit.mCtrlID = b.name->CtrlID;
+    EXPECT_EQ(b.f->QorForm_Ctrl_Context_Click(&hit, Pt{5, 5}, &v), c.mAnswer) << c.mChoice;
+    EXPECT_EQ(v.mMenus, std::vector<int16_t>{FormCtx_Edit_List}) << c.mChoice;
+    EXPECT_EQ(v.mEdits, c.mEdits) << c.mChoice;
+    EXPECT_TRUE(v.mLinkCmds.empty());
+    EXPECT_FALSE(b.Changed()) << "the menu itself stores nothing";
+  }
+  // No object under the record: nothing is asked.
+  ctxmenu::LinkForm b;
+  ctxmenu::FakeView v;
+  FormHit gone{};
+  gone.mCtrlID = 999;
+  EXPECT_FALSE(b.f->QorForm_Ctrl_Context_Click(&gone, Pt{5, 5}, &v));
+  EXPECT_TRUE(v.mMenus.empty());
+}
+
+// A table's Hyperlink column: the menu acts on the cell's row; a link
+// edited into the empty row below the children makes a child, a cancelled
+// one makes none; other columns leave the menu to the view.
+TEST(FormContextMenu, TableHyperlinkColumnActsOnTheCellsRow) {
+  {
+    ctxmenu::LinkForm b;
+    ctxmenu::FakeView v;
+    v.mChoice = FormCtx_CopyLink;
+    FormHit row1 = b.Cell(4, 1), row2 = b.Cell(4, 2);
+    EXPECT_TRUE(b.f->QorForm_Ctrl_Context_Click(&row1, Pt{5, 5}, &v));
+    EXPECT_TRUE(b.f->QorForm_Ctrl_Context_Click(&row2, Pt{5, 5}, &v));
+    EXPECT_EQ(v.mShown, (std::vector<std::string>{"piers.pdf", ""})) << "task 1's link, then task 2's none";
+    FormHit title = b.Cell(3, 1), below = b.Cell(4, 4), none = b.Cell(4, 0);
+    for (FormHit *h : {&title, &below, &none}) EXPECT_FALSE(b.f->QorForm_Ctrl_Context_Click(h, Pt{5, 5}, &v));
+    EXPECT_EQ(v.mMenus.size(), 2u) << "no menu off a link cell or past the empty row";
+    EXPECT_FALSE(b.Changed());
+  }
+  {
+    ctxmenu::LinkForm b;
+    ctxmenu::FakeView v;
+    v.mChoice = FormCtx_EditLink;
+    FormHit row2 = b.Cell(4, 2);
+    ASSERT_TRUE(b.f->QorForm_Ctrl_Context_Click(&row2, Pt{5, 5}, &v));
+    EXPECT_EQ(v.mStored, std::vector<std::string>{"2." + std::to_string(b.mTaskWeb) + "/2"});
+    v.mConfirm = false;
+    FormHit empty = b.Cell(4, 3);
+    ASSERT_TRUE(b.f->QorForm_Ctrl_Context_Click(&empty, Pt{5, 5}, &v));
+    EXPECT_EQ(b.table->TableCtrl_Get_NumRows(true), 2) << "a cancelled edit makes no child";
+    v.mConfirm = true;
+    ASSERT_TRUE(b.f->QorForm_Ctrl_Context_Click(&empty, Pt{5, 5}, &v));
+    EXPECT_EQ(b.table->TableCtrl_Get_NumRows(true), 3) << "a link edited into the empty row makes a child";
+    b.f->QorForm_Commit_Rec();
+    EXPECT_EQ(b.f->mCommits, 1);
+    auto *work = static_cast<cOneToManyFld *>(b.db->DB_Get_Fld(kProjects, kWork));
+    EXPECT_EQ(b.Shown(kTasks, b.mTaskWeb, work->OneToManyFld_Get_RecID(1, 2)), "http://edited.example/1");
+    const uint16_t third = work->OneToManyFld_Get_RecID(1, 3);
+    ASSERT_NE(third, 0);
+    EXPECT_EQ(b.Shown(kTasks, b.mTaskWeb, third), "http://edited.example/3");
+    EXPECT_EQ(b.Shown(kTasks, b.mTaskWeb, 1), "piers.pdf") << "row 1 untouched";
+  }
+}
+
+// A field that takes presses itself gets the press with its row and area;
+// the area is redrawn whatever it answered.
+TEST(FormContextMenu, DataClicksGoToFieldsThatTakeThem) {
+  struct ClickForm : cQorForm {
+    std::vector<std::string> mClicks;
+    bool QorForm_Fld_Handles_Click(uint16_t, uint16_t aFldID) override { return aFldID == 7; }
+    bool QorForm_Fld_Click(uint16_t aFileID, uint16_t aFldID, uint16_t aRow, Pt aPt, const Rect &aArea,
+                           const TInfo &) override {
+      mClicks.push_back(std::to_string(aFileID) + "." + std::to_string(aFldID) + "/" + std::to_string(aRow) + " " +
+                        std::to_string(aPt.x) + "," + std::to_string(aPt.y) + " " + std::to_string(aArea.left) +
+                        "," + std::to_string(aArea.top));
+      return aRow == 1;
+    }
+  };
+  auto *f = static_cast<ClickForm *>(QorForm_New(new ClickForm, nullptr));
+  ASSERT_NE(f, nullptr);
+  auto *box = static_cast<DBTextCtrl *>(f->QorForm_New_Ctrl(Ctrl_DBText));
+  box->Ctrl_Set_Rect(Rect{10, 20, 50, 40});
+  f->QorForm_Add_Ctrl(box, 0);
+  f->QorForm_Set_Frame(Rect{0, 0, 800, 800}, Pt{0, 0}, true);
+  box->FileID = 1;
+  box->FldID = 7;
+  Form_Set_Inval_Proc(rowcmds::Count_Inval);
+  rowcmds::gInvals = 0;
+  FormHit hit{};
+  hit.mCtrlID = box->CtrlID;
+  EXPECT_TRUE(f->QorForm_Ctrl_Click(&hit, Pt{12, 22}));
+  EXPECT_EQ(rowcmds::gInvals, 1);
+  box->FldID = 8;
+  EXPECT_FALSE(f->QorForm_Ctrl_Click(&hit, Pt{12, 22})) << "a field that takes no presses";
+  EXPECT_EQ(rowcmds::gInvals, 1);
+  Form_Set_Inval_Proc(nullptr);
+  EXPECT_EQ(f->mClicks, std::vector<std::string>{"1.7/1 12,22 10,20"});
+  Disp_Obj(f);
 }
 
 }  // namespace

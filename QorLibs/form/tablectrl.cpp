@@ -306,6 +306,21 @@ bool cTableCtrl::TableCtrl_Sort_Rows(int32_t aCol, int16_t aDirection) {
   return true;
 }
 
+bool cTableCtrl::Ctrl_Data_Click(FormHit *aHit, Pt aPt) {
+  const uint16_t fld = aHit ? TableCtrl_Get_Col_FldID(aHit->mCol) : 0;
+  if (!mForm || !fld || aHit->mRow < 1 || !mForm->QorForm_Fld_Handles_Click(FileID, fld)) return false;
+  const Rect cell = TableCtrl_Get_Cell_Rect(aHit->mCol, aHit->mRow);
+  const bool took = mForm->QorForm_Fld_Click(FileID, fld, static_cast<uint16_t>(aHit->mRow), aPt, cell, mTInfo);
+  Form_Inval_Rect(cell);
+  return took;
+}
+
+bool cTableCtrl::Ctrl_Context_Click(FormHit *aHit, Pt aPt, cFormCtxView *aView) {
+  const uint16_t fld = aHit ? TableCtrl_Get_Col_FldID(aHit->mCol) : 0;
+  if (!mForm || !aView || !fld || aHit->mRow < 1 || !mForm->QorForm_Fld_Is_Link(FileID, fld)) return false;
+  return Form_Link_Menu(mForm, FileID, fld, static_cast<uint16_t>(aHit->mRow), aPt, aView);
+}
+
 bool cTableCtrl::Ctrl_Get_Tip(Pt aPt, cStr *aOut) {
   for (int32_t col = 1; col <= TableCtrl_Get_NumCols(); ++col) {
     if (!Pt_In_Rect(aPt, TableCtrl_Get_Col_Rect(col))) continue;

@@ -66,6 +66,12 @@ class cTableCtrl : public cFormCtrl {
   bool Ctrl_Hit(Pt aPt, FormHit *aHit) override;
   bool Ctrl_Fill_Hit(Pt aPt, FormHit *aHit) override;
   int16_t Ctrl_Get_Handle_Cursor(int16_t aHandle) override;
+  // The press a cell's field takes itself on its row's value; the cell is
+  // redrawn.
+  bool Ctrl_Data_Click(FormHit *aHit, Pt aPt) override;
+  // A Hyperlink column offers the hyperlink menu on the cell's row; the
+  // view shows the table's own menu for the other columns (false here).
+  bool Ctrl_Context_Click(FormHit *aHit, Pt aPt, cFormCtxView *aView) override;
 
   // ---- columns --------------------------------------------------------------------
   int32_t TableCtrl_Get_NumCols() const { return mCols ? mCols->mNumLines : 0; }

@@ -99,6 +99,19 @@ class cFormView : public cUtil {
   // when the record could not be saved.
   bool FormView_Commit_Rec();
 
+  // ---- the objects' context menus ----------------------------------------------------
+  // What the objects' context clicks ask of the view (cFormCtxView, which
+  // a host in the view's unit hands them): their menus show at the point,
+  // the edit items reach the open editor, a value stored through a menu
+  // passes the same gate as typing, and the link actions are the windows'
+  // (launch, the Hyperlink Properties dialog, the clipboard, a shortcut
+  // file placed with the Save As dialog).
+  int16_t FormCtx_Track_Menu(int16_t aList, Pt aPt);
+  void FormCtx_Edit_Cmd(int16_t aItem);
+  bool FormCtx_Can_Edit();
+  bool FormCtx_Link_Cmd(int16_t aItem, cLink *aLink);
+  void FormCtx_Value_Stored(uint16_t aFileID, uint16_t aFldID, int32_t aRow);
+
   // ---- printing --------------------------------------------------------------------
   // Prints the form for its current record as one page through its print
   // object, with or without the print dialog (shown after all when the
@@ -118,6 +131,8 @@ class cFormView : public cUtil {
   bool FormView_Leave_Current();
   bool FormView_Started(bool aOk);
   bool FormView_Enter_Hit(const FormHit &aHit, int16_t aSelStart);
+  // Whether the hit names what is being entered now.
+  bool FormView_Is_Entered(const FormHit &aHit) const;
   // The table's menu off a hit on one of its rows; false when the hit is
   // not for it.
   bool FormView_Table_Menu(const FormHit &aHit, Pt aPt);

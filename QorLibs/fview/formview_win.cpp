@@ -14,6 +14,9 @@
 #include "formmgr.h"
 #include "grshape.h"
 #include "grstate.h"
+#include "link.h"
+#include "linkdlg.h"
+#include "linkwin.h"
 #include "look3d.h"
 #include "msgbox.h"
 #include "msgloop.h"
@@ -41,6 +44,23 @@ void Note_Changed(uint16_t aFileID, uint16_t aFldID, int32_t aRow, void *aArg) {
 }
 
 bool Is_Data(cFormCtrl *c) { return c && c->Ctrl_Get_Kind() == Ctrl_DBText; }
+
+// The view as the objects see it in a context click.
+class cFormViewCtx : public cFormCtxView {
+ public:
+  explicit cFormViewCtx(cFormView *aView) : mView(aView) {}
+  int16_t FormCtx_Track_Menu(int16_t aList, Pt aPt) override { return mView->FormCtx_Track_Menu(aList, aPt); }
+  bool FormCtx_Has_Editor() override { return mView->mTE != nullptr; }
+  void FormCtx_Edit_Cmd(int16_t aItem) override { mView->FormCtx_Edit_Cmd(aItem); }
+  bool FormCtx_Can_Edit() override { return mView->FormCtx_Can_Edit(); }
+  bool FormCtx_Link_Cmd(int16_t aItem, cLink *aLink) override { return mView->FormCtx_Link_Cmd(aItem, aLink); }
+  void FormCtx_Value_Stored(uint16_t aFileID, uint16_t aFldID, int32_t aRow) override {
+    mView->FormCtx_Value_Stored(aFileID, aFldID, aRow);
+  }
+
+ private:
+  cFormView *mView;
+};
 bool Is_Table(cFormCtrl *c) { return c && c->Ctrl_Get_Kind() == Ctrl_Table; }
 
 }  // namespace
@@ -470,14 +490,19 @@ bool cFormView::Util_Set_Cursor(Pt aPt) {
   return true;
 }
 
+// On an object the entry starts as a click starts it, with the whole text
+// selected; the object being typed keeps its editor and selection, which
+// the edit items act on. The object's own menu follows; what it left
+// typed is committed as leaving would commit it.
 bool cFormView::Util_Context_Click(Pt aPt) {
   if (!Form || !mWnd) return false;
   mWnd->Wnd_Set_Port();
   FormHit hit{};
   if (Form->QorForm_Hit_Test(aPt, &hit) && hit.mKind != FormHit_None) {
     if (FormView_Table_Menu(hit, aPt)) return true;
-    if (!FormView_Enter_Hit(hit, 0)) return false;
-    if (!Form->QorForm_Ctrl_Click(&hit, aPt)) return false;
+    if (!FormView_Is_Entered(hit) && !FormView_Enter_Hit(hit, 0)) return false;
+    cFormViewCtx host(this);
+    if (!Form->QorForm_Ctrl_Context_Click(&hit, aPt, &host)) return false;
     return !CurUtil || CurUtil_Can_Leave();
   }
   c_ContextMenu menu;
@@ -486,6 +511,70 @@ bool cFormView::Util_Context_Click(Pt aPt) {
   const int16_t item = menu.ContextMenu_Track(&p, mWnd->mHWnd);
   if (item > 0) FormView_Do_Context_Cmd(item, menu.mChosenSubMenu);
   return true;
+}
+
+bool cFormView::FormView_Is_Entered(const FormHit &aHit) const {
+  switch (aHit.mKind) {
+    case FormHit_Text: return mEntry.FormEntry_Is(FormEdit_Data, int32_t(aHit.mPos), 0, 0);
+    case FormHit_Cell: return mEntry.FormEntry_Is(FormEdit_Cell, int32_t(aHit.mPos), aHit.mRow, aHit.mCol);
+    default: return false;
+  }
+}
+
+// ---- the objects' context menus ------------------------------------------------------------
+int16_t cFormView::FormCtx_Track_Menu(int16_t aList, Pt aPt) {
+  if (!mWnd) return 0;
+  c_ContextMenu menu;
+  menu.ContextMenu_Build_From_ResID(uint16_t(aList), 0);
+  POINT p{aPt.x, aPt.y};
+  const int16_t item = menu.ContextMenu_Track(&p, mWnd->mHWnd);
+  int32_t v[2] = {aList, item > 0 ? item : 0};
+  AppLog_Line_Nums("form object menu ", 2, v);
+  if (mWnd) mWnd->Wnd_Set_Port();
+  return item > 0 ? item : 0;
+}
+
+// Copy reads the text; the others change it, so they ask what typing asks.
+void cFormView::FormCtx_Edit_Cmd(int16_t aItem) {
+  if (!mTE || (aItem != FormCtx_Copy && !FormView_Can_Edit(true))) return;
+  if (mWnd) mWnd->Wnd_Set_Port();
+  if (aItem == FormCtx_Cut) mTE->TE_Cut();
+  else if (aItem == FormCtx_Copy) mTE->TE_Copy();
+  else if (aItem == FormCtx_Paste) mTE->TE_Paste();
+  else if (aItem == FormCtx_Delete) mTE->TE_Clear();
+}
+
+bool cFormView::FormCtx_Can_Edit() {
+  const bool ok = FormView_Can_Edit(true) && (!CurUtil || CurUtil_Can_Leave());
+  if (!ok) AppLog_Line("form link kept");
+  if (mWnd) mWnd->Wnd_Set_Port();
+  return ok;
+}
+
+bool cFormView::FormCtx_Link_Cmd(int16_t aItem, cLink *aLink) {
+  bool done = false;
+  if (aItem == FormCtx_Launch) done = Link_Launch(aLink, true);
+  else if (aItem == FormCtx_EditLink) done = Link_Edit(aLink, true);
+  else if (aItem == FormCtx_CopyLink) done = Link_Copy_Path(aLink);
+  else if (aItem == FormCtx_Shortcut) done = Link_Save_URLFile(aLink, true);
+  int32_t v[2] = {aItem, done ? 1 : 0};
+  AppLog_Line_Nums("form link ", 2, v);
+  if (mWnd) mWnd->Wnd_Set_Port();
+  return done;
+}
+
+// The editor open on the value shows it again: it held the text of the
+// value before (unchanged, the gate committed it).
+void cFormView::FormCtx_Value_Stored(uint16_t aFileID, uint16_t aFldID, int32_t aRow) {
+  FormView_Fld_Changed(aFileID, aFldID, aRow);
+  FormEditTarget t{};
+  if (!mTE || !mEntry.FormEntry_Get(&t) || !mWnd) return;
+  mWnd->Wnd_Set_Port();
+  Util_Show_Active(false);   // the new editor becomes the active one, as a new entry's does
+  if (mEntry.EditMode == FormEdit_Data)
+    FormView_Started(FormEntry_Edit_Data(&mEntry, Form, &mTE, t.Pos, 0, FormEdit_SelAll, mWnd));
+  else if (mEntry.EditMode == FormEdit_Cell)
+    FormView_Started(FormEntry_Edit_Cell(&mEntry, Form, &mTE, t.Pos, t.Col, t.Row, 0, FormEdit_SelAll, mWnd));
 }
 
 // A table's cell offers the table's own menu, but a hyperlink column keeps
@@ -514,14 +603,7 @@ bool cFormView::FormView_Table_Menu(const FormHit &aHit, Pt aPt) {
 // Delete Line and the sorts end the current entry first; when it refuses
 // (a value the field does not take) the rows stay as they are.
 void cFormView::FormView_Do_Table_Cmd(cTableCtrl *aTable, const FormHit &aHit, int16_t aItem) {
-  if (aItem >= FormView_Table_Cut && aItem <= FormView_Table_Delete) {
-    if (!mTE || (aItem != FormView_Table_Copy && !FormView_Can_Edit(true))) return;
-    if (aItem == FormView_Table_Cut) mTE->TE_Cut();
-    else if (aItem == FormView_Table_Copy) mTE->TE_Copy();
-    else if (aItem == FormView_Table_Paste) mTE->TE_Paste();
-    else mTE->TE_Clear();
-    return;
-  }
+  if (aItem >= FormView_Table_Cut && aItem <= FormView_Table_Delete) return FormCtx_Edit_Cmd(aItem);
   if (aItem != FormView_Table_DeleteLine && aItem != FormView_Table_SortAsc && aItem != FormView_Table_SortDesc) return;
   // The rows change as typing into the cell would: the same gate first
   // (a document opened read-only, a field that may not be edited).

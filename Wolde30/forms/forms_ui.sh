@@ -16,6 +16,30 @@ wait_new() {   # wait_new LOG PATTERN LINES_BEFORE SECONDS
   varnel_wait_for "${4:-20}" bash -c "sed -n '$(($3 + 1)),\$p' '$1' | grep -aq -- '$2'" || fail "'$2' did not follow"
 }
 
+# select_field X Y: a right-click on a data object enters it with its whole
+# text selected and offers the edit menu (Cut, Copy, Paste, Delete), which
+# Escape puts away: what is typed then replaces the text.
+select_field() {
+  local m
+  m=$(count "$log" '^context menu open$')
+  click_at "$1" "$2" 3
+  more_than "$log" '^context menu open$' "$m" 20 || fail "no edit menu on the field at $1 $2"
+  m=$(count "$log" '^form object menu 3602 0$')
+  xdotool key Escape
+  more_than "$log" '^form object menu 3602 0$' "$m" 20 || fail "Escape did not put the edit menu away"
+}
+# obj_menu X Y SHOT KEYS...: the context menu of the object at X Y, kept
+# as the screenshot SHOT (none for -), then KEYS pressed in it.
+obj_menu() {
+  local m x=$1 y=$2 shot=$3
+  shift 3
+  m=$(count "$log" '^context menu open$')
+  click_at "$x" "$y" 3
+  more_than "$log" '^context menu open$' "$m" 20 || fail "no menu on the object at $x $y"
+  [ "$shot" = - ] || ui_shot_around "$win" "$out/$shot" 0
+  xdotool key "$@"
+}
+
 # open_doc DOC: starts the program on a written document as "one"; sets
 # $log and $win once the document has finished opening. The docked
 # palettes come last and move the report, so places are read after that.

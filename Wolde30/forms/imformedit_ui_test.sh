@@ -107,11 +107,12 @@ setup)
   wait_new "$log" '^form editor closed$' "$n" 20
   wait_new "$log" '^form view shown$' "$n" 20
   # The form shows its record again: a value typed into the moved data
-  # object (a right click selects its whole text) goes into record 1.
+  # object (a right click selects its whole text, its edit menu put
+  # away) goes into record 1.
   wait_new "$log" '^form field at ' "$n" 20
   read -r fx fy <<<"$(place "$log" 'form field at ')"
   n=$(wc -l <"$log")
-  click_at "$fx" "$fy" 3
+  select_field "$fx" "$fy"
   xdotool type --delay 40 "42"
   xdotool key Return
   wait_new "$log" '^form value stored 1 1$' "$n" 20
@@ -164,7 +165,7 @@ fields)
   # to it, and what is typed there replaces the record's value.
   wait_new "$log" '^form field at ' "$n" 20
   read -r x y <<<"$(place "$log" 'form field at ')"
-  click_at "$x" "$y" 3
+  select_field "$x" "$y"
   n=$(wc -l <"$log")
   xdotool key Tab
   xdotool type --delay 40 "77"

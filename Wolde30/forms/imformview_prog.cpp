@@ -18,6 +18,14 @@
 //   rows    the forms document with a List of Numbers "Costs" whose record 1
 //           lists 30, 10 and 20 and record 2 lists 5, shown in "Plan" by a
 //           table at 40 80 240 180 (titles 20 and rows 16 pixels high)
+//   links   the forms document with a Hyperlink field "Web" (record 1:
+//           "Bridge" to http://bridge.example/), a text field "Note" and a
+//           List of Hyperlinks "Sites" (record 1: "Harbour" to
+//           http://harbour.example/ and "Quay" to quay.example), and a
+//           Hyperlink field "Locked" that is not for user entry (record 1:
+//           "Old" to http://old.example/); "Plan" shows Web at 40 70 240
+//           94, Locked at 260 70 460 94, Note at 40 100 240 124 and Sites in
+//           a table at 40 140 240 220 (titles 20 and rows 16 pixels high)
 //   dump    prints "rec R n=V" for every record of the main file, then
 //           "form P NAME showing=S break=B objects=N" and "page P height=H
 //           width=W fill=F border=B at=X,Y" (its offsets on the page) for every
@@ -27,7 +35,10 @@
 //           "table P I list=F cols=N widths=W,... sums=CTAMX,..." for its
 //           tables (each column's five summary flags as 0 or 1) and
 //           "guides P N O:POS ..." for its guides, then "rows R V,..." with
-//           the list values of each record that has a List of Numbers
+//           the list values of each record that has a List of Numbers,
+//           "link R NAME|PATH" for each record's Hyperlink value, "note R
+//           TEXT" for each Note and "sites R NAME|PATH,..." for each
+//           record's List of Hyperlinks
 // Answers 0 when it worked.
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +52,8 @@
 #include "formmgr.h"
 #include "imfld.h"
 #include "imsrpt.h"
+#include "fldobj.h"
+#include "link.h"
 #include "qorform.h"
 #include "ruler.h"
 #include "tablectrl.h"
@@ -125,6 +138,97 @@ void Add_Rows(cIMDB *aDB, cFormMgr *aMgr) {
   t->FileID = list->mChildFileID;
   t->TableCtrl_Add_Col(1, 200);
   form->QorForm_Add_Ctrl(t, 0);
+}
+
+cLink *Link_Of(const char *aName, const char *aPath) {
+  cLink *l = Link_New(new cLink);
+  cStr name(aName), path(aPath);
+  l->Link_Set_Name(&name);
+  l->Link_Set_Path(&path);
+  return l;
+}
+
+void Put_Link(cDB *aDB, uint16_t aFileID, uint16_t aFldID, uint16_t aRecID, const char *aName, const char *aPath) {
+  cObjectFld *fld = ObjectFld_Of(aDB->DB_Get_Fld(aFileID, aFldID));
+  cObj *link = Link_Of(aName, aPath);
+  if (!fld || fld->Fld_Put_Val(aRecID, FldValRef_Of_Obj(&link)) != 0) Disp_Obj(link);
+}
+
+std::string Link_Text(cDB *aDB, uint16_t aFileID, uint16_t aFldID, uint16_t aRecID) {
+  cObjectFld *fld = ObjectFld_Of(aDB->DB_Get_Fld(aFileID, aFldID));
+  auto *link = dynamic_cast<cLink *>(fld ? fld->ObjectFld_Get_Obj(aRecID) : nullptr);
+  return link ? Text_Of(link->mName) + "|" + Text_Of(link->mPath) : "";
+}
+
+DBTextCtrl *Add_Data(cQorForm *aForm, uint16_t aFldID, Rect aRect) {
+  auto *d = static_cast<DBTextCtrl *>(aForm->QorForm_New_Ctrl(Ctrl_DBText));
+  d->Ctrl_Set_Rect(aRect);
+  d->FileID = 1;
+  d->FldID = aFldID;
+  aForm->QorForm_Add_Ctrl(d, 0);
+  return d;
+}
+
+// The hyperlink field, a text field and a list of hyperlinks, with "Plan"
+// showing them.
+void Add_Links(cIMDB *aDB, cFormMgr *aMgr) {
+  const uint16_t web = Add_Fld(aDB, 1, FldType_Hyperlink, "Web")->mFldID;
+  const uint16_t note = Add_Fld(aDB, 1, FldType_Text, "Note")->mFldID;
+  cFld *locked = Add_Fld(aDB, 1, FldType_Hyperlink, "Locked");
+  locked->mUserEntry = 0;
+  cStr sites("Sites");
+  cIMOneToManyFld *list = IMDB_Add_Special_Fld(aDB, 1, IMFldType_ListOfURL, &sites);
+  cQorForm *form = aMgr->FormMgr_Get_Form_At_Pos(1);
+  if (!list || !form) return;
+  Put_Link(aDB, 1, web, 1, "Bridge", "http://bridge.example/");
+  Put_Link(aDB, 1, locked->mFldID, 1, "Old", "http://old.example/");
+  const struct { const char *mName, *mPath; } rows[] = {{"Harbour", "http://harbour.example/"}, {"Quay", "quay.example"}};
+  for (auto &r : rows) {
+    RowSet row(aDB, list->mChildFileID, 0, 1);
+    row.Put(1, r.mName);
+    row.Save();
+    const uint16_t child = list->OneToManyFld_Get_RecID(1, int32_t(&r - rows + 1));
+    Put_Link(aDB, list->mChildFileID, 1, child, r.mName, r.mPath);
+  }
+  Add_Data(form, web, Rect{40, 70, 240, 94});
+  Add_Data(form, locked->mFldID, Rect{260, 70, 460, 94});
+  Add_Data(form, note, Rect{40, 100, 240, 124});
+  auto *t = static_cast<cTableCtrl *>(form->QorForm_New_Ctrl(Ctrl_Table));
+  t->Ctrl_Set_Rect(Rect{40, 140, 240, 220});
+  t->OneToManyFldID = list->mFldID;
+  t->FileID = list->mChildFileID;
+  t->TableCtrl_Add_Col(1, 200);
+  form->QorForm_Add_Ctrl(t, 0);
+}
+
+void Dump_Links(cIMDB *aDB) {
+  cDBFile *file = aDB->DB_Get_File(1);
+  const int32_t n = file ? file->DBFile_Get_NumRecs() : 0;
+  for (int32_t pos = 1; file && pos <= file->DBFile_Get_LastFldPos(); ++pos) {
+    cFld *fld = aDB->DB_Get_Fld(1, file->DBFile_Get_FldID_At_Pos(pos));
+    if (!fld) continue;
+    cStr name;
+    fld->Fld_Get_Name(&name);
+    auto *list = dynamic_cast<cIMOneToManyFld *>(fld);
+    for (int32_t rec = 1; rec <= n; ++rec) {
+      if (aDB->DB_Is_RecID_Free(1, uint16_t(rec))) continue;
+      if (fld->mFldType == FldType_Hyperlink) {
+        const std::string t = Link_Text(aDB, 1, fld->mFldID, uint16_t(rec));
+        if (!t.empty()) printf("link %d %s\n", int(rec), t.c_str());
+      } else if (Text_Of(name) == "Note") {
+        const std::string t = Get_Text(aDB, 1, 1, fld->mFldID, uint16_t(rec));
+        if (!t.empty()) printf("note %d %s\n", int(rec), t.c_str());
+      } else if (list && list->mFldType == IMFldType_ListOfURL) {
+        std::string out;
+        for (int32_t i = 1;; ++i) {
+          const uint16_t child = list->OneToManyFld_Get_RecID(uint16_t(rec), i);
+          if (!child) break;
+          out += (i > 1 ? "," : "") + Link_Text(aDB, list->mChildFileID, 1, child);
+        }
+        if (!out.empty()) printf("sites %d %s\n", int(rec), out.c_str());
+      }
+    }
+  }
 }
 
 void Dump_Rows(cIMDB *aDB) {
@@ -231,6 +335,7 @@ int Dump(const char *aPath) {
     }
   }
   Dump_Rows(db);
+  Dump_Links(db);
   Disp_Obj(db);
   return 0;
 }
@@ -239,13 +344,13 @@ int Dump(const char *aPath) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: imformview_prog forms|fixed|props|handles|corner|dflt|rows|dump PATH [RECORDS]\n");
+    fprintf(stderr, "usage: imformview_prog forms|fixed|props|handles|corner|dflt|rows|links|dump PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
   if (kind == "dump") return Dump(argv[2]);
   if (kind != "forms" && kind != "props" && kind != "fixed" && kind != "handles" && kind != "corner" && kind != "dflt" &&
-      kind != "rows")
+      kind != "rows" && kind != "links")
     return 2;
   const int32_t records = argc > 3 ? atoi(argv[3]) : 12;
   if (records < 2 || records > 65000) return 2;
@@ -264,6 +369,7 @@ int main(int argc, char **argv) {
   if (kind == "corner") Put_In_Corner(mgr);
   if (kind == "dflt") Use_Dflt_Form(db, mgr);
   if (kind == "rows") Add_Rows(db, mgr);
+  if (kind == "links") Add_Links(db, mgr);
   if (kind == "props" || kind == "handles") {
     cStr phases("Phases");
     cIMOneToManyFld *log = IMDB_Add_Special_Fld(db, 1, IMFldType_ProjLog, &phases);

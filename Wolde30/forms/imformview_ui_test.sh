@@ -107,6 +107,21 @@
 #             field refuses: Delete Line and then Sort Descending from the
 #             table's menu each alert and change nothing; the entry mended
 #             to 35 and Ctrl+S: a fresh process reads 35,10,20
+#   links     "Plan" on record 1 with a Hyperlink data object, a text data
+#             object and a table of a List of Hyperlinks: the link's menu
+#             (a screenshot) Edit HyperLink renames "Bridge" to "Viaduct" in
+#             its dialog (a screenshot); Copy Link Address, and the text
+#             object's edit menu (a screenshot) pastes it, copies, pastes,
+#             cuts, pastes and deletes on the open entry; the table's link
+#             cell offers the link's menu (a screenshot), whose Edit renames
+#             "Harbour" to "Pier"; Create Shortcut asks where (a screenshot)
+#             and writes the shortcut there; Ctrl+S: a fresh process reads
+#             the new links and the text
+#   linkkept  the same document with "abc" left in the number field, which
+#             refuses it: a right-click on the link alerts and opens no
+#             menu; the entry mended to 5, Edit HyperLink goes through; on
+#             a hyperlink not for user entry Edit HyperLink opens nothing; a
+#             fresh process reads 5, the new link and the untouched one
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -154,9 +169,10 @@ entry)
   wait_new "$log" '^form field at ' "$n" 20
   grep -aq '^form view made 1 1$' "$log" || fail "not form 1 over record 1"
   read -r x y <<<"$(place "$log" 'form field at ')"
-  # A right-click selects the whole text; what is typed replaces it. Text
-  # in the number field is refused with an alert and nothing is stored.
-  click_at "$x" "$y" 3
+  # A right-click selects the whole text (its edit menu put away); what is
+  # typed replaces it. Text in the number field is refused with an alert
+  # and nothing is stored.
+  select_field "$x" "$y"
   n=$(wc -l <"$log")
   xdotool type --delay 40 "abc"
   xdotool key Return
@@ -221,7 +237,7 @@ cancel)
   n=$(wc -l <"$log")
   context Down Right Down Down Return
   wait_new "$log" '^form record 1 1$' "$n" 20
-  click_at "$x" "$y" 3
+  select_field "$x" "$y"
   n=$(wc -l <"$log")
   xdotool type --delay 40 "99"
   xdotool key Return
@@ -408,7 +424,7 @@ saveroads)
     show_form
     wait_new "$log" '^form field at ' "$n" 20
     read -r x y <<<"$(place "$log" 'form field at ')"
-    click_at "$x" "$y" 3
+    select_field "$x" "$y"
     n=$(wc -l <"$log")
     xdotool type --delay 40 "42"
     if [ "$road" != open ]; then
@@ -480,7 +496,7 @@ switch)
   show_form
   wait_new "$log" '^form field at ' "$n" 20
   read -r x y <<<"$(place "$log" 'form field at ')"
-  click_at "$x" "$y" 3
+  select_field "$x" "$y"
   xdotool type --delay 40 "abc"
   # refused WHAT: the alert for "abc" comes up; it is dismissed
   refused() {
@@ -542,7 +558,7 @@ printtyped)
   show_form
   wait_new "$log" '^form field at ' "$n" 20
   read -r x y <<<"$(place "$log" 'form field at ')"
-  click_at "$x" "$y" 3
+  select_field "$x" "$y"
   n=$(wc -l <"$log")
   xdotool type --delay 40 "42"
   xdotool key Return
@@ -639,7 +655,7 @@ commands)
   n=$(wc -l <"$log")
   xdotool key --clearmodifiers ctrl+r
   wait_new "$log" '^form new record$' "$n" 20
-  click_at "$x" "$y" 3
+  select_field "$x" "$y"
   n=$(wc -l <"$log")
   xdotool type --delay 40 "77"
   xdotool key Return
@@ -651,7 +667,7 @@ commands)
   wait_new "$log" '^form right-click ' "$n" 20
   xdotool key Down Right Return
   wait_new "$log" '^form new record$' "$n" 20
-  click_at "$x" "$y" 3
+  select_field "$x" "$y"
   n=$(wc -l <"$log")
   xdotool type --delay 40 "88"
   xdotool key Return
@@ -680,7 +696,7 @@ fixed_date)
   show_form
   wait_new "$log" '^form field at ' "$n" 20
   read -r x y <<<"$(place "$log" 'form field at ')"
-  click_at "$x" "$y" 3
+  select_field "$x" "$y"
   n=$(wc -l <"$log")
   xdotool key --clearmodifiers ctrl+d
   wait_new "$log" '^command 522$' "$n" 20
@@ -860,7 +876,7 @@ navnew | dfltnew)
   made=$(since "$log" "$n" | grep -a '^form view made 1 ' | tail -n 1)
   wait_new "$log" '^form field at ' "$n" 20
   read -r x y <<<"$(place "$log" 'form field at ')"
-  click_at "$x" "$y" 3
+  select_field "$x" "$y"
   n=$(wc -l <"$log")
   xdotool type --delay 40 "77"
   xdotool key Return
@@ -941,6 +957,118 @@ tablerows | tablekeep)
     grep -q '^rows 1 35.00,10.00,20.00$' <<<"$d" || fail "record 1's rows are not 35,10,20: $d"
   fi
   ;;
+links | linkkept)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc" links
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  # Below "n" (its centre y): Web 40 pixels, Note 70; the table's rows of
+  # 16 pixels start 98 pixels below after a title of 20.
+  webY=$((y + 40)) noteY=$((y + 70)) row1=$((y + 126))
+  # link_dialog NAME: the Hyperlink Properties dialog, its name selected,
+  # takes NAME and OK (Return).
+  link_dialog() {
+    local dlg
+    dlg=$(ui_window "Hyperlink Properties" 20) || fail "Edit HyperLink opened no dialog"
+    ui_focus "$dlg"
+    xdotool type --delay 40 "$1"
+    [ "${2:-}" = - ] || ui_shot "$dlg" "$out/forms_link_edit.png"
+    xdotool key Return
+  }
+  if [ "$scenario" = linkkept ]; then
+    # A refused entry in "n" keeps the link's menu from opening.
+    select_field "$x" "$y"
+    xdotool type --delay 40 "abc"
+    n=$(wc -l <"$log")
+    click_at "$x" "$webY" 3
+    varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'" ||
+      fail "no alert for the refused entry"
+    b=$(other_box "$win")
+    ui_focus "$b"
+    xdotool key space
+    varnel_wait_for 20 bash -c "! xdotool getwindowname $b >/dev/null 2>&1" || fail "the alert stayed"
+    since "$log" "$n" | grep -aq '^form object menu ' && fail "a menu opened over a refused entry"
+    ui_focus "$win"
+    xdotool key End
+    for _ in 1 2 3 4 5 6; do xdotool key BackSpace; done
+    xdotool type --delay 40 "5"
+    n=$(wc -l <"$log")
+    obj_menu "$x" "$webY" - Down Down Return
+    link_dialog Viaduct -
+    wait_new "$log" '^form link 2 1$' "$n" 20
+    # A field that is not for user entry: Edit HyperLink opens nothing.
+    n=$(wc -l <"$log")
+    obj_menu $((x + 220)) "$webY" - Down Down Return
+    wait_new "$log" '^form link kept$' "$n" 20
+    ui_window_now "Hyperlink Properties" && fail "the dialog opened on a field not for user entry"
+    since "$log" "$n" | grep -aq '^form link 2 ' && fail "a field not for user entry was edited"
+    save_quit_dump
+    grep -q '^rec 1 n=5$' <<<"$d" || fail "record 1 does not hold 5: $d"
+    grep -q '^link 1 Viaduct|http://bridge.example/$' <<<"$d" || fail "the edited link is not in the file: $d"
+    grep -q '^link 1 Old|http://old.example/$' <<<"$d" || fail "the link not for user entry changed: $d"
+    echo "PASS $scenario"
+    exit 0
+  fi
+  # Edit HyperLink from the link's own menu.
+  n=$(wc -l <"$log")
+  obj_menu "$x" "$webY" forms_link_menu.png Down Down Return
+  wait_new "$log" '^form object menu 3603 2$' "$n" 20
+  link_dialog Viaduct
+  wait_new "$log" '^form link 2 1$' "$n" 20
+  wait_new "$log" '^form value stored 1 ' "$n" 20
+  ui_shot "$win" "$out/forms_link_edited.png"
+  # Copy Link Address (the separator is stepped over), pasted into Note
+  # from its own menu.
+  n=$(wc -l <"$log")
+  obj_menu "$x" "$webY" - Down Down Down Return
+  wait_new "$log" '^form link 4 1$' "$n" 20
+  note() {   # note ITEM SHOT KEYS...: Note's edit menu, KEYS chosen, ITEM done
+    local m
+    m=$(count "$log" "^form object menu 3602 $1\$")
+    obj_menu "$x" "$noteY" "$2" "${@:3}"
+    more_than "$log" "^form object menu 3602 $1\$" "$m" 20 || fail "edit item $1 was not chosen"
+  }
+  note 3 forms_edit_menu.png Down Down Down Return   # Paste: the address
+  ui_focus "$win"
+  xdotool key shift+Home
+  note 2 - Down Down Return                           # Copy
+  xdotool key End
+  note 3 - Down Down Down Return                      # Paste: twice
+  xdotool key shift+Home
+  note 1 - Down Return                                # Cut
+  note 3 - Down Down Down Return                      # Paste
+  xdotool key shift+Left shift+Left shift+Left shift+Left
+  # Each choice is committed as leaving the entry commits it.
+  n=$(wc -l <"$log")
+  note 4 - Up Return                                  # Delete
+  wait_new "$log" '^form value stored 1 ' "$n" 20
+  # The table's link cell offers the link's menu, not the table's.
+  n=$(wc -l <"$log")
+  obj_menu "$x" "$row1" forms_table_link_menu.png Down Down Return
+  wait_new "$log" '^form object menu 3603 2$' "$n" 20
+  link_dialog Pier -
+  wait_new "$log" '^form link 2 1$' "$n" 20
+  # Create Shortcut asks where, with the system's Save As dialog.
+  n=$(wc -l <"$log")
+  obj_menu "$x" "$webY" - Up Return
+  sa=$(ui_window "Save As" 30) || fail "Create Shortcut did not ask where"
+  ui_shot "$sa" "$out/forms_link_save_as.png"
+  ui_focus "$sa"
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$(winpath "$work/viaduct")"
+  xdotool key Return
+  wait_new "$log" '^form link 5 1$' "$n" 30
+  [ "$(cat "$work/viaduct.url" 2>/dev/null)" = "$(printf '[InternetShortcut]\r\nURL=http://bridge.example/')" ] ||
+    fail "the shortcut holds: $(od -c "$work/viaduct.url" 2>&1 | head -n 5)"
+  save_quit_dump
+  grep -q '^link 1 Viaduct|http://bridge.example/$' <<<"$d" || fail "the edited link is not in the file: $d"
+  grep -q '^note 1 http://bridge.example/http://bridge.exam$' <<<"$d" || fail "Note is not what the menu made: $d"
+  grep -q '^sites 1 Pier|http://harbour.example/,Quay|quay.example$' <<<"$d" || fail "the table's link: $d"
+  grep -q '^rec 1 n=1$' <<<"$d" || fail "record 1's n changed: $d"
+  ;;
 newblank)
   reset_state
   doc="$work/plans.vrn"
@@ -970,7 +1098,7 @@ rptdelete)
   show_form
   wait_new "$log" '^form field at ' "$n" 20
   read -r x y <<<"$(place "$log" 'form field at ')"
-  click_at "$x" "$y" 3
+  select_field "$x" "$y"
   xdotool type --delay 40 "abc"
   n=$(wc -l <"$log")
   menu_cmd "$win" "$log" r 532
@@ -1007,7 +1135,7 @@ emptynext)
   wait_new "$log" '^form field at ' "$n" 20
   grep -aq '^form view made 1 1$' "$log" || fail "not form 1 over record 1"
   read -r x y <<<"$(place "$log" 'form field at ')"
-  click_at "$x" "$y" 3
+  select_field "$x" "$y"
   n=$(wc -l <"$log")
   xdotool key BackSpace Return
   wait_new "$log" '^form value stored 1 1$' "$n" 20
@@ -1075,7 +1203,7 @@ printnew)
   n=$(wc -l <"$log")
   xdotool key --clearmodifiers ctrl+r
   wait_new "$log" '^form new record$' "$n" 20
-  click_at "$x" "$y" 3
+  select_field "$x" "$y"
   n=$(wc -l <"$log")
   xdotool type --delay 40 "77"
   xdotool key Return
@@ -1104,7 +1232,7 @@ cancelbad)
   show_form
   wait_new "$log" '^form field at ' "$n" 20
   read -r x y <<<"$(place "$log" 'form field at ')"
-  click_at "$x" "$y" 3
+  select_field "$x" "$y"
   xdotool type --delay 40 "abc"
   n=$(wc -l <"$log")
   click_at $((x + 300)) $((y + 250)) 3

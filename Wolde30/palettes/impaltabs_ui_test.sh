@@ -346,7 +346,12 @@ navfield() {
   xdotool key Return
   after "$log" "$n" '^form field at ' 20
   read -r x y <<<"$(grep -a '^form field at ' "$log" | tail -n 1 | awk '{print $(NF-1), $NF}')"
+  # A right-click selects the field's whole text; its edit menu goes with Escape.
+  n=$(wc -l <"$log")
   xdotool mousemove --sync "$x" "$y" click 3
+  after "$log" "$n" '^context menu open$' 20
+  xdotool key Escape
+  after "$log" "$n" '^form object menu 3602 0$' 20
   n=$(wc -l <"$log")
   xdotool type --delay 40 "99"
   xdotool key Return
@@ -382,7 +387,12 @@ navcancelbad() {
   xdotool key Return
   after "$log" "$n" '^form field at ' 20
   read -r x y <<<"$(grep -a '^form field at ' "$log" | tail -n 1 | awk '{print $(NF-1), $NF}')"
+  # A right-click selects the field's whole text; its edit menu goes with Escape.
+  n=$(wc -l <"$log")
   xdotool mousemove --sync "$x" "$y" click 3
+  after "$log" "$n" '^context menu open$' 20
+  xdotool key Escape
+  after "$log" "$n" '^form object menu 3602 0$' 20
   xdotool type --delay 40 "abc"
   ui_wait_log "$log" '^navigation buttons at ' 20 || fail "no Navigation panel"
   n=$(wc -l <"$log")
