@@ -98,9 +98,10 @@
 #   navnext   "Plan" on record 1; Next Record twice from the menu off the
 #             objects shows record 3 with line 3 selected in the report, so
 #             that the Navigation panel's Next selects line 4
-#   printnew  "Plan" on a new record (Ctrl+R) that takes 77; "Print All
-#             Records" prints thirteen one-page jobs, one showing 77; saved,
-#             a fresh process reads thirteen records
+#   printnew  "Plan" on a new record (Ctrl+R) that takes 77; Print Form
+#             reads "Print All Records, Total: 13" (a screenshot), which
+#             prints thirteen one-page jobs, one showing 77; saved, a fresh
+#             process reads thirteen records
 #   cancelbad "abc" left in "Plan"'s field; Cancel Form from the menu off
 #             the objects closes the form with no alert; saved, a fresh
 #             process reads record 1 unchanged
@@ -1130,6 +1131,10 @@ printnew)
   xdotool key Return
   wait_new "$log" '^form value stored ' "$n" 20
   print_all forms_print_new.png '^print form done ' 13
+  # The dialog counted the new record it then printed: "Total: 13", and
+  # as the current record the one the form shows, which has no line (0).
+  grep -aq '^print form counts 0 13$' "$log" ||
+    fail "Print Form did not count the new record: $(grep -a '^print form counts' "$log")"
   PYTHONPATH="$top/scripts" python3 - "$work/print" <<'PY' || fail "no printed page shows the new record's 77"
 import glob, struct, sys
 from emf_texts import texts

@@ -181,6 +181,7 @@ void Print_Cmd(cIMDocWnd *aWnd) {
   auto *panel = new cPrintFormPnlCPan;
   cUWnd *dlg = PrintForm_Open(view, panel);
   if (!dlg) return;
+  ImformviewWin_Log_Nums("print form counts ", panel->CurLine, panel->NumRecs);
   Log_Item_Place(panel, "print form all at ", CtlType_RButt, PrintFormRadio_All);
   Log_Item_Place(panel, "print form print at ", CtlType_Butt, PrintFormButt_Print);
   PrintForm_Finish(dlg, panel);
@@ -498,7 +499,11 @@ bool IMForm_Do_Cmd(int16_t aCmd) {
     if (aCmd != kImformviewWinPrint) return false;
     cIMDocWnd *w = DocWnd_Find_Front();
     if (!w || !w->mFormView) return false;
-    if (CurUtil_Can_Leave()) Print_Cmd(w);
+    // The typed entry goes into the record before the dialog counts it.
+    if (CurUtil_Can_Leave()) {
+      CurUtil_Leave();
+      Print_Cmd(w);
+    }
     return true;
   }
   cIMDocWnd *w = DocWnd_Find_Front();
