@@ -76,3 +76,10 @@ cUWnd *OrgForms_Show(cOrgFormsPnlCPan *aPanel, cFormMgr *aMgr);
 cOrgFormsPnlCPan *OrgForms_Open_Panel();
 // Closes the open dialog when it shows aMgr's forms.
 void OrgForms_Close_For(cFormMgr *aMgr);
+// Another window is about to add, copy or delete forms of aMgr: the open
+// dialog over it stores the name being typed while its line still names
+// that form, and answers the chosen form's ID (0: none, or no dialog).
+uint32_t OrgForms_Before_Change(cFormMgr *aMgr);
+// The change is made: the open dialog's list takes the manager's lines
+// again, and the chosen line follows form aChosen (none when it went).
+void OrgForms_After_Change(cFormMgr *aMgr, uint32_t aChosen);

@@ -233,6 +233,20 @@ cUWnd *OrgForms_Show(cOrgFormsPnlCPan *aPanel, cFormMgr *aMgr) {
 
 cOrgFormsPnlCPan *OrgForms_Open_Panel() { return gOpen; }
 
+uint32_t OrgForms_Before_Change(cFormMgr *aMgr) {
+  if (!aMgr || !gOpen || gOpen->FormMgr != aMgr || !gOpen->List) return 0;
+  cOrgFormsTabl *list = gOpen->List;
+  if (list->Util_Can_Leave()) list->Util_Leave();
+  return gOpen->OrgForms_Get_FormID();
+}
+
+void OrgForms_After_Change(cFormMgr *aMgr, uint32_t aChosen) {
+  if (!aMgr || !gOpen || gOpen->FormMgr != aMgr || !gOpen->List) return;
+  const int32_t pos = aChosen ? aMgr->FormMgr_Get_Pos(aChosen) : 0;
+  gOpen->List->OrgFormsTabl_Refresh(true, pos);
+  gOpen->OrgForms_Enable_Buttons();
+}
+
 void OrgForms_Close_For(cFormMgr *aMgr) {
   if (!gOpen || gOpen->FormMgr != aMgr) return;
   cOrgFormsPnlCPan *dlg = gOpen;

@@ -7,7 +7,9 @@
 // closed, and not at all when the current utility refuses to be left (the
 // dialog then stays). A typed start is limited to 1 ... the end, a typed
 // end to the start ... the number of lines; without report lines both are
-// 0. Cancel prints nothing. The panel never owns the view.
+// 0. A new record typed into the form and not stored yet counts as a line
+// (printing a range stores it first), though it has no line number to be
+// the current one. Cancel prints nothing. The panel never owns the view.
 #pragma once
 
 #include "pnlcpan.h"

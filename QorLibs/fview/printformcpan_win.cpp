@@ -6,18 +6,31 @@
 #include "cpanrules.h"
 #include "formentry.h"
 #include "formview.h"
+#include "lrbf.h"
 #include "msgbox.h"
 #include "msgloop.h"
 #include "numfmt.h"
 #include "pnldlg.h"
 #include "printform.h"
+#include "qorform.h"
 #include "uwnd.h"
 #include "wnd.h"
+
+namespace {
+// A new record typed into the form, not stored yet: it has no line, but
+// printing a range stores it first, so it is counted with the lines.
+bool Unstored_New_Rec(cFormView *aView) {
+  cQorForm *f = aView ? aView->Form : nullptr;
+  cLRBf *l = f && !f->NoRec ? f->mLRBf : nullptr;
+  return l && l->mBaseRecID == 0 && l->LRBf_Is_Changed();
+}
+}  // namespace
 
 void cPrintFormPnlCPan::PrintForm_Init(cFormView *aView) {
   FormView = aView;
   int32_t lines = 0, sel = 0;
   if (aView) aView->FormView_Report_Lines(&lines, &sel);
+  if (lines >= 0 && Unstored_New_Rec(aView)) ++lines;
   ToLine = lines > 0 ? lines : 0;
   FromLine = ToLine > 0 && sel >= 1 && sel <= ToLine ? sel : 0;
   NumRecs = ToLine;

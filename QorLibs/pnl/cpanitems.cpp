@@ -251,10 +251,16 @@ bool CPanItems::Items_Copy(int16_t aType, int16_t aNum, std::vector<uint8_t> *aO
   return true;
 }
 
-void CPanItems::Items_Shift_StrNums(int16_t aStr, bool aInserted) {
+bool CPanItems::Items_Text_In(const uint8_t *aRec, uint8_t aKind, int16_t aList) const {
+  return aRec && Get_I16(aRec, CtlOff_StrNum) > 0 && aRec[CtlOff_StrSource] == aKind &&
+         Get_I16(aRec, CtlOff_StrList) == aList;
+}
+
+void CPanItems::Items_Shift_StrNums(int16_t aStr, bool aInserted, uint8_t aKind, int16_t aList) {
   for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
     for (int16_t n = 1; n <= mCount[t]; ++n) {
       uint8_t *r = Items_Get(t, n);
+      if (!Items_Text_In(r, aKind, aList)) continue;
       int16_t s = Get_I16(r, CtlOff_StrNum);
       if (aInserted ? s >= aStr : s > aStr) Set_I16(r, CtlOff_StrNum, static_cast<int16_t>(s + (aInserted ? 1 : -1)));
     }

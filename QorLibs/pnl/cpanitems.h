@@ -182,8 +182,12 @@ class CPanItems {
   // A copy of item (type, number)'s record (CPan_Copy_Item); false, with
   // aOut emptied, for a missing item.
   bool Items_Copy(int16_t aType, int16_t aNum, std::vector<uint8_t> *aOut) const;
-  // After string aStr was inserted into (deleted from) the panel's list.
-  void Items_Shift_StrNums(int16_t aStr, bool aInserted);
+  // After string aStr was inserted into (deleted from) list (aKind,
+  // aList): the string numbers of the items whose texts live in that list
+  // follow; items whose texts come from another list keep theirs.
+  void Items_Shift_StrNums(int16_t aStr, bool aInserted, uint8_t aKind, int16_t aList);
+  // Whether item record aRec takes its text from list (aKind, aList).
+  bool Items_Text_In(const uint8_t *aRec, uint8_t aKind, int16_t aList) const;
 
   // ---- state operations; (first, last, skip) visit first..last upwards
   // leaving out skip (0 = none), and record what they changed ----

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   if (named != texts.mStrs.size()) __builtin_trap();
   // Deleting every item from the last leaves an empty list.
   for (int16_t t = CPan_Num_CtlTypes; t >= 1; --t)
-    while (items.Items_Count(t) > 0) WrkSht_Delete_Item(&items, &texts, t, items.Items_Count(t));
+    while (items.Items_Count(t) > 0) WrkSht_Delete_Item(&items, &texts, t, items.Items_Count(t), 7, 1);
   if (!texts.mStrs.empty()) __builtin_trap();
   return 0;
 }

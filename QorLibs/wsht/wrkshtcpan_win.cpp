@@ -387,7 +387,9 @@ bool cWrkShtCPan::WrkShtCPan_Move_Item(int16_t aType, int16_t aFrom, int16_t aTo
   Util_Leave();
   WrkShtCPan_Inval_Item(aType, aFrom);
   PanelTexts texts(kind, m->mResID);
-  if (!WrkSht_Move_Item(&m->mItems, &texts, aType, aFrom, aTo, WrkShtCPan_Item_Text(aType, aFrom))) return false;
+  if (!WrkSht_Move_Item(&m->mItems, &texts, aType, aFrom, aTo, WrkShtCPan_Item_Text(aType, aFrom),
+                        static_cast<uint8_t>(kind), m->mResID))
+    return false;
   Undo_Clear_Cmd();
   WrkShtCPan_Inval_Item(aType, aTo);
   WrkShtCPan_Note("reorder");
@@ -398,7 +400,8 @@ void cWrkShtCPan::WrkShtCPan_Delete_Sel(bool aUndoable) {
   cCPan *m = WrkShtCPan_Model();
   if (!m || mSelMode != WrkShtSel_Items) return;
   if (aUndoable) Undo_Start_Cmd(new cItemDelCmd, mWnd, this, 0, 0, nullptr);
-  PanelTexts texts(List_Kind(m), m->mResID);
+  const int16_t kind = List_Kind(m);
+  PanelTexts texts(kind, m->mResID);
   // From the last record to the first: the numbers of the items still to
   // go do not change.
   for (int32_t i = mSel.Count() - 1; i >= 0; --i) {
@@ -410,7 +413,7 @@ void cWrkShtCPan::WrkShtCPan_Delete_Sel(bool aUndoable) {
     WrkSht_Item_Rec(t, n, rec);
     WrkShtCPan_Inval_Item(t, n);
     WrkShtUtil_Set_Selected(WrkShtSel_Items, false, false, rec, sizeof rec);
-    WrkSht_Delete_Item(&m->mItems, &texts, t, n);
+    WrkSht_Delete_Item(&m->mItems, &texts, t, n, static_cast<uint8_t>(kind), m->mResID);
   }
   WrkShtCPan_Note("delete");
 }

@@ -119,13 +119,14 @@ Rect WrkSht_Item_Fit_Rect(const CPanItems &aItems, int16_t aType, int16_t aNum, 
   return r;
 }
 
-int16_t WrkSht_Item_StrPos(const CPanItems &aItems, int16_t aType, int16_t aNum) {
+int16_t WrkSht_Item_StrPos(const CPanItems &aItems, int16_t aType, int16_t aNum, uint8_t aListKind,
+                           int16_t aListID) {
   if (aNum == 0) aNum = static_cast<int16_t>(aItems.Items_Count(aType) + 1);
   int32_t pos = 1;
   for (int16_t t = 1; t <= aType; ++t) {
     const int16_t last = t < aType ? aItems.Items_Count(t) : static_cast<int16_t>(aNum - 1);
     for (int16_t n = 1; n <= last; ++n)
-      if (aItems.Item_I16(t, n, CtlOff_StrNum) != 0) ++pos;
+      if (aItems.Items_Text_In(aItems.Items_Get(t, n), aListKind, aListID)) ++pos;
   }
   return static_cast<int16_t>(pos);
 }
@@ -141,7 +142,7 @@ bool WrkSht_Insert_Item(CPanItems *aItems, WrkShtItemTexts *aTexts, int16_t aTyp
   order.mOrder = aItems->mOrder;
   int16_t pos = 0;
   if (!aText.empty()) {
-    pos = WrkSht_Item_StrPos(*aItems, aType, num);
+    pos = WrkSht_Item_StrPos(*aItems, aType, num, aListKind, aListID);
     if (!aTexts || !aTexts->Texts_Insert(pos, aText)) return false;
     rec[CtlOff_StrSource] = aListKind;
     order.Set_I16(rec.data(), CtlOff_StrList, aListID);
@@ -152,37 +153,40 @@ bool WrkSht_Insert_Item(CPanItems *aItems, WrkShtItemTexts *aTexts, int16_t aTyp
     return false;
   }
   if (pos) {
-    // Every other text at this place or after it moved one on.
-    aItems->Items_Shift_StrNums(pos, true);
+    // Every other text of the list at this place or after it moved one on.
+    aItems->Items_Shift_StrNums(pos, true, aListKind, aListID);
     aItems->Set_I16(aItems->Items_Get(aType, num), CtlOff_StrNum, pos);
   }
   *aNum = num;
   return true;
 }
 
-bool WrkSht_Delete_Item(CPanItems *aItems, WrkShtItemTexts *aTexts, int16_t aType, int16_t aNum) {
+bool WrkSht_Delete_Item(CPanItems *aItems, WrkShtItemTexts *aTexts, int16_t aType, int16_t aNum,
+                        uint8_t aListKind, int16_t aListID) {
   const uint8_t *r = aItems->Items_Get(aType, aNum);
   if (!r) return false;
-  const int16_t str = aItems->Get_I16(r, CtlOff_StrNum);
+  // A text from another list (the string table, a list other panels share)
+  // is not this panel's to delete, and the other items' numbers stand.
+  const int16_t str = aItems->Items_Text_In(r, aListKind, aListID) ? aItems->Get_I16(r, CtlOff_StrNum) : 0;
   if (!aItems->Items_Delete(aType, aNum)) return false;
   if (str > 0) {
-    aItems->Items_Shift_StrNums(str, false);
+    aItems->Items_Shift_StrNums(str, false, aListKind, aListID);
     if (aTexts) aTexts->Texts_Delete(str);
   }
   return true;
 }
 
 bool WrkSht_Move_Item(CPanItems *aItems, WrkShtItemTexts *aTexts, int16_t aType, int16_t aFrom, int16_t aTo,
-                      const std::u16string &aText) {
+                      const std::u16string &aText, uint8_t aListKind, int16_t aListID) {
   std::vector<uint8_t> rec;
   if (aFrom == aTo || aTo < 1 || aTo > aItems->Items_Count(aType) || !aItems->Items_Copy(aType, aFrom, &rec))
     return false;
   // The record's size is its type's: the block has room for it again.
   aItems->Items_Delete(aType, aFrom);
   aItems->Items_Insert(aType, aTo, rec.data());
+  if (!aItems->Items_Text_In(rec.data(), aListKind, aListID)) return true;
   const int16_t str = aItems->Get_I16(rec.data(), CtlOff_StrNum);
-  if (str <= 0) return true;
-  const int16_t pos = WrkSht_Item_StrPos(*aItems, aType, aTo);
+  const int16_t pos = WrkSht_Item_StrPos(*aItems, aType, aTo, aListKind, aListID);
   if (pos == str) return true;
   // The text is put at its new place before the old one goes, so that a
   // refusal loses nothing.
@@ -192,8 +196,8 @@ bool WrkSht_Move_Item(CPanItems *aItems, WrkShtItemTexts *aTexts, int16_t aType,
     return false;
   }
   aTexts->Texts_Delete(pos < str ? static_cast<int16_t>(str + 1) : str);
-  aItems->Items_Shift_StrNums(str, false);
-  aItems->Items_Shift_StrNums(pos, true);
+  aItems->Items_Shift_StrNums(str, false, aListKind, aListID);
+  aItems->Items_Shift_StrNums(pos, true, aListKind, aListID);
   aItems->Set_I16(aItems->Items_Get(aType, aTo), CtlOff_StrNum, pos);
   return true;
 }

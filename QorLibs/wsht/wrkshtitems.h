@@ -4,10 +4,13 @@
 // deleting items while the texts' string numbers and the panel's string
 // list stay consistent.
 //
-// Texts: the texts of a panel's items live in the panel's own string list,
-// one per item that has a text, in the order of those items by type 1 to 13
-// and then by number; an item's string number is its text's position there
-// (0: no text).
+// Texts: the texts of a panel's items live in the panel's own string list
+// (aListKind, aListID below), one per item that has a text there, in the
+// order of those items by type 1 to 13 and then by number; an item's string
+// number is its text's position there (0: no text). An item may instead
+// name a text of another list (the string table, a list several panels
+// share): such a text is never inserted, deleted or moved here, and its
+// number never shifts.
 //
 // Contract: items are addressed by (type 1 to 13, number from 1); an item
 // that does not exist is never touched. Records of the selection (mode 2)
@@ -66,8 +69,10 @@ int16_t WrkSht_Move_Kind(bool aHasLabel, const WrkShtDragParts &aParts);
 Rect WrkSht_Item_Fit_Rect(const CPanItems &aItems, int16_t aType, int16_t aNum, const Rect &aRect);
 
 // Where a text for item (type, number) goes in the panel's string list: 1
-// plus the items with a text before it (aNum 0: after the last of its type).
-int16_t WrkSht_Item_StrPos(const CPanItems &aItems, int16_t aType, int16_t aNum);
+// plus the items with a text in that list before it (aNum 0: after the last
+// of its type).
+int16_t WrkSht_Item_StrPos(const CPanItems &aItems, int16_t aType, int16_t aNum, uint8_t aListKind,
+                           int16_t aListID);
 
 // The panel's string list as the item operations change it.
 class WrkShtItemTexts {
@@ -85,13 +90,15 @@ class WrkShtItemTexts {
 // changed, when the type is full or the text cannot be inserted.
 bool WrkSht_Insert_Item(CPanItems *aItems, WrkShtItemTexts *aTexts, int16_t aType, int16_t *aNum,
                         const uint8_t *aRec, const std::u16string &aText, uint8_t aListKind, int16_t aListID);
-// Deletes item (type, number) and its text; the later texts' numbers move
-// down and the items after it in its type move down by one number.
-bool WrkSht_Delete_Item(CPanItems *aItems, WrkShtItemTexts *aTexts, int16_t aType, int16_t aNum);
+// Deletes item (type, number) and its text in the panel's list; the later
+// texts' numbers move down and the items after it in its type move down by
+// one number.
+bool WrkSht_Delete_Item(CPanItems *aItems, WrkShtItemTexts *aTexts, int16_t aType, int16_t aNum,
+                        uint8_t aListKind, int16_t aListID);
 // Moves item (type, aFrom) to number aTo of its type; the items between
 // move by one number. Its text, aText, moves in the list to the place the
 // items' order gives it, and the string numbers follow, so every item
 // keeps its text. False, with nothing changed, for a missing item, a
 // number outside the type, the same number, or a list that refuses.
 bool WrkSht_Move_Item(CPanItems *aItems, WrkShtItemTexts *aTexts, int16_t aType, int16_t aFrom, int16_t aTo,
-                      const std::u16string &aText);
+                      const std::u16string &aText, uint8_t aListKind, int16_t aListID);

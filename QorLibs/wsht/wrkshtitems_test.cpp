@@ -207,15 +207,56 @@ TEST(WrkShtItems, DeletingItemsTwoAndThreeKeepsTextsConsistent) {
   Add(&it, &tx, CtlType_PUMenu, Rect{0, 40, 50, 60}, u"Menu");
   ASSERT_EQ(tx.mStrs.size(), 6u);
   // From the last selected to the first, so the numbers still to go hold.
-  ASSERT_TRUE(WrkSht_Delete_Item(&it, &tx, CtlType_Check, 3));
-  ASSERT_TRUE(WrkSht_Delete_Item(&it, &tx, CtlType_Check, 2));
+  ASSERT_TRUE(WrkSht_Delete_Item(&it, &tx, CtlType_Check, 3, 7, 900));
+  ASSERT_TRUE(WrkSht_Delete_Item(&it, &tx, CtlType_Check, 2, 7, 900));
   ASSERT_EQ(it.Items_Count(CtlType_Check), 2);
   EXPECT_EQ(Text_Of(it, tx, CtlType_Check, 1), u"A");
   EXPECT_EQ(Text_Of(it, tx, CtlType_Check, 2), u"D");
   EXPECT_EQ(Text_Of(it, tx, CtlType_PUMenu, 1), u"Menu");
   EXPECT_EQ(Text_Of(it, tx, CtlType_SText, 1), u"Title");
   Expect_Consistent(it, tx);
-  EXPECT_FALSE(WrkSht_Delete_Item(&it, &tx, CtlType_Check, 3));
+  EXPECT_FALSE(WrkSht_Delete_Item(&it, &tx, CtlType_Check, 3, 7, 900));
+}
+
+// A panel whose buttons show items 1 and 2 of a list other panels share
+// (the string table's list 190, as the attribute window's OK and Cancel
+// do), beside two items with texts of its own: deleting or moving a shared
+// caption leaves every other caption as it was, and the panel's own list
+// loses or gains nothing for it.
+TEST(WrkShtItems, CaptionsFromASharedListStayPut) {
+  struct Shared {
+    uint8_t mSource;
+    int16_t mList;
+  } shared[] = {{0, 190}, {7, 190}, {6, 900}};
+  for (const Shared &sh : shared) {
+    CPanItems it;
+    Texts tx;
+    Add(&it, &tx, CtlType_SText, Rect{0, 0, 50, 10}, u"Title");
+    for (int16_t k = 1; k <= 2; ++k) {
+      std::vector<uint8_t> r;
+      it.Items_Default_Rec(CtlType_Butt, Rect{0, 0, 400, 300}, sh.mSource, sh.mList, &r);
+      it.Set_I16(r.data(), CtlOff_StrNum, k);
+      ASSERT_TRUE(it.Items_Insert(CtlType_Butt, k, r.data()));
+    }
+    Add(&it, &tx, CtlType_PUMenu, Rect{0, 40, 50, 60}, u"Menu");
+    ASSERT_EQ(it.Item_I16(CtlType_PUMenu, 1, CtlOff_StrNum), 2) << "the shared captions take no place in the list";
+    const std::vector<std::u16string> own = tx.mStrs;
+    ASSERT_TRUE(WrkSht_Move_Item(&it, &tx, CtlType_Butt, 1, 2, u"OK", 7, 900));
+    EXPECT_EQ(it.Item_I16(CtlType_Butt, 1, CtlOff_StrNum), 2) << sh.mSource << "/" << sh.mList;
+    EXPECT_EQ(it.Item_I16(CtlType_Butt, 2, CtlOff_StrNum), 1);
+    ASSERT_TRUE(WrkSht_Delete_Item(&it, &tx, CtlType_Butt, 2, 7, 900));
+    ASSERT_EQ(it.Items_Count(CtlType_Butt), 1);
+    EXPECT_EQ(it.Item_I16(CtlType_Butt, 1, CtlOff_StrNum), 2) << "Cancel keeps its caption";
+    EXPECT_EQ(it.Item_U8(CtlType_Butt, 1, CtlOff_StrSource), sh.mSource);
+    EXPECT_EQ(it.Item_I16(CtlType_Butt, 1, CtlOff_StrList), sh.mList);
+    EXPECT_EQ(tx.mStrs, own);
+    EXPECT_EQ(Text_Of(it, tx, CtlType_SText, 1), u"Title");
+    EXPECT_EQ(Text_Of(it, tx, CtlType_PUMenu, 1), u"Menu");
+    // The panel's own texts still follow an own item's delete.
+    ASSERT_TRUE(WrkSht_Delete_Item(&it, &tx, CtlType_SText, 1, 7, 900));
+    EXPECT_EQ(Text_Of(it, tx, CtlType_PUMenu, 1), u"Menu");
+    EXPECT_EQ(it.Item_I16(CtlType_Butt, 1, CtlOff_StrNum), 2);
+  }
 }
 
 TEST(WrkShtItems, InsertingTextsBetweenOthersShiftsTheLaterOnes) {
@@ -283,7 +324,7 @@ TEST(WrkShtItems, MovingAnItemWithinItsTypeKeepsEveryText) {
     Add(&it, &tx, CtlType_SText, Rect{0, 0, 50, 10}, u"Title");
     Checks_And_Menu(&it, &tx, {u"A", nullptr, u"C", u"D"});
     const Rect moved = it.Item_Rect(CtlType_Check, c.from);
-    ASSERT_TRUE(WrkSht_Move_Item(&it, &tx, CtlType_Check, c.from, c.to, Text_Of(it, tx, CtlType_Check, c.from)))
+    ASSERT_TRUE(WrkSht_Move_Item(&it, &tx, CtlType_Check, c.from, c.to, Text_Of(it, tx, CtlType_Check, c.from), 7, 900))
         << c.from << "->" << c.to;
     EXPECT_TRUE(Rect_Is_Equal(it.Item_Rect(CtlType_Check, c.to), moved)) << "the record moved whole";
     std::u16string order;
@@ -306,10 +347,10 @@ TEST(WrkShtItems, MovesOutsideTheTypeOrRefusedByTheListChangeNothing) {
   const std::vector<uint8_t> block = it.mBlock;
   const int16_t refused[][2] = {{1, 1}, {1, 3}, {0, 1}, {3, 1}, {1, 0}, {-1, 2}};
   for (const auto &r : refused)
-    EXPECT_FALSE(WrkSht_Move_Item(&it, &tx, CtlType_Check, r[0], r[1], u"A")) << r[0] << "->" << r[1];
-  EXPECT_FALSE(WrkSht_Move_Item(&it, &tx, CtlType_GFrame, 1, 2, u"")) << "a type without items";
+    EXPECT_FALSE(WrkSht_Move_Item(&it, &tx, CtlType_Check, r[0], r[1], u"A", 7, 900)) << r[0] << "->" << r[1];
+  EXPECT_FALSE(WrkSht_Move_Item(&it, &tx, CtlType_GFrame, 1, 2, u"", 7, 900)) << "a type without items";
   tx.mRefuse = true;
-  EXPECT_FALSE(WrkSht_Move_Item(&it, &tx, CtlType_Check, 1, 2, u"A")) << "the list refuses the text";
+  EXPECT_FALSE(WrkSht_Move_Item(&it, &tx, CtlType_Check, 1, 2, u"A", 7, 900)) << "the list refuses the text";
   EXPECT_EQ(it.mBlock, block);
   EXPECT_EQ(tx.mStrs, (std::vector<std::u16string>{u"A", u"B", u"Menu"}));
   std::vector<uint8_t> rec;

@@ -112,6 +112,11 @@ bool IMBar_Release_Moved(Pt aPress, Pt aRelease, int32_t aSlopX, int32_t aSlopY)
   return dx > aSlopX || -dx > aSlopX || dy > aSlopY || -dy > aSlopY;
 }
 
+bool IMBar_Drag_Begun(bool *aBegun, Pt aPress, Pt aAt, int32_t aSlopX, int32_t aSlopY) {
+  if (!*aBegun) *aBegun = IMBar_Release_Moved(aPress, aAt, aSlopX, aSlopY);
+  return *aBegun;
+}
+
 DateTime IMBar_Add_Start(DateTime aDT, int64_t aMins) {
   if (Imbartrk_Nil_Day(aDT)) return aDT;
   return Mins64_To_DateTime(Mins_Of(aDT) + aMins);   // minutes 0..1439

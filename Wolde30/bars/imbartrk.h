@@ -59,6 +59,11 @@ int64_t IMBar_Mins_Between(DateTime aFrom, DateTime aTo);
 // Whether a release lies beyond the drag threshold (aSlopX, aSlopY pixels
 // on either side) of the press: only then did the mouse drag anything.
 bool IMBar_Release_Moved(Pt aPress, Pt aRelease, int32_t aSlopX, int32_t aSlopY);
+// Whether the drag has begun with the mouse at aAt: once the mouse has left
+// the drag threshold around the press, *aBegun stays set, also when the
+// mouse comes back near the press. Until then a press is a click that draws
+// and shows nothing.
+bool IMBar_Drag_Begun(bool *aBegun, Pt aPress, Pt aAt, int32_t aSlopX, int32_t aSlopY);
 
 typedef int16_t (*IMBarXProc)(void *aCtx, DateTime aDT);
 

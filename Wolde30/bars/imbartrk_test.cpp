@@ -221,4 +221,23 @@ TEST(IMBarTrk, ReleaseWithinTheDragThreshold) {
   EXPECT_FALSE(IMBar_Release_Moved(Pt{-32768, 0}, Pt{-32768, 0}, 0, 0));
 }
 
+// A drag begins only when the mouse leaves the threshold, and stays begun
+// when it comes back: the outline then follows the mouse to the press.
+TEST(IMBarTrk, DragBeginsBeyondTheThresholdAndStaysBegun) {
+  struct Step {
+    Pt mAt;
+    bool mBegun;
+  } steps[] = {
+      {{100, 50}, false}, {{102, 50}, false}, {{96, 54}, false}, {{104, 46}, false},
+      {{105, 50}, true},  {{101, 50}, true},  {{100, 50}, true},
+  };
+  bool begun = false;
+  for (const Step &s : steps)
+    EXPECT_EQ(IMBar_Drag_Begun(&begun, Pt{100, 50}, s.mAt, 4, 4), s.mBegun) << s.mAt.x << "," << s.mAt.y;
+  begun = false;
+  EXPECT_TRUE(IMBar_Drag_Begun(&begun, Pt{100, 50}, Pt{100, 45}, 4, 4));
+  begun = false;
+  EXPECT_TRUE(IMBar_Drag_Begun(&begun, Pt{100, 50}, Pt{99, 50}, 0, 0));
+}
+
 }  // namespace

@@ -5,10 +5,11 @@
 //
 // Contract: a tracker lives for one drag and is disposed by whoever made it.
 // The loop polls the mouse on the main thread (no message is handled while
-// the button is down), shows the inverted outline after setup, hides it
-// before each move and shows it after, and hides it after release, so
-// nothing of it stays on the screen. Nothing is written when the drag ends
-// where it began.
+// the button is down). Until the mouse leaves the system's drag threshold
+// around the press it draws, tracks and scrolls nothing; from then on it
+// shows the inverted outline, hides it before each move and shows it after,
+// and hides it after release, so nothing of it stays on the screen. Nothing
+// is written when the drag ends within the threshold of where it began.
 #pragma once
 
 #include "datetime.h"

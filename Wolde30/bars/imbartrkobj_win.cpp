@@ -80,22 +80,34 @@ bool IMTrkObj::IMTrkObj_Track(Pt aMouse, int64_t *aMins, int16_t *aDY) {
   *aMins = 0;
   *aDY = 0;
   if (!IMTrkObj_Port()) return false;
-  bool shown = false;
+  const int32_t slopX = GetSystemMetrics(SM_CXDRAG), slopY = GetSystemMetrics(SM_CYDRAG);
+  bool shown = false, begun = false;
   Pt start{static_cast<int16_t>(aMouse.x + mXOff), static_cast<int16_t>(aMouse.y + mYOff)};
   Pt last = start;
   mStartY = start.y;
-  IMTrkObj_Toggle_Feedback(&shown);
   bool fresh = false;
   while (Mouse_Still_Down()) {
     Pt m;
     Mouse_Get_Pos(&m);
+    Pt p{static_cast<int16_t>(m.x + mXOff), static_cast<int16_t>(m.y + mYOff)};
+    if (mConstraints & IMTrk_YFixed) p.y = start.y;
+    if (mConstraints & IMTrk_XFixed) p.x = start.x;
+    // The release writes nothing within the drag threshold (a trembling
+    // click is a click), so until the mouse leaves it nothing is drawn,
+    // tracked or scrolled that would promise a move.
+    if (!IMBar_Drag_Begun(&begun, start, p, slopX, slopY)) {
+      if (p.x != last.x || p.y != last.y) {
+        int32_t held[2] = {p.x - start.x, p.y - start.y};
+        AppLog_Line_Nums("bar held ", 2, held);
+        last = p;
+      }
+      IMTrkObj_Pause();
+      continue;
+    }
     int32_t dx = 0, dy = 0;
     bool scroll = IMTrkObj_Need_AutoScroll(m, !(mConstraints & IMTrk_XFixed), !(mConstraints & IMTrk_YFixed),
                                            &dx, &dy);
     if (scroll) fresh = true;
-    Pt p{static_cast<int16_t>(m.x + mXOff), static_cast<int16_t>(m.y + mYOff)};
-    if (mConstraints & IMTrk_YFixed) p.y = start.y;
-    if (mConstraints & IMTrk_XFixed) p.x = start.x;
     if (fresh || p.x != last.x || p.y != last.y) {
       DateTime dt = mView->SRE_X_To_DateTime(mPane, p.x);
       if (shown) IMTrkObj_Toggle_Feedback(&shown);
@@ -118,7 +130,7 @@ bool IMTrkObj::IMTrkObj_Track(Pt aMouse, int64_t *aMins, int16_t *aDY) {
   if (shown) IMTrkObj_Toggle_Feedback(&shown);
   // The last date-time is read off the pixel grid, never the stored value: a
   // release back at the press would write the value rounded to a pixel.
-  if (!IMBar_Release_Moved(start, last, GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG))) return false;
+  if (!begun || !IMBar_Release_Moved(start, last, slopX, slopY)) return false;
   *aMins = IMBar_Mins_Between(mInitial, mLast);
   *aDY = static_cast<int16_t>(last.y - mStartY);
   return *aMins != 0 || *aDY != 0;

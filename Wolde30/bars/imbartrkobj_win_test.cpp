@@ -1,14 +1,16 @@
 // Bar drags in a real report view window under Wine, the mouse given by the
 // test (its position over time and when the button comes up): the finish
 // dragged three days on, the body moved, a release where the press began,
-// a drag past the pane's right edge that scrolls the view, and the window
-// left as it was once the outline is hidden.
+// a press that trembles within the drag threshold, a drag past the pane's
+// right edge that scrolls the view, and the window left as it was once the
+// outline is hidden.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "appwnd.h"
@@ -166,12 +168,16 @@ struct BarWnd {
   }
   // Presses at aPress, moves by aDX over 20 ticks, holds, releases.
   int16_t Drag(Pt aPress, int16_t aDX) {
-    gMouse.mNow = 0;
-    gMouse.mUpAt = 40;
-    gMouse.mWhere = [aPress, aDX](uint32_t t) {
+    return Drag_Along(aPress, [aPress, aDX](uint32_t t) {
       int32_t step = t >= 20 ? aDX : aDX * int32_t(t) / 20;
       return Pt{static_cast<int16_t>(aPress.x + step), aPress.y};
-    };
+    });
+  }
+  // Presses at aPress, the mouse at aWhere(tick) until tick 40.
+  int16_t Drag_Along(Pt aPress, std::function<Pt(uint32_t)> aWhere) {
+    gMouse.mNow = 0;
+    gMouse.mUpAt = 40;
+    gMouse.mWhere = std::move(aWhere);
     HitRec rec = {};
     int32_t cursor = 0;
     if (!IMSRE_Bar_Hit(mView, aPress, &rec, &cursor)) return -1;
@@ -239,6 +245,28 @@ TEST_F(BarDrag, BodyMovesBothAndReleaseWhereItBeganWritesNothing) {
   d = w.Bar();
   EXPECT_EQ(w.Drag(Pt{d.FinishX, d.CenterY}, 0), 0);
   EXPECT_EQ(w.Day(w.mFinish), 3);
+}
+
+// A press whose mouse trembles within the drag threshold is a click: while
+// the button is down the window shows no outline, and nothing is written.
+TEST_F(BarDrag, TremblingPressDrawsAndWritesNothing) {
+  BarWnd w;
+  GrBarDraw d = w.Bar();
+  ASSERT_GE(GetSystemMetrics(SM_CXDRAG), 2);
+  std::vector<uint32_t> before = Window_Pixels(w.mWnd->mHWnd);
+  for (int16_t x : {d.StartX, static_cast<int16_t>((d.StartX + d.FinishX) / 2), d.FinishX}) {
+    const Pt press{x, d.CenterY};
+    EXPECT_EQ(w.Drag_Along(press,
+                           [press](uint32_t t) {
+                             static const int16_t kDX[] = {0, 2, -2, 1, -1, 2, 2, 2};
+                             return Pt{static_cast<int16_t>(press.x + kDX[(t / 5) % 8]), press.y};
+                           }),
+              0)
+        << x;
+    EXPECT_EQ(gMouse.mMidway, before) << "an outline at " << x;
+  }
+  EXPECT_EQ(w.Day(w.mStart), 2);
+  EXPECT_EQ(w.Day(w.mFinish), 5);
 }
 
 TEST_F(BarDrag, PastTheRightEdgeTheViewScrolls) {

@@ -18,6 +18,12 @@
 #             in place renames; Done; the document saved and read by a fresh
 #             process holds the forms in that order with those names;
 #             Organize Forms open again goes with the document, closed
+#   orgstale  "Plan" shown and Organize Forms left open with "Sheet"'s
+#             name being typed to "Sheet 2": Form > Delete from the menu
+#             bar deletes "Plan" and the list keeps "Sheet" chosen on its
+#             new line 1; Form > New adds a line 2 to the open list (a
+#             screenshot); saved, a fresh process reads "Sheet 2" and
+#             "Untitled 1"
 #   print     "Plan" shown on record 1; Next Record from the menu off the
 #             objects; File > Print Preview shows its page (a screenshot)
 #             with the palette's tabs set for a form, and Escape closes
@@ -92,9 +98,10 @@
 #   navnext   "Plan" on record 1; Next Record twice from the menu off the
 #             objects shows record 3 with line 3 selected in the report, so
 #             that the Navigation panel's Next selects line 4
-#   printnew  "Plan" on a new record (Ctrl+R) that takes 77; "Print All
-#             Records" prints thirteen one-page jobs, one showing 77; saved,
-#             a fresh process reads thirteen records
+#   printnew  "Plan" on a new record (Ctrl+R) that takes 77; Print Form
+#             reads "Print All Records, Total: 13" (a screenshot), which
+#             prints thirteen one-page jobs, one showing 77; saved, a fresh
+#             process reads thirteen records
 #   cancelbad "abc" left in "Plan"'s field; Cancel Form from the menu off
 #             the objects closes the form with no alert; saved, a fresh
 #             process reads record 1 unchanged
@@ -1186,6 +1193,49 @@ navnext)
   [ "$sel" = "report record selected 4 4" ] || fail "Next did not go on from the form's record 3: $sel"
   quit "$win" "$pid"
   ;;
+orgstale)
+  # Organize Forms left open while the Form menu deletes and adds forms:
+  # its lines follow the forms, and a name being typed goes to its form.
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  show_form
+  grep -aq '^form view made 1 1$' "$log" || fail "not form 1 (Plan) shown"
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 644
+  wait_new "$log" '^dialog opened: Organize Forms$' "$n" 20
+  dlg=$(ui_window 'Organize Forms' 20) || fail "no Organize Forms window"
+  cell() { place "$log" "organize forms cell $1 $2 "; }
+  ui_focus "$dlg"
+  click_at $(cell 4 2)
+  xdotool key --clearmodifiers End
+  for _ in $(seq 12); do xdotool key BackSpace; done
+  xdotool type --delay 40 "Sheet 2"
+  # The Form menu (the fourth title of the bar, "F&orm") deletes the shown
+  # "Plan"; "Sheet" moves to line 1 with the name being typed.
+  n=$(wc -l <"$log")
+  menu_click_cmd "$win" "$log" 160 643
+  varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'" ||
+    fail "no question before Form > Delete"
+  b=$(other_box "$win")
+  ui_focus "$b"
+  xdotool key Return
+  wait_new "$log" '^form deleted 1 1$' "$n" 20
+  wait_new "$log" '^organize forms follow 1 1$' "$n" 20
+  # Form > New adds "Untitled 1" as line 2 of the open list.
+  n=$(wc -l <"$log")
+  menu_click_cmd "$win" "$log" 160 640
+  wait_new "$log" '^form new [0-9]* 2$' "$n" 20
+  wait_new "$log" '^organize forms follow 2 1$' "$n" 20
+  dlg=$(ui_window 'Organize Forms' 20) || fail "Organize Forms went with Form > New"
+  xdotool windowraise "$dlg"
+  ui_shot "$dlg" "$out/forms_organize_follows.png"
+  save_quit_dump
+  [ "$(grep -c '^form ' <<<"$d")" = 2 ] || fail "not two forms: $d"
+  grep -q '^form 1 Sheet 2 ' <<<"$d" || fail "the name typed for Sheet went elsewhere: $(grep '^form ' <<<"$d")"
+  grep -q '^form 2 Untitled 1 ' <<<"$d" || fail "no new form after it: $(grep '^form ' <<<"$d")"
+  ;;
 printnew)
   # A new record typed into the form is stored before printing: "Print All
   # Records" counts it and prints it with the twelve.
@@ -1209,6 +1259,10 @@ printnew)
   xdotool key Return
   wait_new "$log" '^form value stored ' "$n" 20
   print_all forms_print_new.png '^print form done ' 13
+  # The dialog counted the new record it then printed: "Total: 13", and
+  # as the current record the one the form shows, which has no line (0).
+  grep -aq '^print form counts 0 13$' "$log" ||
+    fail "Print Form did not count the new record: $(grep -a '^print form counts' "$log")"
   PYTHONPATH="$top/scripts" python3 - "$work/print" <<'PY' || fail "no printed page shows the new record's 77"
 import glob, struct, sys
 from emf_texts import texts

@@ -115,10 +115,21 @@ void Setup_Cmd(cIMDocWnd *aWnd) {
   if (aWnd && aWnd->mFormView) DocWnd_Open_FormEditor(aWnd);
 }
 
+// An open Organize Forms dialog follows a change made from the Form menu;
+// the log tells its lines and its chosen line.
+void Org_After_Change(cFormMgr *aMgr, uint32_t aChosen) {
+  OrgForms_After_Change(aMgr, aChosen);
+  cOrgFormsPnlCPan *dlg = OrgForms_Open_Panel();
+  if (dlg && dlg->FormMgr == aMgr && dlg->List)
+    ImformviewWin_Log_Nums("organize forms follow ", dlg->List->mNumLines, dlg->OrgForms_Get_Pos());
+}
+
 void New_Cmd(cIMDocWnd *aWnd) {
   cFormMgr *mgr = Mgr_Of(aWnd);
   if (!mgr || !ImformviewWin_Shown_Rpt(aWnd)) return;
+  const uint32_t chosen = OrgForms_Before_Change(mgr);
   const uint32_t id = mgr->FormMgr_New_Untitled();
+  Org_After_Change(mgr, chosen);
   ImformviewWin_Log_Nums("form new ", int32_t(id), mgr->FormMgr_Get_NumForms());
   Show_Form(aWnd, id);
   Setup_Cmd(aWnd);
@@ -128,7 +139,9 @@ void Duplicate_Cmd(cIMDocWnd *aWnd) {
   cFormMgr *mgr = Mgr_Of(aWnd);
   cIMSRpt *rpt = ImformviewWin_Shown_Rpt(aWnd);
   if (!mgr || !rpt || !rpt->FormShown) return;
+  const uint32_t chosen = OrgForms_Before_Change(mgr);
   const int32_t pos = mgr->FormMgr_Duplicate_At_Pos(mgr->FormMgr_Get_Pos(uint32_t(rpt->FormID)));
+  Org_After_Change(mgr, chosen);
   if (!pos) return;
   ImformviewWin_Log_Nums("form duplicated ", int32_t(mgr->FormMgr_Get_FormID(pos)), pos);
   Show_Form(aWnd, mgr->FormMgr_Get_FormID(pos));
@@ -146,7 +159,11 @@ void Delete_Cmd(cIMDocWnd *aWnd) {
   if (Ask_Str_Res_Subst(0, kImformviewWinDeleteAsk, 1, &name)) return;
   DocWnd_Close_FormView(aWnd, true);
   if (aWnd->mFormView) return;   // the entry was refused: the form stays
+  // An Organize Forms dialog left open keeps choosing and naming forms by
+  // their lines, which the deletion moves.
+  const uint32_t chosen = OrgForms_Before_Change(mgr);
   mgr->FormMgr_Delete_At_Pos(pos);
+  Org_After_Change(mgr, chosen);
   ImformviewWin_Log_Nums("form deleted ", pos, mgr->FormMgr_Get_NumForms());
 }
 
@@ -164,6 +181,7 @@ void Print_Cmd(cIMDocWnd *aWnd) {
   auto *panel = new cPrintFormPnlCPan;
   cUWnd *dlg = PrintForm_Open(view, panel);
   if (!dlg) return;
+  ImformviewWin_Log_Nums("print form counts ", panel->CurLine, panel->NumRecs);
   Log_Item_Place(panel, "print form all at ", CtlType_RButt, PrintFormRadio_All);
   Log_Item_Place(panel, "print form print at ", CtlType_Butt, PrintFormButt_Print);
   PrintForm_Finish(dlg, panel);
@@ -481,7 +499,11 @@ bool IMForm_Do_Cmd(int16_t aCmd) {
     if (aCmd != kImformviewWinPrint) return false;
     cIMDocWnd *w = DocWnd_Find_Front();
     if (!w || !w->mFormView) return false;
-    if (CurUtil_Can_Leave()) Print_Cmd(w);
+    // The typed entry goes into the record before the dialog counts it.
+    if (CurUtil_Can_Leave()) {
+      CurUtil_Leave();
+      Print_Cmd(w);
+    }
     return true;
   }
   cIMDocWnd *w = DocWnd_Find_Front();

@@ -144,11 +144,12 @@
 #                a typed "X" replaces, and the saved note reads so
 #   bar_drag     a project log's bar, Monday 8:00 to Friday 17:00 on a
 #                timeline of three hours a pixel: a press on its body
-#                moved one pixel and back before the release writes
-#                nothing; its start dragged a day on writes only the
-#                start, and the finish stays where the outline showed it;
-#                the saved document read by a fresh process holds Tuesday
-#                8:00 to Friday 17:00 and 4 work days (screenshots before
+#                moved two pixels, within the drag threshold, draws no
+#                outline while held and its release writes nothing; its
+#                start dragged a day on writes only the start, and the
+#                finish stays where the outline showed it; the saved
+#                document read by a fresh process holds Tuesday 8:00 to
+#                Friday 17:00 and 4 work days (screenshots before, held
 #                and after)
 #   delete_field the heading of "Code" clicked selects its column; the
 #                Delete key asks to delete the field by its name, and
@@ -1510,16 +1511,28 @@ bar_drag)
   read -r _ _ _ sx fx by <<<"$(grep -a '^report first bar ' "$log" | tail -n 1)"
   shot "$win" "$out/imsre_bar_before.png"
   ui_focus "$win"
-  # A click on the body whose pointer jiggles by a pixel, seen by the drag.
+  # bar_area OUT: the screen around the bar, where an outline would show.
+  bar_area() {
+    ui_settle root 5
+    ui_grab root "png:$work/screen.png"
+    convert "$work/screen.png" -crop "$((fx - sx + 40))x32+$((sx - 20))+$((by - 16))" +repage "$1"
+  }
+  # A click on the body whose pointer trembles by two pixels, within the
+  # drag threshold: the drag sees it, draws nothing and writes nothing.
   bx=$(((sx + fx) / 2))
-  n=$(lines "$log")
-  xdotool mousemove --sync "$bx" "$by" mousedown 1
-  xdotool mousemove --sync $((bx + 1)) "$by"
-  after "$log" "$n" '^bar tracked 1 0$' 20
   xdotool mousemove --sync "$bx" "$by"
-  after "$log" "$n" '^bar tracked 0 0$' 20
+  bar_area "$work/bar_rest.png"
+  n=$(lines "$log")
+  xdotool mousedown 1
+  xdotool mousemove --sync $((bx + 2)) "$by"
+  after "$log" "$n" '^bar held 2 0$' 20
+  bar_area "$work/bar_held.png"
+  shot "$win" "$out/imsre_bar_held.png"
   xdotool mouseup 1
   after "$log" "$n" '^bar drag 3 1 0$' 20
+  ! tail -n +$((n + 1)) "$log" | has -a '^bar tracked' || fail "a two-pixel move was tracked as a drag"
+  diff=$(compare -metric AE "$work/bar_rest.png" "$work/bar_held.png" null: 2>&1)
+  [ "$diff" = 0 ] || fail "$diff pixels around the bar changed while a press within the drag threshold was held"
   # The start dragged one day (8 pixels) on.
   n=$(lines "$log")
   ui_drag "$sx" "$by" $((sx + 8)) "$by"
