@@ -6,7 +6,8 @@
 // the RGB type (3) hold red, green, blue instead. Without a
 // colour map a 1-bit raster keeps black as 1 and an 8-bit one is grey. A
 // map of more than 256 colours gives its first 256. A file too short for
-// what its header claims is refused before the header goes out.
+// what its header claims is refused before the header goes out. A map too
+// short for one colour is taken as none, so that its rows are not all black.
 #include "ras.h"
 
 #include <cstring>
@@ -26,6 +27,8 @@ constexpr uint32_t Ras_Map_None = 0, Ras_Map_Rgb = 1;
 struct RasIn {
   // The bytes of the map that the file holds before its rows.
   uint32_t Map_Bytes() const { return mMapType == Ras_Map_None ? 0 : mMapLen; }
+  // A map of red, green and blue planes that holds at least one colour.
+  bool Has_Colours() const { return mMapType == Ras_Map_Rgb && mMapLen >= 3; }
 
   int32_t mWidth = 0, mHeight = 0, mDepth = 0;
   uint32_t mType = 0, mMapType = 0, mMapLen = 0;
@@ -57,12 +60,12 @@ int32_t Ras_Read_Header(RasIn *aIn, ImgFd aFd) {
 }
 
 // The palette: the map's planes of red, green and blue, or without one
-// black and white (1 bit) or the grey ramp (8 bits). Maps of other types
-// are passed over.
+// black and white (1 bit) or the grey ramp (8 bits). Maps of other types,
+// and maps too short for one colour, are passed over.
 int32_t Ras_Read_Map(RasIn *aIn, ImgIn &aData) {
   ImgHeader &o = aIn->mOut;
   if (o.mBits <= 8) Img_Grey_Palette(&o);
-  if (aIn->mMapType != Ras_Map_Rgb) return aData.Skip(aIn->Map_Bytes()) ? 0 : ImgErr_Read;
+  if (!aIn->Has_Colours()) return aData.Skip(aIn->Map_Bytes()) ? 0 : ImgErr_Read;
   uint32_t n = aIn->mMapLen / 3, keep = n < 256 ? n : 256;
   uint8_t plane[256];
   for (int c = 0; c < 3; ++c) {
@@ -122,7 +125,7 @@ void Ras_Convert_Row(const RasIn &aIn, const uint8_t *aSrc, uint8_t *aOut) {
       aOut[3 * x + 1] = p[1];
       aOut[3 * x + 2] = rgb ? p[0] : p[2];
     }
-  } else if (aIn.mDepth == 1 && aIn.mMapType != Ras_Map_Rgb) {
+  } else if (aIn.mDepth == 1 && !aIn.Has_Colours()) {
     for (size_t i = 0; i < size_t(w + 7) / 8; ++i) aOut[i] = uint8_t(~aSrc[i]);
   } else {
     memcpy(aOut, aSrc, (size_t(w) * size_t(aIn.mDepth) + 7) / 8);

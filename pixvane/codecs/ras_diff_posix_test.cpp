@@ -68,6 +68,25 @@ TEST_F(RasDiff, ToolFilesDecodeToTheSamePixels) {
     }
 }
 
+// An 8-bit raster whose map holds no whole colour is grey, as rasttopnm
+// reads it, and not black.
+TEST_F(RasDiff, EmptyMapReadsAsRasttopnmReadsIt) {
+  Bytes f(32);
+  ByteWtr w(f.data(), f.size(), Byte_Big);
+  for (uint32_t v : {0x59A66A95u, 3u, 2u, 8u, 8u, 1u, 1u, 0u}) w.Put_U32(v);
+  f.insert(f.end(), {7, 200, 90, 0, 1, 255, 128, 0});
+  Write_File(Path("empty.ras"), f);
+  ASSERT_EQ(Shell("rasttopnm " + Path("empty.ras") + " | ppmtoppm > " + Path("e.ppm")), 0);
+  int32_t pw = 0, ph = 0;
+  std::vector<uint32_t> px;
+  ASSERT_TRUE(Read_Pnm(Path("e.ppm"), &pw, &ph, &px));
+  ASSERT_EQ(px.size(), 6u);
+  Guard h(Decode(f));
+  ASSERT_GE(h.mH, 0);
+  for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(Hdl_Rgb(h.mH, i % 3, i / 3), px[size_t(i)]) << i;
+  EXPECT_EQ(px[1], 0xC8C8C8u);
+}
+
 TEST_F(RasDiff, FilesWrittenHereReadBackByTheTools) {
   for (int32_t bits : {1, 4, 8, 24})
     for (int32_t w : {1, 13, 300}) {

@@ -94,6 +94,10 @@ TEST(Ras, MapsAndPixels) {
       {{2, 1, 32, 3, 0, 0}, {0, 1, 2, 3, 9, 4, 5, 6}, 0x010203, 0x040506},
       // A raw map is passed over.
       {{2, 1, 8, 1, 2, 3}, {1, 2, 3, 7, 9}, 0x070707, 0x090909},
+      // A map too short for one colour counts as none: grey, and 1 as black.
+      {{2, 1, 8, 1, 1, 0}, {7, 200}, 0x070707, 0xC8C8C8},
+      {{2, 1, 8, 1, 1, 2}, {1, 2, 7, 200}, 0x070707, 0xC8C8C8},
+      {{2, 1, 1, 1, 1, 0}, {0x80, 0}, 0x000000, 0xFFFFFF},
   };
   for (const Case &c : cases) {
     Guard h(Decode(Ras_File(c.s, c.rest)));
