@@ -5,7 +5,8 @@
 //
 // Contract: the dialog opens only when the hidden editor exists
 // (PassCPan_Ready), so the password never shows on screen; cut, copy, paste
-// and clear are refused in the field, so the two editors cannot part; the
+// and clear are refused in the field, and an edit there leaves nothing for
+// Edit > Undo, so the two editors cannot part; the
 // clear text is handed only to the dialog (PassCPan_Get_Text) and is never
 // traced.
 #pragma once
@@ -35,5 +36,6 @@ class cPassCPan : public cCPan {
   bool PassCPan_In_Field() const { return mFocusEText == mPassItem; }
   void PassCPan_Sync_Sel();
   void PassCPan_Focus();
+  void PassCPan_Drop_Undo();
   void PassCPan_Get_Text(cStr *aOut) const { aOut->Str_Set(&mClearText); }
 };

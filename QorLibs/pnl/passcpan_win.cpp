@@ -5,6 +5,7 @@
 #include "msgloop.h"
 #include "passte.h"
 #include "te.h"
+#include "uapp.h"
 #include "wnd.h"
 
 void cPassCPan::Obj_Dispose() {
@@ -65,20 +66,28 @@ void cPassCPan::Util_Do_Char() {
   const UniChar c = static_cast<UniChar>(wKeyCode);
   int32_t before = mHiddenTE->TE_Get_Length();
   bool taken = mHiddenTE->TE_Key_Char(c);
-  if (c != 8 && !taken) return;   // refused: the visible field stays as it is
-  if (c == 8 && mHiddenTE->TE_Get_Length() == before) return;
-  if (c != 8) wKeyCode = '*';
-  cCPan::Util_Do_Char();
+  const bool shown = c == 8 ? mHiddenTE->TE_Get_Length() != before : taken;   // else the visible field stays
+  if (shown) {
+    if (c != 8) wKeyCode = '*';
+    cCPan::Util_Do_Char();
+  }
+  PassCPan_Drop_Undo();
 }
 
 bool cPassCPan::Util_Do_KeyDown() {
   PassCPan_Sync_Sel();
   if (!cCPan::Util_Do_KeyDown()) return false;
   if (mHiddenTE && mTE && mTE == CurTE && PassCPan_In_Field() &&
-      TE_Is_Delete_Key(static_cast<int16_t>(wKeyCode), true))
+      TE_Is_Delete_Key(static_cast<int16_t>(wKeyCode), true)) {
     mHiddenTE->TE_Key_Delete(static_cast<int16_t>(wKeyCode));
+    PassCPan_Drop_Undo();
+  }
   return true;
 }
+
+// Edit > Undo would put back the visible field alone, its stars then
+// parting from the clear text: an edit in the field leaves nothing to undo.
+void cPassCPan::PassCPan_Drop_Undo() { wApp->UApp_Drop_Undo_Util(this); }
 
 // The Edit menu would change the visible field alone (or copy its stars):
 // in the password field it does nothing.

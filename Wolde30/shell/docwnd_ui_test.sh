@@ -29,6 +29,10 @@
 #   password    a protected document asks for its password; a wrong one is
 #               told and the prompt stays, the right one opens it; Set
 #               Password opens its dialog, which closing the document closes
+#   password_undo
+#               a password typed in Set File Password has no Undo: the Edit
+#               menu offers none, Ctrl+Z leaves its stars, and the text
+#               shown is the one the confirmation takes (a screenshot)
 #   idle_date   a document left without input for the idle delay has its
 #               current date brought to the clock by the frame's idle work
 #   help_links  with no help file beside the program, F1 (Help > Contents)
@@ -559,6 +563,46 @@ password)
   ui_wait_log "$work/one.log" '^document closed$' 20 || fail "not closed"
   varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Set File Password\$' >/dev/null" ||
     fail "Set File Password outlived its document"
+  quit "$win" "$pid"
+  ;;
+
+password_undo)
+  # Set File Password over the old password (its stars selected): "abc"
+  # typed, then Ctrl+Z. Undo would put back the old stars and leave the
+  # clear text as typed, so the field offers none: Undo is off in the Edit
+  # menu, the stars stay three, and what the field shows is what the
+  # confirmation asks for.
+  reset_state
+  write_doc password "$work/locked.vrn"
+  log="$work/one.log"
+  start one "$(winpath "$work/locked.vrn")"
+  win=$(frame "$log")
+  prompt=$(ui_window "Enter Password" 90) || fail "no password prompt"
+  ui_focus "$prompt"
+  xdotool type --delay 40 "Qx3old"
+  key Return
+  ui_wait_log "$log" '^document window: locked.vrn$' 30 || fail "the password did not open it"
+  file_cmd "$win" "$log" 506
+  ui_wait_log "$log" '^set password shown$' 20 || fail "Set Password did not open"
+  set=$(ui_window "Set File Password" 30) || fail "no Set File Password window"
+  ui_focus "$set"
+  xdotool type --delay 40 "abc"
+  # Ctrl+Z asks the Edit menu whether Undo is on (the frame logs the items
+  # it enables) before it runs the command.
+  n=$(count "$log" '^menu enabled ')
+  key ctrl+z
+  more_than "$log" '^menu enabled ' "$n" 20 || fail "Ctrl+Z did not consult the Edit menu"
+  enabled=$(grep -a '^menu enabled ' "$log" | tail -n 1 | cut -d' ' -f3-)
+  case " $enabled " in *" 515 "*) fail "Undo offered in the password field: $enabled" ;; esac
+  ui_shot "$set" "$out/docwnd_password_undo.png"
+  grep -aq '^command 515$' "$log" && fail "Ctrl+Z ran Undo in the password field"
+  ui_focus "$set"
+  key Return
+  prompt=$(ui_window "Enter Password" 30) || fail "no confirmation prompt"
+  ui_focus "$prompt"
+  xdotool type --delay 40 "abc"
+  key Return
+  ui_wait_log "$log" '^set password 0 ' 20 || fail "the password shown was not the one set"
   quit "$win" "$pid"
   ;;
 
