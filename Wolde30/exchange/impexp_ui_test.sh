@@ -97,6 +97,35 @@ export_dialog() {
   ui_focus "$dlg"
 }
 
+# File > Export > Picture ... from the keyboard; sets $dlg, and $n to the
+# log's lines before the menu.
+picture_dialog() {
+  ui_focus "$win"
+  n=$(lines "$log")
+  key alt+f
+  after "$log" "$n" '^menu opened ' 20
+  key e
+  key p
+  after "$log" "$n" '^dialog opened: Export Picture$' 20
+  dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
+  ui_focus "$dlg"
+}
+# picture_to FILE [replace]: the picture dialog's OK by Return, FILE typed
+# into Save As (and the question about replacing it answered Yes).
+picture_to() {
+  picture_dialog
+  key Return
+  save=$(ui_window '^Save As$' 20) || fail "no Save As dialog for $1"
+  ui_focus "$save"
+  xdotool type --delay 20 "$(winpath "$1")"
+  key Return
+  if [ "${2:-}" = replace ]; then
+    ask=$(ui_window '^Error$' 20) || fail "no question about replacing $1"
+    ui_focus "$ask"
+    key y
+  fi
+}
+
 # Python reads the exported file $2 (csv in the tab dialect, or html5lib's
 # tree of the page for "html") and compares its rows, cell for cell, with
 # those of the awkward document: its headings, then its six records (in
@@ -308,15 +337,7 @@ PY
   ;;
 picture)
   file="$work/report.bmp"
-  ui_focus "$win"
-  n=$(lines "$log")
-  key alt+f
-  after "$log" "$n" '^menu opened ' 20
-  key e
-  key p
-  after "$log" "$n" '^dialog opened: Export Picture$' 20
-  dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
-  ui_focus "$dlg"
+  picture_dialog
   shot "$dlg" "$out/export_picture.png"
   key Return
   save=$(ui_window '^Save As$' 20) || fail "no Save As dialog"
@@ -332,14 +353,7 @@ picture)
   # A name typed with the extension of another kind the dialog offers
   # keeps it, and the picture is of that kind.
   file="$work/report.png"
-  ui_focus "$win"
-  n=$(lines "$log")
-  key alt+f
-  after "$log" "$n" '^menu opened ' 20
-  key e
-  key p
-  dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
-  ui_focus "$dlg"
+  picture_dialog
   key Return
   save=$(ui_window '^Save As$' 20) || fail "no Save As dialog"
   ui_focus "$save"
@@ -381,24 +395,8 @@ awkward)
 fullwrite)
   file="$work/report.bmp"
   printf 'the previous picture' >"$file"
-  ui_focus "$win"
-  n=$(lines "$log")
-  key alt+f
-  after "$log" "$n" '^menu opened ' 20
-  key e
-  key p
-  after "$log" "$n" '^dialog opened: Export Picture$' 20
-  dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
-  ui_focus "$dlg"
-  key Return
-  save=$(ui_window '^Save As$' 20) || fail "no Save As dialog"
-  ui_focus "$save"
-  xdotool type --delay 20 "$(winpath "$file")"
-  key Return
   # The Save As dialog asks before it names a file that is there.
-  ask=$(ui_window '^Error$' 20) || fail "no question about replacing report.bmp"
-  ui_focus "$ask"
-  key y
+  picture_to "$file" replace
   # The file is written before the user is told: both are looked at.
   boxed="[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]"
   varnel_wait_for 60 bash -c "$boxed || grep -aq '^export picture done\$' '$log'"
@@ -417,38 +415,12 @@ kinds)
   # pic FILE [replace]: File > Export > Picture ..., OK by Return, FILE
   # typed into Save As (and the question about replacing it answered Yes).
   pic() {
-    local n
-    ui_focus "$win"
-    n=$(lines "$log")
-    key alt+f
-    after "$log" "$n" '^menu opened ' 20
-    key e
-    key p
-    after "$log" "$n" '^dialog opened: Export Picture$' 20
-    dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
-    ui_focus "$dlg"
-    key Return
-    save=$(ui_window '^Save As$' 20) || fail "no Save As dialog for $1"
-    ui_focus "$save"
-    xdotool type --delay 20 "$(winpath "$1")"
-    key Return
-    if [ "${2:-}" = replace ]; then
-      ask=$(ui_window '^Error$' 20) || fail "no question about replacing $1"
-      ui_focus "$ask"
-      key y
-    fi
+    picture_to "$@"
     after "$log" "$n" '^export picture done$' 60
     [ -s "$1" ] || fail "nothing written to $1"
   }
   # Escape: the dialog goes, no file is asked for, nothing is written.
-  ui_focus "$win"
-  n=$(lines "$log")
-  key alt+f
-  after "$log" "$n" '^menu opened ' 20
-  key e
-  key p
-  dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
-  ui_focus "$dlg"
+  picture_dialog
   key Escape
   after "$log" "$n" '^export picture done$' 30
   [ -n "$(xdotool search --onlyvisible --name '^Save As$' 2>/dev/null)" ] && fail "Escape asked for a file"
@@ -494,15 +466,7 @@ assert len(pct) > 512 + 10, 'PICT too short'
 PY
   ;;
 toolarge)
-  ui_focus "$win"
-  n=$(lines "$log")
-  key alt+f
-  after "$log" "$n" '^menu opened ' 20
-  key e
-  key p
-  after "$log" "$n" '^dialog opened: Export Picture$' 20
-  dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
-  ui_focus "$dlg"
+  picture_dialog
   key Return
   after "$log" "$n" '^picture export refused: too large$' 60
   varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
@@ -522,16 +486,8 @@ page)
   ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview"
   for area in 1 3; do
     file="$work/page$area.bmp"
-    ui_focus "$win"
-    n=$(lines "$log")
-    key alt+f
-    after "$log" "$n" '^menu opened ' 20
-    key e
-    key p
+    picture_dialog
     after "$log" "$n" '^picture export of 0 1$' 20
-    after "$log" "$n" '^dialog opened: Export Picture$' 20
-    dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
-    ui_focus "$dlg"
     if [ "$area" = 3 ]; then
       click "$dlg" 30 203    # Document and Paper
       shot "$dlg" "$out/export_picture_page.png"
