@@ -80,7 +80,10 @@
 //             default; "... line 1 height", "... lines height", the total)
 //             and the RecIDs of its lines ("reportP lines = 1 3 ..."),
 //             the height of the band under the lines that shows the
-//             column summaries ("reportP bottom band height = N") and
+//             column summaries ("reportP bottom band height = N"), the
+//             size, alignment and leading of a summarised column's
+//             summaries and of its data ("reportP col C sum style = S A L
+//             (data S A L)") and
 //             the keys of its sort, most significant first, each a FldID
 //             and ^ ascending or v descending ("reportP sort = 1v;2^;")
 //   password  the fields document protected by the password "Qx3old"
@@ -160,6 +163,12 @@ void Dump_Col_Titles(cSRpt *aRpt, int32_t aPos) {
     printf("report%d col %d width = %d\n", int(aPos), int(col), int(aRpt->SRpt_Get_ColWth(col)));
     if (ColRec *c = aRpt->SRpt_Get_Col(col))
       printf("report%d col %d sizes = %d %d\n", int(aPos), int(col), int(c->HdgTInfo.mSize), int(c->DataTInfo.mSize));
+    const uint16_t id = aRpt->SRpt_Get_ColID(col);
+    if (aRpt->ColSum && aRpt->ColSum->ColSum_Has_Entry(id)) {
+      const TStyle sum = aRpt->ColSum->ColSum_Get_TInfo(id), data = aRpt->SRpt_Get_Col_DataTInfo(col);
+      printf("report%d col %d sum style = %d %d %d (data %d %d %d)\n", int(aPos), int(col), int(sum.mSize),
+             int(sum.mHAlign), int(sum.mLeading), int(data.mSize), int(data.mHAlign), int(data.mLeading));
+    }
   }
 }
 

@@ -47,6 +47,38 @@ struct Applier {
   }
 };
 
+// A summary without a style of its own is drawn in its column's value
+// style: the change starts from that one (taking a use of its font), so the
+// alignment, vertical alignment and leading it keeps are the column's, and a
+// result equal to the column's style goes back to following the column.
+void Apply_Sum(Applier &aApp, cSRpt *aRpt, uint16_t aColID) {
+  cColSum *sums = aRpt->ColSum;
+  ColSumBlk blk;
+  if (!sums || !sums->ColSum_Get_Blk(aColID, false, &blk)) return;
+  FontMap *map = aApp.mMap;
+  const bool own = !RptStl_Equal(blk.SumTInfo, RptStl_Unset());
+  const TStyle from = own ? blk.SumTInfo : sums->ColSum_Get_TInfo(aColID);
+  if (!own && map && from.mFont) map->FontMap_Add_Ref(from.mFont, map->FontMap_Get_FontID(from.mFont));
+  TStyle s = from;
+  const bool any = aApp.mAny;
+  aApp.mAny = false;
+  aApp.Apply(&s);
+  const bool changed = aApp.mAny;
+  aApp.mAny = any || changed;
+  if (!changed) {
+    if (!own && map && from.mFont) map->FontMap_Release(from.mFont);
+    return;
+  }
+  const int32_t pos = aRpt->SRpt_Get_ColPos(aColID);
+  if (pos > 0 && RptStl_Equal(s, aRpt->SRpt_Get_Col_DataTInfo(pos))) {
+    if (map && s.mFont) map->FontMap_Release(s.mFont);
+    blk.SumTInfo = RptStl_Unset();
+  } else {
+    blk.SumTInfo = s;
+  }
+  sums->ColSum_Put_Blk(aColID, blk);
+}
+
 // The data's text decides how high a line must be: the default height and
 // the lines' total follow a new size at once, measured in the report's
 // window, and with the Generator on so does every line's own height. A
@@ -108,11 +140,7 @@ bool cTextAttr::TextAttr_Apply(cIMSRpt *aRpt) {
       if (area == TextArea_Hdgs) a.Apply(&c->HdgTInfo);
       if (area == TextArea_Data) a.Apply(&c->DataTInfo);
       uint16_t id = aRpt->SRpt_Get_ColID(pos);
-      ColSumBlk blk;
-      if (area == TextArea_Sums && aRpt->ColSum && aRpt->ColSum->ColSum_Get_Blk(id, false, &blk)) {
-        a.Apply(&blk.SumTInfo);
-        aRpt->ColSum->ColSum_Put_Blk(id, blk);
-      }
+      if (area == TextArea_Sums) Apply_Sum(a, aRpt, id);
     }
     if (area == TextArea_TopScales) a.Scales(aRpt->ScaleTbl);
     if (area == TextArea_BotScales) a.Scales(aRpt->BotScaleTbl);

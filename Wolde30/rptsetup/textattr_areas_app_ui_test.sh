@@ -15,7 +15,8 @@
 #   sums     on a document whose report shows the Total and the Count of
 #            its first column, "Column Summaries" is clicked instead; 24
 #            points and OK: the band under the lines grows at once to hold
-#            the two larger summaries; the document saved on Exit holds it.
+#            the two larger summaries; the document saved on Exit holds it,
+#            and its summaries keep their column's alignment and leading.
 # The document is read back by a fresh process. Where the dialog's items
 # lie comes from rptsetup_prog (beside the program), which opens the same
 # window definition and logs its items, the list's cells and the size
@@ -118,6 +119,12 @@ case "$scenario" in
     # and its separator.
     [ "${band:-0}" -ge $((2 * 25)) ] && [ "$band" -gt "${band_before:-0}" ] ||
       fail "the summaries' band stayed ${band:-?} pixels high (${band_before:-?} before) for 24-point summaries"
+    # Summaries that followed their column's data style change size only.
+    style=$(sed -n 's/^report1 col 1 sum style = //p' "$work/dump.txt")
+    want=$(sed -n 's/^report1 col 1 sum style = .*(data [0-9-]* \([0-9-]*\) \([0-9-]*\))$/24 \1 \2/p' "$work/dump.txt")
+    got=$(sed -n 's/^report1 col 1 sum style = \([0-9-]*\) \([0-9-]*\) \([0-9-]*\) .*/\1 \2 \3/p' "$work/dump.txt")
+    [ -n "$want" ] && [ "$got" = "$want" ] ||
+      fail "the summaries were saved as size, alignment and leading ${got:-none}, not ${want:-?} (${style:-no summary style})"
     ;;
 esac
 exit 0

@@ -97,6 +97,56 @@ TEST(TextAttr, SummariesBarsAndScales) {
   EXPECT_GT(lines, 0);
 }
 
+// A summary without a style of its own is drawn in its column's value style:
+// a change starts from that style, so the right-aligned number column's
+// summaries stay right-aligned with its leading, and going back to the
+// column's own size makes them follow the column again, its font's use
+// given back.
+TEST(TextAttr, SummariesStartFromTheirColumnsStyle) {
+  AttrWorld w;
+  cIMSRpt *r = w.mRpt;
+  const uint16_t id = r->SRpt_Get_ColID(2);
+  ColRec *cost = r->SRpt_Get_Col(2);
+  cost->DataTInfo.mLeading = 2;
+  ASSERT_NE(r->mFontMap, nullptr);
+  ASSERT_EQ(r->mFontMap->FontMap_Add_Ref(1, 3), 1);   // the column's data in a font of its own
+  cost->DataTInfo.mFont = 1;
+  const TStyle data = r->SRpt_Get_Col_DataTInfo(2);
+  ASSERT_NE(data.mSize, 18);
+  auto uses = [&]() -> int16_t {
+    FontMapEntry *e = r->mFontMap->FontMap_Entry(data.mFont);
+    return e && e->mName ? e->mCount : int16_t(0);
+  };
+  const int16_t usesBefore = uses();
+  auto apply_size = [&](int16_t aSize) {
+    cTextAttr t;
+    t.TextAttr_Fill(r, 13);
+    t.mStyles[TextArea_Sums].TSize = aSize;
+    return t.TextAttr_Apply(r);
+  };
+  ASSERT_TRUE(apply_size(18));
+  ColSumBlk blk;
+  ASSERT_TRUE(r->ColSum->ColSum_Get_Blk(id, false, &blk));
+  EXPECT_FALSE(RptStl_Equal(blk.SumTInfo, RptStl_Unset()));
+  const TStyle sum = r->ColSum->ColSum_Get_TInfo(id);
+  EXPECT_EQ(sum.mSize, 18);
+  EXPECT_EQ(sum.mHAlign, 1);
+  EXPECT_EQ(sum.mVAlign, data.mVAlign);
+  EXPECT_EQ(sum.mLeading, 2);
+  EXPECT_EQ(sum.mFont, data.mFont);
+  EXPECT_EQ(RptStl_Color(sum), RptStl_Color(data));
+  EXPECT_EQ(uses(), usesBefore + 1);
+
+  ASSERT_TRUE(apply_size(data.mSize));
+  ASSERT_TRUE(r->ColSum->ColSum_Get_Blk(id, false, &blk));
+  EXPECT_TRUE(RptStl_Equal(blk.SumTInfo, RptStl_Unset()));
+  EXPECT_TRUE(RptStl_Equal(r->ColSum->ColSum_Get_TInfo(id), data));
+  EXPECT_EQ(uses(), usesBefore);
+  // Nothing chosen, nothing changes, and no use is left behind.
+  EXPECT_FALSE(apply_size(data.mSize));
+  EXPECT_EQ(uses(), usesBefore);
+}
+
 // The summaries' band under the lines is as high as their text needs, and
 // the bottom scale's lines fill it: larger summaries make it higher at once,
 // measured as the screen's fonts are (a line's height follows the size).
