@@ -456,7 +456,14 @@ void cWnd::Wnd_Set_Shown(bool aShown) {
 
 void cWnd::Wnd_Set_Title(const cStr *aText) {
   mTitle.Str_Set(aText);
-  if (mHWnd) Set_Window_Text(mHWnd, mTitle);
+  if (!mHWnd) return;
+  Set_Window_Text(mHWnd, mTitle);
+  // The Window menu lists the document windows by their titles; a renamed
+  // one (Save As) is not always listed again by the system on its own.
+  if (mKind == WndKind_Doc && wMDIClient) {
+    SendMessageW(wMDIClient, WM_MDIREFRESHMENU, 0, 0);
+    if (HWND frame = GetParent(wMDIClient)) DrawMenuBar(frame);
+  }
 }
 
 void cWnd::Wnd_Set_FileTitle(const UniChar *aPath) {

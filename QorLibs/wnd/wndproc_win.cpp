@@ -189,6 +189,15 @@ LRESULT CALLBACK UApp_MainWndProc(HWND aWnd, UINT aMsg, WPARAM aW, LPARAM aL) {
     case WM_INITMENUPOPUP: {
       int32_t v[2] = {LOWORD(aL), HIWORD(aL)};   // position, system menu
       AppLog_Line_Nums("menu opened ", 2, v);
+      // The Window menu's list of document windows, as the user reads it.
+      HMENU pop = reinterpret_cast<HMENU>(aW);
+      for (int i = 0, n = GetMenuItemCount(pop); i < n; ++i) {
+        const UINT id = GetMenuItemID(pop, i);
+        if (id < kFirstChildId || id >= kFirstChildId + 100) continue;
+        wchar_t text[256] = {};
+        GetMenuStringW(pop, UINT(i), text, 256, MF_BYPOSITION);
+        AppLog_Line_W("window list: ", reinterpret_cast<const UniChar *>(text));
+      }
       break;
     }
     case WM_EXITMENULOOP:

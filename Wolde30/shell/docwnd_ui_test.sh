@@ -292,6 +292,16 @@ save_as)
   xdotool key Return
   ui_wait_log "$work/one.log" '^saved as: ' 30 || fail "not saved"
   grep -a '^saved as: ' "$work/one.log" | tail -n 1 | has -i 'copy two.vrn$' || fail "saved elsewhere"
+  # The window takes the new name, in the frame's title and the Window menu.
+  varnel_wait_for 20 bash -c "xdotool getwindowname $win | grep -q 'copy two.vrn'" ||
+    fail "the title did not follow Save As: $(xdotool getwindowname "$win")"
+  ui_focus "$win"
+  key alt+w
+  ui_wait_log "$work/one.log" '^menu opened [67] ' 20 || fail "the Window menu did not open"
+  ui_shot root "$out/docwnd_save_as_window_menu.png"
+  ui_wait_log "$work/one.log" '^window list: .*copy two.vrn$' 10 ||
+    fail "the Window menu does not list the new name: $(grep -a '^window list: ' "$work/one.log")"
+  key Escape Escape
   quit "$win" "$pid"
   [ -s "$work/copy two.vrn" ] || fail "no new file"
   # A fresh process reads the copy with the original's values.
@@ -494,6 +504,81 @@ presets)
     fail "the refused preset changed the Name: $(head -c 2000 "$work/fixed.dump" | tr '\n' ';')"
   ;;
 
+close_behind)
+  reset_state
+  for n in one two; do write_doc reports "$work/$n.vrn" 8; done
+  start one "$(winpath "$work/one.vrn")"
+  win=$(frame "$work/one.log")
+  first=$pid
+  log="$work/one.log"
+  ui_wait_log "$log" '^document window: one.vrn$' 30 || fail "no document window"
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  # A number typed into line 1's first cell of one.vrn, not yet entered.
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$X" "$Y" click 1
+  after "$log" "$n" '^report selected 7 1 1$' 20 || fail "line 1's cell not selected"
+  key 7 7
+  # two.vrn comes in front of it.
+  start two "$(winpath "$work/two.vrn")"
+  finish "$pid"
+  ui_wait_log "$log" '^document window: two.vrn$' 30 || fail "two.vrn did not open"
+  ui_shot "$win" "$out/docwnd_close_behind_two.png"
+  # Closing two.vrn from the keyboard (No): one.vrn is in front again and
+  # takes the keys: its typed number is entered by Tab and saved by Ctrl+S.
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+F4
+  b=$(save_box "$win")
+  ui_focus "$b"
+  xdotool key n
+  after "$log" "$n" '^document closed$' 20 || fail "two.vrn did not close"
+  ui_focus "$win"
+  key Tab
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: .*one\.vrn$' 20 || fail "one.vrn not saved"
+  ui_shot "$win" "$out/docwnd_close_behind_one.png"
+  quit "$win" "$first"
+  dump_doc "$work/one.vrn" >"$work/one.dump"
+  # The click put the caret before the cell's 1.
+  grep -q '^f1.fld1.r1 = 771$' "$work/one.dump" ||
+    fail "the number typed before two.vrn opened was lost: $(grep '^f1.fld1.r1 ' "$work/one.dump")"
+  ;;
+exit_behind)
+  # Exit with the documents behind the front one holding work: one.vrn a
+  # number typed into a cell, two.vrn its print preview.
+  reset_state
+  for n in one two three; do write_doc reports "$work/$n.vrn" 8; done
+  start one "$(winpath "$work/one.vrn")"
+  win=$(frame "$work/one.log")
+  first=$pid
+  log="$work/one.log"
+  ui_wait_log "$log" '^document window: one.vrn$' 30 || fail "no document window"
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$X" "$Y" click 1
+  after "$log" "$n" '^report selected 7 1 1$' 20 || fail "line 1's cell not selected"
+  key 7 7
+  start two "$(winpath "$work/two.vrn")"
+  finish "$pid"
+  ui_wait_log "$log" '^document window: two.vrn$' 30 || fail "two.vrn did not open"
+  n=$(lines "$log")
+  menu_cmd "$win" "$log" f 512
+  after "$log" "$n" '^pge shown ' 30 || fail "no print preview"
+  start three "$(winpath "$work/three.vrn")"
+  finish "$pid"
+  ui_wait_log "$log" '^document window: three.vrn$' 30 || fail "three.vrn did not open"
+  ui_shot "$win" "$out/docwnd_exit_behind.png"
+  quit "$win" "$first" y
+  [ "$(count "$log" '^asked to save: ')" = 3 ] || fail "not asked for each document: $(grep -a '^asked to save: ' "$log")"
+  dump_doc "$work/one.vrn" >"$work/one.dump"
+  grep -q '^f1.fld1.r1 = 771$' "$work/one.dump" ||
+    fail "the number typed in the window behind was lost at Exit: $(grep '^f1.fld1.r1 ' "$work/one.dump")"
+  ;;
 close_asks)
   reset_state
   write_doc fields "$work/job.vrn"
