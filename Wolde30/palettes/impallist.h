@@ -37,6 +37,12 @@ class cIMPalList : public cTablPnl {
   // The tool tip of an entry under the mouse: the prefix and the line's
   // text ("Report: Schedule"); none over a separator.
   bool Util_Set_Cursor(Pt aPt) override;
+  // Up, Down and Tab move the mark to an entry and choose it, as a click
+  // on it would, so that the mark never rests on an entry the window does
+  // not show; onto the Organize line they only move the mark, and Return
+  // chooses the marked line.
+  bool Util_Move_Focus(int16_t aDir) override;
+  bool Util_Do_KeyDown() override;
   bool Tabl_Get_Custom_Cell_Text(cStr *aOut, int16_t aSector, int16_t aColumn, int16_t aLine, const TablMap &aMap,
                                  int16_t aMapID, cZeppelinWnd *aWnd) override;
 

@@ -15,6 +15,7 @@
 #include "grshape.h"
 #include "grstate.h"
 #include "impaltabs.h"
+#include "msgloop.h"
 #include "rectpt.h"
 #include "str.h"
 #include "zeppelinwnd.h"
@@ -65,6 +66,22 @@ bool cIMPalList::Util_Set_Cursor(Pt aPt) {
   if (!mHintMap.mData && wToolTip && wToolTip->Zeppelin_Is_Enabled())
     Tabl_Show_Cell_Hint(aPt, mHintMap, Tabl_Get_HintMapID(), wToolTip);
   return cTablPnl::Util_Set_Cursor(aPt);
+}
+
+bool cIMPalList::Util_Move_Focus(int16_t aDir) {
+  const int16_t was = mCur.mKind ? mCur.mLine : 0;
+  const bool done = cTablPnl::Util_Move_Focus(aDir);
+  if (done && mCur.mKind && mCur.mLine != was && PalList_Line(mCur.mLine) != mLook.mOrganize)
+    Tabl_Cell_Clicked(mCur.mSector, mCur.mColumn, mCur.mLine);
+  return done;
+}
+
+bool cIMPalList::Util_Do_KeyDown() {
+  if (wKeyCode == VK_RETURN && mCur.mKind) {
+    Tabl_Cell_Clicked(mCur.mSector, mCur.mColumn, mCur.mLine);
+    return true;
+  }
+  return cTablPnl::Util_Do_KeyDown();
 }
 
 int32_t cIMPalList::PalList_Line(int16_t aLine) const {

@@ -5,7 +5,10 @@
 
 #include "applog.h"
 
+#include <string>
+
 #include "ctrlpalmgr.h"
+#include "formmgr.h"
 #include "imbartabpnl.h"
 #include "imdb.h"
 #include "imdocwnd.h"
@@ -15,6 +18,7 @@
 #include "impgetabpnl.h"
 #include "impalmgrdflt.h"
 #include "imrptlistpnl.h"
+#include "rptlist.h"
 #include "imsre.h"
 #include "imsrpt.h"
 #include "grport.h"
@@ -32,8 +36,9 @@ struct FrontKey {
   int16_t mGenMode = 0;
   const void *mPgE = nullptr;   // the print preview's page, pages and tool
   int32_t mPage = 0, mPages = 0, mTool = 0;
+  std::string mLists;   // the Reports and Views lists' lines and names
   bool operator!=(const FrontKey &o) const {
-    return mPgE != o.mPgE || mPage != o.mPage || mPages != o.mPages || mTool != o.mTool || mWnd != o.mWnd || mRpt != o.mRpt || mForm != o.mForm || mLines != o.mLines || mLine != o.mLine ||
+    return mLists != o.mLists || mPgE != o.mPgE || mPage != o.mPage || mPages != o.mPages || mTool != o.mTool || mWnd != o.mWnd || mRpt != o.mRpt || mForm != o.mForm || mLines != o.mLines || mLine != o.mLine ||
            mRecs != o.mRecs || mFormID != o.mFormID || mBarDef != o.mBarDef || mNumRpts != o.mNumRpts ||
            mGenFlags != o.mGenFlags || mGenMode != o.mGenMode;
   }
@@ -41,6 +46,38 @@ struct FrontKey {
 
 FrontKey gLast;
 bool gStale = false;   // something the key does not see has changed
+
+void Add_Name(std::string *aOut, const cStr &aName) {
+  char buf[300] = {};
+  aName.Str_To_ANSI(buf, sizeof buf);
+  *aOut += buf;
+  *aOut += '\n';
+}
+
+// What the Reports and Views lists would show: each line and the name on
+// it. Organize Reports and Organize Forms, Report Setup's name, Form > New
+// and Form > Delete change these without changing the front report or the
+// number of reports, and the lists must follow them all the same.
+std::string Lists_Of(cIMDocWnd *aWnd, cIMSRpt *aRpt) {
+  std::string s;
+  cIMDB *db = aWnd->DocWnd_DB();
+  if (!db) return s;
+  for (uint16_t id : RptList_Build(db, aRpt->mRptID)) {
+    s += std::to_string(id) + ' ';
+    cStr name;
+    if (cDBRpt *r = id != RptList_Sep && id != RptList_Organize ? db->DB_Get_Rpt(id) : nullptr) r->DBRpt_Get_Name(&name);
+    Add_Name(&s, name);
+  }
+  const cFormMgr *forms = dynamic_cast<cFormMgr *>(db->mFormMgr);
+  const uint32_t shown = aWnd->mFormView ? uint32_t(aRpt->FormID) : 0;
+  for (int32_t v : ViewList_Build(forms, shown)) {
+    s += std::to_string(v) + ' ';
+    cStr name;
+    if (forms && v >= 1 && v <= forms->FormMgr_Get_NumForms()) forms->FormMgr_Get_Name_At_Pos(v, &name);
+    Add_Name(&s, name);
+  }
+  return s;
+}
 
 FrontKey Key_Of_Front() {
   FrontKey k;
@@ -66,6 +103,7 @@ FrontKey Key_Of_Front() {
     k.mRecs = db->DB_Get_NumRecs(db->DB_Get_MainFileID());
     k.mNumRpts = db->DB_Get_NumRpts();
   }
+  k.mLists = Lists_Of(w, rpt);
   return k;
 }
 
