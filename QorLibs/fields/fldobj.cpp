@@ -215,10 +215,15 @@ bool cHyperlinkFld::Fld_Str_To_Val(const cStr *aStr, const FldFmt *, FldValRef *
   FldValRef_Clear(aRef);
   if (!aStr || aStr->Str_Is_Empty()) return true;
   cLink *link = Link_New(new cLink);
-  if (link && mNameMode) link->Link_Set_Name(aStr);
-  else if (link) link->Link_Set_Path(aStr);
+  if (link) HyperlinkFld_Put_Shown(link, aStr);
   *aRef = ObjectFld_Scratch_Ref(link);
   return true;
+}
+
+void cHyperlinkFld::HyperlinkFld_Put_Shown(cLink *aLink, const cStr *aText) const {
+  if (!aLink) return;
+  if (mNameMode) aLink->Link_Set_Name(aText);
+  else aLink->Link_Set_Path(aText);
 }
 
 ErrCd cHyperlinkFld::FixedFld_Put_Fmt(cRWBf *aBuf) {

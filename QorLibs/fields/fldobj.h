@@ -87,6 +87,10 @@ class cHyperlinkFld : public cObjectFld {
   void Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *aFmt, cStr *aStr) override;
   bool Fld_Str_To_Val(const cStr *aStr, const FldFmt *aFmt, FldValRef *aRef) override;
   cObj *ObjectFld_New_Obj() override;
+  // Text typed over a link changes only the half the field shows: the
+  // link's name, or its address when the field shows addresses. The other
+  // half stays, so that retyping a name keeps where the link leads.
+  void HyperlinkFld_Put_Shown(cLink *aLink, const cStr *aText) const;
 
  protected:
   ErrCd FixedFld_Put_Fmt(cRWBf *aBuf) override;

@@ -408,10 +408,12 @@ void DBTextCtrl::DBTextCtrl_Get_Text(cStr *aOut) {
 
 // A field the document no longer holds (deleted while the object kept it,
 // or named by a document from elsewhere) takes the text without storing it
-// and marks no record changed.
+// and marks no record changed. A link field has no data type of its own
+// but is held all the same.
 bool DBTextCtrl::Ctrl_Set_Value_Text(const cStr *aText) {
   if (!aText) return false;
-  if (!FileID || !FldID || !mForm || !mForm->QorForm_Get_Fld_DTyp(FileID, FldID)) return true;
+  if (!FileID || !FldID || !mForm) return true;
+  if (!mForm->QorForm_Get_Fld_DTyp(FileID, FldID) && !mForm->QorForm_Fld_Is_Link(FileID, FldID)) return true;
   if (!mForm->QorForm_Put_FldVal_Str(FileID, FldID, 1, aText)) return false;
   mForm->QorForm_UpDate_LRBf(FileID, FldID, 1);
   mForm->QorForm_Set_Changed();

@@ -220,12 +220,21 @@ bool cQorForm::QorForm_Get_FldVal_Str(uint16_t aFileID, uint16_t aFldID, uint16_
 // Without buffers that hold the file there is nothing to store into: true.
 // The empty row below the last child becomes a child only when a value
 // goes in: an emptied entry adds no row, and a refused value takes back
-// the row it made.
+// the row it made. Text typed over a link changes only the half of the
+// link its field shows; over no link it makes one of that text.
 bool cQorForm::QorForm_Put_FldVal_Str(uint16_t aFileID, uint16_t aFldID, uint16_t aRow, const cStr *aText) {
   cOneToManyFld *via = aFileID == QorForm_Get_BaseFileID() ? nullptr : QorForm_Get_OneToManyFld(aFileID);
   cOneToManyRecBfTbl *rows = via ? QorForm_Get_Rows(via->mFldID, true) : nullptr;
   const bool newRow = rows && aRow == rows->mNumLines + 1;
   if (newRow && (!aText || aText->Str_Is_Empty())) return true;
+  if (aText && !aText->Str_Is_Empty() && QorForm_Fld_Is_Link(aFileID, aFldID)) {
+    if (cLink *link = QorForm_Get_Link(aFileID, aFldID, aRow)) {
+      static_cast<cHyperlinkFld *>(QorForm_Get_DB()->DB_Get_Fld(aFileID, aFldID))->HyperlinkFld_Put_Shown(link, aText);
+      if (QorForm_Put_Link(aFileID, aFldID, aRow, link)) return true;
+      Disp_Obj(link);
+      return false;
+    }
+  }
   cLRBf *l = QorForm_Get_File_LRBf(aFileID, true, aRow);
   if (!l || l->LRBf_Put_FldVal_Str(aFileID, aFldID, nullptr, aText)) return true;
   if (newRow && rows->mNumLines == aRow) rows->OneToManyBfTbl_Delete_Line(aRow);

@@ -5,6 +5,8 @@
 
 #include "db_testkit.h"
 #include "dfltval.h"
+#include "fldobj.h"
+#include "link.h"
 #include "docfix_testkit.h"
 #include "imsrptgen.h"
 #include "lrbf.h"
@@ -187,6 +189,51 @@ TEST(IMForm, AFieldThatMayNotBeTypedIntoTakesNoValue) {
   EXPECT_EQ(Get_Text(db, 1, 1, off->mFldID, 1), "kept");
   EXPECT_EQ(Get_Text(db, 1, 1, fixed->mFldID, 1), "kept");
   EXPECT_EQ(Get_Text(db, 1, 1, calc->mFldID, 1), computed);
+  Disp_Obj(db);
+  FormMgr_Set_Maker(nullptr);
+}
+
+// Text typed into a link's object changes only the half the field shows:
+// the name (the address kept), or the address when the field shows
+// addresses (the name kept); over no link it makes one of the text. The
+// committed record holds each.
+TEST(IMForm, TypingOverALinkChangesOnlyItsShownText) {
+  IMForm_Register_Makers();
+  cIMDB *db = DocFix_Reports_DB(2);
+  ASSERT_NE(db, nullptr);
+  auto *byName = static_cast<cHyperlinkFld *>(Add_Fld(db, 1, FldType_Hyperlink, "ByName"));
+  auto *byPath = static_cast<cHyperlinkFld *>(Add_Fld(db, 1, FldType_Hyperlink, "ByPath"));
+  auto *empty = static_cast<cHyperlinkFld *>(Add_Fld(db, 1, FldType_Hyperlink, "Empty"));
+  ASSERT_TRUE(byName && byPath && empty);
+  byPath->mNameMode = 0;
+  for (cHyperlinkFld *f : {byName, byPath}) {
+    cObj *link = Link_New(new cLink);
+    cStr name("Bridge"), path("http://bridge.invalid/");
+    static_cast<cLink *>(link)->Link_Set_Name(&name);
+    static_cast<cLink *>(link)->Link_Set_Path(&path);
+    if (f->Fld_Put_Val(1, FldValRef_Of_Obj(&link)) != 0) Disp_Obj(link);
+  }
+  auto *mgr = dynamic_cast<cFormMgr *>(db->mFormMgr);
+  auto *form = dynamic_cast<cIMForm *>(mgr->FormMgr_Get_Form(mgr->FormMgr_New_Untitled()));
+  ASSERT_NE(form, nullptr);
+  form->QorForm_Set_CurRec(1, false);
+  struct {
+    cHyperlinkFld *mFld;
+    const char *mTyped, *mName, *mPath;
+  } cases[] = {{byName, "Viaduct", "Viaduct", "http://bridge.invalid/"},
+               {byPath, "http://viaduct.invalid/", "Bridge", "http://viaduct.invalid/"},
+               {empty, "Dock", "Dock", ""}};
+  for (auto &c : cases) {
+    cStr typed(c.mTyped);
+    EXPECT_TRUE(form->QorForm_Put_FldVal_Str(1, c.mFld->mFldID, 1, &typed)) << c.mTyped;
+  }
+  form->QorForm_Commit_Rec();
+  for (auto &c : cases) {
+    auto *link = dynamic_cast<cLink *>(c.mFld->ObjectFld_Get_Obj(1));
+    ASSERT_NE(link, nullptr) << c.mTyped << " stored no link";
+    EXPECT_EQ(Text_Of(link->mName), c.mName) << c.mTyped;
+    EXPECT_EQ(Text_Of(link->mPath), c.mPath) << c.mTyped;
+  }
   Disp_Obj(db);
   FormMgr_Set_Maker(nullptr);
 }

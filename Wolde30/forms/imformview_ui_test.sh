@@ -129,6 +129,11 @@
 #             menu; the entry mended to 5, Edit HyperLink goes through; on
 #             a hyperlink not for user entry Edit HyperLink opens nothing; a
 #             fresh process reads 5, the new link and the untouched one
+#   linktyping  the links document: "Span" typed after the Web link's
+#             shown name and Tab; "s" typed after the table's first link
+#             and "Dock" on its empty row, the last left open at Ctrl+S: a
+#             fresh process reads each link renamed with its address kept,
+#             and a new link "Dock"
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -1074,6 +1079,37 @@ links | linkkept)
   grep -q '^link 1 Viaduct|http://bridge.example/$' <<<"$d" || fail "the edited link is not in the file: $d"
   grep -q '^note 1 http://bridge.example/http://bridge.exam$' <<<"$d" || fail "Note is not what the menu made: $d"
   grep -q '^sites 1 Pier|http://harbour.example/,Quay|quay.example$' <<<"$d" || fail "the table's link: $d"
+  grep -q '^rec 1 n=1$' <<<"$d" || fail "record 1's n changed: $d"
+  ;;
+linktyping)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc" links
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  # The places of the links scenario; a click right of a link's short
+  # name enters its text rather than following it.
+  webY=$((y + 40)) row1=$((y + 126)) row3=$((y + 158))
+  n=$(wc -l <"$log")
+  click_at $((x + 70)) "$webY"
+  xdotool key End
+  xdotool type --delay 40 "Span"
+  xdotool key Tab
+  wait_new "$log" '^form value stored 1 ' "$n" 20
+  n=$(wc -l <"$log")
+  click_at $((x + 70)) "$row1"
+  xdotool key End
+  xdotool type --delay 40 "s"
+  xdotool key Tab
+  wait_new "$log" '^form value stored ' "$n" 20
+  click_at $((x + 70)) "$row3"
+  xdotool type --delay 40 "Dock"
+  ui_shot "$win" "$out/forms_link_typed.png"
+  save_quit_dump
+  grep -q '^link 1 BridgeSpan|http://bridge.example/$' <<<"$d" || fail "the typed link: $d"
+  grep -q '^sites 1 Harbours|http://harbour.example/,Quay|quay.example,Dock|$' <<<"$d" || fail "the table's links: $d"
   grep -q '^rec 1 n=1$' <<<"$d" || fail "record 1's n changed: $d"
   ;;
 newblank)

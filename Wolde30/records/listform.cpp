@@ -19,16 +19,13 @@ cOneToManyRecBfTbl *List_Of(cFldValFm *aRec, cIMOneToManyFld *aFld) {
   return aRec ? aRec->FldValFm_Get_SubBfTbl(aFld, true) : nullptr;
 }
 
-// Text typed over a listed link changes only the half the cell shows (its
-// name, or its address when the field shows addresses): the other half
-// stays with the link. A line without a link yet is left to the field's
-// own conversion (false).
+// Text typed over a listed link changes only the half the cell shows. A
+// line without a link yet is left to the field's own conversion (false).
 bool Retype_Link(cFldValFm *aRec, uint16_t aFileID, cHyperlinkFld *aFld, int32_t aLine, const cStr *aText,
                  bool *aStored) {
   cLink *link = aRec->FldValFm_Get_Link(aFileID, aFld->mFldID, aLine);
   if (!link) return false;
-  if (aFld->mNameMode) link->Link_Set_Name(aText);
-  else link->Link_Set_Path(aText);
+  aFld->HyperlinkFld_Put_Shown(link, aText);
   *aStored = aRec->FldValFm_Put_Link(aFileID, aFld->mFldID, aLine, link, false);
   Disp_Obj(link);
   return true;
