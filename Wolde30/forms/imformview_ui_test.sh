@@ -146,6 +146,19 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 fix="$(dirname "$exe")/imformview_prog.exe"
 # Ctrl+S in the document window saves, the program quits, and a fresh
 # process dumps the saved document into d.
+# links_form: the links document shown in its form; sets x, y (the centre
+# of "n") and the places below it: Web 40 pixels, Note 70; the table's
+# rows of 16 pixels start 98 pixels below after a title of 20 (row1, row3).
+links_form() {
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc" links
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  webY=$((y + 40)) noteY=$((y + 70)) row1=$((y + 126)) row3=$((y + 158))
+}
 save_quit_dump() {
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+s
@@ -970,16 +983,7 @@ tablerows | tablekeep)
   fi
   ;;
 links | linkkept)
-  reset_state
-  doc="$work/plans.vrn"
-  write_doc "$doc" links
-  open_doc "$doc"
-  show_form
-  wait_new "$log" '^form field at ' "$n" 20
-  read -r x y <<<"$(place "$log" 'form field at ')"
-  # Below "n" (its centre y): Web 40 pixels, Note 70; the table's rows of
-  # 16 pixels start 98 pixels below after a title of 20.
-  webY=$((y + 40)) noteY=$((y + 70)) row1=$((y + 126))
+  links_form
   # link_dialog NAME: the Hyperlink Properties dialog, its name selected,
   # takes NAME and OK (Return).
   link_dialog() {
@@ -1082,16 +1086,7 @@ links | linkkept)
   grep -q '^rec 1 n=1$' <<<"$d" || fail "record 1's n changed: $d"
   ;;
 linktyping)
-  reset_state
-  doc="$work/plans.vrn"
-  write_doc "$doc" links
-  open_doc "$doc"
-  show_form
-  wait_new "$log" '^form field at ' "$n" 20
-  read -r x y <<<"$(place "$log" 'form field at ')"
-  # The places of the links scenario; a click right of a link's short
-  # name enters its text rather than following it.
-  webY=$((y + 40)) row1=$((y + 126)) row3=$((y + 158))
+  links_form   # a click right of a link's short name enters its text
   n=$(wc -l <"$log")
   click_at $((x + 70)) "$webY"
   xdotool key End
