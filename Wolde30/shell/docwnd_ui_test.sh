@@ -104,6 +104,27 @@ cancel_box() {
     fail "'$1' did not close on Escape"
 }
 
+# typed_behind: one.vrn started, a number typed into line 1's first cell
+# and not yet entered, then two.vrn opened in front of it; sets win, first
+# (one.vrn's process), log (its log), X, Y, H (that cell).
+typed_behind() {
+  start one "$(winpath "$work/one.vrn")"
+  win=$(frame "$work/one.log")
+  first=$pid
+  log="$work/one.log"
+  ui_wait_log "$log" '^document window: one.vrn$' 30 || fail "no document window"
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$X" "$Y" click 1
+  after "$log" "$n" '^report selected 7 1 1$' 20 || fail "line 1's cell not selected"
+  key 7 7
+  start two "$(winpath "$work/two.vrn")"
+  finish "$pid"
+  ui_wait_log "$log" '^document window: two.vrn$' 30 || fail "two.vrn did not open"
+}
+
 case $scenario in
 open_paths)
   reset_state
@@ -507,23 +528,7 @@ presets)
 close_behind)
   reset_state
   for n in one two; do write_doc reports "$work/$n.vrn" 8; done
-  start one "$(winpath "$work/one.vrn")"
-  win=$(frame "$work/one.log")
-  first=$pid
-  log="$work/one.log"
-  ui_wait_log "$log" '^document window: one.vrn$' 30 || fail "no document window"
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
-  # A number typed into line 1's first cell of one.vrn, not yet entered.
-  ui_focus "$win"
-  n=$(lines "$log")
-  xdotool mousemove --sync "$X" "$Y" click 1
-  after "$log" "$n" '^report selected 7 1 1$' 20 || fail "line 1's cell not selected"
-  key 7 7
-  # two.vrn comes in front of it.
-  start two "$(winpath "$work/two.vrn")"
-  finish "$pid"
-  ui_wait_log "$log" '^document window: two.vrn$' 30 || fail "two.vrn did not open"
+  typed_behind
   ui_shot "$win" "$out/docwnd_close_behind_two.png"
   # Closing two.vrn from the keyboard (No): one.vrn is in front again and
   # takes the keys: its typed number is entered by Tab and saved by Ctrl+S.
@@ -551,21 +556,7 @@ exit_behind)
   # number typed into a cell, two.vrn its print preview.
   reset_state
   for n in one two three; do write_doc reports "$work/$n.vrn" 8; done
-  start one "$(winpath "$work/one.vrn")"
-  win=$(frame "$work/one.log")
-  first=$pid
-  log="$work/one.log"
-  ui_wait_log "$log" '^document window: one.vrn$' 30 || fail "no document window"
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
-  ui_focus "$win"
-  n=$(lines "$log")
-  xdotool mousemove --sync "$X" "$Y" click 1
-  after "$log" "$n" '^report selected 7 1 1$' 20 || fail "line 1's cell not selected"
-  key 7 7
-  start two "$(winpath "$work/two.vrn")"
-  finish "$pid"
-  ui_wait_log "$log" '^document window: two.vrn$' 30 || fail "two.vrn did not open"
+  typed_behind
   n=$(lines "$log")
   menu_cmd "$win" "$log" f 512
   after "$log" "$n" '^pge shown ' 30 || fail "no print preview"
