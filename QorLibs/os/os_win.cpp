@@ -346,7 +346,17 @@ int Os_File_Replace(const UniChar *aFrom, const UniChar *aTo) {
   if (Os_Fault_Hit(Os_Fault_Rename)) return ERROR_ACCESS_DENIED;
   const wchar_t *from = reinterpret_cast<const wchar_t *>(aFrom), *to = reinterpret_cast<const wchar_t *>(aTo);
   Keep_File_Attrs(from, to);
-  return MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : Last_Err();
+  // Another program (a virus scanner, an indexer, a backup) may hold the
+  // saved file for a moment; the replace is tried again for about a second
+  // before the save is refused.
+  int err = 0;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    if (MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+    err = Last_Err();
+    if (err != ERROR_SHARING_VIOLATION && err != ERROR_ACCESS_DENIED && err != ERROR_LOCK_VIOLATION) break;
+    Sleep(50);
+  }
+  return err;
 }
 
 bool Os_File_Exists(const UniChar *aPath) {

@@ -31,6 +31,7 @@
 #include "appdata.h"
 #include "datestl.h"
 #include "calcfld.h"
+#include "dbfpkg.h"
 #include "dbmgr.h"
 #include "deffldscpan.h"
 #include "dfltval.h"
@@ -250,7 +251,10 @@ int main(int argc, char **argv) {
         Log_Line("done");
       }
       gDB = nullptr;
-      Log_Line("saved " + std::to_string(Doc_Save(db, false)));
+      bool saved = Doc_Save(db, false);
+      DBFPkg *pkg = DB_Get_Pkg(db);
+      if (!saved && pkg) Log_Line("save error " + std::to_string(pkg->mErr));
+      Log_Line("saved " + std::to_string(saved));
       Doc_Close(db);
     }
   }
