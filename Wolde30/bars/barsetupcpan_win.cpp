@@ -586,6 +586,7 @@ cUWnd *BarSetup_Open(cBarTblTabl *aTabl, int32_t aLine) {
     return nullptr;
   }
   gBarsetupcpanWinOpen = dlg;
+  RptSetup_Set_Child_Closer(BarSetup_Close);
   comp->Tabl_Set_Lines(3);
   look->Tabl_Set_Lines(1);
   dlg->BarSetupPnl_Select_Comp(BarComp_Date, GrBar_Start);

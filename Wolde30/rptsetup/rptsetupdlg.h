@@ -242,3 +242,7 @@ cUWnd *RptSetup_Show_Bar(cIMDB *aDB, cIMSRpt *aRpt, int32_t aBarNum);
 cRptSetupPnlCPan *RptSetup_Open_Panel();
 // Closes the dialog open over a document, as Cancel does.
 void RptSetup_Close_For(cIMDB *aDB);
+// A modeless dialog opened over Report Setup that edits its working copy
+// (Bar Setup) names its closer when it opens; Report Setup runs it when it
+// closes, so the dialog never outlives the copy it edits.
+void RptSetup_Set_Child_Closer(void (*aClose)());

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include "applog.h"
-#include "barsetupdlg.h"
 #include "imdb.h"
 #include "imsrpt.h"
 #include "imsrptgen.h"
@@ -20,6 +19,11 @@
 namespace {
 
 cRptSetupPnlCPan *gRptsetuppnlcpanWinOpen = nullptr;
+void (*gRptsetuppnlcpanWinChildCloser)() = nullptr;   // Bar Setup's, once it opened
+
+void Close_Child() {
+  if (gRptsetuppnlcpanWinChildCloser) gRptsetuppnlcpanWinChildCloser();
+}
 
 // The document or the report being set up goes: the dialog goes first, as
 // by Cancel.
@@ -108,7 +112,7 @@ bool cRptSetupPnlCPan::PnlCPan_Apply() {
 // is painted first, so that the list is not shown over the old lines.
 void cRptSetupPnlCPan::PnlCPan_Close() {
   Watch_Drop(this);   // a report made here and cancelled is deleted below
-  BarSetup_Close();   // it edits this dialog's bar list
+  Close_Child();   // it edits this dialog's bar list
   mModel.RptSetup_Close();
   if (mModel.mRpt && mModel.mCreatedHere && mModel.mApplied) {
     mDB->mCurRptPos = uint16_t(mDB->mRptSrv->ObjSrv_Get_Pos_Of_ID(mModel.mRpt->mRptID));
@@ -227,11 +231,13 @@ cUWnd *RptSetup_Show_Bar(cIMDB *aDB, cIMSRpt *aRpt, int32_t aBarNum) {
 
 cRptSetupPnlCPan *RptSetup_Open_Panel() { return gRptsetuppnlcpanWinOpen; }
 
+void RptSetup_Set_Child_Closer(void (*aClose)()) { gRptsetuppnlcpanWinChildCloser = aClose; }
+
 void RptSetup_Close_For(cIMDB *aDB) {
   if (!gRptsetuppnlcpanWinOpen || gRptsetuppnlcpanWinOpen->mDB != aDB) return;
   cRptSetupPnlCPan *dlg = gRptsetuppnlcpanWinOpen;
   gRptsetuppnlcpanWinOpen = nullptr;
   Watch_Drop(dlg);
-  BarSetup_Close();
+  Close_Child();
   if (dlg->mWnd) dlg->cPnlCPan::PnlCPan_Close();
 }
