@@ -1,6 +1,7 @@
 // MacPaint, GEM and CUT files against independent tools: files netpbm's
 // pbmtomacp and pbmtogem make decode here to the picture they were made
-// from, and ImageMagick reads CUT files to the same pixels as this library
+// from, 16-colour GEM files decode to the pixels netpbm's gemtopnm shows
+// (through its own fixed colour table), and ImageMagick reads CUT files to the same pixels as this library
 // (its MacPaint reader disagrees with netpbm's on netpbm's own files, so
 // netpbm is the reference there). netpbm and ImageMagick must be installed.
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ std::string PaintPosix_Scratch(const char *aName) { return tooltest::Scratch() +
 class PaintTools : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char *t : {"pbmtomacp", "pbmtogem", "pnmpad", "convert"})
+    for (const char *t : {"pbmtomacp", "pbmtogem", "gemtopnm", "pnmpad", "convert"})
       ASSERT_EQ(tooltest::Shell(std::string("command -v ") + t + " >/dev/null"), 0) << t << " is not installed";
   }
 };
@@ -75,6 +76,53 @@ TEST_F(PaintTools, GemFromNetpbm) {
     Guard h(Decode(tooltest::Load(PaintPosix_Scratch("nb.img"))));
     ASSERT_GE(h.mH, 0) << w;
     EXPECT_EQ(Compare_Rgb(h.mH, p), "") << w;
+  }
+}
+
+TEST_F(PaintTools, FourPlaneGemAgreesWithNetpbm) {
+  // Odd widths, a pattern run, solid runs and a row given three times.
+  for (int32_t w : {1, 13, 70}) {
+    const int32_t h = 7, stride = (w + 7) / 8;
+    Bytes f;
+    for (int v : {1, 8, 4, 1, 85, 85, w, h}) f.insert(f.end(), {uint8_t(v >> 8), uint8_t(v)});
+    uint32_t seed = uint32_t(w) * 2654435761u;
+    for (int32_t y = 0; y < h;) {
+      int32_t times = y == 2 ? 3 : 1;
+      if (times > 1) f.insert(f.end(), {0, 0, 0xFF, uint8_t(times)});
+      for (int k = 0; k < 4; ++k) {
+        if (k == 1 && stride > 2) {
+          f.insert(f.end(), {0x81, 0, uint8_t(stride - 1), 0x5A});   // solid, then the pattern
+        } else {
+          f.insert(f.end(), {0x80, uint8_t(stride)});
+          for (int32_t i = 0; i < stride; ++i) f.push_back(uint8_t((seed = seed * 1103515245u + 12345u) >> 23));
+        }
+      }
+      y += times;
+    }
+    std::string in = PaintPosix_Scratch("four.img"), out = PaintPosix_Scratch("four.ppm");
+    tooltest::Save(in, f.data(), f.size());
+    ASSERT_EQ(tooltest::Shell("gemtopnm " + in + " > " + out), 0) << w;
+    tooltest::Pnm nb;
+    ASSERT_TRUE(tooltest::Pnm_Parse(tooltest::Load(out), &nb)) << w;
+    ASSERT_EQ(nb.mW, w);
+    ASSERT_EQ(nb.mH, h);
+    Guard hdl(Decode(f));
+    ASSERT_GE(hdl.mH, 0) << w;
+    ASSERT_EQ(Hdl_Hdr(hdl.mH).mBits, 4);
+    // gemtopnm's colours by our pixel value (15 less the plane bits), as
+    // red, green, blue of 0 to 3: its table is fixed, so each value has one.
+    static const char kColours[16][4] = {"000", "022", "202", "002", "220", "020", "200", "111",
+                                         "222", "033", "303", "003", "330", "030", "300", "333"};
+    ASSERT_EQ(nb.mChan, 3);
+    std::string odd;
+    for (int32_t y = 0; y < h; ++y)
+      for (int32_t x = 0; x < w; ++x) {
+        std::string c;
+        for (int ch = 0; ch < 3; ++ch) c += char('0' + (nb.At(x, y, ch) * 3 + nb.mMax / 2) / nb.mMax);
+        uint32_t v = Hdl_Pixel(hdl.mH, x, y);
+        if (v > 15 || c != kColours[v]) odd += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+      }
+    EXPECT_EQ(odd, "") << w;
   }
 }
 

@@ -274,7 +274,8 @@ int32_t Wpg_Write_Bitmap_Head(ImgFd aFd, const DibWriteGeom &aG, int64_t *aLenAt
 int64_t Wpg_Write_Rows(ImgFd aFd, const DibWriteGeom &aG, ImgSrcFn aSrc, void *aCtx) {
   int32_t stored = (aG.mHdr.mWidth * aG.mHdr.mBits + 7) / 8;
   uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(size_t(aG.mRowBytes)));
-  uint8_t *out = static_cast<uint8_t *>(img_temp_alloc(size_t(stored) + size_t(stored) / 127 + 2));
+  // A lone byte before a pair codes as 2 bytes: twice the row at most.
+  uint8_t *out = static_cast<uint8_t *>(img_temp_alloc(2 * size_t(stored)));
   if (!row || !out) return ImgErr_Memory;
   int64_t total = 0;
   for (int32_t y = 0; y < aG.mHdr.mHeight; ++y) {

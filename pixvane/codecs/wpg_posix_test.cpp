@@ -14,10 +14,13 @@ TEST(WpgTools, ImageMagickReadsWrittenFiles) {
   ASSERT_EQ(tooltest::Shell("command -v convert >/dev/null"), 0) << "ImageMagick is not installed";
   struct Case {
     int32_t w, h, bits;
-  } cases[] = {{13, 5, 1}, {64, 3, 1}, {7, 4, 4}, {130, 6, 4}, {31, 7, 8}, {300, 2, 8}};
+  } cases[] = {{13, 5, 1}, {64, 3, 1}, {7, 4, 4}, {130, 6, 4}, {31, 7, 8}, {300, 2, 8},
+               {1, 1, 1}, {1, 1, 4}, {1, 1, 8}, {903, 2, 8}};
   for (const Case &c : cases) {
     Pic p = Make_Pic(c.w, c.h, c.bits, uint32_t(c.w + c.bits));
     for (int32_t x = 0; x < c.w / 2; ++x) p.At(x, 1) = 1;   // a long run
+    // Row 0: a lone byte before each pair of equal bytes, coded longest.
+    for (int32_t x = 0; x < c.w; ++x) p.At(x, 0) = (x / (8 / c.bits)) % 3 == 0 ? 1 : 0;
     Guard h(Decode(Make_Bmp(p)));
     int32_t err = 0;
     Bytes f = Save_Mem(h.mH, 5, &err);

@@ -130,6 +130,33 @@ TEST(Wpg, PackRow) {
   EXPECT_EQ(out[256], 46);
 }
 
+TEST(Wpg, RowsThatCodeLongerThanTheyAre) {
+  // A single byte before each pair codes as a literal of one and a repeat
+  // run: 4 coded bytes for every 3, and 2 for a last lone byte.
+  for (int32_t n : {1, 3, 4, 300, 301}) {
+    Bytes row(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) row[size_t(i)] = uint8_t(i % 3 == 0 ? 1 : 2);
+    Bytes out(2 * static_cast<size_t>(n));
+    out.resize(size_t(img_wpg_pack_row(row.data(), n, out.data())));
+    EXPECT_EQ(out.size(), size_t(4 * (n / 3) + 2 * (n % 3 != 0))) << n;
+  }
+  // Whole images of such rows, at every written depth and odd widths.
+  for (int32_t bits : {1, 4, 8})
+    for (int32_t w : {1, 2, 7, 33, 903}) {
+      Pic p = Make_Pic(w, 3, bits, 7);
+      int32_t per = 8 / bits;
+      for (int32_t y = 0; y < 3; ++y)
+        for (int32_t x = 0; x < w; ++x) p.At(x, y) = (x / per) % 3 == 0 ? 1 : 0;
+      Guard src(Decode(Make_Bmp(p)));
+      int32_t err = 0;
+      Bytes file = Save_Mem(src.mH, 5, &err);
+      ASSERT_EQ(err, 0) << bits << " " << w;
+      Guard back(Decode(file));
+      ASSERT_GE(back.mH, 0) << bits << " " << w;
+      EXPECT_EQ(Compare_Rgb(back.mH, p), "") << bits << " " << w;
+    }
+}
+
 TEST(Wpg, RowCodes) {
   // 16 pixels of 8 bits a row: 80 05 and 85 41 fill runs, a literal run,
   // and 00 02 repeating the row just made.

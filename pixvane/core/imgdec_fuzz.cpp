@@ -2,8 +2,8 @@
 // handle, under small decode limits; a decoded image is written again by
 // every writer that takes it (BMP plain and run-length, packed DIB, icon,
 // clipboard file, PNG, JPEG, PCX, Targa, Sun raster, X window dump, IFF,
-// X bitmap and X pixmap, TIFF, EPS and the fax raster files) and decoded
-// back.
+// X bitmap and X pixmap, WPG, TIFF, EPS and the fax raster files) and
+// decoded back.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   static std::vector<uint8_t> out(8 << 20);
   static const int32_t kTypes[] = {
       1, 12, 48, 25, 27, 43, 13,
-      2, 3, 32, 37, 36, 26, 55, 20, 35,
+      2, 3, 32, 37, 36, 26, 55, 20, 35, 5,
       0, 7, 8, 10, 16, 51, 14, 18, 42, 29,
   };
   for (int32_t type : kTypes) {
