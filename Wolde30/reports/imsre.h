@@ -237,6 +237,11 @@ bool IMSRE_Setup_SelFld(cUtil *aView);
 // cIMSRE::IMSRE_Setup_Col_Fld); null when the current utility stays.
 class cUWnd;
 cUWnd *IMSRE_Show_Setup_Col(cUtil *aView, int32_t aViewCol);
+// How Report Setup opens on a column's field, installed by the program when
+// it starts (Report Setup sits above the report); without it the double
+// click opens nothing.
+using IMSREColSetupFn = cUWnd *(*)(cIMDB *aDB, cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID);
+void IMSRE_Install_Col_Setup(IMSREColSetupFn aOpen);
 // The Define Fields window on that field (without one when the selection
 // names no field).
 bool IMSRE_Define_SelFld(cUtil *aView);

@@ -11,10 +11,11 @@
 #include "undocmd.h"
 #include "dbfpkg.h"
 #include "uwnd.h"
-#include "rptsetupdlg.h"
 #include "scaleln.h"
 
 namespace {
+
+IMSREColSetupFn gImsregestureWinColSetup = nullptr;   // Report Setup's, from the program
 
 void Log_Double_Click(const char *aWhat, int32_t aLine, int32_t aViewCol) {
   int32_t v[2] = {aLine, aViewCol};
@@ -60,8 +61,10 @@ cUWnd *IMSRE_Show_Setup_Col(cUtil *aView, int32_t aViewCol) {
   if (!rpt || !CurUtil_Can_Leave()) return nullptr;
   uint16_t file = 0, fld = 0;
   view->IMSRE_Setup_Col_Fld(aViewCol, &file, &fld);
-  return RptSetup_Show_Col(dynamic_cast<cIMDB *>(rpt->mDB), rpt, file, fld);
+  return gImsregestureWinColSetup ? gImsregestureWinColSetup(dynamic_cast<cIMDB *>(rpt->mDB), rpt, file, fld) : nullptr;
 }
+
+void IMSRE_Install_Col_Setup(IMSREColSetupFn aOpen) { gImsregestureWinColSetup = aOpen; }
 
 // Columns, scale lines and the time-period sums' rows take the framework's
 // Insert; records have their own.

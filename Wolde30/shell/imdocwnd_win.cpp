@@ -10,6 +10,7 @@
 #include "dbmgr.h"
 #include "recformwnd.h"
 #include "rectpt.h"
+#include "rptsetupdlg.h"
 #include "docmenus.h"
 #include "formmgr.h"
 #include "formview.h"
@@ -619,4 +620,5 @@ void DocWnd_Install() {
   if (!wDBMgr) DBMgr_Init(new cDBMgr, 0, 0);
   static const DocWndHooks hooks = {Show_Doc, Retitle, Leave_Editors, Close_Wnd, ImdocwndWin_Bring_Front};
   Doc_Install_Wnd(&hooks);
+  IMSRE_Install_Col_Setup(RptSetup_Show_Col);   // a column's summary double-clicked
 }
