@@ -139,8 +139,11 @@ int32_t Fpx_Read_Subimage(const FpxFile &aF, int32_t aEntry, FpxImageInfo *aI, I
   aI->mTileW = int32_t(v[3] & 0x7FFFFFFF), aI->mTileH = int32_t(v[4] & 0x7FFFFFFF);
   aI->mChannels = int32_t(v[5] & 0xFF);
   aI->mBytesPerPixel = aI->mChannels > 2 ? 3 : 1;
+  // An image has one to four channels (grey or colour, each with or
+  // without opacity); more would only make each uncompressed tile's read
+  // larger than any image needs.
   if (aI->mTileW < 1 || aI->mTileH < 1 || uint32_t(aI->mTileW) > Fpx_Max_Tile_Side ||
-      uint32_t(aI->mTileH) > Fpx_Max_Tile_Side || aI->mChannels < 1)
+      uint32_t(aI->mTileH) > Fpx_Max_Tile_Side || aI->mChannels < 1 || aI->mChannels > 4)
     return ImgErr_Invalid;
   if ((r = Img_Check_Decode_Size(aI->mWidth, aI->mHeight, aI->mBytesPerPixel * 8)) < 0) return r;
   uint64_t across = (uint64_t(aI->mWidth) + aI->mTileW - 1) / aI->mTileW;

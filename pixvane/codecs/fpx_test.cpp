@@ -341,8 +341,14 @@ TEST(Fpx, RefusedFiles) {
       {"fewer tiles than the image needs", Make_Fpx(Image_Contents(1, 0, 0, {}), {shortTable}), ImgErr_Invalid},
       {"no resolution 0000", Make_Fpx(Image_Contents(0, 0, 0, {}), {Subimage(8, 8, 8, 3, one)}), ImgErr_No_Page},
       {"cut short", Bytes(good.begin(), good.end() - 600), ImgErr_Invalid},
+      {"five channels", Make_Fpx(Image_Contents(1, 0, 0, {}), {Subimage(8, 8, 8, 5, {Raw_Tile(8, 5, 1)})}),
+       ImgErr_Invalid},
   };
   for (const Case &c : cases) EXPECT_EQ(Decode_Clean(c.file, Damaged_Codes()), c.want) << c.what;
+  Tile four = Raw_Tile(8, 4, 2);
+  Guard h4(Decode(Make_Fpx(Image_Contents(1, 0, 0, {}), {Subimage(8, 8, 8, 4, {four})})));
+  ASSERT_GE(h4.mH, 0) << "colour with opacity";
+  EXPECT_EQ(Hdl_Pixel(h4.mH, 1, 0), uint32_t(four.data[4]) << 16 | uint32_t(four.data[5]) << 8 | four.data[6]);
   Bytes tall = Make_Fpx(Image_Contents(1, 0, 0, {}), {Subimage(8, 16, 8, 3, {one[0], one[0]})});
   Captured s;
   s.mStopAt = 3;
@@ -468,6 +474,7 @@ TEST(Fpx, AJpegFrameLargerThanItsTileIsNotDecoded) {
     EXPECT_NEAR(double(Hdl_Pixel(h.mH, 1, 1)), double(c.want), 2.0) << c.w << "x" << c.h;
   }
 }
+
 
 }  // namespace
 
