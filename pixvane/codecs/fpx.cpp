@@ -30,6 +30,7 @@
 namespace {
 
 constexpr uint32_t Fpx_Stream_Head = 28, Fpx_Props_Max = 1 << 20, Fpx_Max_Tile_Side = 4096;
+constexpr uint32_t Fpx_Jpeg_Search = 1001, Fpx_Jpeg_Markers = 8192;   // bytes before and around a tile's scan
 
 struct FpxImageInfo {
   int32_t mWidth = 0, mHeight = 0, mResolutions = 0, mBytesPerPixel = 1;
@@ -138,8 +139,11 @@ int32_t Fpx_Read_Subimage(const FpxFile &aF, int32_t aEntry, FpxImageInfo *aI, I
   aI->mTileW = int32_t(v[3] & 0x7FFFFFFF), aI->mTileH = int32_t(v[4] & 0x7FFFFFFF);
   aI->mChannels = int32_t(v[5] & 0xFF);
   aI->mBytesPerPixel = aI->mChannels > 2 ? 3 : 1;
+  // An image has one to four channels (grey or colour, each with or
+  // without opacity); more would only make each uncompressed tile's read
+  // larger than any image needs.
   if (aI->mTileW < 1 || aI->mTileH < 1 || uint32_t(aI->mTileW) > Fpx_Max_Tile_Side ||
-      uint32_t(aI->mTileH) > Fpx_Max_Tile_Side || aI->mChannels < 1)
+      uint32_t(aI->mTileH) > Fpx_Max_Tile_Side || aI->mChannels < 1 || aI->mChannels > 4)
     return ImgErr_Invalid;
   if ((r = Img_Check_Decode_Size(aI->mWidth, aI->mHeight, aI->mBytesPerPixel * 8)) < 0) return r;
   uint64_t across = (uint64_t(aI->mWidth) + aI->mTileW - 1) / aI->mTileW;
@@ -173,8 +177,12 @@ struct FpxJpeg {
   int32_t mBits = 0;
 };
 
+// A tile's JPEG frame must fit the tile: a larger one is not decoded (the
+// tile shows black), so that no tile costs more than its own pixels.
 int32_t Fpx_Jpeg_Hdr(const ImgHeader *aHdr, void *aCtx) {
-  static_cast<FpxJpeg *>(aCtx)->mBits = aHdr->mBits;
+  FpxJpeg &j = *static_cast<FpxJpeg *>(aCtx);
+  if (aHdr->mWidth > j.mInfo->mTileW || aHdr->mHeight > j.mInfo->mTileH) return ImgErr_Invalid;
+  j.mBits = aHdr->mBits;
   return 0;
 }
 
@@ -268,9 +276,15 @@ int32_t img_fpx_place_tile(const FpxTiles &aT, const FpxTile &aTile, const FpxPl
       memset(aP.mAt + size_t(y) * aP.mStride, aTile.mSub, size_t(aP.mW) * i.mBytesPerPixel);
     return 0;
   }
-  // An uncompressed tile never needs more than its pixels; a coded one is
-  // bounded by the stream.
-  uint64_t most = aTile.mComp == 0 ? uint64_t(i.mTileW) * i.mTileH * i.mChannels : aT.mData->mSize;
+  // A tile never needs more than its pixels take: uncompressed, the tile's
+  // samples; JPEG-coded, the start marker's search, its own markers and
+  // tables and at most 16 bytes a sample of four components over whole
+  // 16-pixel blocks. Reading further would let every entry of a damaged tile
+  // table read the whole data stream again.
+  uint64_t most = aTile.mComp == 0 ? uint64_t(i.mTileW) * i.mTileH * i.mChannels
+                                   : Fpx_Jpeg_Search + Fpx_Jpeg_Markers +
+                                         uint64_t(i.mTileW + 15) / 16 * 16 * (uint64_t(i.mTileH + 15) / 16 * 16) * 4 * 16;
+  if (most > aT.mData->mSize) most = aT.mData->mSize;
   uint32_t len = uint32_t(aTile.mSize < most ? aTile.mSize : most);
   ImgBuf buf;
   if (!buf.Alloc(len ? len : 1)) return ImgErr_Memory;

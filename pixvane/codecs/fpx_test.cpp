@@ -341,8 +341,14 @@ TEST(Fpx, RefusedFiles) {
       {"fewer tiles than the image needs", Make_Fpx(Image_Contents(1, 0, 0, {}), {shortTable}), ImgErr_Invalid},
       {"no resolution 0000", Make_Fpx(Image_Contents(0, 0, 0, {}), {Subimage(8, 8, 8, 3, one)}), ImgErr_No_Page},
       {"cut short", Bytes(good.begin(), good.end() - 600), ImgErr_Invalid},
+      {"five channels", Make_Fpx(Image_Contents(1, 0, 0, {}), {Subimage(8, 8, 8, 5, {Raw_Tile(8, 5, 1)})}),
+       ImgErr_Invalid},
   };
   for (const Case &c : cases) EXPECT_EQ(Decode_Clean(c.file, Damaged_Codes()), c.want) << c.what;
+  Tile four = Raw_Tile(8, 4, 2);
+  Guard h4(Decode(Make_Fpx(Image_Contents(1, 0, 0, {}), {Subimage(8, 8, 8, 4, {four})})));
+  ASSERT_GE(h4.mH, 0) << "colour with opacity";
+  EXPECT_EQ(Hdl_Pixel(h4.mH, 1, 0), uint32_t(four.data[4]) << 16 | uint32_t(four.data[5]) << 8 | four.data[6]);
   Bytes tall = Make_Fpx(Image_Contents(1, 0, 0, {}), {Subimage(8, 16, 8, 3, {one[0], one[0]})});
   Captured s;
   s.mStopAt = 3;
@@ -355,6 +361,120 @@ TEST(Fpx, HostileInput) {
   Bytes f = Make_Fpx(Image_Contents(1, 3, 0, tables), {Subimage(12, 8, 8, 3, {Raw_Tile(8, 3, 1), {1, 0x55, {}}})});
   Hostile_Sweep(f, "fpx", false, 3);
 }
+
+
+uint32_t Le32_At(const Bytes &aB, size_t aAt) { return Bytes_Get_U32(aB.data() + aAt, Byte_Little); }
+void Set_Le32(Bytes &aB, size_t aAt, uint32_t aV) { Bytes_Put_U32(aB.data() + aAt, aV, Byte_Little); }
+
+// The byte position of a directory entry (sector k lies at (k + 1) x 512).
+size_t Entry_At(const Bytes &aF, const std::string &aName) {
+  for (size_t at = (Le32_At(aF, 48) + 1) * 512; at + 128 <= aF.size(); at += 128) {
+    std::string n;
+    for (size_t c = 0; c < 32 && aF[at + 2 * c]; ++c) n += char(aF[at + 2 * c]);
+    if (n == aName) return at;
+  }
+  ADD_FAILURE() << aName;
+  return 0;
+}
+
+TEST(Fpx, DamagedCompoundFiles) {
+  // Chains that loop, leave the allocation table or run out of the file,
+  // in the regular sectors and in the mini stream, and counts and sizes
+  // past what the file holds: each a clean -3.
+  std::vector<Tile> tiles = {Raw_Tile(16, 3, 1), Raw_Tile(16, 3, 2)};
+  const Bytes reg = Make_Fpx(Image_Contents(1, 0, 0, {}), {Subimage(20, 16, 16, 3, tiles)}, 1);
+  const Bytes mini = Make_Fpx(Image_Contents(1, 0, 0, {}), {Subimage(20, 16, 16, 3, tiles)});
+  ASSERT_GE(Decode_Clean(reg), 0);
+  ASSERT_GE(Decode_Clean(mini), 0);
+  size_t data = Entry_At(reg, "Subimage 0000 Data"), miniData = Entry_At(mini, "Subimage 0000 Data");
+  uint32_t first = Le32_At(reg, data + 116), dir = Le32_At(reg, 48), miniFirst = Le32_At(mini, miniData + 116);
+  size_t fat = 512, miniFat = (Le32_At(mini, 60) + 1) * 512;
+  ASSERT_GE(Le32_At(reg, data + 120), 1024u) << "the data stream spans sectors";
+  auto patch = [](Bytes aF, size_t aAt, uint32_t aV) {
+    Set_Le32(aF, aAt, aV);
+    return aF;
+  };
+  Bytes allTables = patch(reg, 44, 109);
+  for (uint32_t k = 1; k < 109; ++k) Set_Le32(allTables, 76 + 4 * k, k);
+  struct Case {
+    const char *what;
+    Bytes file;
+  } cases[] = {
+      {"a chain back to its first sector", patch(reg, fat + 4 * (first + 1), first)},
+      {"a chain onto itself", patch(reg, fat + 4 * first, first)},
+      {"a chain into sectors past the file", patch(reg, fat + 4 * first, 120)},
+      {"a chain past the allocation table", patch(reg, fat + 4 * first, 5000)},
+      {"a looping directory", patch(reg, fat + 4 * dir, dir)},
+      {"109 table sectors, most past the file", allTables},
+      {"a table-sector count of 2^31 - 1", patch(reg, 44, 0x7FFFFFFF)},
+      {"a stream of 4 GB", patch(reg, data + 120, 0xFFFFFFFF)},
+      {"a looping mini chain", patch(mini, miniFat + 4 * (miniFirst + 1), miniFirst)},
+      {"a mini chain past the mini table", patch(mini, miniFat + 4 * miniFirst, 4000)},
+      {"a mini stream past the file", patch(mini, Entry_At(mini, "Root Entry") + 116, 100)},
+  };
+  for (const Case &c : cases) EXPECT_EQ(Decode_Clean(c.file, Damaged_Codes()), ImgErr_Invalid) << c.what;
+}
+
+// A reader over one file that counts the bytes it hands out.
+struct Counted {
+  static const Bytes *sFile;
+  static int64_t sPos;
+  static uint64_t sRead;
+  static int32_t Read(ImgFd, void *aBuf, int32_t aCount) {
+    int64_t left = int64_t(sFile->size()) - sPos;
+    int32_t n = left <= 0 ? 0 : aCount < left ? aCount : int32_t(left);
+    if (n > 0) memcpy(aBuf, sFile->data() + sPos, size_t(n)), sPos += n, sRead += uint64_t(n);
+    return n;
+  }
+  static int32_t Seek(ImgFd, int32_t aOffset, int32_t aOrigin) {
+    sPos = aOrigin == 0 ? aOffset : aOrigin == 1 ? sPos + aOffset : int64_t(sFile->size()) + aOffset;
+    return int32_t(sPos);
+  }
+};
+const Bytes *Counted::sFile;
+int64_t Counted::sPos;
+uint64_t Counted::sRead;
+
+TEST(Fpx, EachTileReadsNoMoreThanItsSize) {
+  // 256 tile entries of an 8 x 8-tile image all name one JPEG-led megabyte
+  // of the data stream: each tile reads what an 8 x 8 tile can need, not
+  // the megabyte (which took minutes for a few thousand such tiles).
+  Bytes blob(1 << 20, 0x11);
+  blob[0] = 0xFF, blob[1] = 0xD8;
+  std::vector<Tile> tiles(256, Tile{2, 0, {}});
+  tiles[0].data = blob;
+  std::pair<Bytes, Bytes> sub = Subimage(128, 128, 8, 1, tiles);
+  for (size_t k = 0; k < tiles.size(); ++k) Set_Le32(sub.first, 64 + 16 * k, 0), Set_Le32(sub.first, 64 + 16 * k + 4, uint32_t(blob.size()));
+  Bytes f = Make_Fpx(Image_Contents(1, 1, 0, {}), {sub});
+  Counted::sFile = &f, Counted::sPos = 0, Counted::sRead = 0;
+  IMGLOW_set_fileio(Counted::Read, nullptr, Counted::Seek);
+  int32_t h = IMG_create_handle(f.data(), f.size());
+  IMGLOW_set_fileio(nullptr, nullptr, nullptr);
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(Hdl_Pixel(h, 127, 127), 0u) << "tiles that do not decode are black";
+  EXPECT_EQ(IMG_delete_bitmap(h), 0);
+  EXPECT_LT(Counted::sRead, uint64_t(16) << 20);
+}
+
+TEST(Fpx, AJpegFrameLargerThanItsTileIsNotDecoded) {
+  // Tiles of 8 x 8 pixels: a frame of 8 x 8 is placed; one of 16 x 8 or
+  // 8 x 16 does not fit its tile and shows black, as an undecodable tile
+  // does (a frame of any size would cost its whole decode for every tile
+  // that names it).
+  struct Case {
+    int32_t w, h;
+    uint32_t want;
+  } cases[] = {{8, 8, 0x80}, {16, 8, 0}, {8, 16, 0}, {4, 4, 0x80}};
+  for (const Case &c : cases) {
+    Pic grey = Make_Pic(c.w, c.h, 8, 1);
+    for (uint32_t &v : grey.mPix) v = 0x80;
+    JpegParts j = Jpeg_Of(grey);
+    Guard h(Decode(Make_Fpx(Image_Contents(1, 1, 0, j.tables), {Subimage(8, 8, 8, 1, {{2, 0, j.tile}})})));
+    ASSERT_GE(h.mH, 0) << c.w << "x" << c.h;
+    EXPECT_NEAR(double(Hdl_Pixel(h.mH, 1, 1)), double(c.want), 2.0) << c.w << "x" << c.h;
+  }
+}
+
 
 }  // namespace
 

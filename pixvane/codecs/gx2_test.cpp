@@ -180,6 +180,36 @@ TEST(Gx2, HostileInput) {
   Hostile_Sweep(Make_Gx2(d), "gx2", true);
 }
 
+
+TEST(Gx2, FieldsAtTheirLimits) {
+  // Widths of 65535 and one not a multiple of 8 (masks of 8192 and 1024
+  // bytes), palettes of 256, 16 and 2 entries, the flags at 65535 behind
+  // the header, and 65535 x 65535, which no decode limit takes.
+  for (int32_t bits : {8, 4, 1})
+    for (int32_t w : {65535, 65529}) {
+      Pic p = Make_Pic(w, 3, bits, uint32_t(w + bits));
+      Gx2Doc d;
+      d.bits = bits, d.w = w, d.h = 3, d.flags = (bits == 8 ? 0 : 0x80) | 2;
+      d.palette = Palette_Of(p);
+      d.data = Gx2_Code(Plane_Rows(p));
+      Guard h(Decode(Make_Gx2(d)));
+      ASSERT_GE(h.mH, 0) << bits << " " << w;
+      EXPECT_EQ(Compare_Rgb(h.mH, p), "") << bits << " " << w;
+    }
+  Pic p = Make_Pic(3, 2, 8, 4);
+  Gx2Doc far;
+  far.w = 3, far.h = 2, far.flagsAt = 65535, far.flags = 0x42, far.palette = Palette_Of(p);
+  far.data = Gx2_Code(Plane_Rows(p));
+  {
+    Guard h(Decode(Make_Gx2(far)));
+    ASSERT_GE(h.mH, 0);
+    EXPECT_EQ(Compare_Rgb(h.mH, p), "");
+  }
+  Gx2Doc huge;
+  huge.w = 65535, huge.h = 65535, huge.data = {0x80};
+  EXPECT_EQ(Decode_Clean(Make_Gx2(huge), Damaged_Codes()), ImgErr_Memory);
+}
+
 }  // namespace
 
 }  // namespace gx2_test
