@@ -261,6 +261,13 @@ bool IMSRE_Do_Cmd(int16_t aCmd);
 // What the menus' enabling needs of the view: its selection, lines, form
 // and Generator state.
 void IMSRE_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront);
-// Start-up: the Generator's hooks into the program and the record forms'
-// walk along the report's lines.
-void IMSRE_Install();
+// What the report views ask of the palettes above them: their tabs brought
+// up to date after a generation, and the report's palette set when a report
+// view becomes the active one. Either may be null.
+struct IMSREPalHooks {
+  void (*mVDate)() = nullptr;
+  void (*mReportShown)() = nullptr;
+};
+// Start-up: the Generator's hooks into the program, the palettes' and the
+// record forms' walk along the report's lines.
+void IMSRE_Install(const IMSREPalHooks &aPal);

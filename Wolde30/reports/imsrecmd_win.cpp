@@ -23,12 +23,9 @@
 #include "fldstuppnl.h"
 #include "imdb.h"
 #include "imdocwnd.h"
-#include "impalmgr.h"
-#include "impalsetstate.h"
 #include "imsre.h"
 #include "imsrerules.h"
 #include "imsrpt.h"
-#include "impaltabs.h"
 #include "linkwin.h"
 #include "msgbox.h"
 #include "recformwnd.h"
@@ -55,6 +52,8 @@ enum : int16_t {
   kSortAscCmd = 776,
   kSortDescCmd = 777,
 };
+IMSREPalHooks gImsrecmdWinPal;   // the program's, at start-up
+
 enum : int16_t { kImsrecmdWinAskList = 197, kDeleteRecsAsk = 3 };
 enum : int16_t { kImsrecmdWinCutCmd = 516, kClearCmd = 519, kImsrecmdWinDeleteCmd = 520, kImsrecmdWinInsertCmd = 521 };
 
@@ -335,7 +334,7 @@ bool IMSRE_Insert_Rec(cUtil *aView) {
 }
 
 void cIMSRE::Util_Draw_Active(bool aActive) {
-  if (aActive && mWnd && mWnd->mActive) IMPalMgr_Activate(IMPalSet_Report);
+  if (aActive && mWnd && mWnd->mActive && gImsrecmdWinPal.mReportShown) gImsrecmdWinPal.mReportShown();
   cSRE::Util_Draw_Active(aActive);
 }
 
@@ -531,7 +530,8 @@ bool IMSRE_Do_Cmd(int16_t aCmd) {
   return true;
 }
 
-void IMSRE_Install() {
+void IMSRE_Install(const IMSREPalHooks &aPal) {
+  gImsrecmdWinPal = aPal;
   IMGenHooks h;
   h.mProgress_Start = Progress_Start;
   h.mProgress_Step = Progress_Step;
@@ -540,7 +540,7 @@ void IMSRE_Install() {
   h.mAsk = ImsrecmdWin_Ask;
   h.mTip = ImsrecmdWin_Tip;
   h.mCan_Leave_Util = Can_Leave_Util;
-  h.mVDate_Palettes = PalTab_VDate_Soon;
+  h.mVDate_Palettes = aPal.mVDate;
   IMSRpt_Install_GenHooks(h);
   FldValFm_Install_Rpt_Hooks(FldValFmRptHooks{Form_Rec_Stored, Form_Rec_Stored, Walk_From_Form, Form_Has_Line});
   Link_Win_Install();

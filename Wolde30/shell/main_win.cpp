@@ -23,6 +23,7 @@
 #include "appwnd.h"
 #include "ctrlpalmgr.h"
 #include "impalmgr.h"
+#include "impalsetstate.h"
 #include "impaltabs.h"
 #include "dbsearch.h"
 #include "dialogs.h"
@@ -273,7 +274,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   DocWnd_Install();
   Dialogs_Install();
   IMApp_Install_Dialogs();
-  IMSRE_Install();
+  IMSRE_Install(IMSREPalHooks{PalTab_VDate_Soon, [] { IMPalMgr_Activate(IMPalSet_Report); }});
   IMFormView_Install();
   IMFormEdit_Install();
   EditRes_Win_Install();
