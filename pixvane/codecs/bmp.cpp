@@ -40,6 +40,7 @@ struct DibIn {
   bool mInvert = false;
   PixConv mConv = Conv_None;
   int32_t mFileRow = 0;     // bytes of one stored row
+  bool mMetafile = false;   // run-length rows by the metafile rules (RleDec)
   uint8_t mBlock[Dib_Hdr_Block] = {};   // delivered header and colour table
 };
 
@@ -178,9 +179,16 @@ int32_t img_bmp_rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
   return 1;
 }
 
-// The run-length decoders' state: the row being built (zeroed once, not
-// between rows), its number counted from the top and the column. Pixels
-// past the row drop; deltas never move past the top row.
+// The run-length decoders' state: the row being built, its number counted
+// from the top and the column. Pixels past the row drop; deltas never move
+// past the top row.
+//
+// Bitmap files keep the row between rows (zeroed once), and an 8-bit delta
+// repeats the row for every row skipped, 4-bit rows deliver it once.
+// Metafile DIBs clear the row after each end of line, deliver it once for
+// a delta at either depth (the rows passed over stay as they are), and go
+// on to the next row when the column reaches the width, passing over an
+// end of line that follows at once.
 struct RleDec {
   const DibIn *mIn;
   ImgIn *mSrc;
@@ -190,10 +198,25 @@ struct RleDec {
   void *mCtx;
   int32_t mCur;
   int64_t mCol = 0;
+  bool mWrapped = false;   // the column just reached the width (metafile rules)
 
-  void Put(int aV) {
+  bool Meta() const { return mIn->mMetafile; }
+  int32_t Deliver(int32_t aRowNum) { return mRowFn(mRow, mCtx, aRowNum, mIn->mFileRow); }
+  // End of line: the row out, the next one begun.
+  int32_t Next_Row() {
+    int32_t r = Deliver(mCur--);
+    mCol = 0;
+    if (Meta()) memset(mRow, 0, size_t(mIn->mFileRow));
+    return r;
+  }
+  int32_t Put(int aV) {
+    if (Meta() && mCol >= mIn->mWidth) {   // a delta left the column at the edge
+      int32_t r = Next_Row();
+      if (r < 0) return r;
+    }
+    if (mCur < 0) return 0;
     int64_t c = mCol++;
-    if (c < 0 || c >= mIn->mWidth) return;
+    if (c < 0 || c >= mIn->mWidth) return 0;
     if (!mNibbles) {
       mRow[c] = uint8_t(aV);
     } else if (c & 1) {
@@ -201,31 +224,35 @@ struct RleDec {
     } else {
       mRow[c >> 1] = uint8_t((aV & 0x0F) << 4);
     }
+    if (Meta() && mCol == mIn->mWidth) {
+      mWrapped = true;
+      return Next_Row();
+    }
+    return 0;
   }
-  int32_t Deliver(int32_t aRowNum) { return mRowFn(mRow, mCtx, aRowNum, mIn->mFileRow); }
-  void Run(int aN, int aV) {
-    for (int i = 0; i < aN; ++i) Put(mNibbles ? ((i & 1) ? aV & 15 : aV >> 4) : aV);
+  int32_t Run(int aN, int aV) {
+    for (int i = 0; i < aN; ++i) {
+      int32_t r = Put(mNibbles ? ((i & 1) ? aV & 15 : aV >> 4) : aV);
+      if (r < 0) return r;
+    }
+    return 0;
   }
-  // 0 when the data ended inside the literal.
-  bool Literal(int aN) {
+  // 1 when the data ended inside the literal, else 0 or a negative code.
+  int32_t Literal(int aN) {
     int32_t bytes = mNibbles ? (aN + 1) / 2 : aN;
     for (int32_t i = 0; i < bytes; ++i) {
       int b = mSrc->Get();
-      if (b < 0) return false;
-      if (!mNibbles) {
-        Put(b);
-        continue;
-      }
-      Put(b >> 4);
-      if (2 * i + 1 < aN) Put(b & 15);
+      if (b < 0) return 1;
+      int32_t r = Put(mNibbles ? b >> 4 : b);
+      if (r >= 0 && mNibbles && 2 * i + 1 < aN) r = Put(b & 15);
+      if (r < 0) return r;
     }
-    return !(bytes & 1) || mSrc->Get() >= 0;
+    return !(bytes & 1) || mSrc->Get() >= 0 ? 0 : 1;
   }
-  // 8-bit rows repeat the row for every row skipped; 4-bit rows deliver it once.
   int32_t Delta(int aDx, int aDy) {
     mCol = mCol + aDx > mIn->mWidth ? mIn->mWidth : mCol + aDx;
     if (aDy == 0) return 0;
-    int32_t times = mNibbles ? 1 : aDy;
+    int32_t times = mNibbles || Meta() ? 1 : aDy;
     for (int32_t k = 0; k < times && mCur - k >= 0; ++k) {
       int32_t r = Deliver(mCur - k);
       if (r < 0) return r;
@@ -238,18 +265,21 @@ struct RleDec {
     while (mCur >= 0) {
       int n = mSrc->Get(), v = mSrc->Get();
       if (n < 0 || v < 0) return 1;
+      bool wrapped = mWrapped;
+      mWrapped = false;
       int32_t r = 0;
       if (n > 0) {
-        Run(n, v);
+        r = Run(n, v);
+      } else if (v == 0 && wrapped) {
+        // the end of the row the column already ended
       } else if (v == 0 || v == 1) {
-        r = Deliver(mCur--);
-        mCol = 0;
+        r = Next_Row();
         if (v == 1) return r < 0 ? r : 1;
       } else if (v == 2) {
         int dx = mSrc->Get(), dy = mSrc->Get();
         if (dx < 0 || dy < 0) return 1;
         r = Delta(dx, dy);
-      } else if (!Literal(v)) {
+      } else if ((r = Literal(v)) == 1) {
         return 1;
       }
       if (r < 0) return r;
@@ -472,10 +502,12 @@ int32_t img_read_bmp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr
   return r < 0 ? r : 0;
 }
 
-int32_t Dib_Read_Embedded(int64_t aAt, bool aIcon, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
+int32_t Dib_Read_Embedded(int64_t aAt, bool aIcon, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd,
+                          bool aMetafile) {
   DibIn *in = static_cast<DibIn *>(img_temp_alloc(sizeof(DibIn)));
   if (!in) return ImgErr_Memory;
   new (in) DibIn();
+  in->mMetafile = aMetafile;
   if (img_seek(aFd, aAt, 0) != aAt) return ImgErr_Read;
   DibHdr st;
   uint32_t masks[3] = {};

@@ -28,8 +28,10 @@ int32_t img_rle4_row(ImgFd aFd, const uint8_t *aRow, int32_t aCount);
 
 // What the icon and clipboard readers share: the packed DIB at aAt (a
 // 40-byte header, its colour table, the rows) read and delivered as a BMP
-// file's. An icon's stored height counts its mask rows too.
-int32_t Dib_Read_Embedded(int64_t aAt, bool aIcon, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd);
+// file's. An icon's stored height counts its mask rows too; a metafile's
+// run-length rows follow the metafile rules (bmp.cpp, RleDec).
+int32_t Dib_Read_Embedded(int64_t aAt, bool aIcon, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd,
+                          bool aMetafile = false);
 
 // What the writers share: the caller's header, checked, with the sizes of
 // its rows, colour table and pixels.

@@ -260,6 +260,27 @@ void Pict_Index_Row(const PictRead &aP, const uint8_t *aIn, int32_t aLen, uint8_
     for (int32_t i = 0; i < aOutLen; ++i) aOut[i] = uint8_t(~aOut[i]);
 }
 
+// Whether the rows' byte counts are words: past 250 bytes a row, else
+// single bytes. Pictures made by the common tools take words already past
+// 200 bytes, and single bytes for direct pixels whose three planes stay
+// within 200 bytes; a first count that can only be of the other width
+// settles the bitmap: a zero high byte where a byte was due (no packed row
+// is empty), or a word longer than any packing of the row. 1, 0, or a
+// negative code.
+int32_t Pict_Word_Counts(const PictRead &aP) {
+  int32_t word = aP.mRowLen > 250;
+  int64_t here = img_seek(aP.mFd, 0, 1);
+  if (here < 0) return word;
+  uint8_t c[2];
+  ByteRdr r = Img_Read_Fields(aP.mFd, c, 2, Byte_Big);
+  uint16_t first = r.Get_U16();
+  if (img_seek(aP.mFd, here, 0) != here) return ImgErr_Read;
+  if (r.Failed()) return word;
+  if (!word && aP.mRowLen > 200 && c[0] == 0) return 1;
+  if (word && first > 2 * aP.mRowLen + 2) return 0;
+  return word;
+}
+
 // The rows of the current bitmap; in version 2 the next opcode follows at
 // an even distance from the start of the row data.
 int32_t Pict_Rows(PictRead &aP) {
@@ -270,14 +291,16 @@ int32_t Pict_Rows(PictRead &aP) {
   if (!in.Alloc(65536 + 8) || !dec.Alloc(size_t(rowLen) + 8) || !out.Alloc(size_t(outLen) + 8)) return ImgErr_Memory;
   int64_t used = 0;
   bool deliver = aP.mBmpDepth == aP.mDepth;
+  int32_t word = packed && aP.mBand > 0 ? Pict_Word_Counts(aP) : 0;
+  if (word < 0) return word;
   for (int32_t k = 0; k < aP.mBand; ++k) {
     int32_t len = rowLen;
     if (packed) {
       uint8_t c[2];
-      ByteRdr r = Img_Read_Fields(aP.mFd, c, rowLen > 250 ? 2 : 1, Byte_Big);
-      len = rowLen > 250 ? r.Get_U16() : r.Get_U8();
+      ByteRdr r = Img_Read_Fields(aP.mFd, c, word ? 2 : 1, Byte_Big);
+      len = word ? r.Get_U16() : r.Get_U8();
       if (r.Failed()) return ImgErr_Read;
-      used += rowLen > 250 ? 2 : 1;
+      used += word ? 2 : 1;
     }
     if (!Img_Read_All(aP.mFd, in.Data(), len)) return ImgErr_Read;
     used += len;

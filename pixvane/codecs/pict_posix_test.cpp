@@ -41,6 +41,11 @@ TEST_F(PictTools, PicturesMadeByTheToolsDecodeToTheirSource) {
       {260, 20, true, "pnmquant 256 %s | ppmtopict"},
       {97, 61, true, "convert %s pict:-"},
       {300, 7, true, "convert %s pict:-"},
+      // Rows of 201 to 250 bytes, and direct rows of 252 to 264: the tools
+      // count them in words, and in bytes.
+      {220, 4, true, "pnmquant 256 %s | ppmtopict"},
+      {250, 3, true, "pnmquant 256 %s | ppmtopict"},
+      {64, 5, true, "convert %s pict:-"},
   };
   for (const Case &c : cases) {
     tooltest::Pnm img = tooltest::Picture(c.mW, c.mH, 3, c.mPhoto);
@@ -64,7 +69,8 @@ TEST_F(PictTools, PicturesMadeByTheToolsDecodeToTheirSource) {
 TEST_F(PictTools, OurPicturesAreReadByImageMagick) {
   struct Case {
     int32_t mW, mH, mBits;
-  } cases[] = {{37, 11, 1}, {8, 8, 1}, {29, 13, 4}, {5, 4, 8}, {251, 9, 8}, {97, 31, 24}, {3, 3, 24}, {300, 5, 24}};
+  } cases[] = {{37, 11, 1}, {8, 8, 1}, {29, 13, 4}, {5, 4, 8}, {251, 9, 8}, {97, 31, 24}, {3, 3, 24}, {300, 5, 24},
+               {250, 3, 8}, {203, 2, 8}, {441, 3, 4}, {1700, 2, 1}, {1, 1, 1}, {1, 1, 8}};
   for (const Case &c : cases) {
     Pic p = Make_Pic(c.mW, c.mH, c.mBits, uint32_t(c.mW + c.mBits));
     PicHdl h(p);

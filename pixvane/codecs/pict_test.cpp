@@ -270,6 +270,78 @@ TEST(Pict, DirectPixelsAndSeveralBitmaps) {
   EXPECT_EQ((std::vector<uint32_t>{1, 2, 3, 11}), col);
 }
 
+// Rows packed as one literal run each, their byte counts one byte or a
+// word wide whatever the row length.
+void Counted_Rows(Be &b, const std::vector<Bytes> &aRows, bool aWords) {
+  for (const Bytes &r : aRows) {
+    Bytes p(r.size() + r.size() / 64 + 16);
+    p.resize(size_t(img_pict_pack_row(r.data(), int32_t(r.size()), p.data())));
+    if (aWords) b.U16(uint32_t(p.size()));
+    else b.U8(uint32_t(p.size()));
+    b.Raw(p);
+  }
+}
+
+TEST(Pict, ByteCountsOfEitherWidth) {
+  // Palette rows of 201 to 250 bytes: QuickDraw counts them in bytes, the
+  // common tools in words. Direct rows of 252 bytes whose three planes stay
+  // within 200 bytes: QuickDraw counts them in words, the tools in bytes.
+  std::vector<uint32_t> gray(256);
+  for (uint32_t i = 0; i < 256; ++i) gray[i] = i * 0x010101u;
+  for (int32_t w : {202, 220, 250})
+    for (bool words : {false, true}) {
+      Be b = Pict_Start(w, 3, 2);
+      b.U16(0x0098);
+      Index_Map(b, w, 3, 8, w, gray);
+      std::vector<Bytes> rows;
+      for (int y = 0; y < 3; ++y) {
+        Bytes r;
+        for (int x = 0; x < w; ++x) r.push_back(uint8_t(x * 7 + y * 31 + (x % 3 == 0 ? x : 0)));
+        rows.push_back(r);
+      }
+      Counted_Rows(b, rows, words);
+      if (b.mB.size() & 1) b.U8(0);
+      b.U16(0x00FF);
+      Guard h(Read(b.mB));
+      ASSERT_GE(h.mH, 0) << w << " " << words;
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < w; x += 13) EXPECT_EQ(uint32_t(rows[size_t(y)][size_t(x)]), Hdl_Pixel(h.mH, x, y)) << w << " " << words;
+    }
+  for (int32_t w : {63, 66})
+    for (bool words : {false, true}) {
+      Be b = Pict_Start(w, 2, 2);
+      b.U16(0x009A).U32(0).U16(uint32_t(4 * w) | 0x8000).Rect(0, 0, 2, w).U16(0).U16(4).U32(0);
+      b.U32(0x00480000).U32(0x00480000).U16(16).U16(32).U16(3).U16(8);
+      b.U32(0).U32(0).U32(0).Rect(0, 0, 2, w).Rect(0, 0, 2, w).U16(0);
+      std::vector<Bytes> rows;
+      for (int y = 0; y < 2; ++y) {
+        Bytes r;
+        for (int plane = 0; plane < 3; ++plane)
+          for (int x = 0; x < w; ++x) r.push_back(uint8_t(plane * 60 + x * 3 + y));
+        rows.push_back(r);
+      }
+      Counted_Rows(b, rows, words);
+      if (b.mB.size() & 1) b.U8(0);
+      b.U16(0x00FF);
+      Guard h(Read(b.mB));
+      ASSERT_GE(h.mH, 0) << w << " " << words;
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < w; x += 5)
+          EXPECT_EQ(uint32_t(uint8_t(x * 3 + y)) << 16 | uint32_t(uint8_t(60 + x * 3 + y)) << 8 | uint8_t(120 + x * 3 + y),
+                    Hdl_Rgb(h.mH, x, y))
+              << w << " " << words << " " << x << "," << y;
+    }
+  // The writer widens palette rows of 201 to 250 bytes to 252, counted in
+  // words, so that both rules read them alike.
+  PicHdl h(Make_Pic(211, 2, 8));
+  Bytes f = Save_Mem(h.mH, 15);
+  ASSERT_GT(f.size(), 572u);
+  EXPECT_EQ(0x8000 | 252, Bytes_Get_U16(f.data() + 568, Byte_Big));
+  Guard back(Read(f));
+  ASSERT_GE(back.mH, 0);
+  EXPECT_EQ("", Compare_Rgb(back.mH, Make_Pic(211, 2, 8)));
+}
+
 TEST(Pict, RefusedPictures) {
   Be bad = Pict_Start(4, 4, 2);
   bad.mB[525] = 0xFE;   // not 0x02 0xFF after the version opcode

@@ -52,6 +52,10 @@ int32_t Pict_Geometry(const uint8_t *aHdr, PictGeom *aG) {
   // Rows under 8 bytes are stored unpacked; direct rows are padded to 8,
   // so that they are always planes of packed bytes.
   if (aG->mDirect && len < 8) len = 8;
+  // Palette rows of 201 to 250 bytes are widened to 252: their byte counts
+  // are then words by every reader's rule (QuickDraw's takes words past
+  // 250 bytes, the common tools' past 200).
+  if (!aG->mDirect && len > 200 && len <= 250) len = 252;
   if (len >= 32768) return ImgErr_Invalid;   // the row length word holds 15 bits
   aG->mRowLen = int32_t(len);
   aG->mUnpacked = len < 8;
@@ -134,8 +138,10 @@ void Pict_Put_Pixel_Map(PictOut &aOut, const PictGeom &aG, const uint8_t *aTable
 // they are; direct rows as planes (red, green, blue; a fourth plane of the
 // fourth bytes first at 32 bits). The bytes made.
 int32_t Pict_Plane_Row(const PictGeom &aG, const uint8_t *aSrc, uint8_t *aOut) {
-  if (!aG.mDirect) {
-    memcpy(aOut, aSrc, size_t(aG.mRowLen));
+  if (!aG.mDirect) {   // a widened row ends in zeros
+    int32_t n = aG.mRowLen < aG.mSrcBytes ? aG.mRowLen : aG.mSrcBytes;
+    memcpy(aOut, aSrc, size_t(n));
+    memset(aOut + n, 0, size_t(aG.mRowLen - n));
     return aG.mRowLen;
   }
   int32_t w = aG.mW, step = aG.mBits / 8;

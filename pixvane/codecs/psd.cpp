@@ -303,6 +303,10 @@ int32_t img_psd_write(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
   if (r < 0) return r;
   int64_t data = start + Psd_Head + (h.mBits == 8 ? 768 : 0) + 10;
   int32_t stored = h.mBits < 24 ? (h.mBits * h.mWidth + 7) / 8 : h.mWidth;
+  // Bitmap mode stores black as 1: the bits are inverted unless the table
+  // holds the lighter colour first already.
+  const uint8_t *e = aHdr + Dib_Hdr_Size;
+  bool invert = h.mBits == 1 && e[0] + e[1] + e[2] <= e[4] + e[5] + e[6];
   uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(size_t(rowBytes)));
   uint8_t *out = static_cast<uint8_t *>(img_temp_alloc(size_t(h.mWidth)));
   if (!row || !out) return ImgErr_Memory;
@@ -311,7 +315,7 @@ int32_t img_psd_write(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
     if (h.mBits >= 24) {
       r = Psd_Write_Planes(aFd, h, data, y, row, out);
     } else {
-      if (h.mBits == 1) Img_Invert_Bytes(row, stored);
+      if (invert) Img_Invert_Bytes(row, stored);
       r = Img_Write_All(aFd, row, stored);
     }
     if (r < 0) return r;

@@ -2,10 +2,12 @@
 // documents it writes, raw and run-length coded, decode here to what it
 // reads from them (indexed ones, which it does not read back, to the
 // picture they were made from); the documents written here it reads back
-// to the same pixels. ImageMagick must be installed.
+// to the same pixels, 1-bit images of either table order among them.
+// ImageMagick must be installed.
 #include <gtest/gtest.h>
 
 #include "peer_util.h"
+#include "pixtest_ops.h"
 
 namespace psd_posix_test {
 
@@ -61,6 +63,7 @@ TEST_F(PsdTools, ImageMagickReadsWrittenDocuments) {
       Pic p = Make_Pic(w, 9, bits, uint32_t(w * bits));
       if (bits == 1) p.mTable = {0x000000, 0xFFFFFF};
       Guard h(Decode(Make_Bmp(p)));
+      if (bits == 1 && w == 70) Hdl_Swap_Table(h.mH);   // a table white first
       int32_t err = 0;
       Bytes f = Save_Mem(h.mH, 41, &err);
       ASSERT_EQ(err, 0);

@@ -8,6 +8,7 @@
 #include "fixture_util.h"
 #include "hostile_util.h"
 #include "labconv.h"
+#include "pixtest_ops.h"
 
 namespace psd_test {
 
@@ -172,6 +173,26 @@ TEST(Psd, BitmapRawAndRunLength) {
     EXPECT_EQ(Hdl_Rgb(h.mH, 4, 0), 0xFFFFFFu) << d.comp;
     EXPECT_EQ(Hdl_Rgb(h.mH, 4, 1), 0u) << d.comp;
     EXPECT_EQ(Hdl_Rgb(h.mH, 0, 1), 0xFFFFFFu) << d.comp;
+  }
+}
+
+TEST(Psd, OneBitTableInEitherOrder) {
+  // Black is stored as 1 whichever entry of the image's table is black.
+  Pic one = Make_Pic(13, 3, 1, 2);
+  for (bool whiteFirst : {false, true}) {
+    PicHdl h(one);
+    if (whiteFirst) Hdl_Swap_Table(h.mH);
+    ASSERT_EQ("", Compare_Rgb(h.mH, one));
+    int32_t err = 0;
+    Bytes f = Save_Mem(h.mH, 41, &err);
+    ASSERT_EQ(err, 0);
+    Guard back(Decode(f));
+    ASSERT_GE(back.mH, 0) << whiteFirst;
+    EXPECT_EQ(Compare_Rgb(back.mH, one), "") << whiteFirst;
+    size_t at = f.size() - 3 * 2;   // rows of 2 bytes
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 13; ++x)
+        EXPECT_EQ((f[at + size_t(2 * y + x / 8)] >> (7 - x % 8)) & 1, one.At(x, y) ? 0 : 1) << whiteFirst << " " << x << "," << y;
   }
 }
 

@@ -5,7 +5,10 @@
 //
 // The bitmap records' DIBs are read as the clipboard's packed DIBs are (a
 // 40-byte header, as many table entries as it uses, rows plain or
-// run-length coded), so their rows follow the BMP reader's rules.
+// run-length coded). Run-length rows follow the metafile's own rules: the
+// row is cleared after each end of line, a delta delivers the row once and
+// leaves the rows it passes over, and a row ends when its last pixel is
+// placed.
 #include "wmf.h"
 
 #include <initializer_list>
@@ -53,7 +56,7 @@ int32_t img_wmf_read(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr
   int64_t header = aStart + (r.Get_U32() == Wmf_Key ? Wmf_Placeable : 0);
   int64_t dib = Wmf_Find_Dib(aFd, header + Wmf_Header);
   if (dib < 0) return int32_t(dib);
-  return Dib_Read_Embedded(dib, false, aRow, aCtx, aHdr, aFd);
+  return Dib_Read_Embedded(dib, false, aRow, aCtx, aHdr, aFd, true);
 }
 
 namespace {

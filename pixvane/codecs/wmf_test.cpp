@@ -156,6 +156,36 @@ TEST(Wmf, RunLengthDibs) {
   EXPECT_EQ(Hdl_Pixel(hw.mH, 1499, 0), 4u);
 }
 
+TEST(Wmf, RunLengthRowsEndAsMetafilesDo) {
+  // 4 x 3 at 8 and 4 bits (every nibble of a run's byte alike), rows from
+  // the top: an end of line clears the row; a delta of (0, 2) delivers the
+  // row once and leaves the row it passes over; a row ends when its last
+  // pixel is placed, and an end of line right after it is passed over.
+  struct Case {
+    const char *what;
+    Bytes rle;   // the 8-bit coding; the 4-bit one has each value in both nibbles
+    uint32_t want[3][4];
+  } cases[] = {
+      {"end of line", {4, 9, 0, 0, 2, 7, 0, 0, 1, 5, 0, 1}, {{5, 0, 0, 0}, {7, 7, 0, 0}, {9, 9, 9, 9}}},
+      {"delta", {2, 5, 0, 2, 0, 2, 4, 6, 0, 1}, {{5, 5, 6, 6}, {0, 0, 0, 0}, {5, 5, 0, 0}}},
+      {"full row", {6, 3, 0, 0, 0, 1}, {{0, 0, 0, 0}, {3, 3, 0, 0}, {3, 3, 3, 3}}},
+      {"full rows and ends of line", {4, 3, 0, 0, 4, 4, 0, 0, 4, 5, 0, 1}, {{5, 5, 5, 5}, {4, 4, 4, 4}, {3, 3, 3, 3}}},
+  };
+  for (const Case &c : cases)
+    for (int32_t bits : {8, 4}) {
+      Bytes rle = c.rle;
+      if (bits == 4)
+        for (size_t i = 0; i + 1 < rle.size(); i += 2) {
+          if (rle[i] > 0) rle[i + 1] = uint8_t(rle[i + 1] * 0x11);
+          else if (rle[i + 1] == 2) i += 2;   // a delta's two bytes
+        }
+      Guard h(Decode(WmfFile().Rec(0x0F43, Dib_Params(22, Packed_Dib(Make_Pic(4, 3, bits, 1), bits == 8 ? 1 : 2, rle))).Done()));
+      ASSERT_GE(h.mH, 0) << c.what << " " << bits;
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(c.want[y][x], Hdl_Pixel(h.mH, x, y)) << c.what << " " << bits << ": " << x << "," << y;
+    }
+}
+
 TEST(Wmf, RefusedFiles) {
   Bytes dib = Packed_Dib(Make_Pic(4, 2, 8));
   Bytes twelve = dib;

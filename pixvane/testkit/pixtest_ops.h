@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "pixtest_util.h"
 
@@ -49,6 +50,17 @@ inline Pic Hdl_Pic(ImgHdl aHdl) {
       p.mTable.push_back(uint32_t(t[0]) | uint32_t(t[1]) << 8 | uint32_t(t[2]) << 16);
   }
   return p;
+}
+
+// Turns a 1-bit handle's table around (entry 1 first) with every pixel bit
+// inverted: the same look, held as a reader of palette files (a PNG whose
+// table lists white first) leaves it.
+inline void Hdl_Swap_Table(ImgHdl aHdl) {
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
+  uint8_t *t = rec->mDib + 40;
+  for (int k = 0; k < 4; ++k) std::swap(t[k], t[4 + k]);
+  uint8_t *px = Img_Dib_Pixels(rec);
+  for (size_t i = 0, n = size_t(Hdl_Hdr(aHdl).mHeight) * size_t(rec->mRowBytes); i < n; ++i) px[i] = uint8_t(~px[i]);
 }
 
 // Stops the running operation (answering ImgErr_Stopped) at call number
