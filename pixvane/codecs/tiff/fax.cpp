@@ -261,6 +261,10 @@ int32_t img_imt_write(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
 int32_t img_btr_write(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx) {
   DibHdr h;
   DibHdr_Read(aHdr, &h);
+  if (h.mBits != 1) return ImgErr_Depth;
+  // The header holds the width and height in 16 bits: a larger image would
+  // be written under a wrong size and read back cut or not at all.
+  if (h.mWidth > 65535 || h.mHeight > 65535 || h.mHeight < -65535) return ImgErr_Invalid;
   uint8_t head[128] = {};
   ByteWtr w(head, sizeof head);
   w.Put_U8(0xBB);

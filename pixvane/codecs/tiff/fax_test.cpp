@@ -209,6 +209,32 @@ TEST(FaxFiles, WritersTakeOneBitOnly) {
   }
 }
 
+// Brooktrout keeps the width and the height in 16 bits: 65,535 is written
+// and read back, one more is refused with nothing written.
+TEST(FaxFiles, BrooktroutSizesFitTheirFields) {
+  struct Case {
+    int32_t mW, mH, mWant;
+  } cases[] = {{65535, 2, 0}, {65536, 2, ImgErr_Invalid}, {70000, 2, ImgErr_Invalid}, {8, 65536, ImgErr_Invalid}};
+  for (const Case &c : cases) {
+    Pic p = Fax_Pic(c.mW, c.mH);
+    Guard h(Fax_Handle_Of(p));
+    ASSERT_GE(h.mH, 0);
+    Bytes out(1 << 20, 0x5A);
+    int32_t n = IMG_save_bitmap_mem(h.mH, out.data(), out.size(), 29);
+    if (c.mWant < 0) {
+      EXPECT_EQ(n, c.mWant) << c.mW << "x" << c.mH;
+      EXPECT_EQ(out, Bytes(1 << 20, 0x5A)) << c.mW << "x" << c.mH;
+      continue;
+    }
+    ASSERT_GT(n, 128) << c.mW << "x" << c.mH;
+    out.resize(size_t(n));
+    EXPECT_EQ(Bytes_Get_U16(out.data() + 9, Byte_Little), uint32_t(c.mW));
+    Guard back(Decode(out));
+    ASSERT_GE(back.mH, 0);
+    EXPECT_EQ(Fax_Same_Pixels(back.mH, p), "") << c.mW << "x" << c.mH;
+  }
+}
+
 TEST(FaxFiles, DamagedFilesEndCleanly) {
   Pic p = Fax_Pic(64, 12);
   std::vector<Bytes> files;
