@@ -53,11 +53,16 @@ int32_t Fax_Header(int32_t aStart, ImgFd aFd, uint8_t *aBuf, int32_t aLen) {
 }
 
 // A decimal number from aS, blanks passed over first; -1 when no digit.
+// A header field may hold a run of digits as long as the field itself:
+// the value stops growing at INT32_MAX, which no image size passes.
 int32_t Fax_Number(const char *aS, size_t aLen, size_t *aAt) {
   size_t i = *aAt;
   while (i < aLen && aS[i] == ' ') ++i;
   int64_t v = -1;
-  for (; i < aLen && aS[i] >= '0' && aS[i] <= '9'; ++i) v = (v < 0 ? 0 : v * 10) + (aS[i] - '0');
+  for (; i < aLen && aS[i] >= '0' && aS[i] <= '9'; ++i) {
+    int64_t d = aS[i] - '0';
+    v = v < 0 ? d : v > INT32_MAX ? v : v * 10 + d;
+  }
   *aAt = i;
   return v > INT32_MAX ? INT32_MAX : int32_t(v);
 }
