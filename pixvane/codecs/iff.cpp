@@ -108,6 +108,10 @@ void Iff_Make_Palette(IffIn *aIn) {
     for (from = 32; from < 256 && Iff_Black(o.mPal[from]); ++from) {
     }
     if (from == 256) o.mPal[255][0] = 1;
+    // The half-bright colours go after the map's own: a map of 128 colours
+    // in an eight-plane picture keeps entries 32 to 127 as the map gives
+    // them.
+    if (from < n) from = n;
   }
   for (int32_t k = from, i = 0; half && k < 2 * n && k < 256 && i < colours; ++k, ++i)
     Iff_Set_Entry(&o, k, aIn->mMapBytes + 3 * i, 1);

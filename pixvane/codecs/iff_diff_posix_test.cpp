@@ -45,6 +45,23 @@ TEST_F(IffDiff, ToolFilesDecodeToTheSamePixels) {
     }
 }
 
+// An eight-plane picture whose map holds exactly 128 colours (a half of
+// 256, the length of a half-bright map): every colour is the map's own.
+TEST_F(IffDiff, EightPlanesOf128Colours) {
+  Pic p = Colours_Pic(128, 3, 128, 7);
+  for (int32_t x = 0; x < 128; ++x) p.At(x, 0) = uint32_t(x);   // every colour used
+  Write_Ppm(p, Path("src.ppm"));
+  ASSERT_EQ(Shell("ppmtoilbm -fixplanes 8 < " + Path("src.ppm") + " > " + Path("t.iff")), 0);
+  Bytes f = Read_File(Path("t.iff"));
+  ASSERT_GT(f.size(), 48u);
+  ASSERT_EQ(std::string(f.begin() + 40, f.begin() + 44), "CMAP");
+  ASSERT_EQ(Bytes_Get_U32(f.data() + 44, Byte_Big), 384u);
+  Guard h(Decode(f));
+  ASSERT_GE(h.mH, 0);
+  EXPECT_EQ(Hdl_Hdr(h.mH).mBits, 8);
+  EXPECT_EQ(Compare_Rgb(h.mH, p), "");
+}
+
 TEST_F(IffDiff, FilesWrittenHereReadBackByTheTools) {
   struct Case {
     int32_t type, bits;

@@ -155,6 +155,21 @@ TEST(Iff, StoredVariants) {
   ASSERT_GE(g.mH, 0);
   EXPECT_EQ(Hdl_Rgb(g.mH, 0, 0), 0xAAAAAAu);
   EXPECT_EQ(Hdl_Rgb(g.mH, 1, 0), 0xFFFFFFu);
+  // Eight planes with a map of 128 colours: the map's own colours stay as
+  // they are; the half-bright ones fill 128 to 255.
+  Bytes map128;
+  for (int k = 0; k < 128; ++k) map128.insert(map128.end(), {uint8_t(2 * k + 1), uint8_t(250 - k), uint8_t(4 * k)});
+  const int idx[3] = {40, 127, 200};
+  Bytes body128(16, 0);   // eight plane lines of two bytes
+  for (int x = 0; x < 3; ++x)
+    for (int k = 0; k < 8; ++k)
+      if (idx[x] >> k & 1) body128[size_t(2 * k)] |= uint8_t(0x80 >> x);
+  Guard m128(Decode(Form({Chunk("BMHD", Bmhd(3, 1, 8, 0, 0)), Chunk("CMAP", map128), Chunk("BODY", body128)})));
+  ASSERT_GE(m128.mH, 0);
+  EXPECT_EQ(Hdl_Pixel(m128.mH, 0, 0), 40u);
+  EXPECT_EQ(Hdl_Rgb(m128.mH, 0, 0), 0x51D2A0u) << "entry 40 as the map gives it";
+  EXPECT_EQ(Hdl_Rgb(m128.mH, 1, 0), 0xFF7BFCu) << "entry 127 as the map gives it";
+  EXPECT_EQ(Hdl_Rgb(m128.mH, 2, 0), 0x485910u) << "entry 200: entry 72 at half brightness";
   Bytes body8(16, 0);
   Guard e(Decode(Form({Chunk("BMHD", Bmhd(1, 1, 8, 0, 0)), Chunk("CMAP", Bytes(96, 9)), Chunk("BODY", body8)})));
   ASSERT_GE(e.mH, 0);

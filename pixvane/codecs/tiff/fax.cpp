@@ -53,11 +53,16 @@ int32_t Fax_Header(int32_t aStart, ImgFd aFd, uint8_t *aBuf, int32_t aLen) {
 }
 
 // A decimal number from aS, blanks passed over first; -1 when no digit.
+// A header field may hold a run of digits as long as the field itself:
+// the value stops growing at INT32_MAX, which no image size passes.
 int32_t Fax_Number(const char *aS, size_t aLen, size_t *aAt) {
   size_t i = *aAt;
   while (i < aLen && aS[i] == ' ') ++i;
   int64_t v = -1;
-  for (; i < aLen && aS[i] >= '0' && aS[i] <= '9'; ++i) v = (v < 0 ? 0 : v * 10) + (aS[i] - '0');
+  for (; i < aLen && aS[i] >= '0' && aS[i] <= '9'; ++i) {
+    int64_t d = aS[i] - '0';
+    v = v < 0 ? d : v > INT32_MAX ? v : v * 10 + d;
+  }
   *aAt = i;
   return v > INT32_MAX ? INT32_MAX : int32_t(v);
 }
@@ -261,6 +266,10 @@ int32_t img_imt_write(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
 int32_t img_btr_write(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx) {
   DibHdr h;
   DibHdr_Read(aHdr, &h);
+  if (h.mBits != 1) return ImgErr_Depth;
+  // The header holds the width and height in 16 bits: a larger image would
+  // be written under a wrong size and read back cut or not at all.
+  if (h.mWidth > 65535 || h.mHeight > 65535 || h.mHeight < -65535) return ImgErr_Invalid;
   uint8_t head[128] = {};
   ByteWtr w(head, sizeof head);
   w.Put_U8(0xBB);

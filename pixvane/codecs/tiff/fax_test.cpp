@@ -103,6 +103,42 @@ TEST(FaxFiles, CalsHeaderAsWrittenAndRead) {
   }
 }
 
+// The 30 bytes after "rpelcnt: " as hostile files hold them: digit runs
+// longer than any number, a height that runs to the end, no comma in
+// record 8 or record 7. Each ends in an error, never in arithmetic past
+// the number's range.
+TEST(FaxFiles, CalsPixelCountsRefused) {
+  Pic p = Fax_Pic(40, 3);
+  Guard h(Fax_Handle_Of(p));
+  Bytes f = Save_Mem(h.mH, 18);
+  ASSERT_GT(f.size(), 2048u);
+  struct Case {
+    const char *mCounts;   // the 30 bytes at 1033 (spaces after the text)
+    const char *mOrient;   // the bytes at 905, or null to keep "000,270"
+    int32_t mWant;         // 1: any error
+  } cases[] = {
+      {"99999999999999999999999999,003", nullptr, 1},
+      {"000040,9999999999999999999999 ", nullptr, 1},
+      {"000040,99999999999999999999999", nullptr, ImgErr_Invalid},   // height digits to the end
+      {"000040,", nullptr, ImgErr_Invalid},                          // no height
+      {"000040 000003", "000 270", ImgErr_Invalid},                  // no comma anywhere
+      {"000040 000003", "99999999999999999999999999,1", 1},
+  };
+  for (const Case &c : cases) {
+    Bytes b = f;
+    memset(b.data() + 1033, ' ', 30);
+    memcpy(b.data() + 1033, c.mCounts, strlen(c.mCounts));
+    if (c.mOrient) {
+      memset(b.data() + 905, ' ', 30);
+      memcpy(b.data() + 905, c.mOrient, strlen(c.mOrient));
+    }
+    int32_t r = Decode(b);
+    if (c.mWant == 1) EXPECT_LT(r, 0) << c.mCounts;
+    else EXPECT_EQ(r, c.mWant) << c.mCounts;
+    if (r >= 0) IMG_delete_bitmap(r);
+  }
+}
+
 TEST(FaxFiles, HeaderFieldsOfTheOtherReaders) {
   Pic p = Fax_Pic(1728, 40);
   Guard h(Fax_Handle_Of(p));
@@ -206,6 +242,32 @@ TEST(FaxFiles, WritersTakeOneBitOnly) {
     Bytes out(1 << 16, 0x5A);
     EXPECT_EQ(IMG_save_bitmap_mem(h.mH, out.data(), out.size(), type), ImgErr_Depth) << type;
     EXPECT_EQ(out, Bytes(1 << 16, 0x5A)) << type;
+  }
+}
+
+// Brooktrout keeps the width and the height in 16 bits: 65,535 is written
+// and read back, one more is refused with nothing written.
+TEST(FaxFiles, BrooktroutSizesFitTheirFields) {
+  struct Case {
+    int32_t mW, mH, mWant;
+  } cases[] = {{65535, 2, 0}, {65536, 2, ImgErr_Invalid}, {70000, 2, ImgErr_Invalid}, {8, 65536, ImgErr_Invalid}};
+  for (const Case &c : cases) {
+    Pic p = Fax_Pic(c.mW, c.mH);
+    Guard h(Fax_Handle_Of(p));
+    ASSERT_GE(h.mH, 0);
+    Bytes out(1 << 20, 0x5A);
+    int32_t n = IMG_save_bitmap_mem(h.mH, out.data(), out.size(), 29);
+    if (c.mWant < 0) {
+      EXPECT_EQ(n, c.mWant) << c.mW << "x" << c.mH;
+      EXPECT_EQ(out, Bytes(1 << 20, 0x5A)) << c.mW << "x" << c.mH;
+      continue;
+    }
+    ASSERT_GT(n, 128) << c.mW << "x" << c.mH;
+    out.resize(size_t(n));
+    EXPECT_EQ(Bytes_Get_U16(out.data() + 9, Byte_Little), uint32_t(c.mW));
+    Guard back(Decode(out));
+    ASSERT_GE(back.mH, 0);
+    EXPECT_EQ(Fax_Same_Pixels(back.mH, p), "") << c.mW << "x" << c.mH;
   }
 }
 
