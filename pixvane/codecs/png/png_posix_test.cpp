@@ -47,13 +47,10 @@ Pnm PngPosix_Make(const Src &c, int w, int h) {
   return img;
 }
 
-// The expected bitmap value of sample v at PNG depth d of a grey image.
+// The expected grey level (0 to 255) of sample v at PNG depth d: the full
+// range of every depth, so that the largest sample is white.
 int Grey_Expect(int v, int aDepth) {
-  switch (aDepth) {
-    case 2: return v * 85;
-    case 16: return v >> 8;
-    default: return v;
-  }
+  return aDepth == 16 ? v >> 8 : v * 255 / ((1 << aDepth) - 1);
 }
 
 int Pixel_Of(const ImgDib &d, int x, int y, int c) {   // c: 0 red, 1 green, 2 blue; -1 raw index
@@ -109,7 +106,7 @@ TEST(PngTools, EveryColourTypeDepthAndInterlaceMatchesTheSource) {
                 // the tool may store the samples at a smaller depth that still holds them
                 int v = int((int64_t(img.At(x, y, 0)) * ((1 << depth) - 1) + img.mMax / 2) / img.mMax);
                 want = Grey_Expect(v, depth);
-                got = Pixel_Of(d, x, y, d.mHdr.mBits == 8 ? 0 : -1);
+                got = Pixel_Of(d, x, y, 0);   // the colour shown, through the colour table
               } else {
                 want = img.At(x, y, img.mChan == 1 ? 0 : k) >> (img.mMax > 255 ? 8 : 0);
                 got = Pixel_Of(d, x, y, k);

@@ -354,6 +354,33 @@ TEST(Png, ChunkDetailsPhysSplitIdatAndTwoBitGrey) {
   EXPECT_EQ(0, memcmp(d.Row(0), "\x00\x55\xAA\xFF", 4));
 }
 
+// The largest sample of every greyscale depth is white and 0 is black,
+// through the colour table for the depths that keep one.
+TEST(Png, GreyRampsRunFromBlackToWhiteAtEveryDepth) {
+  const struct {
+    uint8_t mDepth;
+    std::vector<uint8_t> mRow;   // samples 0 and the largest, then the largest and 0
+  } cases[] = {
+      {1, {0, 0x60}}, {2, {0, 0x3C}}, {4, {0, 0x0F, 0xF0}}, {8, {0, 0, 255, 255, 0}},
+      {16, {0, 0, 0, 255, 255, 255, 255, 0, 0}},
+  };
+  for (auto &c : cases) {
+    PngMaker m;
+    m.Ihdr(4, 1, c.mDepth, 0);
+    m.Chunk("IDAT", Zlib(c.mRow));
+    m.Chunk("IEND", {});
+    ImgDib d;
+    ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, m.mBytes.data(), m.mBytes.size(), &d)) << int(c.mDepth);
+    int bits = d.mHdr.mBits, per = 8 / bits;
+    const int want[4] = {0, 255, 255, 0};
+    for (int x = 0; x < 4; x++) {
+      int v = (d.Row(0)[x / per] >> ((per - 1 - x % per) * bits)) & ((1 << bits) - 1);
+      for (int k = 0; k < 3; k++)
+        EXPECT_EQ(want[x], d.mHdr.mPal[v][k]) << "depth " << int(c.mDepth) << " pixel " << x;
+    }
+  }
+}
+
 TEST(Png, UndefinedFilterTypesReadAsNone) {
   ImgDib a, b;
   PngMaker m0, m7;

@@ -343,6 +343,10 @@ int32_t Png_Make_Header(PngChunks &c, const ImgLimits &aLim) {
     h.mPalCount = 1 << h.mBits;
   } else if (h.mBits <= 8) {
     Img_Grey_Palette(&h);
+    // The largest sample is white at every depth: 4-bit samples step by
+    // 17, up to 255 (the 2-bit ones are widened by 85 in the rows).
+    if (h.mBits == 4)
+      for (int k = 0; k < 16; k++) h.mPal[k][0] = h.mPal[k][1] = h.mPal[k][2] = uint8_t(k * 17);
   } else {
     h.mPalCount = 0;
     memset(h.mPal, 0, sizeof h.mPal);
