@@ -381,6 +381,61 @@ TEST(Png, GreyRampsRunFromBlackToWhiteAtEveryDepth) {
   }
 }
 
+// Chunks whose contents the reader does not use (tRNS, and the suggested
+// palette of a truecolour image) and the chunks' CRCs never keep an image
+// from decoding, however wrong they are: the image reads as without them.
+TEST(Png, UnusedChunksAndCrcsNeverRefuseTheImage) {
+  auto spoil_crcs = [](std::vector<uint8_t> aBytes) {
+    for (size_t at = 8; at + 12 <= aBytes.size();) {
+      size_t len = size_t(aBytes[at]) << 24 | aBytes[at + 1] << 16 | aBytes[at + 2] << 8 | aBytes[at + 3];
+      aBytes[at + 8 + len] ^= 0xA5;
+      at += 12 + len;
+    }
+    return aBytes;
+  };
+  const std::vector<uint8_t> plte = {255, 0, 0, 0, 255, 0}, rows = Zlib({0, 0, 1, 1, 0, 0, 1, 0, 0, 1});
+  struct Case {
+    const char *mName;
+    uint8_t mType;
+    std::vector<uint8_t> mIdat;
+    void (*mBefore)(PngMaker &, const std::vector<uint8_t> &);   // chunks between IHDR and IDAT
+    void (*mPlain)(PngMaker &, const std::vector<uint8_t> &);    // the same without the odd chunk
+  } cases[] = {
+      {"tRNS longer than PLTE", 3, rows,
+       [](PngMaker &m, const std::vector<uint8_t> &p) { m.Chunk("PLTE", p); m.Chunk("tRNS", {0, 255, 128}); },
+       [](PngMaker &m, const std::vector<uint8_t> &p) { m.Chunk("PLTE", p); }},
+      {"tRNS before PLTE", 3, rows,
+       [](PngMaker &m, const std::vector<uint8_t> &p) { m.Chunk("tRNS", {0}); m.Chunk("PLTE", p); },
+       [](PngMaker &m, const std::vector<uint8_t> &p) { m.Chunk("PLTE", p); }},
+      {"truecolour with a PLTE of 257 entries", 2, Zlib(Png_Rows(4, 2, 3)),
+       [](PngMaker &m, const std::vector<uint8_t> &) { m.Chunk("PLTE", std::vector<uint8_t>(771, 9)); },
+       [](PngMaker &, const std::vector<uint8_t> &) {}},
+      {"truecolour with a PLTE of 4 bytes", 2, Zlib(Png_Rows(4, 2, 3)),
+       [](PngMaker &m, const std::vector<uint8_t> &) { m.Chunk("PLTE", {1, 2, 3, 4}); },
+       [](PngMaker &, const std::vector<uint8_t> &) {}},
+  };
+  for (const Case &c : cases) {
+    PngMaker odd, plain;
+    odd.Ihdr(4, 2, 8, c.mType);
+    plain.Ihdr(4, 2, 8, c.mType);
+    c.mBefore(odd, plte);
+    c.mPlain(plain, plte);
+    odd.Chunk("IDAT", c.mIdat);
+    plain.Chunk("IDAT", c.mIdat);
+    odd.Chunk("IEND", {});
+    plain.Chunk("IEND", {});
+    ImgDib want;
+    ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, plain.mBytes.data(), plain.mBytes.size(), &want)) << c.mName;
+    for (const auto &bytes : {odd.mBytes, spoil_crcs(odd.mBytes)}) {
+      ImgDib got;
+      ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, bytes.data(), bytes.size(), &got)) << c.mName;
+      EXPECT_EQ(want.mHdr.mBits, got.mHdr.mBits) << c.mName;
+      EXPECT_EQ(0, memcmp(want.mPix.Data(), got.mPix.Data(), want.mPix.Size())) << c.mName;
+      EXPECT_EQ(0, memcmp(want.mHdr.mPal, got.mHdr.mPal, sizeof want.mHdr.mPal)) << c.mName;
+    }
+  }
+}
+
 TEST(Png, UndefinedFilterTypesReadAsNone) {
   ImgDib a, b;
   PngMaker m0, m7;
@@ -421,11 +476,10 @@ TEST(Png, HostileFilesEndInCleanErrors) {
          m.Chunk("PLTE", std::vector<uint8_t>(771, 1));
          m.Chunk("IDAT", Zlib({0, 1}));
        }), ImgErr_Invalid},
-      {"tRNS longer than PLTE", file([](PngMaker &m) {
+      {"PLTE of 4 bytes", file([](PngMaker &m) {
          m.Ihdr(1, 1, 8, 3);
-         m.Chunk("PLTE", std::vector<uint8_t>(6, 1));
-         m.Chunk("tRNS", {1, 2, 3});
-         m.Chunk("IDAT", Zlib({0, 1}));
+         m.Chunk("PLTE", {1, 2, 3, 4});
+         m.Chunk("IDAT", Zlib({0, 0}));
        }), ImgErr_Invalid},
       {"chunk length past the end", file([](PngMaker &m) {
          m.Ihdr(1, 1, 8, 0);

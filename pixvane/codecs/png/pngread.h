@@ -4,7 +4,9 @@
 // (grey ramp or the PLTE colours) or 24-bit blue-green-red bitmap rows;
 // 16-bit samples keep their high byte and alpha samples are dropped; grey
 // colour tables run from black to white at every depth. Of the ancillary
-// chunks only pHYs is used (as dots per inch when in metres).
+// chunks only pHYs is used (as dots per inch when in metres): the others, a
+// truecolour image's suggested palette and the CRCs are never examined, so
+// they never keep an image from decoding.
 // Malformed files end in ImgErr_Invalid, short ones in ImgErr_Read.
 #pragma once
 
