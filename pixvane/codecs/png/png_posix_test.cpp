@@ -182,6 +182,53 @@ TEST(PngTools, WrittenFilesPassPngcheckAndReadBackInTheTools) {
   }
 }
 
+// Every depth the writer takes, at one pixel and at widths that end inside
+// a byte, a 4-byte row and a 32-bit word, with colour tables used to all
+// 256 entries and the alpha of 32-bit images: ImageMagick shows the colours
+// (and alpha) of the source.
+TEST(PngTools, WrittenEdgeImagesReadBackInImageMagick) {
+  std::string dir = Scratch();
+  uint32_t seed = 17;
+  for (int bits : {1, 4, 8, 24, 32})
+    for (auto sz : {std::make_pair(1, 1), std::make_pair(3, 2), std::make_pair(7, 2), std::make_pair(9, 3),
+                    std::make_pair(17, 2), std::make_pair(33, 9)}) {
+      int w = sz.first, h = sz.second;
+      ImgDib d;
+      d.mHdr.mWidth = w;
+      d.mHdr.mHeight = h;
+      d.mHdr.mBits = bits;
+      d.mRowBytes = Img_Row_Bytes(w, bits);
+      d.mPix.Alloc(d.mRowBytes * size_t(h), true);
+      for (size_t i = 0; i < d.mPix.Size(); i++) {
+        seed = seed * 1664525u + 1013904223u;
+        d.mPix.Data()[i] = uint8_t(seed >> 24);
+      }
+      for (int i = 0; i < 256; i++) {   // 256 distinct colours
+        d.mHdr.mPal[i][0] = uint8_t(i);
+        d.mHdr.mPal[i][1] = uint8_t(255 - i);
+        d.mHdr.mPal[i][2] = uint8_t(i * 7);
+      }
+      d.mHdr.mPalCount = bits <= 8 ? 1 << bits : 0;
+      ImgSink out;
+      ASSERT_EQ(0, Png_Write_Mem(&d.mHdr, Img_Dib_Source, &d, &out));
+      std::string f = dir + "edge" + std::to_string(bits) + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+      Save(f, out.Data(), out.Size());
+      EXPECT_EQ(0, Shell("pngcheck -q " + f + " >/dev/null")) << f;
+      ASSERT_EQ(0, Shell("convert " + f + " -depth 8 rgba:" + f + ".raw")) << f;
+      std::vector<uint8_t> raw = Load(f + ".raw");
+      ASSERT_EQ(size_t(w) * size_t(h) * 4, raw.size()) << f;
+      int bad = 0;
+      for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+          const uint8_t *q = raw.data() + 4 * (size_t(y) * size_t(w) + size_t(x));
+          int alpha = bits == 32 ? d.Row(y)[4 * x + 3] : 255;
+          for (int k = 0; k < 3; k++) bad += q[k] != (bits == 32 ? d.Row(y)[4 * x + 2 - k] : Pixel_Of(d, x, y, k));
+          bad += q[3] != alpha;
+        }
+      EXPECT_EQ(0, bad) << f;
+    }
+}
+
 }  // namespace
 
 }  // namespace png_posix_test

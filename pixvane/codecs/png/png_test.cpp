@@ -351,7 +351,42 @@ TEST(Png, ChunkDetailsPhysSplitIdatAndTwoBitGrey) {
   ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, m.mBytes.data(), m.mBytes.size(), &d));
   EXPECT_EQ(8, d.mHdr.mBits);
   EXPECT_EQ(72, d.mHdr.mXRes);
+  EXPECT_EQ(72, d.mHdr.mYRes);
   EXPECT_EQ(0, memcmp(d.Row(0), "\x00\x55\xAA\xFF", 4));
+
+  PngMaker u;   // a unit other than the metre keeps the values as they are
+  u.Ihdr(1, 1, 8, 0);
+  u.Chunk("pHYs", {0, 0, 0, 1, 0, 0, 0, 2, 0});
+  u.Chunk("IDAT", Zlib({0, 7}));
+  u.Chunk("IEND", {});
+  ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, u.mBytes.data(), u.mBytes.size(), &d));
+  EXPECT_EQ(1, d.mHdr.mXRes);
+  EXPECT_EQ(2, d.mHdr.mYRes);
+}
+
+// A PLTE of 1, 3 or 256 entries fills that many colour-table entries in
+// order and leaves the rest black; the indices go out as they stand.
+TEST(Png, PaletteEntriesFillTheColourTableInOrder) {
+  for (int n : {1, 3, 256})
+    for (uint8_t depth : {1, 8}) {
+      if (n > 1 << depth) continue;
+      PngMaker m;
+      m.Ihdr(2, 1, depth, 3);
+      std::vector<uint8_t> plte;
+      for (int i = 0; i < n; i++) plte.insert(plte.end(), {uint8_t(i), uint8_t(i + 1), uint8_t(i + 2)});
+      m.Chunk("PLTE", plte);
+      int last = n - 1;   // pixels 0 and the last entry
+      m.Chunk("IDAT", Zlib(depth == 8 ? std::vector<uint8_t>{0, 0, uint8_t(last)} : std::vector<uint8_t>{0, uint8_t(last << 6)}));
+      m.Chunk("IEND", {});
+      ImgDib d;
+      ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, m.mBytes.data(), m.mBytes.size(), &d)) << n;
+      ASSERT_EQ(depth, d.mHdr.mBits) << n;
+      EXPECT_EQ(depth == 8 ? last : last << 6, d.Row(0)[depth == 8 ? 1 : 0]) << n;
+      for (int i = 0; i < 1 << depth; i++) {
+        const uint8_t want[3] = {uint8_t(i < n ? i + 2 : 0), uint8_t(i < n ? i + 1 : 0), uint8_t(i < n ? i : 0)};
+        EXPECT_EQ(0, memcmp(d.mHdr.mPal[i], want, 3)) << n << " entry " << i;
+      }
+    }
 }
 
 // The largest sample of every greyscale depth is white and 0 is black,
@@ -645,9 +680,11 @@ TEST(Png, IdatStreamIsTheRowByRowStream) {
     Idat_Of(out.Data(), out.Size(), &lens, &data);
     EXPECT_EQ(Row_By_Row_Stream(src, 1), data) << w;
     for (size_t i = 0; i + 1 < lens.size(); i++) EXPECT_EQ(8192u, lens[i]) << w;
-    lasts.push_back(lens.size() == 2 ? lens.back() : 0);
+    EXPECT_NE(0u, lens.back()) << w;   // never an empty IDAT after a full one
+    lasts.push_back(lens.size() == 2 ? lens.back() : lens.size() == 1 && lens[0] == 8192 ? 8192 : 0);
   }
-  for (size_t last : {1, 2, 3}) EXPECT_NE(lasts.end(), std::find(lasts.begin(), lasts.end(), last)) << last;
+  // data that end on the boundary (one chunk of exactly 8192 bytes), or 1 to 3 bytes past it
+  for (size_t last : {8192, 1, 2, 3}) EXPECT_NE(lasts.end(), std::find(lasts.begin(), lasts.end(), last)) << last;
 }
 
 // The reader takes the compressed data where they lie, chunk after chunk:
