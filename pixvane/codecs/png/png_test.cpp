@@ -562,6 +562,27 @@ TEST(Png, HostileFilesEndInCleanErrors) {
   }
 }
 
+// Compressed data that go on past the last row (stored or compressed, far
+// beyond the image) are left unread: the image decodes as without them.
+TEST(Png, DataPastTheLastRowAreLeftUnread) {
+  for (int level : {0, 6})
+    for (uint8_t il : {0, 1}) {
+      int w = il ? 1 : 5, h = il ? 1 : 3;   // one pixel: pass 1 alone, laid out as a plain row
+      std::vector<uint8_t> rows = Png_Rows(w, h, 1), more = rows;
+      for (size_t i = 0; i < 300000; i++) more.push_back(uint8_t(i % 7 ? 0 : i >> 3));
+      ImgDib want, got;
+      for (auto *v : {&rows, &more}) {
+        PngMaker m;
+        m.Ihdr(uint32_t(w), uint32_t(h), 8, 0, il);
+        m.Chunk("IDAT", Zlib(*v, level));
+        m.Chunk("IEND", {});
+        ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, m.mBytes.data(), m.mBytes.size(), v == &rows ? &want : &got))
+            << "level " << level << " il " << int(il) << (v == &rows ? " plain" : " with more data");
+      }
+      EXPECT_EQ(0, memcmp(want.mPix.Data(), got.mPix.Data(), want.mPix.Size())) << level << " " << int(il);
+    }
+}
+
 TEST(Png, RowCallbackRefusalStopsAtOnce) {
   ImgDib src;
   Fill_Dib(&src, 10, 10, 8, 3);
