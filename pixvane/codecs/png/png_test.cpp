@@ -265,6 +265,21 @@ TEST(Png, WriterLayoutAndErrors) {
   // CRC of IEND is the format's well-known AE 42 60 82
   EXPECT_EQ(0, memcmp(out.Data() + out.Size() - 4, "\xAE\x42\x60\x82", 4));
 
+  // the PLTE has 2^bits entries whatever the count of used colours says
+  for (int bits : {1, 4, 8}) {
+    ImgDib pal;
+    Fill_Dib(&pal, 5, 2, bits, 1);
+    pal.mHdr.mPalCount = 2;
+    ImgSink po;
+    ASSERT_EQ(0, Png_Write_Mem(&pal.mHdr, Img_Dib_Source, &pal, &po));
+    const uint8_t *q = po.Data() + 33;   // the chunk after IHDR
+    EXPECT_EQ(0, memcmp(q + 4, "PLTE", 4)) << bits;
+    EXPECT_EQ(uint32_t(3 << bits), uint32_t(q[0]) << 24 | q[1] << 16 | q[2] << 8 | q[3]) << bits;
+    EXPECT_EQ(0, memcmp(q + 8 + 3 * ((1 << bits) - 1),
+                        std::vector<uint8_t>{pal.mHdr.mPal[(1 << bits) - 1][2], pal.mHdr.mPal[(1 << bits) - 1][1],
+                                             pal.mHdr.mPal[(1 << bits) - 1][0]}.data(), 3)) << bits;
+  }
+
   ImgHeader bad = src.mHdr;
   bad.mBits = 16;
   ImgSink o2;
