@@ -233,6 +233,7 @@ class Infl {
   }
   template <class H> uint32_t Decode(const H &h);
   int32_t Flush(bool aSlide);
+  int32_t Check_Limit();
   int32_t Stored();
   int Fast();
   int32_t Codes();
@@ -286,6 +287,16 @@ int32_t Infl::Flush(bool aSlide) {
   return 0;
 }
 
+// Output beyond the limit is bad data unless the sink, once it has been
+// given what is in the window, has all it wants: what follows is then
+// never decoded.
+int32_t Infl::Check_Limit() {
+  if (mTotal + mOut <= mLimit) return 0;
+  int32_t rc = Flush(true);
+  if (rc < 0) return rc;
+  return mDone ? 0 : ImgErr_Invalid;
+}
+
 int32_t Infl::Stored() {
   int drop = mCnt & 7;
   mBuf >>= drop;
@@ -319,8 +330,7 @@ int32_t Infl::Stored() {
     mPos += n;
     len -= uint32_t(n);
   }
-  if (mTotal + mOut > mLimit) return ImgErr_Invalid;
-  return 0;
+  return Check_Limit();
 }
 
 // A match of aLen bytes from aDist back; whole words where the source does
@@ -539,7 +549,8 @@ int32_t Infl::Run() {
     else if (type == 2) rc = Dynamic();
     else rc = ImgErr_Invalid;
     if (rc < 0) return rc;
-    if (mTotal + mOut > mLimit) return ImgErr_Invalid;
+    rc = Check_Limit();
+    if (rc < 0) return rc;
   }
   return Flush(false);
 }

@@ -47,13 +47,10 @@ Pnm PngPosix_Make(const Src &c, int w, int h) {
   return img;
 }
 
-// The expected bitmap value of sample v at PNG depth d of a grey image.
+// The expected grey level (0 to 255) of sample v at PNG depth d: the full
+// range of every depth, so that the largest sample is white.
 int Grey_Expect(int v, int aDepth) {
-  switch (aDepth) {
-    case 2: return v * 85;
-    case 16: return v >> 8;
-    default: return v;
-  }
+  return aDepth == 16 ? v >> 8 : v * 255 / ((1 << aDepth) - 1);
 }
 
 int Pixel_Of(const ImgDib &d, int x, int y, int c) {   // c: 0 red, 1 green, 2 blue; -1 raw index
@@ -109,7 +106,7 @@ TEST(PngTools, EveryColourTypeDepthAndInterlaceMatchesTheSource) {
                 // the tool may store the samples at a smaller depth that still holds them
                 int v = int((int64_t(img.At(x, y, 0)) * ((1 << depth) - 1) + img.mMax / 2) / img.mMax);
                 want = Grey_Expect(v, depth);
-                got = Pixel_Of(d, x, y, d.mHdr.mBits == 8 ? 0 : -1);
+                got = Pixel_Of(d, x, y, 0);   // the colour shown, through the colour table
               } else {
                 want = img.At(x, y, img.mChan == 1 ? 0 : k) >> (img.mMax > 255 ? 8 : 0);
                 got = Pixel_Of(d, x, y, k);
@@ -183,6 +180,53 @@ TEST(PngTools, WrittenFilesPassPngcheckAndReadBackInTheTools) {
       EXPECT_EQ(0, bad) << f;
     }
   }
+}
+
+// Every depth the writer takes, at one pixel and at widths that end inside
+// a byte, a 4-byte row and a 32-bit word, with colour tables used to all
+// 256 entries and the alpha of 32-bit images: ImageMagick shows the colours
+// (and alpha) of the source.
+TEST(PngTools, WrittenEdgeImagesReadBackInImageMagick) {
+  std::string dir = Scratch();
+  uint32_t seed = 17;
+  for (int bits : {1, 4, 8, 24, 32})
+    for (auto sz : {std::make_pair(1, 1), std::make_pair(3, 2), std::make_pair(7, 2), std::make_pair(9, 3),
+                    std::make_pair(17, 2), std::make_pair(33, 9)}) {
+      int w = sz.first, h = sz.second;
+      ImgDib d;
+      d.mHdr.mWidth = w;
+      d.mHdr.mHeight = h;
+      d.mHdr.mBits = bits;
+      d.mRowBytes = Img_Row_Bytes(w, bits);
+      d.mPix.Alloc(d.mRowBytes * size_t(h), true);
+      for (size_t i = 0; i < d.mPix.Size(); i++) {
+        seed = seed * 1664525u + 1013904223u;
+        d.mPix.Data()[i] = uint8_t(seed >> 24);
+      }
+      for (int i = 0; i < 256; i++) {   // 256 distinct colours
+        d.mHdr.mPal[i][0] = uint8_t(i);
+        d.mHdr.mPal[i][1] = uint8_t(255 - i);
+        d.mHdr.mPal[i][2] = uint8_t(i * 7);
+      }
+      d.mHdr.mPalCount = bits <= 8 ? 1 << bits : 0;
+      ImgSink out;
+      ASSERT_EQ(0, Png_Write_Mem(&d.mHdr, Img_Dib_Source, &d, &out));
+      std::string f = dir + "edge" + std::to_string(bits) + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+      Save(f, out.Data(), out.Size());
+      EXPECT_EQ(0, Shell("pngcheck -q " + f + " >/dev/null")) << f;
+      ASSERT_EQ(0, Shell("convert " + f + " -depth 8 rgba:" + f + ".raw")) << f;
+      std::vector<uint8_t> raw = Load(f + ".raw");
+      ASSERT_EQ(size_t(w) * size_t(h) * 4, raw.size()) << f;
+      int bad = 0;
+      for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+          const uint8_t *q = raw.data() + 4 * (size_t(y) * size_t(w) + size_t(x));
+          int alpha = bits == 32 ? d.Row(y)[4 * x + 3] : 255;
+          for (int k = 0; k < 3; k++) bad += q[k] != (bits == 32 ? d.Row(y)[4 * x + 2 - k] : Pixel_Of(d, x, y, k));
+          bad += q[3] != alpha;
+        }
+      EXPECT_EQ(0, bad) << f;
+    }
 }
 
 }  // namespace

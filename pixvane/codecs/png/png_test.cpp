@@ -265,6 +265,21 @@ TEST(Png, WriterLayoutAndErrors) {
   // CRC of IEND is the format's well-known AE 42 60 82
   EXPECT_EQ(0, memcmp(out.Data() + out.Size() - 4, "\xAE\x42\x60\x82", 4));
 
+  // the PLTE has 2^bits entries whatever the count of used colours says
+  for (int bits : {1, 4, 8}) {
+    ImgDib pal;
+    Fill_Dib(&pal, 5, 2, bits, 1);
+    pal.mHdr.mPalCount = 2;
+    ImgSink po;
+    ASSERT_EQ(0, Png_Write_Mem(&pal.mHdr, Img_Dib_Source, &pal, &po));
+    const uint8_t *q = po.Data() + 33;   // the chunk after IHDR
+    EXPECT_EQ(0, memcmp(q + 4, "PLTE", 4)) << bits;
+    EXPECT_EQ(uint32_t(3 << bits), uint32_t(q[0]) << 24 | q[1] << 16 | q[2] << 8 | q[3]) << bits;
+    EXPECT_EQ(0, memcmp(q + 8 + 3 * ((1 << bits) - 1),
+                        std::vector<uint8_t>{pal.mHdr.mPal[(1 << bits) - 1][2], pal.mHdr.mPal[(1 << bits) - 1][1],
+                                             pal.mHdr.mPal[(1 << bits) - 1][0]}.data(), 3)) << bits;
+  }
+
   ImgHeader bad = src.mHdr;
   bad.mBits = 16;
   ImgSink o2;
@@ -351,7 +366,124 @@ TEST(Png, ChunkDetailsPhysSplitIdatAndTwoBitGrey) {
   ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, m.mBytes.data(), m.mBytes.size(), &d));
   EXPECT_EQ(8, d.mHdr.mBits);
   EXPECT_EQ(72, d.mHdr.mXRes);
+  EXPECT_EQ(72, d.mHdr.mYRes);
   EXPECT_EQ(0, memcmp(d.Row(0), "\x00\x55\xAA\xFF", 4));
+
+  PngMaker u;   // a unit other than the metre keeps the values as they are
+  u.Ihdr(1, 1, 8, 0);
+  u.Chunk("pHYs", {0, 0, 0, 1, 0, 0, 0, 2, 0});
+  u.Chunk("IDAT", Zlib({0, 7}));
+  u.Chunk("IEND", {});
+  ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, u.mBytes.data(), u.mBytes.size(), &d));
+  EXPECT_EQ(1, d.mHdr.mXRes);
+  EXPECT_EQ(2, d.mHdr.mYRes);
+}
+
+// A PLTE of 1, 3 or 256 entries fills that many colour-table entries in
+// order and leaves the rest black; the indices go out as they stand.
+TEST(Png, PaletteEntriesFillTheColourTableInOrder) {
+  for (int n : {1, 3, 256})
+    for (uint8_t depth : {1, 8}) {
+      if (n > 1 << depth) continue;
+      PngMaker m;
+      m.Ihdr(2, 1, depth, 3);
+      std::vector<uint8_t> plte;
+      for (int i = 0; i < n; i++) plte.insert(plte.end(), {uint8_t(i), uint8_t(i + 1), uint8_t(i + 2)});
+      m.Chunk("PLTE", plte);
+      int last = n - 1;   // pixels 0 and the last entry
+      m.Chunk("IDAT", Zlib(depth == 8 ? std::vector<uint8_t>{0, 0, uint8_t(last)} : std::vector<uint8_t>{0, uint8_t(last << 6)}));
+      m.Chunk("IEND", {});
+      ImgDib d;
+      ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, m.mBytes.data(), m.mBytes.size(), &d)) << n;
+      ASSERT_EQ(depth, d.mHdr.mBits) << n;
+      EXPECT_EQ(depth == 8 ? last : last << 6, d.Row(0)[depth == 8 ? 1 : 0]) << n;
+      for (int i = 0; i < 1 << depth; i++) {
+        const uint8_t want[3] = {uint8_t(i < n ? i + 2 : 0), uint8_t(i < n ? i + 1 : 0), uint8_t(i < n ? i : 0)};
+        EXPECT_EQ(0, memcmp(d.mHdr.mPal[i], want, 3)) << n << " entry " << i;
+      }
+    }
+}
+
+// The largest sample of every greyscale depth is white and 0 is black,
+// through the colour table for the depths that keep one.
+TEST(Png, GreyRampsRunFromBlackToWhiteAtEveryDepth) {
+  const struct {
+    uint8_t mDepth;
+    std::vector<uint8_t> mRow;   // samples 0 and the largest, then the largest and 0
+  } cases[] = {
+      {1, {0, 0x60}}, {2, {0, 0x3C}}, {4, {0, 0x0F, 0xF0}}, {8, {0, 0, 255, 255, 0}},
+      {16, {0, 0, 0, 255, 255, 255, 255, 0, 0}},
+  };
+  for (auto &c : cases) {
+    PngMaker m;
+    m.Ihdr(4, 1, c.mDepth, 0);
+    m.Chunk("IDAT", Zlib(c.mRow));
+    m.Chunk("IEND", {});
+    ImgDib d;
+    ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, m.mBytes.data(), m.mBytes.size(), &d)) << int(c.mDepth);
+    int bits = d.mHdr.mBits, per = 8 / bits;
+    const int want[4] = {0, 255, 255, 0};
+    for (int x = 0; x < 4; x++) {
+      int v = (d.Row(0)[x / per] >> ((per - 1 - x % per) * bits)) & ((1 << bits) - 1);
+      for (int k = 0; k < 3; k++)
+        EXPECT_EQ(want[x], d.mHdr.mPal[v][k]) << "depth " << int(c.mDepth) << " pixel " << x;
+    }
+  }
+}
+
+// Chunks whose contents the reader does not use (tRNS, and the suggested
+// palette of a truecolour image) and the chunks' CRCs never keep an image
+// from decoding, however wrong they are: the image reads as without them.
+TEST(Png, UnusedChunksAndCrcsNeverRefuseTheImage) {
+  auto spoil_crcs = [](std::vector<uint8_t> aBytes) {
+    for (size_t at = 8; at + 12 <= aBytes.size();) {
+      size_t len = size_t(aBytes[at]) << 24 | aBytes[at + 1] << 16 | aBytes[at + 2] << 8 | aBytes[at + 3];
+      aBytes[at + 8 + len] ^= 0xA5;
+      at += 12 + len;
+    }
+    return aBytes;
+  };
+  const std::vector<uint8_t> plte = {255, 0, 0, 0, 255, 0}, rows = Zlib({0, 0, 1, 1, 0, 0, 1, 0, 0, 1});
+  struct Case {
+    const char *mName;
+    uint8_t mType;
+    std::vector<uint8_t> mIdat;
+    void (*mBefore)(PngMaker &, const std::vector<uint8_t> &);   // chunks between IHDR and IDAT
+    void (*mPlain)(PngMaker &, const std::vector<uint8_t> &);    // the same without the odd chunk
+  } cases[] = {
+      {"tRNS longer than PLTE", 3, rows,
+       [](PngMaker &m, const std::vector<uint8_t> &p) { m.Chunk("PLTE", p); m.Chunk("tRNS", {0, 255, 128}); },
+       [](PngMaker &m, const std::vector<uint8_t> &p) { m.Chunk("PLTE", p); }},
+      {"tRNS before PLTE", 3, rows,
+       [](PngMaker &m, const std::vector<uint8_t> &p) { m.Chunk("tRNS", {0}); m.Chunk("PLTE", p); },
+       [](PngMaker &m, const std::vector<uint8_t> &p) { m.Chunk("PLTE", p); }},
+      {"truecolour with a PLTE of 257 entries", 2, Zlib(Png_Rows(4, 2, 3)),
+       [](PngMaker &m, const std::vector<uint8_t> &) { m.Chunk("PLTE", std::vector<uint8_t>(771, 9)); },
+       [](PngMaker &, const std::vector<uint8_t> &) {}},
+      {"truecolour with a PLTE of 4 bytes", 2, Zlib(Png_Rows(4, 2, 3)),
+       [](PngMaker &m, const std::vector<uint8_t> &) { m.Chunk("PLTE", {1, 2, 3, 4}); },
+       [](PngMaker &, const std::vector<uint8_t> &) {}},
+  };
+  for (const Case &c : cases) {
+    PngMaker odd, plain;
+    odd.Ihdr(4, 2, 8, c.mType);
+    plain.Ihdr(4, 2, 8, c.mType);
+    c.mBefore(odd, plte);
+    c.mPlain(plain, plte);
+    odd.Chunk("IDAT", c.mIdat);
+    plain.Chunk("IDAT", c.mIdat);
+    odd.Chunk("IEND", {});
+    plain.Chunk("IEND", {});
+    ImgDib want;
+    ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, plain.mBytes.data(), plain.mBytes.size(), &want)) << c.mName;
+    for (const auto &bytes : {odd.mBytes, spoil_crcs(odd.mBytes)}) {
+      ImgDib got;
+      ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, bytes.data(), bytes.size(), &got)) << c.mName;
+      EXPECT_EQ(want.mHdr.mBits, got.mHdr.mBits) << c.mName;
+      EXPECT_EQ(0, memcmp(want.mPix.Data(), got.mPix.Data(), want.mPix.Size())) << c.mName;
+      EXPECT_EQ(0, memcmp(want.mHdr.mPal, got.mHdr.mPal, sizeof want.mHdr.mPal)) << c.mName;
+    }
+  }
 }
 
 TEST(Png, UndefinedFilterTypesReadAsNone) {
@@ -394,11 +526,10 @@ TEST(Png, HostileFilesEndInCleanErrors) {
          m.Chunk("PLTE", std::vector<uint8_t>(771, 1));
          m.Chunk("IDAT", Zlib({0, 1}));
        }), ImgErr_Invalid},
-      {"tRNS longer than PLTE", file([](PngMaker &m) {
+      {"PLTE of 4 bytes", file([](PngMaker &m) {
          m.Ihdr(1, 1, 8, 3);
-         m.Chunk("PLTE", std::vector<uint8_t>(6, 1));
-         m.Chunk("tRNS", {1, 2, 3});
-         m.Chunk("IDAT", Zlib({0, 1}));
+         m.Chunk("PLTE", {1, 2, 3, 4});
+         m.Chunk("IDAT", Zlib({0, 0}));
        }), ImgErr_Invalid},
       {"chunk length past the end", file([](PngMaker &m) {
          m.Ihdr(1, 1, 8, 0);
@@ -444,6 +575,27 @@ TEST(Png, HostileFilesEndInCleanErrors) {
     ImgDib d;
     Img_Dib_Decode(Png_Read_Mem, f.data(), f.size(), &d);   // any result, no fault
   }
+}
+
+// Compressed data that go on past the last row (stored or compressed, far
+// beyond the image) are left unread: the image decodes as without them.
+TEST(Png, DataPastTheLastRowAreLeftUnread) {
+  for (int level : {0, 6})
+    for (uint8_t il : {0, 1}) {
+      int w = il ? 1 : 5, h = il ? 1 : 3;   // one pixel: pass 1 alone, laid out as a plain row
+      std::vector<uint8_t> rows = Png_Rows(w, h, 1), more = rows;
+      for (size_t i = 0; i < 300000; i++) more.push_back(uint8_t(i % 7 ? 0 : i >> 3));
+      ImgDib want, got;
+      for (auto *v : {&rows, &more}) {
+        PngMaker m;
+        m.Ihdr(uint32_t(w), uint32_t(h), 8, 0, il);
+        m.Chunk("IDAT", Zlib(*v, level));
+        m.Chunk("IEND", {});
+        ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, m.mBytes.data(), m.mBytes.size(), v == &rows ? &want : &got))
+            << "level " << level << " il " << int(il) << (v == &rows ? " plain" : " with more data");
+      }
+      EXPECT_EQ(0, memcmp(want.mPix.Data(), got.mPix.Data(), want.mPix.Size())) << level << " " << int(il);
+    }
 }
 
 TEST(Png, RowCallbackRefusalStopsAtOnce) {
@@ -564,9 +716,11 @@ TEST(Png, IdatStreamIsTheRowByRowStream) {
     Idat_Of(out.Data(), out.Size(), &lens, &data);
     EXPECT_EQ(Row_By_Row_Stream(src, 1), data) << w;
     for (size_t i = 0; i + 1 < lens.size(); i++) EXPECT_EQ(8192u, lens[i]) << w;
-    lasts.push_back(lens.size() == 2 ? lens.back() : 0);
+    EXPECT_NE(0u, lens.back()) << w;   // never an empty IDAT after a full one
+    lasts.push_back(lens.size() == 2 ? lens.back() : lens.size() == 1 && lens[0] == 8192 ? 8192 : 0);
   }
-  for (size_t last : {1, 2, 3}) EXPECT_NE(lasts.end(), std::find(lasts.begin(), lasts.end(), last)) << last;
+  // data that end on the boundary (one chunk of exactly 8192 bytes), or 1 to 3 bytes past it
+  for (size_t last : {8192, 1, 2, 3}) EXPECT_NE(lasts.end(), std::find(lasts.begin(), lasts.end(), last)) << last;
 }
 
 // The reader takes the compressed data where they lie, chunk after chunk:

@@ -196,7 +196,6 @@ struct PngChunks {
   uint32_t mWidth = 0, mHeight = 0;
   uint8_t mDepth = 0, mType = 0, mInterlace = 0;
   bool mHaveIhdr = false;
-  int mPalCount = 0;
   size_t mIdatStart = 0;   // the first IDAT chunk's length field
   size_t mIdatLen = 0;     // the data of the run of IDAT chunks, in all
 };
@@ -251,14 +250,18 @@ int32_t Png_Read_Ihdr(ByteRdr &r, uint32_t aLen, PngChunks *c) {
 
 int32_t Png_Read_Plte(ByteRdr &r, uint32_t aLen, PngChunks *c) {
   uint32_t n = aLen / 3;
-  if (n > 256 || aLen % 3) return ImgErr_Invalid;
+  if (n > 256 || aLen % 3) {
+    // Only a palette image needs its PLTE; a truecolour image's is a mere
+    // suggestion that nothing here uses, so a bad one is passed over.
+    if (c->mHaveIhdr && c->mType != 3) return 0;
+    return ImgErr_Invalid;
+  }
   memset(c->mHdr.mPal, 0, sizeof c->mHdr.mPal);
   for (uint32_t i = 0; i < n; i++) {
     c->mHdr.mPal[i][2] = r.Get_U8();
     c->mHdr.mPal[i][1] = r.Get_U8();
     c->mHdr.mPal[i][0] = r.Get_U8();
   }
-  c->mPalCount = int(n);
   return 0;
 }
 
@@ -310,8 +313,6 @@ int32_t Png_Scan(const uint8_t *aData, size_t aLen, PngChunks *c) {
       rc = Png_Read_Plte(r, len, c);
     } else if (!memcmp(type, "pHYs", 4)) {
       Png_Read_Phys(r, len, c);
-    } else if (!memcmp(type, "tRNS", 4) && c->mType == 3 && len > uint32_t(c->mPalCount)) {
-      rc = ImgErr_Invalid;
     } else if (!memcmp(type, "IEND", 4)) {
       return ImgErr_Read;   // no image data
     }
@@ -343,6 +344,10 @@ int32_t Png_Make_Header(PngChunks &c, const ImgLimits &aLim) {
     h.mPalCount = 1 << h.mBits;
   } else if (h.mBits <= 8) {
     Img_Grey_Palette(&h);
+    // The largest sample is white at every depth: 4-bit samples step by
+    // 17, up to 255 (the 2-bit ones are widened by 85 in the rows).
+    if (h.mBits == 4)
+      for (int k = 0; k < 16; k++) h.mPal[k][0] = h.mPal[k][1] = h.mPal[k][2] = uint8_t(k * 17);
   } else {
     h.mPalCount = 0;
     memset(h.mPal, 0, sizeof h.mPal);
