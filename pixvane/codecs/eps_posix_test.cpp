@@ -1,11 +1,13 @@
 // EPS against Ghostscript: the PostScript section we write renders at 72
 // dots per inch on a page of the image's size to the image's own pixels.
 // (ImageMagick's EPS reading is Ghostscript too, and is switched off by
-// Debian's policy.) EPS files ImageMagick writes read as their preview.
-// Ghostscript and ImageMagick must be installed.
+// Debian's policy.) EPS files ImageMagick writes, and previews in either
+// byte order, read as ImageMagick reads the preview. Ghostscript,
+// ImageMagick and tiffcp must be installed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "peer_util.h"
@@ -68,6 +70,30 @@ TEST(EpsTools, ImageMagicksEpsReadsAsItsPreview) {
           int got = int(Hdl_Rgb(h.mH, x, y) >> (16 - 8 * c)) & 255;
           ASSERT_NEAR(got, int(want.At(x, y, want.mChan == 3 ? c : 0)), 1) << opt << " at " << x << "," << y;
         }
+  }
+}
+
+// A preview in big-endian byte order (made by tiffcp -B) behind a header
+// made here reads as ImageMagick reads the same TIFF.
+TEST(EpsTools, BigEndianPreview) {
+  ASSERT_EQ(0, std::system("command -v tiffcp >/dev/null 2>&1 && command -v convert >/dev/null 2>&1"));
+  std::string dir = tooltest::Scratch();
+  for (const char *opt : {"-type TrueColor", "-type Palette", "-monochrome", "-type Grayscale"}) {
+    ASSERT_EQ(0, tooltest::Shell(std::string("convert -size 37x11 gradient:red-blue ") + opt + " -depth 8 -compress none " +
+                                 dir + "le.tif && tiffcp -B " + dir + "le.tif " + dir + "be.tif && convert " + dir +
+                                 "be.tif -depth 8 ppm:" + dir + "be.ppm"))
+        << opt;
+    Bytes tif = tooltest::Load(dir + "be.tif");
+    ASSERT_EQ(tif[0], 'M') << opt;
+    Bytes eps(32, 0);
+    const uint8_t magic[4] = {0xC5, 0xD0, 0xD3, 0xC6};
+    memcpy(eps.data(), magic, 4);
+    Bytes_Put_U32(eps.data() + 20, 32, Byte_Little);
+    Bytes_Put_U32(eps.data() + 24, uint32_t(tif.size()), Byte_Little);
+    eps.insert(eps.end(), tif.begin(), tif.end());
+    Guard h(Decode(eps));
+    ASSERT_GE(h.mH, 0) << opt;
+    EXPECT_EQ(Compare_Peer(dir + "be.ppm", Handle_Pic(h.mH)), "") << opt;
   }
 }
 
