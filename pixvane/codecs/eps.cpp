@@ -62,6 +62,18 @@ int32_t Eps_Packed_Bytes(int32_t aWidth, int32_t aBits) {
   }
 }
 
+// The drawn size in points: 72 points an inch at the horizontal resolution
+// (none or a nonsensical one: a point a pixel), cut to whole points in
+// exact integers, since a quotient such as 72/250 is not exact in floating
+// point and would lose a point. Never less than a point, so that a small
+// image at a high resolution is still drawn.
+void Eps_Size_In_Points(const DibHdr &aHdr, int *aW, int *aH) {
+  int64_t dpi = aHdr.mXRes > 0 ? aHdr.mXRes : 72;
+  int64_t w = int64_t(aHdr.mWidth) * 72 / dpi, h = int64_t(aHdr.mHeight) * 72 / dpi;
+  *aW = int(w < 1 ? 1 : w > INT32_MAX ? INT32_MAX : w);
+  *aH = int(h < 1 ? 1 : h > INT32_MAX ? INT32_MAX : h);
+}
+
 // The procedures and the image line of the variant.
 void Eps_Prolog(EpsOut &aO, const DibHdr &aH, const uint8_t *aTable, int32_t aPacked) {
   int32_t w = aH.mWidth, h = aH.mHeight, bits = aH.mBits;
@@ -160,8 +172,8 @@ int32_t img_write_eps(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
   if (r < 0) return r;
   int64_t psAt = img_seek(aFd, 0, 1);
   if (psAt < base + Eps_Head || psAt - base > INT32_MAX) return ImgErr_Write;
-  double scale = h.mXRes ? 72.0 / h.mXRes : 1.0;
-  int w = int(h.mWidth * scale), ht = int(h.mHeight * scale);
+  int w, ht;
+  Eps_Size_In_Points(h, &w, &ht);
   int32_t packed = Eps_Packed_Bytes(h.mWidth, h.mBits);
   EpsOut o{aFd};
   o.Line("");

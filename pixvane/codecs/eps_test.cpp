@@ -58,15 +58,19 @@ TEST(EpsWrite, HeaderAndLayout) {
 
 TEST(EpsWrite, BoundingBoxFromTheHorizontalResolution) {
   struct Case {
-    int32_t mX, mY;
+    int32_t mW, mH, mX, mY;
     const char *mBox, *mScale;
-  } cases[] = {{144, 144, "0 0 50 25", "50 25 scale"},
-               {0, 0, "0 0 100 50", "100 50 scale"},
-               {150, 300, "0 0 48 24", "48 24 scale"}};
+  } cases[] = {{100, 50, 144, 144, "0 0 50 25", "50 25 scale"},
+               {100, 50, 0, 0, "0 0 100 50", "100 50 scale"},
+               {100, 50, 150, 300, "0 0 48 24", "48 24 scale"},
+               // 375 x 72 / 250 is 108 exactly: no point lost to rounding.
+               {375, 125, 250, 250, "0 0 108 36", "108 36 scale"},
+               // A small image at a high resolution is still drawn.
+               {1, 3, 300, 300, "0 0 1 1", "1 1 scale"}};
   for (const Case &c : cases) {
-    Eps e = Write_Eps(Make_Pic(100, 50, 1, 2), c.mX, c.mY);
-    EXPECT_TRUE(Has_Line(e.mPs, std::string("%%BoundingBox: ") + c.mBox)) << c.mX;
-    EXPECT_TRUE(Has_Line(e.mPs, c.mScale)) << c.mX;
+    Eps e = Write_Eps(Make_Pic(c.mW, c.mH, 1, 2), c.mX, c.mY);
+    EXPECT_TRUE(Has_Line(e.mPs, std::string("%%BoundingBox: ") + c.mBox)) << c.mW << " at " << c.mX;
+    EXPECT_TRUE(Has_Line(e.mPs, c.mScale)) << c.mW << " at " << c.mX;
   }
 }
 

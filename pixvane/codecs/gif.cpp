@@ -90,17 +90,19 @@ int32_t Gif_To_Image(GifRead &aG, int32_t aIntro, int32_t aEnded) {
   return 0;
 }
 
-// The 9-byte image descriptor: left, top, width, height, packed.
+// The 9-byte image descriptor: left, top, width, height, packed. Width and
+// height are unsigned: images up to 65535 pixels a side are valid GIF
+// (our own writers make them), and a signed reading would refuse them.
 struct GifDesc {
-  int16_t mW = 0, mH = 0;
+  int32_t mW = 0, mH = 0;
   uint8_t mPacked = 0;
 };
 bool Gif_Read_Desc(ImgFd aFd, GifDesc *aD) {
   uint8_t b[9];
   ByteRdr r = Img_Read_Fields(aFd, b, 9);
   r.Skip(4);
-  aD->mW = r.Get_I16();
-  aD->mH = r.Get_I16();
+  aD->mW = r.Get_U16();
+  aD->mH = r.Get_U16();
   aD->mPacked = r.Get_U8();
   return !r.Failed();
 }

@@ -122,6 +122,25 @@ TEST_F(GifTools, OurFilesAreReadByTheTools) {
   }
 }
 
+TEST_F(GifTools, WideAndTallFilesWrittenHereReadBack) {
+  // Sides past 32767 pixels fill the 16-bit fields' top bit.
+  for (auto wh : {std::pair<int32_t, int32_t>{40000, 2}, {3, 33000}}) {
+    for (int32_t type : {4, 44}) {
+      Pic p = Make_Pic(wh.first, wh.second, 8, uint32_t(type));
+      PicHdl h(p);
+      std::string gif = GifPosix_Path("wide.gif"), what = std::to_string(wh.first) + "x" + std::to_string(wh.second) + "/" + std::to_string(type);
+      ASSERT_EQ(0, IMG_save_bitmap(h.mH, gif.c_str(), type)) << what;
+      tooltest::Pnm byNetpbm;
+      ASSERT_TRUE(Giftopnm(gif, 1, &byNetpbm)) << what;
+      EXPECT_EQ("", Same_As_Pnm(h.mH, byNetpbm)) << what;
+      Bytes file = tooltest::Load(gif);
+      Guard back(IMG_create_handle(file.data(), file.size()));
+      ASSERT_GE(back.mH, 0) << what;
+      EXPECT_EQ("", Compare_Rgb(back.mH, p)) << what;
+    }
+  }
+}
+
 }  // namespace
 
 }  // namespace gif_posix_test

@@ -212,15 +212,25 @@ TEST(Gif, HostileFiles) {
   GifPic big = Gif_Pic(1, 1, 2);
   Bytes giant = Gif_File(Gif_Colours(2), {big});
   size_t desc = 13 + 6 + 5;   // the width field of the descriptor
-  giant[desc] = giant[desc + 2] = 0xFF;   // 32767 x 32767, the largest a signed size holds
-  giant[desc + 1] = giant[desc + 3] = 0x7F;
+  giant[desc] = giant[desc + 2] = 0xFF;   // 65535 x 65535, the largest the fields hold
+  giant[desc + 1] = giant[desc + 3] = 0xFF;
+  EXPECT_EQ(ImgErr_Memory, Decode(giant));
+  giant[desc + 2] = giant[desc + 3] = 0x80;   // a height past 32767 is no negative one
   EXPECT_EQ(ImgErr_Memory, Decode(giant));
   giant[desc] = giant[desc + 1] = 0;
   EXPECT_EQ(ImgErr_Invalid, Decode(giant));
-  giant[desc] = 0xFF;
-  giant[desc + 1] = 0xFF;
-  giant[desc + 2] = giant[desc + 3] = 0x80;   // a negative height
-  EXPECT_EQ(ImgErr_Invalid, Decode(giant));
+}
+
+TEST(Gif, SidesUpTo65535) {
+  LzwPlugin plug;
+  std::vector<uint32_t> g = Gif_Colours(16);
+  for (auto wh : {std::pair<int32_t, int32_t>{32768, 2}, {65535, 1}, {1, 40000}}) {
+    GifPic p = Gif_Pic(wh.first, wh.second, 16, 3);
+    p.mClearEvery = 3000;
+    Guard h(Decode(Gif_File(g, {p})));
+    ASSERT_GE(h.mH, 0) << wh.first << "x" << wh.second;
+    EXPECT_EQ("", Same_As(h.mH, p, g)) << wh.first << "x" << wh.second;
+  }
 }
 
 }  // namespace

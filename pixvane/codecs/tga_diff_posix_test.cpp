@@ -1,6 +1,7 @@
 // Targa against netpbm and ImageMagick: greyscale, colour-mapped (24- and
-// 15-bit maps) and truecolour files, raw and run-length coded, bottom-up and
-// top-down, made by ppmtotga and convert decode to the same pixels here;
+// 15-bit maps, of one entry and of 256) and truecolour files (16, 24 and 32
+// bits), raw and run-length coded, bottom-up and top-down, made by ppmtotga
+// and convert decode to the same pixels here;
 // files of both writers read back by tgatoppm to the same pixels.
 #include <gtest/gtest.h>
 
@@ -59,6 +60,10 @@ TEST_F(TgaDiff, ToolFilesDecodeToTheSamePixels) {
       {"convert - -orient TopLeft -compress RLE tga:-", 24, false},
       {"convert - tga:-", 24, true},       {"convert - -type Palette tga:-", 8, true},
       {"convert - -type Grayscale -compress RLE tga:-", 0, true},
+      // 32 bits a pixel (an alpha byte the reader drops).
+      {"convert - -alpha set -orient TopLeft tga:-", 24, false},
+      {"convert - -alpha set -orient TopLeft -compress RLE tga:-", 24, false},
+      {"convert - -alpha set -channel A -evaluate set 50% +channel -compress RLE tga:-", 24, true},
   };
   for (const Case &c : cases)
     for (int32_t w : {1, 13, 200}) {
@@ -85,6 +90,32 @@ TEST_F(TgaDiff, ToolFilesDecodeToTheSamePixels) {
   Guard h(Decode(Read_File(Path("c16.tga"))));
   ASSERT_GE(h.mH, 0);
   EXPECT_EQ(Compare_Shifted(h.mH, Path("c16.ppm"), 3), "");
+  // 16-bit truecolour pixels, plain and run-length coded, bottom-up and
+  // top-down, as tgatoppm reads them (five bits a colour).
+  for (const char *opt : {"", "-compress RLE", "-orient TopLeft", "-orient TopLeft -compress RLE"}) {
+    Pic q = Palette_Pic(29, 6, 24, 5);
+    for (int32_t x = 0; x < q.mW; ++x) q.At(x, 3) = q.At(0, 3);
+    Write_Ppm(q, Path("src.ppm"));
+    ASSERT_EQ(Shell(std::string("convert ") + Path("src.ppm") + " -depth 5 " + opt + " tga:" + Path("t16.tga")), 0) << opt;
+    Bytes f = Read_File(Path("t16.tga"));
+    ASSERT_EQ(f[16], 16) << opt;
+    ASSERT_EQ(Shell("tgatoppm " + Path("t16.tga") + " > " + Path("t16.ppm")), 0) << opt;
+    Guard g(Decode(f));
+    ASSERT_GE(g.mH, 0) << opt;
+    EXPECT_EQ(Compare_Shifted(g.mH, Path("t16.ppm"), 3), "") << opt;
+  }
+  // Colour maps of one entry and of 256 entries.
+  for (uint32_t colours : {1u, 256u}) {
+    Pic q = Colours_Pic(32, 9, colours, 6);
+    for (size_t i = 0; i < q.mPix.size(); ++i) q.mPix[i] = uint32_t(i * 7) % colours;   // every entry used
+    Write_Ppm(q, Path("src.ppm"));
+    ASSERT_EQ(Shell("ppmtotga -cmap " + Path("src.ppm") + " > " + Path("map.tga")), 0) << colours;
+    Bytes f = Read_File(Path("map.tga"));
+    EXPECT_EQ(Bytes_Get_U16(f.data() + 5, Byte_Little), colours);
+    Guard g(Decode(f));
+    ASSERT_GE(g.mH, 0) << colours;
+    EXPECT_EQ(Compare_Rgb(g.mH, q), "") << colours;
+  }
 }
 
 TEST_F(TgaDiff, FilesWrittenHereReadBackByTheTools) {

@@ -59,8 +59,10 @@ inline Bytes Gif_Literal_Data(const std::vector<uint8_t> &aIdx, int32_t aMinBits
     }
   };
   auto reset = [&]() {
-    width = aMinBits + 1;
+    // A clear code goes out at the width in use, then the width starts over.
+    if (width == 0) width = aMinBits + 1;
     code(clear);
+    width = aMinBits + 1;
     next = clear + 2;
     since = 0;
   };
