@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "appl.h"
 #include "bug.h"
 #include "bugstr.h"
 #include "datetime.h"

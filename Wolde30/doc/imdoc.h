@@ -75,6 +75,7 @@ class DocFileRef : public DBFPkg {
 };
 
 // The program's header: what every document it writes begins with.
+constexpr int32_t IMApp_Default_Date = 7277;   // the date of a new document's header
 void IMApp_Set_DocHdr_Dflts(DocHdr *aHdr);
 
 DocFileRef *DocFileRef_New(bool aKeepOpen);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "appdata.h"
-#include "appl.h"
 #include "applog.h"
 #include "dbmgr.h"
 #include "fileinfo.h"

@@ -12,7 +12,6 @@
 
 class cStr;
 
-constexpr int32_t IMApp_Default_Date = 7277;   // the date of a new document's header
 constexpr int16_t IMApp_WindowMenuPos = 6;
 constexpr uint16_t IMApp_Cmd_Exit = 514;
 constexpr uint16_t IMApp_Cmd_ToolTips = 764;   // Help menu: Show Tool Tips
