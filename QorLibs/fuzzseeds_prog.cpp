@@ -134,7 +134,7 @@ int main(int argc, char **argv) {
   Write_WrkCals(top + "/QorLibs/db/fuzz-seeds/wrkcal");
   Write_FontMaps(top + "/QorLibs/text/fuzz-seeds/fontmap");
   Write_Strs(top + "/QorLibs/text/fuzz-seeds/str");
-  Write_Spell_Settings(top + "/QorLibs/te/fuzz-seeds/spellchk");
+  Write_Spell_Settings(top + "/QorLibs/spell/fuzz-seeds/spellchk");
   Write_WPos(top + "/QorLibs/wnd/fuzz-seeds/wpostbl");
   return gOk ? 0 : 1;
 }

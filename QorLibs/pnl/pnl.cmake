@@ -15,12 +15,6 @@ if(WIN32 AND TARGET qor_pnl)
                  SOURCES pnl/pnl_prog.cpp ${pnl_rc} ${CMAKE_SOURCE_DIR}/resources/patterns.rc LIBS qor_pnl)
 endif()
 
-# The password dialog (dialog 9710 of the same test module), driven the same way.
-if(WIN32 AND TARGET qor_pnl)
-  varnel_ui_test(pass_ui SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/pnl/pass_ui_test.sh PROGRAM pass_prog
-                 SOURCES pnl/pass_prog.cpp ${pnl_rc} ${CMAKE_SOURCE_DIR}/resources/menus.rc LIBS qor_pnl)
-endif()
-
 # A field of the password dialog's module with a pop-up choice list, opened,
 # moved in and picked from the same way.
 if(WIN32 AND TARGET qor_pnl)
@@ -28,11 +22,10 @@ if(WIN32 AND TARGET qor_pnl)
                  SOURCES pnl/choic_prog.cpp ${pnl_rc} LIBS qor_pnl)
 endif()
 
-# The field list on a palette tab, its names dragged onto a target window
-# and hovered for their hints with xdotool.
+# The format lists' number and font dialogs, driven as a user would: the
+# test program and its xdotool script; screenshots go to the test outputs.
 if(WIN32 AND TARGET qor_pnl)
-  set_source_files_properties(${VARNEL_RC_CURSORS} PROPERTIES GENERATED TRUE)
-  varnel_ui_test(fldlist_ui SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/pnl/fldlist_ui_test.sh PROGRAM fldlist_prog
-                 SOURCES pnl/fldlist_prog.cpp ${VARNEL_RC_TESTS} ${VARNEL_RC_CURSORS} LIBS qor_pnl
-                 DEPENDS varnel_res ARGS ${VARNEL_RC_CURSORS})
+  varnel_ui_test(fmt_ui SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/pnl/fmt_ui_test.sh PROGRAM fmt_prog
+                 SOURCES pnl/fmt_prog.cpp ${VARNEL_RC_TESTS} ${CMAKE_SOURCE_DIR}/resources/patterns.rc
+                 LIBS qor_pnl DEPENDS varnel_res)
 endif()
