@@ -7,6 +7,7 @@
 #pragma once
 
 #include "applprefs.h"
+#include "menucmds.h"
 #include "recentfiles.h"
 #include "uapp.h"
 
@@ -14,9 +15,6 @@ class cStr;
 
 constexpr int32_t IMApp_Default_Date = 7277;   // the date of a new document's header
 constexpr int16_t IMApp_WindowMenuPos = 6;
-constexpr uint16_t IMApp_Cmd_Exit = 514;
-constexpr uint16_t IMApp_Cmd_ToolTips = 764;   // Help menu: Show Tool Tips
-constexpr uint16_t IMApp_Cmd_Bubbles = 765;    // Help menu: Show Help Bubbles
 
 // The program's windows as the application object reaches them: the frame's
 // commands that work on its windows (the Toolbar menu) and their items'
