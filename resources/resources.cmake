@@ -52,6 +52,8 @@ if(NOT WIN32)
   varnel_unity(uidefsrc_tests ${VARNEL_UNITY_TEST_BATCH})
   add_test(NAME uidefsrc_tests COMMAND uidefsrc_tests --gtest_color=no)
   add_test(NAME rescomp_tool_cli COMMAND bash ${CMAKE_SOURCE_DIR}/resources/rescomp_tool_test.sh $<TARGET_FILE:rescomp_tool>)
+  # The menu scripts' numbers against the headers that name them.
+  add_test(NAME menu_numbers COMMAND bash ${CMAKE_SOURCE_DIR}/resources/menunums_test.sh ${CMAKE_SOURCE_DIR})
   add_test(NAME toolbar_bmp COMMAND bash ${CMAKE_SOURCE_DIR}/resources/toolbarbmp_test.sh)
   add_test(NAME icons_ico COMMAND bash ${CMAKE_SOURCE_DIR}/resources/icons_test.sh ${CMAKE_BINARY_DIR}/icons_test)
 else()

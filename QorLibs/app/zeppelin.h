@@ -22,8 +22,6 @@ constexpr int32_t Zeppelin_ToolTip_Delay = 60;   // sixtieths of a second
 constexpr int32_t Zeppelin_Bubble_Delay = 20;
 constexpr int16_t Zeppelin_ToolTip_Kind = 9;    // string-list kinds of the texts
 constexpr int16_t Zeppelin_Bubble_Kind = 10;
-constexpr int16_t Zeppelin_ToolTip_MenuCmd = 764;
-constexpr int16_t Zeppelin_Bubble_MenuCmd = 765;
 
 class cZeppelinWnd : public cObj {
  public:

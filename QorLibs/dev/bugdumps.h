@@ -13,5 +13,6 @@ void Bug_Dump_LocalFree();
 void Bug_Dump_GlobalFree();
 // The front window's ResID and, for a utility window, its visible utilities.
 void Bug_Dump_FrontUWnd();
-// Commands 1005-1015 and 1024 of the Bug menu.
+// The Bug menu's dumps: LibBugCmd_SysInfo to LibBugCmd_InvalAll and
+// LibBugCmd_Blow.
 void Bug_Dump_Cmd(int16_t aCmd);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bug.h"
+#include "libbugcmds.h"
 #include "uapp.h"
 #include "util.h"
 #include "uwnd.h"
@@ -116,25 +117,25 @@ void Bug_Dump_FrontUWnd() {
 
 void Bug_Dump_Cmd(int16_t aCmd) {
   switch (aCmd) {
-    case 1005: Bug_Dump_SysInfo(); break;
-    case 1006:
+    case LibBugCmd_SysInfo: Bug_Dump_SysInfo(); break;
+    case LibBugCmd_Version:
       if (wApp) {
         DocHdr hdr{};
         wApp->UApp_DocHdr_Get(&hdr);
         wApp->UApp_DocHdr_Dump(&hdr);
       }
       break;
-    case 1009: Bug_Dump_MonTbl((GetKeyState(VK_CONTROL) & 0x8000) != 0); break;
-    case 1010: Bug_Dump_LocalFree(); break;
-    case 1011: Bug_Dump_GlobalFree(); break;
-    case 1013: Bug_Dump_FrontUWnd(); break;
-    case 1014: {
+    case LibBugCmd_MonTbl: Bug_Dump_MonTbl((GetKeyState(VK_CONTROL) & 0x8000) != 0); break;
+    case LibBugCmd_FreeMem: Bug_Dump_LocalFree(); break;
+    case LibBugCmd_MaxMem: Bug_Dump_GlobalFree(); break;
+    case LibBugCmd_FrontUWnd: Bug_Dump_FrontUWnd(); break;
+    case LibBugCmd_InvalFront: {
       cWnd *w = Wnd_Get_FrontWnd();
       if (w) Wnd_Inval(w);
       break;
     }
-    case 1015: Wnd_Inval_All_ResID(Wnd_AnyRef); break;
-    case 1024:
+    case LibBugCmd_InvalAll: Wnd_Inval_All_ResID(Wnd_AnyRef); break;
+    case LibBugCmd_Blow:
       if (wApp) wApp->UApp_Quit(false, true);
       break;
     default: break;

@@ -17,7 +17,6 @@ cBugMonWnd *wBugMon = nullptr;
 
 namespace {
 constexpr int16_t kDefID = 287;
-constexpr int16_t kBugMenu = 501;
 constexpr int16_t kFontAlt = 12;
 constexpr int16_t kBugmonwndWinPoints = 9;
 BugSinkProc gEcho = nullptr;
@@ -114,7 +113,7 @@ void BugMon_Open(void (*aAux)()) {
   wBugMode = 1;
   if (wBugMon) Show_Quietly(wBugMon);
   BugMon_Clear();
-  MenuMgr_Append_TopMenu(kBugMenu, true);
+  MenuMgr_Append_TopMenu(LibMenuID_Bug, true);
   LibBug_Set_Aux(aAux);
 }
 

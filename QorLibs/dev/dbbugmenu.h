@@ -15,6 +15,9 @@
 
 class cDB;
 
+// The menu's resource ID (Tovel/tovel.rc).
+constexpr int16_t DBBug_MenuID = 510;
+
 struct DBBugHooks {
   void (*mAppendMenu)(int16_t aMenuID) = nullptr;
   void (*mShowDBList)() = nullptr;     // 2008

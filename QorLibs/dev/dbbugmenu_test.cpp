@@ -37,7 +37,7 @@ struct DBBugTest : ::testing::Test {
     };
     hooks.mShownInDoc = [](cDB *aDB) { return aDB == sThis->mShown; };
     DBBug_Install_Hooks(hooks);
-    Install_DB_BugMenu(510);
+    Install_DB_BugMenu(DBBug_MenuID);
     wCurDBTbl = &mView;
     wBugMode = 1;
     BugMon_Set_Sink(Sink);

@@ -260,8 +260,8 @@ cUWnd *EditRes_Ask_Item() {
 
 namespace {
 void Bug_Menu_Cmd(int16_t aCmd) {
-  if (aCmd == 1056) EditRes_Show_Table();
-  else if (aCmd == 1052) EditRes_Ask_Item();
+  if (aCmd == LibBugCmd_EditedResTbl) EditRes_Show_Table();
+  else if (aCmd == LibBugCmd_OpenResItem) EditRes_Ask_Item();
 }
 void Open_StrList(int16_t aKind, uint16_t aId, bool) { StrLEdit_Open(aKind, aId); }
 }  // namespace

@@ -20,22 +20,22 @@ void Bug_Toggle_BugLev(int16_t aLevel) {
   if (aLevel < 1 || aLevel > 5) return;
   uint8_t &level = wBugLev[aLevel - 1];
   level = level ? 0 : 1;
-  if (gHooks.mCheck) gHooks.mCheck(static_cast<int16_t>(1040 + aLevel), level != 0);
+  if (gHooks.mCheck) gHooks.mCheck(static_cast<int16_t>(LibBugCmd_BugLev1 - 1 + aLevel), level != 0);
 }
 
 void Do_EditRes_BugMenu(int16_t aCmd) {
   switch (aCmd) {
-    case 1053:
+    case LibBugCmd_GenRz:
       GenRz_Generate(false, true, true);
       return;
-    case 1055:
+    case LibBugCmd_SetResLoc:
       EditedResTbl_Set_Location(0, 0, true);
       return;
-    case 1058:
+    case LibBugCmd_BuildUtils:
       UBld_Build_Utils(false);
       return;
-    case 1052:
-    case 1056:
+    case LibBugCmd_OpenResItem:
+    case LibBugCmd_EditedResTbl:
       if (gHooks.mEditRes) return gHooks.mEditRes(aCmd);
       if (gEditRes) return gEditRes(aCmd);
       break;
@@ -46,24 +46,24 @@ void Do_EditRes_BugMenu(int16_t aCmd) {
 }
 
 bool Do_Lib_BugMenu(int16_t aCmd) {
-  if (!wBugMode || aCmd < 1001 || aCmd > 1060) return false;
-  if (aCmd >= 1041 && aCmd <= 1045) {
-    Bug_Toggle_BugLev(static_cast<int16_t>(aCmd - 1040));
-  } else if (aCmd >= 1052 && aCmd <= 1058) {
+  if (!wBugMode || aCmd < LibBugCmd_First || aCmd > LibBugCmd_Last) return false;
+  if (aCmd >= LibBugCmd_BugLev1 && aCmd <= LibBugCmd_BugLev5) {
+    Bug_Toggle_BugLev(static_cast<int16_t>(aCmd - LibBugCmd_BugLev1 + 1));
+  } else if (aCmd >= LibBugCmd_OpenResItem && aCmd <= LibBugCmd_BuildUtils) {
     Do_EditRes_BugMenu(aCmd);
-  } else if (aCmd == 1059 || aCmd == 1060) {
+  } else if (aCmd == LibBugCmd_ResDLLDump || aCmd == LibBugCmd_ResDLLProps) {
     if (gHooks.mResDLL) gHooks.mResDLL(aCmd);
-  } else if (aCmd == 1001) {
+  } else if (aCmd == LibBugCmd_ShowBug) {
     if (gHooks.mShowBug) gHooks.mShowBug();
-  } else if (aCmd == 1002) {
+  } else if (aCmd == LibBugCmd_ClearBug) {
     if (gHooks.mClearBug) gHooks.mClearBug();
-  } else if (aCmd == 1003) {
+  } else if (aCmd == LibBugCmd_SetMarker) {
     Bug_Marker();
-  } else if (aCmd == 1017) {
+  } else if (aCmd == LibBugCmd_NetBug) {
     Bug_Str("Net compiled out");
-  } else if (aCmd == 1020) {
+  } else if (aCmd == LibBugCmd_BugAux) {
     if (gAux) gAux();
-  } else if ((aCmd >= 1005 && aCmd <= 1015) || aCmd == 1024) {
+  } else if ((aCmd >= LibBugCmd_SysInfo && aCmd <= LibBugCmd_InvalAll) || aCmd == LibBugCmd_Blow) {
     if (gHooks.mDump) gHooks.mDump(aCmd);
   }
   return true;

@@ -46,6 +46,7 @@
 #include "grstate.h"
 #include "grtext.h"
 #include "look3d.h"
+#include "menucmds.h"
 #include "menumgr.h"
 #include "msgloop.h"
 #include "os.h"
@@ -84,9 +85,9 @@ std::string Narrow(const cStr &s) {
 void Log_Menu() {
   HMENU menu = MenuMgr_Get_Menu();
   if (!menu) return;
-  Undo_Set_MenuText(menu, Undo_MenuCmd);
+  Undo_Set_MenuText(menu, MenuCmd_Edit_Undo);
   UniChar text[128];
-  if (!MenuMgr_Get_ItemText(menu, Undo_MenuCmd, text, 128)) return;
+  if (!MenuMgr_Get_ItemText(menu, MenuCmd_Edit_Undo, text, 128)) return;
   cStr s;
   s.Str_Set_WStr(text);
   Log_Line("menu=" + Narrow(s));
@@ -109,7 +110,7 @@ class cDlgApp : public UApp {
   void UApp_End_Typing_Undo() override { Undo_End_Typing(); }
   void UApp_Alert_Invalid_Entry() override;
   void UApp_Do_Command(int16_t, int16_t aCmd) override {
-    if (aCmd != Undo_MenuCmd || !CurTE) return;
+    if (aCmd != MenuCmd_Edit_Undo || !CurTE) return;
     Undo_Do();
     Log_Field(CurTE);
   }
@@ -444,7 +445,7 @@ int main(int argc, char **argv) {
   Undo_Wnd_Install();
   UApp_Create_Frame(SW_SHOWNOACTIVATE);
   if (!wMainWnd) return 1;
-  wAccelTbl = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(500));
+  wAccelTbl = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(MenuID_Frame_Keys));
   SetWindowPos(wMainWnd, nullptr, 640, 500, 600, 300, SWP_NOZORDER | SWP_NOACTIVATE);
   Zeppelin_Init();
   Disp_Obj(wToolTip);

@@ -9,6 +9,7 @@
 #include "appdata.h"
 #include "applog.h"
 #include "bug.h"
+#include "libbugcmds.h"
 #include "fileinfo.h"
 #include "stddlg.h"
 #include "str.h"
@@ -61,11 +62,11 @@ void ResDLL_Trace_Properties(const UniChar *aName) {
 }
 
 void Do_ResDLL_BugMenu(int16_t aCmd) {
-  if (aCmd == 1059) {
+  if (aCmd == LibBugCmd_ResDLLDump) {
     if (wApp) wApp->UApp_Dump_ResLibs();
     return;
   }
-  if (aCmd != 1060) return;
+  if (aCmd != LibBugCmd_ResDLLProps) return;
   cStr name;
   AppLog_Line("dll name asked");
   if (!Ask_Text(NilShort, 0, 0, &name) || name.Str_Is_Empty()) return;

@@ -1,3 +1,4 @@
+#include "menucmds.h"
 #include "notepad.h"
 
 #include <windows.h>
@@ -21,7 +22,6 @@
 
 namespace {
 int16_t NotepadWin_S16(int32_t v) { return static_cast<int16_t>(v); }
-constexpr int16_t kNotepadWinCopyCmd = 517;
 int16_t Nil0(int16_t v) { return v == static_cast<int16_t>(0x8001) ? int16_t{0} : v; }
 }  // namespace
 
@@ -312,7 +312,7 @@ bool cNotePad::Util_Set_Cursor(Pt aPt) {
 }
 
 bool cNotePad::Util_Do_EditCmd(int16_t aCmd) {
-  if (mTE && aCmd != kNotepadWinCopyCmd && !NotePad_May_Change()) return false;
+  if (mTE && aCmd != MenuCmd_Edit_Copy && !NotePad_May_Change()) return false;
   return cUtil::Util_Do_EditCmd(aCmd);
 }
 

@@ -333,7 +333,7 @@ int main(int argc, char **argv) {
   cTestMgr *mgr = static_cast<cTestMgr *>(CtrlPalMgr_Install(new cTestMgr));
   if (!mgr) return 3;
   ToolBar_Make(nullptr, TBar_Bitmap_ID, TBar_Full_List, TBar_Default_List, TBar_First_Pict, GetMenu(wMainWnd),
-               TBar_Menu_Cmd);
+               MenuCmd_Toolbar_Show);
   if (!ToolBar_Get()) return 4;
   mgr->CtrlPalMgr_Load_Or_Fill(2);
   mgr->CtrlPalMgr_Select_PalSet(2);

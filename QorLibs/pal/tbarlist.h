@@ -10,6 +10,7 @@
 // to the default arrangement.
 #pragma once
 
+#include "menucmds.h"
 #include "vlt.h"
 
 struct CtlLine {
@@ -28,7 +29,6 @@ constexpr int16_t TBar_Full_List = 600;
 constexpr int16_t TBar_Default_List = 601;
 constexpr int16_t TBar_First_Pict = 800;
 constexpr int16_t TBar_Bitmap_ID = 799;
-constexpr int16_t TBar_Menu_Cmd = 767;
 constexpr int16_t TBar_Full_Count = 38;
 constexpr ErrCd TBarErr_Layout = -74;   // a saved arrangement of the wrong shape
 

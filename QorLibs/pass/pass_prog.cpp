@@ -21,6 +21,7 @@
 
 #include "applog.h"
 #include "appwnd.h"
+#include "menucmds.h"
 #include "msgloop.h"
 #include "passdlg.h"
 #include "pnldlg.h"
@@ -49,14 +50,15 @@ class TestApp : public UApp {
     HMENU m = GetMenu(wMainWnd);
     const bool edit = CurUtil && CurUtil->Util_Enable_EditItems();
     const bool paste = CurUtil && CurUtil->Util_Enable_PasteItem();
-    for (UINT cmd : {516u, 517u}) EnableMenuItem(m, cmd, MF_BYCOMMAND | (edit ? MF_ENABLED : MF_GRAYED));
-    EnableMenuItem(m, 518, MF_BYCOMMAND | (paste ? MF_ENABLED : MF_GRAYED));
+    for (UINT cmd : {MenuCmd_Edit_Cut, MenuCmd_Edit_Copy})
+      EnableMenuItem(m, cmd, MF_BYCOMMAND | (edit ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(m, MenuCmd_Edit_Paste, MF_BYCOMMAND | (paste ? MF_ENABLED : MF_GRAYED));
   }
   bool UApp_Enable_EditItems() override { return true; }
   bool UApp_Enable_PasteItem() override { return true; }
   void UApp_Do_Command(int16_t, int16_t aCmd) override {
-    if (aCmd == 518) Wnd_Front_Paste();
-    else if (aCmd >= 515 && aCmd <= 517) Wnd_Front_EditCmd(aCmd);
+    if (aCmd == MenuCmd_Edit_Paste) Wnd_Front_Paste();
+    else if (aCmd >= MenuCmd_Edit_Undo && aCmd <= MenuCmd_Edit_Copy) Wnd_Front_EditCmd(aCmd);
   }
   bool UApp_Do_EditCmd(int16_t aCmd) override {
     Log_Line("editcmd " + std::to_string(aCmd));
@@ -107,7 +109,7 @@ int main(int argc, char **argv) {
   Pnl_Install();
   Test_Start_Windows();
   UApp_Create_Frame(SW_HIDE);
-  wAccelTbl = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(500));
+  wAccelTbl = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(MenuID_Frame_Keys));
   UApp_Start_Tick();
 
   cStr clear;

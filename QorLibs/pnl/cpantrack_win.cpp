@@ -7,6 +7,7 @@
 #include "cpan.h"
 #include "calchoiclst.h"
 #include "choiclst.h"
+#include "menucmds.h"
 #include "zeppelinwnd.h"
 #include "faces.h"
 #include "linesbar.h"
@@ -543,7 +544,7 @@ bool cCPan::Util_Do_KeyDown() {
 }
 
 bool cCPan::Util_Do_EditCmd(int16_t aCmd) {
-  if (mFocusEText && aCmd != 517 && !CPan_Can_Edit_EText(CtlType_EText, mFocusEText, 1)) return false;
+  if (mFocusEText && aCmd != MenuCmd_Edit_Copy && !CPan_Can_Edit_EText(CtlType_EText, mFocusEText, 1)) return false;
   return cUtil::Util_Do_EditCmd(aCmd);
 }
 

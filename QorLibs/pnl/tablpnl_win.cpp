@@ -1,3 +1,4 @@
+#include "menucmds.h"
 #include "tablpnl.h"
 
 #include <windows.h>
@@ -25,7 +26,6 @@ namespace {
 
 int16_t TablpnlWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 constexpr int16_t kAllText = 32000;
-constexpr int16_t kTablpnlWinCopyCmd = 517;
 
 }  // namespace
 
@@ -361,7 +361,7 @@ void cTablPnl::Util_Text_Changed() {
 }
 
 bool cTablPnl::Util_Do_EditCmd(int16_t aCmd) {
-  if (mCur.mKind == TablCell_Text && aCmd != kTablpnlWinCopyCmd &&
+  if (mCur.mKind == TablCell_Text && aCmd != MenuCmd_Edit_Copy &&
       !Tabl_Can_Edit_Cell(mCur.mSector, mCur.mColumn, mCur.mLine, true))
     return false;
   return cUtil::Util_Do_EditCmd(aCmd);

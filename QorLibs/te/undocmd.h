@@ -12,6 +12,7 @@
 // without them a command's target counts as visible and active.
 #pragma once
 
+#include "menucmds.h"
 #include "obj.h"
 #include "str.h"
 
@@ -22,7 +23,6 @@ enum : int16_t { UndoState_None = 0, UndoState_Undo = 1, UndoState_Redo = 2 };
 // String table lists of the command names and of the Edit menu's first item.
 constexpr int16_t Undo_Name_List = 501;
 constexpr int16_t Undo_Menu_List = 500;
-constexpr int16_t Undo_MenuCmd = 515;
 enum : int16_t {
   UndoName_Text = 1,
   UndoName_Test = 2,

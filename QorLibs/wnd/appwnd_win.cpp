@@ -8,6 +8,7 @@
 #include "appdata.h"
 #include "applog.h"
 #include "bug.h"
+#include "menucmds.h"
 #include "menumgr.h"
 #include "msgloop.h"
 #include "printframe.h"
@@ -27,7 +28,6 @@ UINT wWheelMsg = WM_MOUSEWHEEL;
 
 namespace {
 const wchar_t kPlacementName[] = L"MainWindPos";
-constexpr uint16_t kAccelId = 500;
 
 const wchar_t *AppwndWin_W(const UniChar *aText) { return reinterpret_cast<const wchar_t *>(aText); }
 
@@ -35,7 +35,7 @@ void Choose_WheelMsg() {
   wWheelMsg = (wOSFlags >> 8) == OS_Win95 ? RegisterWindowMessageW(L"MSWHEEL_ROLLMSG") : WM_MOUSEWHEEL;
 }
 
-void Load_Accels() { wAccelTbl = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kAccelId)); }
+void Load_Accels() { wAccelTbl = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(MenuID_Frame_Keys)); }
 
 uint32_t Register_ScrapFmt(const char *aName) { return RegisterClipboardFormatA(aName); }
 

@@ -46,6 +46,7 @@
 #include "itemscrapvlt.h"
 #include "editedrestbl.h"
 #include "editreswnd.h"
+#include "menucmds.h"
 #include "msgloop.h"
 #include "rectpt.h"
 #include "strlist.h"
@@ -71,7 +72,8 @@ namespace {
 class ProgApp : public UApp {
  public:
   int16_t UApp_Get_EditCmdID(int16_t aAction) override {
-    static const int16_t kIds[5] = {515, 516, 517, 518, 520};
+    static const int16_t kIds[5] = {MenuCmd_Edit_Undo, MenuCmd_Edit_Cut, MenuCmd_Edit_Copy, MenuCmd_Edit_Paste,
+                                    MenuCmd_Edit_Delete};
     return aAction >= 1 && aAction <= 5 ? kIds[aAction - 1] : 0;
   }
 };
@@ -208,9 +210,9 @@ class cProgWnd : public cWrkShtWnd {
     switch (wKeyCode) {
       case VK_F3: Hold_Clipboard(); return true;
       case VK_F4: Put_Short_Record(); return true;
-      case VK_F5: CurUtil_Do_EditCmd(517); return true;
+      case VK_F5: CurUtil_Do_EditCmd(MenuCmd_Edit_Copy); return true;
       case VK_F6: CurUtil_Do_Paste(); return true;
-      case VK_F8: CurUtil_Do_EditCmd(516); return true;
+      case VK_F8: CurUtil_Do_EditCmd(MenuCmd_Edit_Cut); return true;
       case VK_F7: Undo_Do(); Note("undo"); return true;
       case VK_F9: gOpen = false; return true;
       default: return cWrkShtWnd::Wnd_Do_KeyDown();

@@ -15,7 +15,7 @@ bool Show(int16_t aMenu, Pt aWhere, int32_t aBar) {
 
 }  // namespace
 
-bool Do_Bar_ContextMenu(Pt aWhere, int32_t aNum) { return Show(IMBarMenu_Bar, aWhere, aNum); }
-bool Do_BarTab_ContextMenu(Pt aWhere, int32_t aNum) { return Show(IMBarMenu_BarTab, aWhere, aNum); }
-bool Do_WhatsThis_ContextMenu(Pt aWhere, int32_t) { return Show(IMBarMenu_WhatsThis, aWhere, 0); }
-bool Do_GenTab_ContextMenu(Pt aWhere, int32_t) { return Show(IMBarMenu_GenTab, aWhere, 0); }
+bool Do_Bar_ContextMenu(Pt aWhere, int32_t aNum) { return Show(IMCtx_Bar, aWhere, aNum); }
+bool Do_BarTab_ContextMenu(Pt aWhere, int32_t aNum) { return Show(IMCtx_BarTab, aWhere, aNum); }
+bool Do_WhatsThis_ContextMenu(Pt aWhere, int32_t) { return Show(IMCtx_WhatsThis, aWhere, 0); }
+bool Do_GenTab_ContextMenu(Pt aWhere, int32_t) { return Show(IMCtx_GenTab, aWhere, 0); }

@@ -1,7 +1,7 @@
 // The context menus of the time bars and of the palette's Generator and
-// Bars tabs, by their menu ids: a bar in the chart area (503), the Bars tab
-// (504), What's This? over the Generator switch (511) and the Generator tab
-// (512).
+// Bars tabs: a bar in the chart area (IMCtx_Bar), the Bars tab
+// (IMCtx_BarTab), What's This? over the Generator switch (IMCtx_WhatsThis)
+// and the Generator tab (IMCtx_GenTab).
 //
 // Contract: the callers (the report view's context click, the two tabs)
 // call these where the menus belong; each shows its menu at the mouse and
@@ -11,14 +11,8 @@
 
 #include <cstdint>
 
+#include "appmenus.h"
 #include "pt.h"
-
-enum : int16_t {
-  IMBarMenu_Bar = 503,
-  IMBarMenu_BarTab = 504,
-  IMBarMenu_WhatsThis = 511,
-  IMBarMenu_GenTab = 512,
-};
 
 // aWhere is the click in the caller's window; aNum the bar's definition or
 // the tab's line (0 when none).

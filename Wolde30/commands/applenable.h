@@ -1,6 +1,6 @@
 // The enabling of the menus when the menu bar opens, apart from the menus:
 // a snapshot of the front of the program goes in, the state of every
-// command from 500 to 785, the texts chosen for Undo, the presets item and
+// command of the menu bar, the texts chosen for Undo, the presets item and
 // the Generator item, whether Delete and Insert name records, the submenu entries enabled by position and whether
 // the report and form lists are filled anew come out. The Windows side
 // takes the snapshot and applies the answer to the menu bar.
@@ -12,9 +12,10 @@
 #include <cstdint>
 
 #include "applmenu.h"
+#include "menucmds.h"
 
-constexpr int32_t IMEnable_First = 500;
-constexpr int32_t IMEnable_Last = 785;
+constexpr int32_t IMEnable_First = MenuCmd_File_New;
+constexpr int32_t IMEnable_Last = MenuCmd_Web_Store;
 
 struct IMMenuFront {
   bool mFront = false;         // there is a front window

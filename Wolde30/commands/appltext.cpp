@@ -17,16 +17,16 @@ void Changed(const IMTextField &aField) {
 bool IMText_Do_EditCmd(const IMTextField &aField, int16_t aCmd) {
   if (!Ready(aField)) return false;
   switch (aCmd) {
-    case IMText_Cut:
+    case MenuCmd_Edit_Cut:
       Undo_Start_EditCmd(UndoName_Cut);
       aField.mTE->TE_Cut();
       Changed(aField);
       return true;
-    case IMText_Copy:
+    case MenuCmd_Edit_Copy:
       Undo_Start_EditCmd(UndoName_Copy);
       aField.mTE->TE_Copy();
       return true;
-    case IMText_Delete:
+    case MenuCmd_Edit_Delete:
       Undo_Start_EditCmd(UndoName_Delete);
       aField.mTE->TE_Clear();
       Changed(aField);
@@ -55,8 +55,8 @@ bool IMText_Paste_Text(const IMTextField &aField, const cStr *aText) {
 bool IMText_Paste_Now(const IMTextField &aField, int16_t aCmd) {
   if (!Ready(aField) || aField.mCellRefused) return false;
   cStr text;
-  if (aCmd == IMText_Paste_Date) Date_Today_To_Str(&text, 3, 1);
-  else if (aCmd == IMText_Paste_Time) Time_Now_To_Str(&text, 0);
+  if (aCmd == MenuCmd_Edit_PasteDate) Date_Today_To_Str(&text, 3, 1);
+  else if (aCmd == MenuCmd_Edit_PasteTime) Time_Now_To_Str(&text, 0);
   else return false;
   return IMText_Paste_Text(aField, &text);
 }

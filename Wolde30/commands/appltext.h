@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "menucmds.h"
+
 class cTE;
 class cStr;
 
@@ -18,17 +20,14 @@ struct IMTextField {
   bool mCellRefused = false;   // the utility is a report view whose selected cell takes no text
 };
 
-enum : int16_t { IMText_Cut = 516, IMText_Copy = 517, IMText_Paste = 518, IMText_Delete = 520 };
-
-// 516 Cut, 517 Copy and 520 Delete; any other id is not a text command.
+// Edit > Cut, Copy and Delete; any other id is not a text command.
 bool IMText_Do_EditCmd(const IMTextField &aField, int16_t aCmd);
 // Only when the clipboard holds text.
 bool IMText_Do_Paste(const IMTextField &aField);
 // Inserts the date or time text at the selection (an undoable Paste).
 bool IMText_Paste_Text(const IMTextField &aField, const cStr *aText);
-// Edit > Paste Current Date (522) and Paste Current Time (523): today's
+// Edit > Paste Current Date and Paste Current Time: today's
 // date or the time now, as the default values of fields write them.
-enum : int16_t { IMText_Paste_Date = 522, IMText_Paste_Time = 523 };
 bool IMText_Paste_Now(const IMTextField &aField, int16_t aCmd);
 // Cut, Copy and Delete want a selection; Paste text on the clipboard.
 bool IMText_Can_Edit(const cTE *aTE);

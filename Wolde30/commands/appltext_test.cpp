@@ -84,11 +84,11 @@ TEST_F(IMTextCmds, EachCommandWithItsUndoName) {
     const char16_t *mText;
     int mChanged;
   } cases[] = {
-      {IMText_Cut, 0, 6, false, true, UndoName_Cut, u"beta", 1},
-      {IMText_Copy, 6, 10, false, true, UndoName_Copy, u"alpha beta", 0},
-      {IMText_Delete, 5, 10, false, true, UndoName_Delete, u"alpha", 1},
-      {IMText_Paste, 0, 0, true, true, UndoName_Paste, u"XYalpha beta", 1},
-      {IMText_Paste, 0, 0, false, false, 0, u"alpha beta", 0},
+      {MenuCmd_Edit_Cut, 0, 6, false, true, UndoName_Cut, u"beta", 1},
+      {MenuCmd_Edit_Copy, 6, 10, false, true, UndoName_Copy, u"alpha beta", 0},
+      {MenuCmd_Edit_Delete, 5, 10, false, true, UndoName_Delete, u"alpha", 1},
+      {MenuCmd_Edit_Paste, 0, 0, true, true, UndoName_Paste, u"XYalpha beta", 1},
+      {MenuCmd_Edit_Paste, 0, 0, false, false, 0, u"alpha beta", 0},
       {519, 0, 5, false, false, 0, u"alpha beta", 0},   // Clear is the utility's, not a text command
   };
   for (const auto &c : cases) {
@@ -99,7 +99,7 @@ TEST_F(IMTextCmds, EachCommandWithItsUndoName) {
     gChanged = 0;
     gScrap = c.mScrapHasText ? u"XY" : u"";
     gHasText = c.mScrapHasText;
-    bool taken = c.mCmd == IMText_Paste ? IMText_Do_Paste(mField) : IMText_Do_EditCmd(mField, c.mCmd);
+    bool taken = c.mCmd == MenuCmd_Edit_Paste ? IMText_Do_Paste(mField) : IMText_Do_EditCmd(mField, c.mCmd);
     EXPECT_EQ(taken, c.mTaken) << c.mCmd;
     EXPECT_EQ(Text(), c.mText) << c.mCmd;
     EXPECT_EQ(gChanged, c.mChanged) << c.mCmd;
@@ -117,8 +117,8 @@ TEST_F(IMTextCmds, NothingWithoutAFieldOrAUtilityWindow) {
   IMTextField none{nullptr, true, mField.mText_Changed};
   IMTextField noWnd{mTE, false, mField.mText_Changed};
   for (const IMTextField &f : {none, noWnd}) {
-    EXPECT_FALSE(IMText_Do_EditCmd(f, IMText_Cut));
-    EXPECT_FALSE(IMText_Do_EditCmd(f, IMText_Delete));
+    EXPECT_FALSE(IMText_Do_EditCmd(f, MenuCmd_Edit_Cut));
+    EXPECT_FALSE(IMText_Do_EditCmd(f, MenuCmd_Edit_Delete));
     cStr date("12/3/99");
     EXPECT_FALSE(IMText_Paste_Text(f, &date));
   }
@@ -149,7 +149,7 @@ TEST_F(IMTextCmds, PasteTheCurrentDateAndTime) {
   DateTime_Set_Dflts();
   cStr empty;
   mTE->TE_Set_Text(&empty, 0, 0);
-  ASSERT_TRUE(IMText_Paste_Now(mField, IMText_Paste_Date));
+  ASSERT_TRUE(IMText_Paste_Now(mField, MenuCmd_Edit_PasteDate));
   cStr typed;
   mTE->TE_Get_Text(&typed);
   int32_t day = 0;
@@ -164,7 +164,7 @@ TEST_F(IMTextCmds, PasteTheCurrentDateAndTime) {
   mTE->TE_Set_Text(&empty, 0, 0);
   cStr before, after;
   Time_Now_To_Str(&before, 0);
-  ASSERT_TRUE(IMText_Paste_Now(mField, IMText_Paste_Time));
+  ASSERT_TRUE(IMText_Paste_Now(mField, MenuCmd_Edit_PasteTime));
   Time_Now_To_Str(&after, 0);
   EXPECT_FALSE(Text().empty());
   EXPECT_TRUE(Text() == U(before) || Text() == U(after));
@@ -172,7 +172,7 @@ TEST_F(IMTextCmds, PasteTheCurrentDateAndTime) {
   IMTextField refused = mField;
   refused.mCellRefused = true;
   mTE->TE_Set_Text(&empty, 0, 0);
-  EXPECT_FALSE(IMText_Paste_Now(refused, IMText_Paste_Date));
+  EXPECT_FALSE(IMText_Paste_Now(refused, MenuCmd_Edit_PasteDate));
   EXPECT_FALSE(IMText_Paste_Now(mField, 524));
   EXPECT_EQ(Text(), u"");
 }
@@ -191,8 +191,8 @@ TEST_F(IMTextCmds, ARefusedCellTakesNoPaste) {
     bool (*paste)(const IMTextField &);
   } cases[] = {
       {"Paste", [](const IMTextField &f) { return IMText_Do_Paste(f); }},
-      {"Paste Current Date", [](const IMTextField &f) { return IMText_Paste_Now(f, IMText_Paste_Date); }},
-      {"Paste Current Time", [](const IMTextField &f) { return IMText_Paste_Now(f, IMText_Paste_Time); }},
+      {"Paste Current Date", [](const IMTextField &f) { return IMText_Paste_Now(f, MenuCmd_Edit_PasteDate); }},
+      {"Paste Current Time", [](const IMTextField &f) { return IMText_Paste_Now(f, MenuCmd_Edit_PasteTime); }},
   };
   for (const Case &k : cases) {
     EXPECT_FALSE(k.paste(refused)) << k.what;

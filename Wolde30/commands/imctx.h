@@ -1,8 +1,8 @@
 // The program's context menus: which menu a spot opens and what each item
-// of each menu does. The menus are the context-menu string lists 500-518,
-// 551-553 and 558 (resources/varnel.strl); an item's number counts
-// separators. The choice and the table here are plain data so the window
-// side (imctx_win.cpp) only builds, tracks and runs.
+// of each menu does. The menus are the context-menu string lists IMCtx_*
+// (appmenus.h, resources/varnel.strl); an item's number counts separators.
+// The choice and the table here are plain data so the window side
+// (imctx_win.cpp) only builds, tracks and runs.
 //
 // Contract: IMCtx_Item answers IMCtxAct_None for a separator, a number
 // outside the menu and an unknown menu; every other item has one action,
@@ -11,31 +11,7 @@
 
 #include <cstdint>
 
-enum : int16_t {
-  IMCtx_Rpt = 500,
-  IMCtx_ColHdg = 501,
-  IMCtx_Graph = 502,
-  IMCtx_Bar = 503,
-  IMCtx_BarTab = 504,
-  IMCtx_Scale = 505,
-  IMCtx_ColSum = 506,
-  IMCtx_Cell = 507,
-  IMCtx_Row = 508,
-  IMCtx_FormFld = 509,
-  IMCtx_FormText = 510,
-  IMCtx_WhatsThis = 511,
-  IMCtx_GenTab = 512,
-  IMCtx_Preview = 513,
-  IMCtx_ListForm = 514,
-  IMCtx_SpclForm = 515,
-  IMCtx_ListDlg = 516,
-  IMCtx_DocView = 517,
-  IMCtx_HyperLink = 518,
-  IMCtx_ColHdg_NoSort = 551,
-  IMCtx_ColHdg_Calc = 552,
-  IMCtx_ColHdg_Calc_NoSort = 553,
-  IMCtx_Row_Gen = 558,
-};
+#include "appmenus.h"
 
 enum IMCtxAct : int16_t {
   IMCtxAct_None = 0,

@@ -18,9 +18,9 @@ std::string Name_Of(cIMSRpt *aRpt) {
 }  // namespace
 
 void AppBug_Main_Cmd(int16_t aCmd, cIMSRpt *aRpt) {
-  if (aCmd == 2200) {
+  if (aCmd == AppBugCmd_Main) {
     if (aRpt) Bug_Str("Dump IMSRpt, IMSRE");
-  } else if (aCmd == 2202) {
+  } else if (aCmd == AppBugCmd_GenFrontRpt) {
     if (!aRpt) return;
     Bug_Str_Text("Generating: ", Name_Of(aRpt).c_str());
     IMSRpt_Regenerate(aRpt);
@@ -32,19 +32,19 @@ void AppBug_Main_Cmd(int16_t aCmd, cIMSRpt *aRpt) {
 void AppBug_IMSRpt_Cmd(int16_t aCmd, cIMSRpt *aRpt) {
   if (!aRpt) return;
   switch (aCmd) {
-    case 2250: Bug_Str_Text("Dump Front IMSRpt:", Name_Of(aRpt).c_str()); return;
-    case 2251: {
+    case AppBugCmd_FrontRpt: Bug_Str_Text("Dump Front IMSRpt:", Name_Of(aRpt).c_str()); return;
+    case AppBugCmd_LineHthTbl: {
       Bug_Heading("LineHthTbl");
       Bug_Str("Line #, LineHth");
       const int32_t n = aRpt->SRpt_Get_NumLines();
       for (int32_t line = 1; line <= n; ++line) Bug_Str_2Long("", line, aRpt->SRpt_Get_LineHth(line));
       return;
     }
-    case 2252:
+    case AppBugCmd_DBSearch:
       if (aRpt->DBSrch) aRpt->DBSrch->DBSearch_Dump("Front IMSRpt");
       else Bug_Str("DBSrch is NIL");
       return;
-    case 2253:
+    case AppBugCmd_DBSort:
       if (aRpt->mDBSort) aRpt->mDBSort->DBSort_Dump("Front IMSRpt");
       else Bug_Str("DBSort is NIL");
       return;

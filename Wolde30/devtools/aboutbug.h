@@ -5,9 +5,13 @@
 
 #include <cstdint>
 
+#include "appmenus.h"
+
 class cIMSRpt;
 
-// 2200-2205: the main commands (2202 regenerates the report).
+// AppBugCmd_First to AppBugCmd_MainLast: the main commands
+// (AppBugCmd_GenFrontRpt regenerates the report).
 void AppBug_Main_Cmd(int16_t aCmd, cIMSRpt *aRpt);
-// 2206-2253: the report's dumps; nothing without a report.
+// Past those to AppBugCmd_DBSort: the report's dumps; nothing without a
+// report.
 void AppBug_IMSRpt_Cmd(int16_t aCmd, cIMSRpt *aRpt);

@@ -37,6 +37,6 @@ void DBBug_Win_Install() {
   hooks.mAskNumber = Ask_Number;
   hooks.mShownInDoc = [](cDB *aDB) { return DocWnd_Of_DB(aDB) != nullptr; };
   DBBug_Install_Hooks(hooks);
-  Install_DB_BugMenu(510);
+  Install_DB_BugMenu(DBBug_MenuID);
   AppLog_Line("db menu installed");
 }

@@ -20,6 +20,7 @@
 #include "imsre.h"
 #include "imsrpt.h"
 #include "mem.h"
+#include "menucmds.h"
 #include "msgbox.h"
 #include "os.h"
 #include "sre.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-enum : int16_t { kImport = 509, kExportText = 769, kExportHTML = 770, kApplimpexpWinExportPict = 771 };
 constexpr int16_t kImportMsgs = 1081, kMsgRecords = 17, kMsgRefused = 18, kMsgStopped = 19;
 constexpr uint16_t kApplimpexpWinKindImpExp = 3;
 constexpr int16_t kApplimpexpWinScrapText = 1, kApplimpexpWinScrapUnicode = 2;
@@ -60,8 +60,10 @@ void Post_Run(cDB *aDB, int16_t aCmd) {
   Watch_Add(&gPending, aDB, 0, ApplimpexpWin_Doc_Gone);
   if (!wMainWnd || !PostMessageW(wMainWnd, WM_COMMAND, WPARAM(uint16_t(aCmd)), 0)) Drop_Pending();
 }
-void Post_Export(cDB *aDB, int16_t aMode) { Post_Run(aDB, aMode == ExportMode_HTML ? kExportHTML : kExportText); }
-void Post_Import(cDB *aDB) { Post_Run(aDB, kImport); }
+void Post_Export(cDB *aDB, int16_t aMode) {
+  Post_Run(aDB, aMode == ExportMode_HTML ? MenuCmd_Export_HTML : MenuCmd_Export_Text);
+}
+void Post_Import(cDB *aDB) { Post_Run(aDB, MenuCmd_File_Import); }
 
 cIMSRpt *ApplimpexpWin_Shown_Rpt(cIMDocWnd *aWnd) {
   auto *view = aWnd && !aWnd->mFormView ? dynamic_cast<cSRE *>(aWnd->mRptView) : nullptr;
@@ -249,16 +251,16 @@ void Export_Picture() {
 }  // namespace
 
 bool Do_ImpExp_Cmd(int16_t aCmd) {
-  if (aCmd == kApplimpexpWinExportPict) {
+  if (aCmd == MenuCmd_Export_Picture) {
     Export_Picture();
     return true;
   }
-  if (aCmd != kExportText && aCmd != kExportHTML && aCmd != kImport) return false;
-  const int16_t mode = aCmd == kExportHTML ? ExportMode_HTML : ExportMode_Text;
+  if (aCmd != MenuCmd_Export_Text && aCmd != MenuCmd_Export_HTML && aCmd != MenuCmd_File_Import) return false;
+  const int16_t mode = aCmd == MenuCmd_Export_HTML ? ExportMode_HTML : ExportMode_Text;
   if (gPending.mCmd == aCmd) {
     cDB *db = gPending.mDB;
     Drop_Pending();
-    if (aCmd == kImport) Run_Import(db);
+    if (aCmd == MenuCmd_File_Import) Run_Import(db);
     else Run_Export(db, mode);
     return true;
   }
@@ -266,7 +268,7 @@ bool Do_ImpExp_Cmd(int16_t aCmd) {
   cIMSRpt *rpt = ApplimpexpWin_Shown_Rpt(front);
   if (!rpt || !CurUtil_Can_Leave()) return true;
   CurUtil_Leave();
-  if (aCmd == kImport) {
+  if (aCmd == MenuCmd_File_Import) {
     cUWnd *w = Import_Show_Dialog(front->DocWnd_DB(), rpt, Post_Import);
     AppLog_Line(w ? "dialog opened: Import Data" : "dialog not opened: Import Data");
     return true;

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int16_t kFindrephostWinUndoList = 501, kUndoReplace = 10;
 constexpr int32_t kWaitCursor = 32514;   // the system's
 
 class cIMSREFindHost : public cFindRepHost {
@@ -130,7 +129,7 @@ class cIMSREFindHost : public cFindRepHost {
     cTE *te = Editor();
     if (!te) return;
     if (aUndoable) {
-      Undo_Start_Cmd(new cTEUndoCmd, mView->mWnd, static_cast<cUtil *>(mView), kFindrephostWinUndoList, kUndoReplace);
+      Undo_Start_Cmd(new cTEUndoCmd, mView->mWnd, static_cast<cUtil *>(mView), Undo_Name_List, UndoName_Replace);
     }
     if (aText->mLen > 0) te->TE_Insert_Text(aText);
     else te->TE_Clear();

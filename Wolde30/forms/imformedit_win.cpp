@@ -1,5 +1,6 @@
 // The application's form editor in the document window (imformedit_win.h).
 #include "imformedit_win.h"
+#include "menucmds.h"
 #include "objprops_win.h"
 
 #include <windows.h>
@@ -29,7 +30,6 @@
 
 namespace {
 
-enum : int16_t { kImformeditWinCut = 516, kImformeditWinCopy = 517, kImformeditWinPaste = 518, kImformeditWinDelete = 520 };
 constexpr int32_t kEditorPalSet = 3;
 
 void ImformeditWin_Log_Nums(const char *aHead, int32_t a, int32_t b = 0) {
@@ -77,14 +77,15 @@ bool cIMFormEdit::Util_Enable_PasteItem() {
 }
 
 bool cIMFormEdit::Util_Do_EditCmd(int16_t aCmd) {
-  if (!mCore || mCore->SelType != FormSel_Objs || (aCmd != kImformeditWinCut && aCmd != kImformeditWinCopy && aCmd != kImformeditWinDelete))
+  if (!mCore || mCore->SelType != FormSel_Objs ||
+      (aCmd != MenuCmd_Edit_Cut && aCmd != MenuCmd_Edit_Copy && aCmd != MenuCmd_Edit_Delete))
     return QorFormEdit::Util_Do_EditCmd(aCmd);
   bool ok = true;
-  if (aCmd == kImformeditWinCut) ok = FormEdit_Cut();
-  else if (aCmd == kImformeditWinCopy) ok = FormEdit_Copy();
+  if (aCmd == MenuCmd_Edit_Cut) ok = FormEdit_Cut();
+  else if (aCmd == MenuCmd_Edit_Copy) ok = FormEdit_Copy();
   else ok = mCore->FormEdit_Delete_Sel(true);
   ImformeditWin_Log_Nums("form editor edit ", aCmd, ok);
-  if (ok && aCmd != kImformeditWinDelete) IMFormEdit_Log_Scrap_Pict();
+  if (ok && aCmd != MenuCmd_Edit_Delete) IMFormEdit_Log_Scrap_Pict();
   return true;
 }
 
@@ -249,9 +250,9 @@ void cIMFormEdit::FormEdit_Sel_Changed() {
 // The context menu's edit items go to the current utility, the text being
 // typed in place or the editor itself.
 void cIMFormEdit::FormEdit_Text_Cmd(int16_t aItem) {
-  static const int16_t kCmds[] = {kImformeditWinCut, kImformeditWinCopy, kImformeditWinPaste, kImformeditWinDelete};
+  static const int16_t kCmds[] = {MenuCmd_Edit_Cut, MenuCmd_Edit_Copy, MenuCmd_Edit_Paste, MenuCmd_Edit_Delete};
   if (aItem < 1 || aItem > 4 || !CurUtil) return;
-  if (kCmds[aItem - 1] == kImformeditWinPaste) CurUtil->Util_Do_Paste();
+  if (kCmds[aItem - 1] == MenuCmd_Edit_Paste) CurUtil->Util_Do_Paste();
   else CurUtil->Util_Do_EditCmd(kCmds[aItem - 1]);
 }
 

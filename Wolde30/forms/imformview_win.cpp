@@ -21,6 +21,7 @@
 #include "imform.h"
 #include "imsre.h"
 #include "imsrpt.h"
+#include "menucmds.h"
 #include "msgbox.h"
 #include "orgformsdlg.h"
 #include "printform.h"
@@ -36,14 +37,6 @@
 
 namespace {
 
-enum : int16_t {
-  kImformviewWinPrint = 513,
-  kFormNew = 640,
-  kFormSetup = 641,
-  kFormDuplicate = 642,
-  kFormDelete = 643,
-  kOrgForms = 644,
-};
 constexpr int16_t kImformviewWinDeleteAsk = 900;   // "Delete the form "^"?  This cannot be undone."
 constexpr int32_t kFormPalSet = 2;
 
@@ -51,14 +44,6 @@ constexpr int32_t kFormPalSet = 2;
 // menu's own.
 enum : int16_t { kCtxNewRec = 1, kCtxNextRec = 3, kCtxPrevRec = 4 };
 // The commands that act on the shown form's record and field.
-enum : int16_t {
-  kImformviewWinFldSetup = 508,
-  kRecNew = 746,
-  kRecDuplicate = 748,
-  kRecDelete = 749,
-  kRecNext = 750,
-  kRecPrev = 751,
-};
 enum : int16_t { kCtxSetup = 3, kCtxEnter = 5, kCtxCancel = 6 };
 
 void ImformviewWin_Log_Nums(const char *aHead, int32_t a, int32_t b = 0) {
@@ -466,15 +451,17 @@ void Setup_Cur_Fld(cIMFormView *aView) {
 }  // namespace
 
 bool IMFormView_Do_Cmd(int16_t aCmd) {
-  if (aCmd != kImformviewWinFldSetup && aCmd != kRecNew && (aCmd < kRecDuplicate || aCmd > kRecPrev)) return false;
+  if (aCmd != MenuCmd_File_FieldSetup && aCmd != MenuCmd_Record_New &&
+      (aCmd < MenuCmd_Record_Duplicate || aCmd > MenuCmd_Record_Previous))
+    return false;
   cIMFormView *view = IMFormView_Find_Shown();
   if (!view) return false;
   switch (aCmd) {
-    case kImformviewWinFldSetup: Setup_Cur_Fld(view); break;
-    case kRecNew: view->IMFormView_New_Rec(); break;
-    case kRecDuplicate: Rpt_Cmd_On_Rec(view, false); break;
-    case kRecDelete: Rpt_Cmd_On_Rec(view, true); break;
-    default: view->IMFormView_Move_Rec(aCmd == kRecNext ? 1 : -1); break;
+    case MenuCmd_File_FieldSetup: Setup_Cur_Fld(view); break;
+    case MenuCmd_Record_New: view->IMFormView_New_Rec(); break;
+    case MenuCmd_Record_Duplicate: Rpt_Cmd_On_Rec(view, false); break;
+    case MenuCmd_Record_Delete: Rpt_Cmd_On_Rec(view, true); break;
+    default: view->IMFormView_Move_Rec(aCmd == MenuCmd_Record_Next ? 1 : -1); break;
   }
   return true;
 }
@@ -495,8 +482,8 @@ void IMFormView_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront) {
 // ---- the Form menu --------------------------------------------------------------------
 
 bool IMForm_Do_Cmd(int16_t aCmd) {
-  if (aCmd < kFormNew || aCmd > kOrgForms) {
-    if (aCmd != kImformviewWinPrint) return false;
+  if (aCmd < MenuCmd_Form_New || aCmd > MenuCmd_Form_Organize) {
+    if (aCmd != MenuCmd_File_Print) return false;
     cIMDocWnd *w = DocWnd_Find_Front();
     if (!w || !w->mFormView) return false;
     // The typed entry goes into the record before the dialog counts it.
@@ -509,10 +496,10 @@ bool IMForm_Do_Cmd(int16_t aCmd) {
   cIMDocWnd *w = DocWnd_Find_Front();
   if (!w || !w->mRptView || !CurUtil_Can_Leave()) return true;
   switch (aCmd) {
-    case kFormNew: New_Cmd(w); break;
-    case kFormSetup: Setup_Cmd(w); break;
-    case kFormDuplicate: Duplicate_Cmd(w); break;
-    case kFormDelete: Delete_Cmd(w); break;
+    case MenuCmd_Form_New: New_Cmd(w); break;
+    case MenuCmd_Form_Setup: Setup_Cmd(w); break;
+    case MenuCmd_Form_Duplicate: Duplicate_Cmd(w); break;
+    case MenuCmd_Form_Delete: Delete_Cmd(w); break;
     default: OrgForms_Open(w->DocWnd_DB()); break;
   }
   return true;

@@ -21,6 +21,7 @@
 #include "impgeform.h"
 #include "impgerpt.h"
 #include "imsrpt.h"
+#include "menucmds.h"
 #include "msgloop.h"
 #include "pageoptsdlg.h"
 #include "printjob.h"
@@ -32,7 +33,6 @@
 #include "uwnd.h"
 
 namespace {
-enum : int16_t { kImpgeWinPageOptions = 510, kImpgeWinPageSetup = 511, kImpgeWinPreview = 512, kImpgeWinPrint = 513 };
 
 cSRE *ImpgeWin_Front_View(cIMDocWnd *aWnd) { return aWnd ? dynamic_cast<cSRE *>(aWnd->mRptView) : nullptr; }
 
@@ -209,8 +209,8 @@ void PgE_Refresh(cUtil *aView, bool) {
 
 bool IMPgE_Do_Cmd(int16_t aCmd) {
   switch (aCmd) {
-    case kImpgeWinPreview: Print_Preview(); return true;
-    case kImpgeWinPageOptions: {
+    case MenuCmd_File_Preview: Print_Preview(); return true;
+    case MenuCmd_File_PageOptions: {
       cSRE *view = Print_Get_Rpt_View();
       auto *rpt = view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
       if (!rpt || !Print_Begin(true)) return true;
@@ -218,14 +218,14 @@ bool IMPgE_Do_Cmd(int16_t aCmd) {
       PageOpts_Open(view);
       return true;
     }
-    case kImpgeWinPageSetup: Page_Setup_Cmd(); return true;
-    case kImpgeWinPrint: {
+    case MenuCmd_File_PageSetup: Page_Setup_Cmd(); return true;
+    case MenuCmd_File_Print: {
       // A form shown in the report's place prints as the form, from the
       // menu and from the preview's print tab alike.
       cSRE *view = Print_Get_Rpt_View();
       auto *rpt = view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
       if (!rpt || rpt->FormShown) {
-        IMForm_Do_Cmd(kImpgeWinPrint);
+        IMForm_Do_Cmd(MenuCmd_File_Print);
         return true;
       }
       if (!CurUtil_Can_Leave() || !Print_Begin(true)) return true;

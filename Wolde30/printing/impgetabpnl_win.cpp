@@ -16,6 +16,7 @@
 #include "impgetab.h"
 #include "imsrpt.h"
 #include "look3d.h"
+#include "menucmds.h"
 #include "msgloop.h"
 #include "pgmap.h"
 #include "rectpt.h"
@@ -33,7 +34,6 @@ enum : int16_t { kHand = 1, kImpgetabpnlWinZoom, kHelp, kBalloon };
 constexpr int16_t kImpgetabpnlWinNumberItem = 1, kTotalItem = 1, kMapItem = 1;
 constexpr int16_t kMapBorder = 3;
 // The menu commands the print tab's buttons stand for.
-constexpr int16_t kCmdPageOptions = 510, kCmdPageSetup = 511, kCmdPrint = 513, kCmdExportPict = 771;
 
 bool Form_Page(cIMPgE *aPgE) { return aPgE->PgE_Source_Kind() == 1; }
 
@@ -101,14 +101,14 @@ void cIMPgEToolCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     case kImpgetabpnlWinPrint:
       // A form's page prints as the form does from File > Print: its Print
       // Form dialog runs from the message loop, not inside this click.
-      if (Form_Page(pge) && wMainWnd) PostMessageW(wMainWnd, WM_COMMAND, WPARAM(uint16_t(kCmdPrint)), 0);
-      else IMPgE_Do_Cmd(kCmdPrint);
+      if (Form_Page(pge) && wMainWnd) PostMessageW(wMainWnd, WM_COMMAND, WPARAM(uint16_t(MenuCmd_File_Print)), 0);
+      else IMPgE_Do_Cmd(MenuCmd_File_Print);
       break;
-    case kExport: Do_ImpExp_Cmd(kCmdExportPict); break;
+    case kExport: Do_ImpExp_Cmd(MenuCmd_Export_Picture); break;
     case kImpgetabpnlWinPageOptions:
-      if (!Form_Page(pge)) IMPgE_Do_Cmd(kCmdPageOptions);
+      if (!Form_Page(pge)) IMPgE_Do_Cmd(MenuCmd_File_PageOptions);
       break;
-    case kImpgetabpnlWinPageSetup: IMPgE_Do_Cmd(kCmdPageSetup); break;
+    case kImpgetabpnlWinPageSetup: IMPgE_Do_Cmd(MenuCmd_File_PageSetup); break;
     case kImpgetabpnlWinClose:
       if (cIMDocWnd *w = DocWnd_Find_Front(); w && w->mOverlay == pge) DocWnd_Close(w);
       break;

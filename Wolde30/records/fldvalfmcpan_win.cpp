@@ -20,6 +20,7 @@
 #include "link.h"
 #include "linkdlg.h"
 #include "lrbf.h"
+#include "menucmds.h"
 #include "msgbox.h"
 #include "msgloop.h"
 #include "tbxinput.h"
@@ -31,11 +32,9 @@
 namespace {
 
 constexpr int16_t kNameSector = 1, kValueSector = 2;
-constexpr int16_t kFldvalfmcpanWinDeleteCmd = 520;   // Edit > Delete
 // Items of the form's message list: the questions of Define Fields and
 // Field Setup, the record deleted meanwhile.
 constexpr int16_t kDefFldsAsk = 1, kFldSetupAsk = 2, kGoneMsg = 3;
-constexpr int16_t kDefineFieldsCmd = 507, kFieldSetupCmd = 508;
 
 void FldvalfmcpanWin_Log_Num(const char *aLabel, int32_t aValue) {
   int32_t n[1] = {aValue};
@@ -215,7 +214,7 @@ bool cFldValFmTabl::Util_Enable_EditItems() { return FldValFmTabl_Name_Line() ||
 
 bool cFldValFmTabl::Util_Do_EditCmd(int16_t aCmd) {
   if (const int16_t line = FldValFmTabl_Name_Line()) {
-    if (aCmd == kFldvalfmcpanWinDeleteCmd && mPanel) mPanel->FldValFmCPan_Delete_Fld(line);
+    if (aCmd == MenuCmd_Edit_Delete && mPanel) mPanel->FldValFmCPan_Delete_Fld(line);
     return true;
   }
   return cTablPnl::Util_Do_EditCmd(aCmd);
@@ -332,7 +331,7 @@ bool cFldValFmTabl::Util_Context_Click(Pt aPt) {
   int16_t cursor = 0;
   if (!Tabl_Hit_Test(aPt, false, false, &hit, &cursor) || hit.mLine < 1) return false;
   Tabl_Select_Cell(kValueSector, 1, hit.mLine, true);
-  RecForm_Context_Menu(FldValFmTabl_Is_Special(hit.mLine) ? 509 : 510);
+  RecForm_Context_Menu(FldValFmTabl_Is_Special(hit.mLine) ? IMCtx_FormFld : IMCtx_FormText);
   return true;
 }
 
@@ -484,11 +483,11 @@ bool FldValFm_Fill_Snapshot(IMMenuFront *aFront) {
 bool FldValFm_Do_Record_Cmd(int16_t aCmd) {
   int16_t button = 0;
   switch (aCmd) {
-    case 746: button = FldValFmBtn_New; break;
-    case 748: button = FldValFmBtn_Duplicate; break;
-    case 749: button = FldValFmBtn_Delete; break;
-    case 750: button = FldValFmBtn_Next; break;
-    case 751: button = FldValFmBtn_Prev; break;
+    case MenuCmd_Record_New: button = FldValFmBtn_New; break;
+    case MenuCmd_Record_Duplicate: button = FldValFmBtn_Duplicate; break;
+    case MenuCmd_Record_Delete: button = FldValFmBtn_Delete; break;
+    case MenuCmd_Record_Next: button = FldValFmBtn_Next; break;
+    case MenuCmd_Record_Previous: button = FldValFmBtn_Prev; break;
     default: return false;
   }
   bool formWnd = false;
@@ -498,11 +497,11 @@ bool FldValFm_Do_Record_Cmd(int16_t aCmd) {
 }
 
 bool FldValFm_Do_Field_Cmd(int16_t aCmd) {
-  if (aCmd != kDefineFieldsCmd && aCmd != kFieldSetupCmd) return false;
+  if (aCmd != MenuCmd_File_DefineFields && aCmd != MenuCmd_File_FieldSetup) return false;
   bool formWnd = false;
   cFldValFmCPan *panel = Front_Form_Panel(&formWnd);
   if (!panel || !panel->mBar) return false;
-  panel->FldValFmCPan_Fld_Dialog(aCmd == kDefineFieldsCmd);
+  panel->FldValFmCPan_Fld_Dialog(aCmd == MenuCmd_File_DefineFields);
   return true;
 }
 

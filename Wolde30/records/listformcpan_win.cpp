@@ -281,7 +281,7 @@ bool cListFormTabl::Util_Context_Click(Pt aPt) {
       if (!Tabl_Edit_Text_Cell(hit.mSector, hit.mColumn, hit.mLine, 0, TE_Max_Len)) return true;
       Tabl_Cell_Clicked(hit.mSector, hit.mColumn, hit.mLine);
     }
-    return RecForm_Context_Menu(514, ListForm_Own_Item, this), true;
+    return RecForm_Context_Menu(IMCtx_ListForm, ListForm_Own_Item, this), true;
   }
   if (hit.mSector < kFirstData || !Util_Can_Leave()) return true;
   Tabl_Select_Cell(hit.mSector, hit.mColumn, hit.mLine, false);

@@ -119,7 +119,7 @@ void cNotepadFmPad::Util_Do_Char() {
 }
 
 bool cNotepadFmPad::Util_Context_Click(Pt) {
-  RecForm_Context_Menu(515, [](void *aPanel, int16_t aAct, int16_t) {
+  RecForm_Context_Menu(IMCtx_SpclForm, [](void *aPanel, int16_t aAct, int16_t) {
     if (aAct != IMCtxAct_Done || !aPanel) return false;
     static_cast<cNotepadFmCPan *>(aPanel)->NotepadFmCPan_Done();
     return true;

@@ -69,8 +69,8 @@ class TestApp : public UApp {
  public:
   void UApp_Do_Command(int16_t, int16_t aCmd) override {
     if (!CurUtil) return;
-    if (aCmd == IMText_Paste) CurUtil->Util_Do_Paste();
-    else if (aCmd >= IMText_Cut && aCmd <= 521) CurUtil->Util_Do_EditCmd(aCmd);
+    if (aCmd == MenuCmd_Edit_Paste) CurUtil->Util_Do_Paste();
+    else if (aCmd >= MenuCmd_Edit_Cut && aCmd <= MenuCmd_Edit_Insert) CurUtil->Util_Do_EditCmd(aCmd);
   }
   bool UApp_Do_EditCmd(int16_t aCmd) override { return IMText_Do_EditCmd(Text_Field(), aCmd); }
   bool UApp_Do_Paste() override { return IMText_Do_Paste(Text_Field()); }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "appmenus.h"
 #include "uwnd.h"
 
 class cDB;

@@ -197,7 +197,7 @@ bool RecForm_Link_Menu(cLink *aLink, cDB *aDB, cFld *aFld) {
   at.mLink = aLink;
   at.mDB = aDB;
   at.mLinkFld = aFld;
-  return IMCtx_Show(518, at);
+  return IMCtx_Show(IMCtx_HyperLink, at);
 }
 
 void RecForm_Alert_Invalid(cTE *aTE, cFld *aFld) {

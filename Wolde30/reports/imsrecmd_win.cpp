@@ -27,6 +27,7 @@
 #include "imsrerules.h"
 #include "imsrpt.h"
 #include "linkwin.h"
+#include "menucmds.h"
 #include "msgbox.h"
 #include "recformwnd.h"
 #include "statbar.h"
@@ -35,27 +36,9 @@
 #include "uwnd.h"
 
 namespace {
-enum : int16_t {
-  kFldSetupCmd = 508,
-  kNewRecCmd = 746,
-  kEditRecCmd = 747,
-  kDupRecCmd = 748,
-  kDeleteRecsCmd = 749,
-  kNextRecCmd = 750,
-  kPrevRecCmd = 751,
-  kGenSwitchCmd = 753,
-  kWaitingRecsCmd = 754,
-  kHideSelRowsCmd = 772,
-  kHideUnselRowsCmd = 773,
-  kFilterBySelCmd = 774,
-  kFilterExclSelCmd = 775,
-  kSortAscCmd = 776,
-  kSortDescCmd = 777,
-};
 IMSREPalHooks gImsrecmdWinPal;   // the program's, at start-up
 
 enum : int16_t { kImsrecmdWinAskList = 197, kDeleteRecsAsk = 3 };
-enum : int16_t { kImsrecmdWinCutCmd = 516, kClearCmd = 519, kImsrecmdWinDeleteCmd = 520, kImsrecmdWinInsertCmd = 521 };
 
 // The front document window's report view. Under a form shown in its
 // place only the report's own commands reach it (aUnderForm): the form
@@ -340,11 +323,12 @@ void cIMSRE::Util_Draw_Active(bool aActive) {
 
 bool cIMSRE::Util_Do_EditCmd(int16_t aCmd) {
   const bool lines = SelType == IMSel_Lines || SelType == IMSel_Lines2;
-  if (aCmd == kImsrecmdWinDeleteCmd && SelType == IMSel_Cols) return IMSRE_Delete_SelFld(this), true;
-  if (aCmd == kImsrecmdWinInsertCmd && (lines || SelType == IMSel_Cell)) return IMSRE_Insert_Rec(this), true;
-  if (aCmd == kImsrecmdWinInsertCmd && IMSRE_Insert_Other()) return true;
-  if (lines && aCmd == kImsrecmdWinDeleteCmd) return IMSRE_Do_Delete(this), true;
-  if (SelType == IMSel_Cell && (aCmd == kImsrecmdWinCutCmd || aCmd == kClearCmd || aCmd == kImsrecmdWinDeleteCmd) &&
+  if (aCmd == MenuCmd_Edit_Delete && SelType == IMSel_Cols) return IMSRE_Delete_SelFld(this), true;
+  if (aCmd == MenuCmd_Edit_Insert && (lines || SelType == IMSel_Cell)) return IMSRE_Insert_Rec(this), true;
+  if (aCmd == MenuCmd_Edit_Insert && IMSRE_Insert_Other()) return true;
+  if (lines && aCmd == MenuCmd_Edit_Delete) return IMSRE_Do_Delete(this), true;
+  if (SelType == IMSel_Cell &&
+      (aCmd == MenuCmd_Edit_Cut || aCmd == MenuCmd_Edit_Clear || aCmd == MenuCmd_Edit_Delete) &&
       !IMSRE_Can_Edit_SelCell(true))
     return true;
   return cSRE::Util_Do_EditCmd(aCmd);
@@ -468,9 +452,9 @@ bool IMSRE_Do_Data_Cmd(cIMSRE *aView, int16_t aCmd) {
   cIMSRpt *rpt = aView->IMSRE_Rpt();
   if (!rpt) return false;
   bool done = false;
-  if (aCmd <= kHideUnselRowsCmd) done = IMSRE_Hide_Rows(rpt, aView, aCmd == kHideSelRowsCmd);
-  else if (aCmd <= kFilterExclSelCmd) done = IMSRE_Filter_By_Sel(rpt, aView, aCmd == kFilterBySelCmd);
-  else done = IMSRE_Sort_By_Sel_Cols(rpt, aView, aCmd == kSortDescCmd);
+  if (aCmd <= MenuCmd_Data_HideUnsel) done = IMSRE_Hide_Rows(rpt, aView, aCmd == MenuCmd_Data_HideSel);
+  else if (aCmd <= MenuCmd_Data_FilterExcl) done = IMSRE_Filter_By_Sel(rpt, aView, aCmd == MenuCmd_Data_FilterSel);
+  else done = IMSRE_Sort_By_Sel_Cols(rpt, aView, aCmd == MenuCmd_Data_SortDown);
   if (done) DB_Set_Changed(rpt->mDB, true);
   int32_t v[2] = {aCmd, done};
   AppLog_Line_Nums("data command ", 2, v);
@@ -504,28 +488,43 @@ void Do_Get_Waiting_Recs(cIMSRE *aView) {
 
 bool IMSRE_Do_Cmd(int16_t aCmd) {
   switch (aCmd) {
-    case kFldSetupCmd: case kNewRecCmd: case kEditRecCmd: case kDupRecCmd: case kDeleteRecsCmd: case kNextRecCmd:
-    case kPrevRecCmd: case kGenSwitchCmd: case kWaitingRecsCmd: case kHideSelRowsCmd: case kHideUnselRowsCmd:
-    case kFilterBySelCmd: case kFilterExclSelCmd: case kSortAscCmd: case kSortDescCmd:
-      break;
+    case MenuCmd_File_FieldSetup:
+    case MenuCmd_Record_New:
+    case MenuCmd_Record_Edit:
+    case MenuCmd_Record_Duplicate:
+    case MenuCmd_Record_Delete:
+    case MenuCmd_Record_Next:
+    case MenuCmd_Record_Previous:
+    case MenuCmd_Tools_Generator:
+    case MenuCmd_Tools_Waiting:
+    case MenuCmd_Data_HideSel:
+    case MenuCmd_Data_HideUnsel:
+    case MenuCmd_Data_FilterSel:
+    case MenuCmd_Data_FilterExcl:
+    case MenuCmd_Data_SortUp:
+    case MenuCmd_Data_SortDown: break;
     default:
       return false;
   }
-  cIMSRE *view = ImsrecmdWin_Front_View(aCmd == kGenSwitchCmd || aCmd == kWaitingRecsCmd);
+  cIMSRE *view = ImsrecmdWin_Front_View(aCmd == MenuCmd_Tools_Generator || aCmd == MenuCmd_Tools_Waiting);
   if (!view) return true;
   switch (aCmd) {
-    case kFldSetupCmd: IMSRE_Setup_SelFld(view); break;
-    case kNewRecCmd: IMSRE_Show_Form(view, 0, true); break;
-    case kEditRecCmd: IMSRE_Show_Form(view, 0); break;
-    case kDupRecCmd: IMSRE_New_Rec(view); break;
-    case kDeleteRecsCmd: Do_Delete_Recs(view); break;
-    case kGenSwitchCmd: Do_Toggle_Generator(view); break;
-    case kHideSelRowsCmd: case kHideUnselRowsCmd: case kFilterBySelCmd: case kFilterExclSelCmd: case kSortAscCmd:
-    case kSortDescCmd:
+    case MenuCmd_File_FieldSetup: IMSRE_Setup_SelFld(view); break;
+    case MenuCmd_Record_New: IMSRE_Show_Form(view, 0, true); break;
+    case MenuCmd_Record_Edit: IMSRE_Show_Form(view, 0); break;
+    case MenuCmd_Record_Duplicate: IMSRE_New_Rec(view); break;
+    case MenuCmd_Record_Delete: Do_Delete_Recs(view); break;
+    case MenuCmd_Tools_Generator: Do_Toggle_Generator(view); break;
+    case MenuCmd_Data_HideSel:
+    case MenuCmd_Data_HideUnsel:
+    case MenuCmd_Data_FilterSel:
+    case MenuCmd_Data_FilterExcl:
+    case MenuCmd_Data_SortUp:
+    case MenuCmd_Data_SortDown:
       if (CurUtil_Can_Leave()) IMSRE_Do_Data_Cmd(view, aCmd);
       break;
-    case kWaitingRecsCmd: Do_Get_Waiting_Recs(view); break;
-    default: IMSRE_Move_Sel_Rec(view, aCmd == kNextRecCmd ? 1 : -1, 0, false); break;
+    case MenuCmd_Tools_Waiting: Do_Get_Waiting_Recs(view); break;
+    default: IMSRE_Move_Sel_Rec(view, aCmd == MenuCmd_Record_Next ? 1 : -1, 0, false); break;
   }
   return true;
 }

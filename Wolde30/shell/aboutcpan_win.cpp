@@ -19,6 +19,7 @@
 #include "grtext.h"
 #include "linklaunch.h"
 #include "look3d.h"
+#include "menucmds.h"
 #include "str.h"
 #include "strlist.h"
 #include "uapp.h"
@@ -28,7 +29,6 @@
 
 namespace {
 constexpr uint16_t kCtxMenu = 1000;   // "Drink a Bass"
-constexpr int16_t kAboutcpanHomePage = 781;   // Help > Web > Home Page
 
 // The system information program, where the registry names it.
 void Open_System_Info() {
@@ -280,7 +280,7 @@ void cAboutCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType == CtlType_Butt && aItemNum == 2) {
     // The maker's home page, as Help > Web > Home Page opens it.
     AppLog_Line("about web page");
-    IMApp_Do_Link_Cmd(kAboutcpanHomePage);
+    IMApp_Do_Link_Cmd(MenuCmd_Web_Home);
     return;
   }
   if (aItemType == CtlType_User && aItemNum == kUserIcon) return AboutCPan_Magic();

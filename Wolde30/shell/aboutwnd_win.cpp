@@ -29,7 +29,6 @@
 #include "str.h"
 
 namespace {
-enum : int16_t { kBugMenu = 530, kFirstCmd = 2200, kLastCmd = 2257 };
 bool gMenuInstalled = false;
 
 cAboutCPan *Panel_Of(cUWnd *aWnd) { return dynamic_cast<cAboutCPan *>(aWnd->UWnd_Find_Util(About_ResID)); }
@@ -57,11 +56,11 @@ cQorForm *Front_Form(bool aViewOnly) {
 }
 
 void Forms_BugMenu(int16_t aCmd) {
-  cQorForm *form = Front_Form(aCmd == 2257);
+  cQorForm *form = Front_Form(aCmd == AppBugCmd_FormMgr);
   if (!form) return;
-  if (aCmd == 2254) form->QorForm_Dump();
-  else if (aCmd == 2255 && form->mFontMap) form->mFontMap->FontMap_Dump("Front Form FontMap");
-  else if (aCmd == 2257 && form->mFormMgr) form->mFormMgr->FormMgr_Dump();
+  if (aCmd == AppBugCmd_FrontForm) form->QorForm_Dump();
+  else if (aCmd == AppBugCmd_FormFontMap && form->mFontMap) form->mFontMap->FontMap_Dump("Front Form FontMap");
+  else if (aCmd == AppBugCmd_FormMgr && form->mFormMgr) form->mFormMgr->FormMgr_Dump();
 }
 }  // namespace
 
@@ -134,15 +133,15 @@ bool Do_RptBug_Menu(int16_t aCmd) {
 void AppBug_Install_Menu() {
   if (gMenuInstalled) return;
   gMenuInstalled = true;
-  MenuMgr_Append_TopMenu(kBugMenu, true);
+  MenuMgr_Append_TopMenu(AppMenuID_Bug, true);
   AppLog_Line("debug menu installed");
 }
 
 bool Do_AppBug_Menu(int16_t aCmd) {
-  if (!gMenuInstalled || aCmd < kFirstCmd || aCmd > kLastCmd) return false;
+  if (!gMenuInstalled || aCmd < AppBugCmd_First || aCmd > AppBugCmd_Last) return false;
   cIMSRpt *rpt = AboutwndWin_Front_Rpt();
-  if (aCmd <= 2205) AppBug_Main_Cmd(aCmd, rpt);
-  else if (aCmd <= 2253) AppBug_IMSRpt_Cmd(aCmd, rpt);
+  if (aCmd <= AppBugCmd_MainLast) AppBug_Main_Cmd(aCmd, rpt);
+  else if (aCmd <= AppBugCmd_DBSort) AppBug_IMSRpt_Cmd(aCmd, rpt);
   else Forms_BugMenu(aCmd);
   return true;
 }

@@ -31,7 +31,7 @@ cIMApp *gInitApp = nullptr;
 void Init_Hints() { Call(gFrameCmds.mBind_Hints); }
 
 void Init_Recent() {
-  if (!RecentFiles_Init(new cIMRecentFiles, 0, IMApp_Cmd_Exit)) return;
+  if (!RecentFiles_Init(new cIMRecentFiles, 0, MenuCmd_File_Exit)) return;
   for (int32_t i = 1; i <= RecentFiles_Count(); ++i) {
     int32_t v[1] = {i};
     AppLog_Line_Nums("recent ", 1, v);
@@ -159,17 +159,18 @@ void cIMApp::UApp_Do_MultiLaunch(uintptr_t aWParam, intptr_t aLParam, UniChar *,
 }
 
 int16_t cIMApp::UApp_Get_EditCmdID(int16_t aAction) {
-  static const int16_t kIds[5] = {515, 516, 517, 518, 520};
+  static const int16_t kIds[5] = {MenuCmd_Edit_Undo, MenuCmd_Edit_Cut, MenuCmd_Edit_Copy, MenuCmd_Edit_Paste,
+                                  MenuCmd_Edit_Delete};
   return aAction >= 1 && aAction <= 5 ? kIds[aAction - 1] : 0;
 }
 
 void cIMApp::UApp_Do_Command(int16_t, int16_t aCmd) {
   if (RecentFiles_Command(static_cast<uint16_t>(aCmd))) return;
   if (gFrameCmds.mDo_Command && gFrameCmds.mDo_Command(aCmd)) return;
-  if (aCmd == IMText_Paste_Date || aCmd == IMText_Paste_Time) Do_Paste_DateTime(aCmd);
-  if (aCmd == static_cast<int16_t>(IMApp_Cmd_Exit)) UApp_Quit(true, true);
-  if (aCmd == Undo_MenuCmd) Undo_Do();
-  cZeppelinWnd *hint = aCmd == IMApp_Cmd_ToolTips ? wToolTip : aCmd == IMApp_Cmd_Bubbles ? wBubble : nullptr;
+  if (aCmd == MenuCmd_Edit_PasteDate || aCmd == MenuCmd_Edit_PasteTime) Do_Paste_DateTime(aCmd);
+  if (aCmd == static_cast<int16_t>(MenuCmd_File_Exit)) UApp_Quit(true, true);
+  if (aCmd == MenuCmd_Edit_Undo) Undo_Do();
+  cZeppelinWnd *hint = aCmd == MenuCmd_Help_ToolTips ? wToolTip : aCmd == MenuCmd_Help_Bubbles ? wBubble : nullptr;
   if (hint) hint->Zeppelin_Set_Enabled(!hint->Zeppelin_Is_Enabled());
 }
 

@@ -7,15 +7,13 @@
 #pragma once
 
 #include "applprefs.h"
+#include "menucmds.h"
 #include "recentfiles.h"
 #include "uapp.h"
 
 class cStr;
 
 constexpr int16_t IMApp_WindowMenuPos = 6;
-constexpr uint16_t IMApp_Cmd_Exit = 514;
-constexpr uint16_t IMApp_Cmd_ToolTips = 764;   // Help menu: Show Tool Tips
-constexpr uint16_t IMApp_Cmd_Bubbles = 765;    // Help menu: Show Help Bubbles
 
 // The program's windows as the application object reaches them: the frame's
 // commands that work on its windows (the Toolbar menu) and their items'

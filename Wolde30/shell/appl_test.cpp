@@ -47,9 +47,9 @@ TEST(IMApp, UndoAndHintCommands) {
   int target = 0;
   struct Window : cObj {} wnd;
   Undo_Start_Cmd(new cUndoCmd, &wnd, &target, Undo_Name_List, UndoName_Paste);
-  app.UApp_Do_Command(0, Undo_MenuCmd);
+  app.UApp_Do_Command(0, MenuCmd_Edit_Undo);
   EXPECT_EQ(Undo_Get_State(), UndoState_Redo) << "Edit's first item undoes";
-  app.UApp_Do_Command(0, Undo_MenuCmd);
+  app.UApp_Do_Command(0, MenuCmd_Edit_Undo);
   EXPECT_EQ(Undo_Get_State(), UndoState_Undo) << "and then redoes";
   app.UApp_Drop_Undo_Util(&app);
   EXPECT_NE(wUndoCmd, nullptr) << "another utility";
@@ -62,9 +62,9 @@ TEST(IMApp, UndoAndHintCommands) {
   cZeppelinWnd tip, bubble;
   wToolTip = &tip;
   wBubble = &bubble;
-  app.UApp_Do_Command(0, IMApp_Cmd_ToolTips);
-  app.UApp_Do_Command(0, IMApp_Cmd_Bubbles);
-  app.UApp_Do_Command(0, IMApp_Cmd_Bubbles);
+  app.UApp_Do_Command(0, MenuCmd_Help_ToolTips);
+  app.UApp_Do_Command(0, MenuCmd_Help_Bubbles);
+  app.UApp_Do_Command(0, MenuCmd_Help_Bubbles);
   EXPECT_TRUE(tip.Zeppelin_Is_Enabled());
   EXPECT_FALSE(bubble.Zeppelin_Is_Enabled());
   wToolTip = wBubble = nullptr;

@@ -23,6 +23,7 @@
 #include "imsrpt.h"
 #include "imsrptgen.h"
 #include "libbugmenu.h"
+#include "menucmds.h"
 #include "objprops_win.h"
 #include "optionsdlg.h"
 #include "orgrptsdlg.h"
@@ -34,22 +35,6 @@
 #include "wrkcaldlg.h"
 
 namespace {
-enum : int16_t {
-  kDefineFields = 507,
-  kRptNew = 529,
-  kRptSetup = 530,
-  kRptDup = 531,
-  kAppldlgsWinTextAttr = 533,
-  kOrgRpts = 535,
-  kFileDate = 755,
-  kWorkCal = 756,
-  kAbout = 766,
-  kOptions = 758,
-  kFindRep = 525,
-  kFindAgain = 526,
-  kReplace = 527,
-  kReplaceFind = 528,
-};
 
 // The report shown in a document window, or null.
 cSRE *Shown_View(cIMDocWnd *aWnd) { return aWnd ? dynamic_cast<cSRE *>(aWnd->mRptView) : nullptr; }
@@ -129,18 +114,20 @@ bool Do_Define_Fields(cIMDocWnd *aFront, cIMDB *aDB) {
 // Find/Replace, Find Again, Replace and Replace/Find Again on the front
 // document's report.
 bool Do_FindReplace(int16_t aCmd) {
-  if (aCmd < kFindRep || aCmd > kReplaceFind) return false;
+  if (aCmd < MenuCmd_Edit_FindReplace || aCmd > MenuCmd_Edit_ReplaceFind) return false;
   cIMDocWnd *front = DocWnd_Find_Front();
   cUtil *view = front ? front->mRptView : nullptr;
   if (!view) return true;
-  if (aCmd == kFindRep) {
+  if (aCmd == MenuCmd_Edit_FindReplace) {
     cIMSRpt *rpt = AppldlgsWin_Shown_Rpt(front);
     bool genOn = rpt && !(rpt->GenFlags & GenOff);
     return AppldlgsWin_Opened("Find/Replace", FindRep_Show_Dialog(front->DocWnd_DB(), genOn, Run_FindRep));
   }
-  if (aCmd == kFindAgain) FindRep_Cmd_Find_Next(view);
-  else FindRep_Cmd_Replace(view, aCmd == kReplaceFind);
-  AppLog_Line(aCmd == kFindAgain ? "find again" : aCmd == kReplace ? "replace" : "replace and find again");
+  if (aCmd == MenuCmd_Edit_FindAgain) FindRep_Cmd_Find_Next(view);
+  else FindRep_Cmd_Replace(view, aCmd == MenuCmd_Edit_ReplaceFind);
+  AppLog_Line(aCmd == MenuCmd_Edit_FindAgain ? "find again"
+              : aCmd == MenuCmd_Edit_Replace ? "replace"
+                                             : "replace and find again");
   return true;
 }
 }  // namespace
@@ -148,8 +135,8 @@ bool Do_FindReplace(int16_t aCmd) {
 namespace {
 // The steps page of a document without a report: its step buttons run the
 // menu's Define Fields and Report > New on the front document.
-void Step_Define_Fields() { IMApp_Do_Dialog_Cmd(kDefineFields); }
-void Step_New_Report() { IMApp_Do_Dialog_Cmd(kRptNew); }
+void Step_Define_Fields() { IMApp_Do_Dialog_Cmd(MenuCmd_File_DefineFields); }
+void Step_New_Report() { IMApp_Do_Dialog_Cmd(MenuCmd_Report_New); }
 const DocViewActs kStepActs{Step_Define_Fields, Step_New_Report};
 
 }  // namespace
@@ -165,23 +152,28 @@ void IMApp_Install_Dialogs() {
 bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   // A form shown takes Print first; the preview's commands come after it.
   if (IMForm_Do_Cmd(aCmd)) return true;
-  if (aCmd == kAbout) return About_Show(), true;
+  if (aCmd == MenuCmd_Help_About) return About_Show(), true;
   if (Do_AppBug_Menu(aCmd)) return true;
   if (Do_Lib_BugMenu(aCmd)) return true;
   if (Do_RptBug_Menu(aCmd)) return true;
   if (Do_DB_BugMenu(aCmd)) return true;
   if (IMPgE_Do_Cmd(aCmd)) return true;
-  if (aCmd == kOptions) return Options_Show(), true;
+  if (aCmd == MenuCmd_Tools_Options) return Options_Show(), true;
   if (Do_FindReplace(aCmd)) return true;
-  if (aCmd == 534) return HdrFtr_Show(), true;   // Header/Footer
-  if (aCmd == 752) return IMSpell_Cmd(), true;   // Spelling
+  if (aCmd == MenuCmd_Report_HdrFtr) return HdrFtr_Show(), true;
+  if (aCmd == MenuCmd_Tools_Spelling) return IMSpell_Cmd(), true;
   if (Do_ImpExp_Cmd(aCmd)) return true;
   if (IMApp_Do_Link_Cmd(aCmd)) return true;   // Help's tutorial files and web pages
   if (Do_Help(aCmd)) return true;
   switch (aCmd) {
-    case kDefineFields: case kRptNew: case kRptSetup: case kRptDup: case kAppldlgsWinTextAttr: case kOrgRpts: case kFileDate:
-    case kWorkCal:
-      break;
+    case MenuCmd_File_DefineFields:
+    case MenuCmd_Report_New:
+    case MenuCmd_Report_Setup:
+    case MenuCmd_Report_Duplicate:
+    case MenuCmd_Report_TextAttr:
+    case MenuCmd_Report_Organize:
+    case MenuCmd_Tools_FileDate:
+    case MenuCmd_Tools_Calendar: break;
     default:
       return false;
   }
@@ -190,16 +182,17 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (!db) return true;
   cIMSRpt *rpt = AppldlgsWin_Shown_Rpt(front);
   switch (aCmd) {
-    case kDefineFields: return Do_Define_Fields(front, db);
-    case kRptNew: return AppldlgsWin_Opened("Report Setup", RptSetup_Show(db, false));
-    case kRptSetup: return AppldlgsWin_Opened("Report Setup", rpt ? RptSetup_Show_Front(db, rpt, false) : nullptr);
-    case kRptDup: return AppldlgsWin_Opened("Report Setup", Do_Duplicate_Rpt(db, rpt));
-    case kAppldlgsWinTextAttr: {
+    case MenuCmd_File_DefineFields: return Do_Define_Fields(front, db);
+    case MenuCmd_Report_New: return AppldlgsWin_Opened("Report Setup", RptSetup_Show(db, false));
+    case MenuCmd_Report_Setup:
+      return AppldlgsWin_Opened("Report Setup", rpt ? RptSetup_Show_Front(db, rpt, false) : nullptr);
+    case MenuCmd_Report_Duplicate: return AppldlgsWin_Opened("Report Setup", Do_Duplicate_Rpt(db, rpt));
+    case MenuCmd_Report_TextAttr: {
       cSRE *view = Shown_View(front);
       return AppldlgsWin_Opened("Text Attributes", rpt ? TextAttr_Open(rpt, 0, view->SelType) : nullptr);
     }
-    case kOrgRpts: return AppldlgsWin_Opened("Organize Reports", OrgRpts_Open(db));
-    case kFileDate: return AppldlgsWin_Opened("File Date", FileDate_Show(db));
+    case MenuCmd_Report_Organize: return AppldlgsWin_Opened("Organize Reports", OrgRpts_Open(db));
+    case MenuCmd_Tools_FileDate: return AppldlgsWin_Opened("File Date", FileDate_Show(db));
     default: return AppldlgsWin_Opened("Work Calendar", WrkCal_Open(db));
   }
 }

@@ -7,6 +7,7 @@
 #include "applog.h"
 #include "bug.h"
 #include "linklaunch.h"
+#include "menucmds.h"
 #include "msgbox.h"
 #include "os.h"
 #include "reslook.h"
@@ -14,8 +15,6 @@
 #include "uapphelp.h"
 
 namespace {
-enum : int16_t { kPracticeCmd = 779, kExamplesCmd = 780, kAppllinksWinWebFirst = 781, kWebLast = 785 };
-enum : int16_t { kContentsCmd = 762, kKeysCmd = 763, kTutorialCmd = 778 };
 constexpr int16_t kHelpFileItem = 2;
 // The help engine's commands: its finder, and a topic by number.
 constexpr uint32_t kHelpFinder = 11, kHelpContext = 1;
@@ -35,20 +34,22 @@ std::u16string AppllinksWin_Program_Folder() {
 // The place a command opens: a folder beside the program, or a web page.
 void Link_Place(int16_t aCmd, const char16_t *aProgramFolder, std::u16string *aOut) {
   aOut->clear();
-  if (aCmd == kPracticeCmd || aCmd == kExamplesCmd) {
+  if (aCmd == MenuCmd_Tutorial_Practice || aCmd == MenuCmd_Tutorial_Examples) {
     if (!aProgramFolder || !aProgramFolder[0]) return;
     *aOut = aProgramFolder;
-    *aOut += aCmd == kPracticeCmd ? u"Tutorials\\" : u"Examples\\";
+    *aOut += aCmd == MenuCmd_Tutorial_Practice ? u"Tutorials\\" : u"Examples\\";
     return;
   }
-  if (aCmd < kAppllinksWinWebFirst || aCmd > kWebLast) return;
+  if (aCmd < MenuCmd_Web_Home || aCmd > MenuCmd_Web_Store) return;
   UniChar text[512] = {};
-  if (UApp_Load_Str(kWebList, uint16_t(aCmd - kAppllinksWinWebFirst + 1), text, 512) > 0) *aOut = text;
+  if (UApp_Load_Str(kWebList, uint16_t(aCmd - MenuCmd_Web_Home + 1), text, 512) > 0) *aOut = text;
 }
 }  // namespace
 
 bool IMApp_Do_Link_Cmd(int16_t aCmd) {
-  if (aCmd != kPracticeCmd && aCmd != kExamplesCmd && (aCmd < kAppllinksWinWebFirst || aCmd > kWebLast)) return false;
+  if (aCmd != MenuCmd_Tutorial_Practice && aCmd != MenuCmd_Tutorial_Examples &&
+      (aCmd < MenuCmd_Web_Home || aCmd > MenuCmd_Web_Store))
+    return false;
   std::u16string place;
   Link_Place(aCmd, AppllinksWin_Program_Folder().c_str(), &place);
   char head[32];
@@ -82,9 +83,9 @@ void Help_Open(uint32_t aCmd, uintptr_t aData) {
 }  // namespace
 
 bool Do_Help(int16_t aCmd) {
-  if (aCmd != kContentsCmd && aCmd != kKeysCmd && aCmd != kTutorialCmd) return false;
-  const uint32_t cmd = aCmd == kContentsCmd ? kHelpFinder : kHelpContext;
-  Help_Open(cmd, aCmd == kKeysCmd ? 84 : aCmd == kTutorialCmd ? 2506 : 0);
+  if (aCmd != MenuCmd_Help_Contents && aCmd != MenuCmd_Help_Keys && aCmd != MenuCmd_Tutorial_Tutorial) return false;
+  const uint32_t cmd = aCmd == MenuCmd_Help_Contents ? kHelpFinder : kHelpContext;
+  Help_Open(cmd, aCmd == MenuCmd_Help_Keys ? 84 : aCmd == MenuCmd_Tutorial_Tutorial ? 2506 : 0);
   return true;
 }
 

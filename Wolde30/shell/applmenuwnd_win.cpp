@@ -8,6 +8,7 @@
 #include "applpresets.h"
 #include "appltext.h"
 #include "applwaiting.h"
+#include "appmenus.h"
 #include "appwnd.h"
 #include "ctrlpalmgr.h"
 #include "dbmgr.h"
@@ -23,10 +24,7 @@
 
 
 namespace {
-constexpr uint16_t kApplmenuwndWinUndoList = 500, kPresetList = 990, kGenList = 503;
-constexpr uint16_t kUndoCmd = 515, kPresetCmd = 524, kGenCmd = 753;
-constexpr uint16_t kApplmenuwndWinCutCmd = 516, kCutItem = 3, kDeleteCmd = 520, kApplmenuwndWinInsertCmd = 521, kCmdNameList = 501, kRecordsItem = 9;
-constexpr uint16_t kTutorialFirst = 778, kExportFirst = 769, kDataFirst = 772, kApplmenuwndWinWebFirst = 781, kToolbarFirst = 767;
+constexpr uint16_t kCutItem = 3;
 
 bool Holds(HMENU aMenu, uint16_t aCmd) {
   for (int j = 0, m = GetMenuItemCount(aMenu); j < m; ++j)
@@ -71,7 +69,7 @@ void Log_Export(HMENU aBar, bool aChildMax) {
   const bool grey = st != UINT(-1) && (st & (MF_GRAYED | MF_DISABLED));
   char line[96];
   snprintf(line, sizeof line, "export submenu %d %d %s %s", p.mTop, p.mItem, grey ? "grey" : "on",
-           sub && Holds(sub, kExportFirst) ? "holds" : "misses");
+           sub && Holds(sub, MenuCmd_Export_Text) ? "holds" : "misses");
   AppLog_Line(line);
 }
 
@@ -83,7 +81,7 @@ void Set_Item_Text(HMENU aBar, uint16_t aCmd, uint16_t aList, uint16_t aItem, bo
   if (!aItem || UApp_Load_Str(aList, aItem, text, MenuMgr_Text_Max) <= 0 || !text[0]) return;
   std::u16string want(text);
   if (aRecs) {
-    if (UApp_Load_Str(kCmdNameList, kRecordsItem, word + 1, 63) <= 0) return;
+    if (UApp_Load_Str(Undo_Name_List, UndoName_Records, word + 1, 63) <= 0) return;
     word[0] = ' ';
     want += word;
   }
@@ -110,11 +108,11 @@ void Log_Enabled(const IMMenuState *aState) {
 void IMApp_Init_Menus() {
   HMENU bar = GetMenu(wMainWnd);
   if (!bar) return;
-  gExportPos = Find_Popup(bar, kExportFirst);
-  gDataPos = Find_Popup(bar, kDataFirst);
-  gWebPos = Find_Popup(bar, kApplmenuwndWinWebFirst);
-  gTutorialPos = Find_Popup(bar, kTutorialFirst);
-  gToolbarPos = Find_Popup(bar, kToolbarFirst);
+  gExportPos = Find_Popup(bar, MenuCmd_Export_Text);
+  gDataPos = Find_Popup(bar, MenuCmd_Data_HideSel);
+  gWebPos = Find_Popup(bar, MenuCmd_Web_Home);
+  gTutorialPos = Find_Popup(bar, MenuCmd_Tutorial_Tutorial);
+  gToolbarPos = Find_Popup(bar, MenuCmd_Toolbar_Show);
   int32_t pos[2] = {gExportPos.mTop, gExportPos.mItem};
   AppLog_Line_Nums("export submenu at ", 2, pos);
 }
@@ -132,7 +130,7 @@ void IMMenu_Take_Snapshot(IMMenuFront *aFront) {
   // A utility that is current answers for its own Edit items (the form
   // editor's objects); else the text being edited does.
   const bool edit = CurUtil ? CurUtil_Enable_EditItems() : IMText_Can_Edit(CurTE);
-  aFront->mEditItems[0] = aFront->mEditItems[1] = aFront->mEditItems[4] = edit;   // 516, 517, 520
+  aFront->mEditItems[0] = aFront->mEditItems[1] = aFront->mEditItems[4] = edit;   // Cut, Copy, Delete
   aFront->mEditItems[2] = CurUtil ? CurUtil_Enable_PasteItem() : IMText_Can_Paste(CurTE);   // 518
   if (wCtrlPalMgr && wCtrlPalMgr->mCurSet) {
     const int32_t n = wCtrlPalMgr->CtrlPalMgr_Find_PalSet(wCtrlPalMgr->mCurSet);
@@ -150,13 +148,13 @@ void Menu_Enable_Pos(HMENU aBar, int16_t aTop, int16_t aItem, bool aChildMax, bo
 }
 
 void Set_Edit_Texts(HMENU aBar, const IMMenuState *aState) {
-  Set_Item_Text(aBar, kUndoCmd, kApplmenuwndWinUndoList, aState->mUndoText, false);
-  for (uint16_t cmd = kApplmenuwndWinCutCmd; cmd < kDeleteCmd; ++cmd)
-    Set_Item_Text(aBar, cmd, kApplmenuwndWinUndoList, uint16_t(cmd - kApplmenuwndWinCutCmd + kCutItem), false);
-  Set_Item_Text(aBar, kDeleteCmd, kApplmenuwndWinUndoList, kCutItem + 4, aState->mDeleteRecs);
-  Set_Item_Text(aBar, kApplmenuwndWinInsertCmd, kApplmenuwndWinUndoList, kCutItem + 5, aState->mInsertRecs);
-  Set_Item_Text(aBar, kPresetCmd, kPresetList, aState->mPresetText, false);
-  Set_Item_Text(aBar, kGenCmd, kGenList, aState->mGenText, false);
+  Set_Item_Text(aBar, MenuCmd_Edit_Undo, Undo_Menu_List, aState->mUndoText, false);
+  for (uint16_t cmd = MenuCmd_Edit_Cut; cmd < MenuCmd_Edit_Delete; ++cmd)
+    Set_Item_Text(aBar, cmd, Undo_Menu_List, uint16_t(cmd - MenuCmd_Edit_Cut + kCutItem), false);
+  Set_Item_Text(aBar, MenuCmd_Edit_Delete, Undo_Menu_List, kCutItem + 4, aState->mDeleteRecs);
+  Set_Item_Text(aBar, MenuCmd_Edit_Insert, Undo_Menu_List, kCutItem + 5, aState->mInsertRecs);
+  Set_Item_Text(aBar, MenuCmd_Edit_Presets, AppMenuList_Presets, aState->mPresetText, false);
+  Set_Item_Text(aBar, MenuCmd_Tools_Generator, AppMenuList_Generator, aState->mGenText, false);
 }
 
 void IMApp_Menus_Opening() {
@@ -180,8 +178,9 @@ void IMApp_Menus_Opening() {
   Pos_Enable(bar, gWebPos, front.mChildMax, state.mWebSub);
   // The Tutorials entry opens while one of its items works.
   Pos_Enable(bar, gTutorialPos, front.mChildMax,
-             IMMenu_Is_On(&state, 778) || IMMenu_Is_On(&state, 779) || IMMenu_Is_On(&state, 780));
-  Pos_Enable(bar, gToolbarPos, front.mChildMax, IMMenu_Is_On(&state, kToolbarFirst));
+             IMMenu_Is_On(&state, MenuCmd_Tutorial_Tutorial) || IMMenu_Is_On(&state, MenuCmd_Tutorial_Practice) ||
+                 IMMenu_Is_On(&state, MenuCmd_Tutorial_Examples));
+  Pos_Enable(bar, gToolbarPos, front.mChildMax, IMMenu_Is_On(&state, MenuCmd_Toolbar_Show));
   Log_Export(bar, front.mChildMax);
   Set_Edit_Texts(bar, &state);
   Log_Enabled(&state);

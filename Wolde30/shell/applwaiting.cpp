@@ -1,6 +1,8 @@
 // The menu commands that wait for their work.
 #include "applwaiting.h"
 
+#include "menucmds.h"
+
 namespace {
 // Ranges of waiting ids, in order. Working: New, Open and Open Template (500-502), Close,
 // Save, Save As and Set Password (503-506), Exit (514), Undo, the text
@@ -40,7 +42,7 @@ bool IMMenu_Is_Waiting(int32_t aCmd) {
 void IMMenu_Grey_Waiting(IMMenuState *aState) {
   for (int32_t id = IMEnable_First; id <= IMEnable_Last; ++id)
     if (IMMenu_Is_Waiting(id)) aState->mOn[id - IMEnable_First] = false;
-  aState->mExportSub = aState->mExportSub && Any_On(aState, 769, 771);
-  aState->mDataSub = aState->mDataSub && Any_On(aState, 772, 777);
-  aState->mWebSub = aState->mWebSub && Any_On(aState, 781, 785);
+  aState->mExportSub = aState->mExportSub && Any_On(aState, MenuCmd_Export_Text, MenuCmd_Export_Picture);
+  aState->mDataSub = aState->mDataSub && Any_On(aState, MenuCmd_Data_HideSel, MenuCmd_Data_SortDown);
+  aState->mWebSub = aState->mWebSub && Any_On(aState, MenuCmd_Web_Home, MenuCmd_Web_Store);
 }

@@ -6,10 +6,10 @@
 #include "applog.h"
 #include "appwnd.h"
 #include "ctrlpalmgr.h"
+#include "menucmds.h"
 #include "wnd.h"
 
 namespace {
-enum : int16_t { kOrgPals = 757, kCascade = 759, kTileHorz = 760, kTileVert = 761 };
 
 // Where the system put the document windows, front first, as a driver
 // reads them: the client area's coordinates of each shown window.
@@ -27,17 +27,18 @@ void Log_Doc_Windows() {
 
 bool Do_Window_Menu(int16_t aCmd) {
   switch (aCmd) {
-    case kOrgPals:
+    case MenuCmd_Tools_OrgPalettes:
       if (!wCtrlPalMgr || !wCtrlPalMgr->mCurSet) return true;
       OrgPal_Show(wCtrlPalMgr->CtrlPalMgr_Find_PalSet(wCtrlPalMgr->mCurSet));
       return true;
-    case kCascade:
+    case MenuCmd_Window_Cascade:
       Wnd_Cascade();
       AppLog_Line("windows cascaded");
       break;
-    case kTileHorz: case kTileVert:
-      Wnd_Tile(aCmd == kTileHorz ? 1 : 2);
-      AppLog_Line(aCmd == kTileHorz ? "windows tiled horizontally" : "windows tiled vertically");
+    case MenuCmd_Window_TileHorz:
+    case MenuCmd_Window_TileVert:
+      Wnd_Tile(aCmd == MenuCmd_Window_TileHorz ? 1 : 2);
+      AppLog_Line(aCmd == MenuCmd_Window_TileHorz ? "windows tiled horizontally" : "windows tiled vertically");
       break;
     default:
       return false;

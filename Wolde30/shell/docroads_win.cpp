@@ -10,6 +10,7 @@
 #include "imdb.h"
 #include "imdoc.h"
 #include "imdocwnd.h"
+#include "menucmds.h"
 #include "msg.h"
 #include "msgbox.h"
 #include "password.h"
@@ -17,7 +18,6 @@
 #include "uwnd.h"
 
 namespace {
-enum : int16_t { kDocroadsWinOpen = 501, kDocroadsWinClose = 503, kSave = 504, kSaveAs = 505, kSetPassword = 506 };
 
 cDB *DocroadsWin_Front_DB() {
   if (cIMDocWnd *w = DocWnd_Find_Front()) return w->mDB;
@@ -124,11 +124,11 @@ bool Doc_Set_Password_Cmd() {
 
 bool DocRoads_Do_Command(int16_t aCmd) {
   switch (aCmd) {
-    case kDocroadsWinOpen: Doc_Open_Dialog(); return true;
-    case kDocroadsWinClose: Doc_Close_Cmd(); return true;
-    case kSave: Doc_Save_Front_Cmd(); return true;
-    case kSaveAs: Doc_SaveAs_Cmd(); return true;
-    case kSetPassword: Doc_Set_Password_Cmd(); return true;
+    case MenuCmd_File_Open: Doc_Open_Dialog(); return true;
+    case MenuCmd_File_Close: Doc_Close_Cmd(); return true;
+    case MenuCmd_File_Save: Doc_Save_Front_Cmd(); return true;
+    case MenuCmd_File_SaveAs: Doc_SaveAs_Cmd(); return true;
+    case MenuCmd_File_SetPassword: Doc_Set_Password_Cmd(); return true;
     default: return DocWnd_Do_List_Cmd(aCmd);
   }
 }

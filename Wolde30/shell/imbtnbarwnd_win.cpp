@@ -41,5 +41,5 @@ void IMBtnBar_Make() {
     return;
   }
   ToolBar_Make(new cIMBtnBar, TBar_Bitmap_ID, TBar_Full_List, TBar_Default_List, TBar_First_Pict, GetMenu(wMainWnd),
-               TBar_Menu_Cmd);
+               MenuCmd_Toolbar_Show);
 }

@@ -2,17 +2,10 @@
 #include "imctx.h"
 
 #include "imbarhit.h"
+#include "menucmds.h"
 #include "srehit.h"
 
 namespace {
-
-enum : int16_t {
-  kImctxCut = 516, kImctxCopy = 517, kImctxDelete = 520, kInsert = 521, kDate = 522, kTime = 523,
-  kDefFlds = 507, kImctxFldSetup = 508, kPageOpts = 510, kImctxPageSetup = 511, kImctxClose = 503, kImctxPrint = 513,
-  kOrganize = 535, kNewRec = 746, kEditRec = 747, kDupRec = 748, kDelRec = 749, kImctxWaiting = 754,
-  kImctxExportPict = 771, kHideSel = 772, kHideUnsel = 773, kFilterSel = 774, kFilterExcl = 775,
-  kSortUp = 776, kSortDown = 777,
-};
 
 constexpr IMCtxItem kNone{IMCtxAct_None, 0};
 constexpr IMCtxItem Cmd(int16_t aCmd) { return {IMCtxAct_Cmd, aCmd}; }
@@ -29,35 +22,48 @@ struct Menu {
   const IMCtxItem *mItems;
 };
 
-constexpr IMCtxItem kRpt[] = {Act(IMCtxAct_RptSetup), kNone, kImctxTextAttr, Act(IMCtxAct_HdrFtr), kNone, Cmd(kOrganize)};
-constexpr IMCtxItem kHdgSort[] = {Cmd(kSortUp), Cmd(kSortDown), kNone, Act(IMCtxAct_RptSetup), Act(IMCtxAct_Hide), kNone,
-                                  Act(IMCtxAct_RptSetup), kImctxTextAttr, kNone, Cmd(kImctxFldSetup), Cmd(kDefFlds)};
+constexpr IMCtxItem kRpt[] = {Act(IMCtxAct_RptSetup), kNone, kImctxTextAttr, Act(IMCtxAct_HdrFtr), kNone,
+                              Cmd(MenuCmd_Report_Organize)};
+constexpr IMCtxItem kHdgSort[] = {Cmd(MenuCmd_Data_SortUp), Cmd(MenuCmd_Data_SortDown), kNone, Act(IMCtxAct_RptSetup),
+                                  Act(IMCtxAct_Hide), kNone, Act(IMCtxAct_RptSetup), kImctxTextAttr, kNone,
+                                  Cmd(MenuCmd_File_FieldSetup), Cmd(MenuCmd_File_DefineFields)};
 // A calculated column's Define Fields opens its formula.
-constexpr IMCtxItem kHdgCalc[] = {Cmd(kSortUp), Cmd(kSortDown), kNone, Act(IMCtxAct_RptSetup), Act(IMCtxAct_Hide), kNone,
-                                  Act(IMCtxAct_RptSetup), kImctxTextAttr, kNone, Cmd(kImctxFldSetup), Act(IMCtxAct_DefineCalc)};
+constexpr IMCtxItem kHdgCalc[] = {Cmd(MenuCmd_Data_SortUp), Cmd(MenuCmd_Data_SortDown), kNone, Act(IMCtxAct_RptSetup),
+                                  Act(IMCtxAct_Hide), kNone, Act(IMCtxAct_RptSetup), kImctxTextAttr, kNone,
+                                  Cmd(MenuCmd_File_FieldSetup), Act(IMCtxAct_DefineCalc)};
 constexpr IMCtxItem kGraph[] = {Act(IMCtxAct_RptGraph), Act(IMCtxAct_RptSetup), Act(IMCtxAct_TextAttr, 5), kNone,
-                                Cmd(kOrganize)};
+                                Cmd(MenuCmd_Report_Organize)};
 constexpr IMCtxItem kBar[] = {Act(IMCtxAct_SetupBar), Act(IMCtxAct_RptGraph)};
 constexpr IMCtxItem kScale[] = {Act(IMCtxAct_RptGraph), kImctxTextAttr};
 constexpr IMCtxItem kColSum[] = {Act(IMCtxAct_RptSetup), kImctxTextAttr};
-constexpr IMCtxItem kCell[] = {Cmd(kImctxCut), Cmd(kImctxCopy), kImctxPaste, Cmd(kImctxDelete), kNone, Act(IMCtxAct_DeleteLine), kNone,
-                               Cmd(kFilterSel), Cmd(kFilterExcl), kNone, Cmd(kEditRec), kImctxTextAttr, kNone,
-                               Cmd(kDate), Cmd(kTime), kCalendar};
-constexpr IMCtxItem kRow[] = {Cmd(kNewRec), Cmd(kEditRec), Cmd(kDupRec), Cmd(kDelRec), kNone, Cmd(kInsert), kNone,
-                              Cmd(kImctxWaiting), kNone, Cmd(kHideSel), Cmd(kHideUnsel), kNone, kImctxTextAttr};
-constexpr IMCtxItem kRowGen[] = {Cmd(kNewRec), Cmd(kEditRec), Cmd(kDupRec), Cmd(kDelRec), kNone, kImctxTextAttr};
-constexpr IMCtxItem kFormFld[] = {Act(IMCtxAct_EditField), kNone, Cmd(kImctxFldSetup), Cmd(kDefFlds)};
-constexpr IMCtxItem kFormText[] = {Cmd(kImctxCut), Cmd(kImctxCopy), kImctxPaste, Cmd(kImctxDelete), kNone, Cmd(kImctxFldSetup),
-                                   Cmd(kDefFlds), kNone, Cmd(kDate), Cmd(kTime), kCalendar};
+constexpr IMCtxItem kCell[] = {Cmd(MenuCmd_Edit_Cut), Cmd(MenuCmd_Edit_Copy), kImctxPaste, Cmd(MenuCmd_Edit_Delete),
+                               kNone, Act(IMCtxAct_DeleteLine), kNone, Cmd(MenuCmd_Data_FilterSel),
+                               Cmd(MenuCmd_Data_FilterExcl), kNone, Cmd(MenuCmd_Record_Edit), kImctxTextAttr, kNone,
+                               Cmd(MenuCmd_Edit_PasteDate), Cmd(MenuCmd_Edit_PasteTime), kCalendar};
+constexpr IMCtxItem kRow[] = {Cmd(MenuCmd_Record_New), Cmd(MenuCmd_Record_Edit), Cmd(MenuCmd_Record_Duplicate),
+                              Cmd(MenuCmd_Record_Delete), kNone, Cmd(MenuCmd_Edit_Insert), kNone,
+                              Cmd(MenuCmd_Tools_Waiting), kNone, Cmd(MenuCmd_Data_HideSel), Cmd(MenuCmd_Data_HideUnsel),
+                              kNone, kImctxTextAttr};
+constexpr IMCtxItem kRowGen[] = {Cmd(MenuCmd_Record_New), Cmd(MenuCmd_Record_Edit), Cmd(MenuCmd_Record_Duplicate),
+                                 Cmd(MenuCmd_Record_Delete), kNone, kImctxTextAttr};
+constexpr IMCtxItem kFormFld[] = {Act(IMCtxAct_EditField), kNone, Cmd(MenuCmd_File_FieldSetup),
+                                  Cmd(MenuCmd_File_DefineFields)};
+constexpr IMCtxItem kFormText[] = {Cmd(MenuCmd_Edit_Cut), Cmd(MenuCmd_Edit_Copy), kImctxPaste, Cmd(MenuCmd_Edit_Delete),
+                                   kNone, Cmd(MenuCmd_File_FieldSetup), Cmd(MenuCmd_File_DefineFields), kNone,
+                                   Cmd(MenuCmd_Edit_PasteDate), Cmd(MenuCmd_Edit_PasteTime), kCalendar};
 constexpr IMCtxItem kWhatsThis[] = {Act(IMCtxAct_Help, 36)};
-constexpr IMCtxItem kImctxPreview[] = {Cmd(kImctxPrint), Cmd(kImctxExportPict), kNone, Cmd(kPageOpts), Cmd(kImctxPageSetup), kNone,
-                                  Act(IMCtxAct_HdrFtr), kNone, Act(IMCtxAct_Zoom, 1), Act(IMCtxAct_Zoom, 3), kNone,
-                                  Cmd(kImctxClose)};
-constexpr IMCtxItem kListForm[] = {Cmd(kImctxCut), Cmd(kImctxCopy), kImctxPaste, Cmd(kImctxDelete), kNone, Act(IMCtxAct_ListSort, 1),
-                                   Act(IMCtxAct_ListSort, 2), kNone, Cmd(kDate), Cmd(kTime), kCalendar, kNone, kDone};
-constexpr IMCtxItem kSpclForm[] = {Cmd(kImctxCut), Cmd(kImctxCopy), kImctxPaste, Cmd(kImctxDelete), kNone, Cmd(kDate), Cmd(kTime),
-                                   kCalendar, kNone, kDone};
-constexpr IMCtxItem kListDlg[] = {Cmd(kImctxCut), Cmd(kImctxCopy), kImctxPaste, Cmd(kImctxDelete), kNone, kDone};
+constexpr IMCtxItem kImctxPreview[] = {Cmd(MenuCmd_File_Print), Cmd(MenuCmd_Export_Picture), kNone,
+                                       Cmd(MenuCmd_File_PageOptions), Cmd(MenuCmd_File_PageSetup), kNone,
+                                       Act(IMCtxAct_HdrFtr), kNone, Act(IMCtxAct_Zoom, 1), Act(IMCtxAct_Zoom, 3), kNone,
+                                       Cmd(MenuCmd_File_Close)};
+constexpr IMCtxItem kListForm[] = {Cmd(MenuCmd_Edit_Cut), Cmd(MenuCmd_Edit_Copy), kImctxPaste, Cmd(MenuCmd_Edit_Delete),
+                                   kNone, Act(IMCtxAct_ListSort, 1), Act(IMCtxAct_ListSort, 2), kNone,
+                                   Cmd(MenuCmd_Edit_PasteDate), Cmd(MenuCmd_Edit_PasteTime), kCalendar, kNone, kDone};
+constexpr IMCtxItem kSpclForm[] = {Cmd(MenuCmd_Edit_Cut), Cmd(MenuCmd_Edit_Copy), kImctxPaste, Cmd(MenuCmd_Edit_Delete),
+                                   kNone, Cmd(MenuCmd_Edit_PasteDate), Cmd(MenuCmd_Edit_PasteTime), kCalendar, kNone,
+                                   kDone};
+constexpr IMCtxItem kListDlg[] = {Cmd(MenuCmd_Edit_Cut), Cmd(MenuCmd_Edit_Copy), kImctxPaste, Cmd(MenuCmd_Edit_Delete),
+                                  kNone, kDone};
 constexpr IMCtxItem kDocView[] = {Act(IMCtxAct_DocHelp)};
 constexpr IMCtxItem kLink[] = {Act(IMCtxAct_LinkLaunch), Act(IMCtxAct_LinkEdit), kNone, Act(IMCtxAct_LinkCopy),
                                Act(IMCtxAct_LinkShortcut)};

@@ -25,6 +25,7 @@
 #include "linkdlg.h"
 #include "linklaunch.h"
 #include "linkwin.h"
+#include "menucmds.h"
 #include "obj.h"
 #include "rectpt.h"
 #include "rptsetupdlg.h"
@@ -118,13 +119,13 @@ bool Run(int16_t aMenu, int16_t aItem, const IMCtxAt &aAt) {
   bool took = true, result = false;
   switch (it.mAct) {
     case IMCtxAct_Cmd: Do_Cmd(it.mArg); break;
-    case IMCtxAct_Paste: Do_Cmd(518); break;
+    case IMCtxAct_Paste: Do_Cmd(MenuCmd_Edit_Paste); break;
     case IMCtxAct_HdrFtr: HdrFtr_Show(); break;
     case IMCtxAct_Zoom:
       if (cIMPgE *pge = Print_Get_PgE()) pge->PgView_Zoom(aAt.mPt, it.mArg);
       else took = false;
       break;
-    case IMCtxAct_EditField: Do_Cmd(508); break;
+    case IMCtxAct_EditField: Do_Cmd(MenuCmd_File_FieldSetup); break;
     case IMCtxAct_Help: Help_Show_Topic(it.mArg); break;
     case IMCtxAct_LinkLaunch: case IMCtxAct_LinkEdit: case IMCtxAct_LinkCopy: case IMCtxAct_LinkShortcut:
       took = aAt.mLink != nullptr;

@@ -19,7 +19,6 @@ constexpr int32_t DocView_Info_Icon = 501;
 constexpr int32_t DocView_Step_Icon = 771;
 constexpr int32_t DocView_Button_Cursor = 525;
 constexpr uint16_t DocView_StrList = 499;
-constexpr int16_t DocView_Context_Menu = 517;
 
 class cIMDocView : public cUtil {
  public:

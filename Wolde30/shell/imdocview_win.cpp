@@ -284,6 +284,6 @@ bool cIMDocView::Util_Context_Click(Pt) {
     return true;
   };
   at.mOwnCtx = this;
-  IMCtx_Show(DocView_Context_Menu, at);
+  IMCtx_Show(IMCtx_DocView, at);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "appl.h"
 #include "dbfpkg.h"
 #include "dbmgr.h"
+#include "menucmds.h"
 #include "recformwnd.h"
 #include "rectpt.h"
 #include "rptsetupdlg.h"
@@ -506,7 +507,6 @@ void DocWnd_Fill_Snapshot(IMMenuFront *aFront) {
 // ---- the Report and Form menus' lists ----
 
 namespace {
-constexpr uint16_t kRptMenuFirst = 529, kFormMenuFirst = 640;
 
 HMENU Popup_Holding(HMENU aBar, uint16_t aCmd) {
   for (int i = 0, n = GetMenuItemCount(aBar); i < n; ++i) {
@@ -598,8 +598,8 @@ void IMDB_Do_Form_Menu_Item(cIMDB *aDB, int32_t aItem) {
 void DocWnd_Fill_Menus(HMENU aBar, bool aRpts, bool aForms) {
   cIMDocWnd *w = DocWnd_Find_Front();
   cIMDB *db = w ? w->DocWnd_DB() : nullptr;
-  IMDB_Fill_Rpt_Menu(aRpts ? db : nullptr, List_Obj(&gRptMenu, aBar, kRptMenuFirst, IMMenu_RptList_First));
-  IMDB_Fill_Form_Menu(aForms ? db : nullptr, List_Obj(&gFormMenu, aBar, kFormMenuFirst, IMMenu_FormList_First));
+  IMDB_Fill_Rpt_Menu(aRpts ? db : nullptr, List_Obj(&gRptMenu, aBar, MenuCmd_Report_New, IMMenu_RptList_First));
+  IMDB_Fill_Form_Menu(aForms ? db : nullptr, List_Obj(&gFormMenu, aBar, MenuCmd_Form_New, IMMenu_FormList_First));
 }
 
 bool DocWnd_Do_List_Cmd(int16_t aCmd) {

@@ -30,6 +30,7 @@
 #include "docroads.h"
 #include "editreswnd.h"
 #include "fmtdlg.h"
+#include "menucmds.h"
 #include "wrkshtwnd.h"
 #include "fontmgr.h"
 #include "grbardraw.h"
@@ -79,44 +80,38 @@ void Log_Toolbar() { AppLog_Line(ToolBar_Is_Visible() ? "toolbar" : "toolbar hid
 // frame's own (the Toolbar menu, the current utility's edit commands, the
 // New File chooser and Open Template, the Window menu, Presets, Report >
 // Delete), then each owner's in turn, the File menu's document commands last.
-constexpr int16_t kCustomizeCmd = TBar_Menu_Cmd + 1;
-constexpr int16_t kNewCmd = 500;
-constexpr int16_t kOpenTemplateCmd = 502;
-constexpr int16_t kPresetsCmd = 524;
-constexpr int16_t kDeleteRptCmd = 532;
-
 bool Do_Menu_Cmd(int16_t aCmd) {
-  if (aCmd == TBar_Menu_Cmd) {
+  if (aCmd == MenuCmd_Toolbar_Show) {
     IMBtnBar_Make();
     Log_Toolbar();
     return true;
   }
-  if (aCmd == kCustomizeCmd) {
+  if (aCmd == MenuCmd_Toolbar_Customize) {
     ToolBar_Do_Customize();
     return true;
   }
-  if (aCmd == kNewCmd) {
+  if (aCmd == MenuCmd_File_New) {
     NewFile_Show();
     return true;
   }
-  if (aCmd == kOpenTemplateCmd) {
+  if (aCmd == MenuCmd_File_OpenTemplate) {
     NewFile_Open_Template_Cmd();
     return true;
   }
   if (Do_Window_Menu(aCmd)) return true;
-  if (aCmd == kPresetsCmd) {
+  if (aCmd == MenuCmd_Edit_Presets) {
     Do_Presets_Cmd();
     return true;
   }
-  if (aCmd == kDeleteRptCmd) {
+  if (aCmd == MenuCmd_Report_Delete) {
     Do_Delete_Rpt(false, true);
     return true;
   }
-  if (aCmd == 518) {
+  if (aCmd == MenuCmd_Edit_Paste) {
     if (CurUtil) CurUtil->Util_Do_Paste();
     return true;
   }
-  if (aCmd >= 516 && aCmd <= 521) {
+  if (aCmd >= MenuCmd_Edit_Cut && aCmd <= MenuCmd_Edit_Insert) {
     if (CurUtil) CurUtil->Util_Do_EditCmd(aCmd);
     return true;
   }
@@ -145,8 +140,8 @@ void Show_Invalid_Search_Tip() { Alert_Show_Res(DBSearch_Invalid_Tip); }
 
 // The Help menu's items check the hints' switches; tool tips start on.
 void Bind_Hints() {
-  if (wToolTip) wToolTip->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_ToolTips);
-  if (wBubble) wBubble->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_Bubbles);
+  if (wToolTip) wToolTip->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), MenuCmd_Help_ToolTips);
+  if (wBubble) wBubble->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), MenuCmd_Help_Bubbles);
   if (wToolTip) wToolTip->Zeppelin_Set_Enabled(true);
 }
 

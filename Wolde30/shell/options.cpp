@@ -22,7 +22,7 @@ uint32_t Options_Startup_Apply(uint32_t aOpts, int16_t aRadio) {
 bool Options_Recent_Valid(int32_t aCount) { return aCount >= 1 && aCount <= Options_Recent_Max(); }
 
 // The separator after the list takes the base id + 1 + count.
-static_assert(RecentFiles_Base_Cmd + 1 + RecentFiles_Max_Limit < Options_FirstFileCmd);
+static_assert(RecentFiles_Base_Cmd + 1 + RecentFiles_Max_Limit < MenuCmd_File_New);
 int32_t Options_Recent_Max() { return RecentFiles_Max_Limit; }
 
 bool Options_Read_Recent(const char *aText, int16_t *aCount) {

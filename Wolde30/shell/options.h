@@ -14,10 +14,11 @@
 #include <cstdint>
 #include <string>
 
+#include "menucmds.h"
+
 enum : int16_t {
   Options_WndID = 750,
   Options_GenPage = 751,
-  Options_FirstFileCmd = 500,   // File > New: the recent files' ids stay below it
 };
 
 // The radio (1-5) of the highest set start-up bit; 0 when none is set.

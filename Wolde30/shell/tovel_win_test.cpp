@@ -9,7 +9,9 @@
 
 #include "appdata.h"
 #include "cpanitems.h"
+#include "dbbugmenu.h"
 #include "fmtmenu.h"
+#include "srebugmenu.h"
 #include "strlist.h"
 #include "uidef.h"
 #include "uidef_testkit.h"
@@ -226,7 +228,8 @@ TEST(Tovel, ExportsAndVersionRecord) {
   EXPECT_STREQ(buf, "Tovel Resources");
   EXPECT_EQ(buf[16], 0x55) << "nothing past the terminating 0";
 
-  HMENU db = LoadMenuW(lib, MAKEINTRESOURCEW(510)), rpt = LoadMenuW(lib, MAKEINTRESOURCEW(520));
+  HMENU db = LoadMenuW(lib, MAKEINTRESOURCEW(DBBug_MenuID)),
+        rpt = LoadMenuW(lib, MAKEINTRESOURCEW(SRpt_BugMenu_ResID));
   ASSERT_NE(db, nullptr);
   ASSERT_NE(rpt, nullptr);
   // One pop-up, D&B, whose last item is the pop-up &Rpt.
