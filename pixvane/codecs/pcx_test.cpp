@@ -325,6 +325,44 @@ TEST(Dcx, TablesOfOtherWriters) {
   EXPECT_EQ(img_read_dcx(0, nullptr, nullptr, nullptr, Img_Mem_Fd), ImgErr_Invalid);
 }
 
+// A DCX of another writer with a short table and small pages is shorter
+// than the table written here: saving again adds a page behind it and
+// keeps the pages it had.
+TEST(Dcx, SavingAgainToAShortDcxKeepsItsPages) {
+  TempDir d;
+  std::string path = d.Path("short.dcx");
+  Pic p0 = Make_Pic(8, 1, 1, 3), p1 = Make_Pic(5, 2, 4, 4), add = Page_Pic(6);
+  Guard h0(Decode(Make_Bmp(p0))), h1(Decode(Make_Bmp(p1))), h(Decode(Make_Bmp(add)));
+  Bytes a = Save_Mem(h0.mH, 2), b = Save_Mem(h1.mH, 2);
+  uint32_t two = 16 + uint32_t(a.size());
+  struct Case {
+    std::vector<uint32_t> table;
+    std::vector<Bytes> pages;
+    std::vector<Pic> pics;
+  } cases[] = {
+      {{12, 0}, {a}, {p0}},
+      {{16, two, 0}, {a, b}, {p0, p1}},
+  };
+  for (const Case &c : cases) {
+    Bytes f = Dcx_File(c.table, c.pages, 4 * c.table.size() + 4);
+    ASSERT_LT(f.size(), 404u);
+    Write_File(path, f);
+    int32_t n = int32_t(c.pages.size());
+    ASSERT_EQ(IMG_save_bitmap(h.mH, path.c_str(), 11), 0) << n;
+    Bytes g = Read_File(path);
+    ASSERT_GT(g.size(), f.size()) << n;
+    EXPECT_EQ(Bytes(g.begin() + ptrdiff_t(4 * n + 8), g.begin() + ptrdiff_t(f.size())),
+              Bytes(f.begin() + ptrdiff_t(4 * n + 8), f.end())) << n;   // the pages it had, unchanged
+    EXPECT_EQ(Bytes_Get_U32(g.data() + 4 + 4 * n, Byte_Little), uint32_t(f.size())) << n;
+    EXPECT_EQ(IMGLOW_get_pages(path.c_str()), n + 1);
+    for (int32_t k = 0; k <= n; ++k) {
+      Guard back(IMG_decompress_bitmap_mem(g.data(), g.size(), k));
+      ASSERT_GE(back.mH, 0) << n << " " << k;
+      EXPECT_EQ(Compare_Rgb(back.mH, k < n ? c.pics[size_t(k)] : add), "") << n << " " << k;
+    }
+  }
+}
+
 TEST(Dcx, FailedWritesLeaveNoTemporaryFile) {
   TempDir d, temp;
   std::string path = d.Path("f.dcx");
