@@ -173,6 +173,45 @@ TEST(Pcx, StoredLayouts) {
   EXPECT_EQ(Hdl_Rgb(c.mH, 1, 0), 0x649B07u);
 }
 
+// Samples of 16 bits in one plane are read as 4-bit pixels; corners of
+// 0 and 65535 give a row of 65536 pixels, written back the same way.
+TEST(Pcx, SixteenBitSamplesAndTheWidestRow) {
+  PcxSpec s;
+  s.w = 3;
+  s.bits = 16;
+  s.lineBytes = 2;
+  for (uint32_t k = 0; k < 16; ++k) s.map.push_back(k * 0x0F0F0F);
+  Guard h(Decode(Pcx_File(s, {0x12, 0x30})));
+  ASSERT_GE(h.mH, 0);
+  EXPECT_EQ(Hdl_Hdr(h.mH).mBits, 4);
+  for (uint32_t x = 0; x < 3; ++x) EXPECT_EQ(Hdl_Pixel(h.mH, int32_t(x), 0), x + 1) << x;
+
+  PcxSpec w;
+  w.w = 65536;
+  w.bits = 1;
+  w.lineBytes = 8192;
+  w.version = 2;
+  w.map = {0x000000, 0xFFFFFF};
+  Bytes d;
+  for (int i = 0; i < 8192 / 63; ++i) d.insert(d.end(), {0xFF, 0xAA});
+  d.insert(d.end(), {uint8_t(0xC0 | 8192 % 63), 0x55});
+  Guard wide(Decode(Pcx_File(w, d)));
+  ASSERT_GE(wide.mH, 0);
+  EXPECT_EQ(Hdl_Hdr(wide.mH).mWidth, 65536);
+  EXPECT_EQ(Hdl_Pixel(wide.mH, 0, 0), 1u);
+  EXPECT_EQ(Hdl_Pixel(wide.mH, 65535, 0), 1u);
+  EXPECT_EQ(Hdl_Pixel(wide.mH, 65534, 0), 0u);
+  int32_t err = 0;
+  Bytes f = Save_Mem(wide.mH, 2, &err);
+  ASSERT_EQ(err, 0);
+  EXPECT_EQ(Bytes_Get_U16(f.data() + 8, Byte_Little), 65535);
+  EXPECT_EQ(Bytes_Get_U16(f.data() + 66, Byte_Little), 8192);
+  Guard back(Decode(f));
+  ASSERT_GE(back.mH, 0);
+  EXPECT_EQ(Hdl_Pixel(back.mH, 65535, 0), 1u);
+  EXPECT_EQ(Hdl_Pixel(back.mH, 65534, 0), 0u);
+}
+
 TEST(Pcx, MonochromeTables) {
   PcxSpec s;
   s.bits = 1;
