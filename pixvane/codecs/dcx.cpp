@@ -82,8 +82,14 @@ int64_t Dcx_Place_Page(ImgFd aFd, int64_t aP0, int64_t *aEntryAt) {
   *aEntryAt = -1;
   uint8_t b[Dcx_Hdr_Size] = {};
   int64_t size = img_file_size(aFd);
-  bool existing = size >= aP0 + Dcx_Hdr_Size && img_seek(aFd, aP0, 0) == aP0 &&
-                  Img_Read_All(aFd, b, Dcx_Hdr_Size) && Bytes_Get_U32(b, Byte_Little) == Dcx_Magic;
+  // A DCX of another writer may be shorter than the table this one makes
+  // (a short table and small pages); it still takes the page, within the
+  // bytes it has.
+  int32_t have = 0;
+  if (size >= aP0 + 4 && img_seek(aFd, aP0, 0) == aP0)
+    have = Img_Read_Upto(aFd, b, int32_t(size - aP0 < Dcx_Hdr_Size ? size - aP0 : Dcx_Hdr_Size));
+  if (have < 0) return ImgErr_Read;
+  bool existing = have >= 4 && Bytes_Get_U32(b, Byte_Little) == Dcx_Magic;
   if (!existing) {
     uint8_t fresh[Dcx_Hdr_Size] = {};
     int64_t page = aP0 + Dcx_Hdr_Size;
@@ -96,7 +102,7 @@ int64_t Dcx_Place_Page(ImgFd aFd, int64_t aP0, int64_t *aEntryAt) {
   }
   // The slots in use end at a 0 entry or where the first page begins.
   uint64_t first = UINT64_MAX;
-  for (int32_t i = 0; i < Dcx_Slots; ++i) {
+  for (int32_t i = 0; i < Dcx_Slots && 8 + 4 * i <= have; ++i) {
     int64_t at = aP0 + 4 + 4 * int64_t(i);
     uint32_t off = Bytes_Get_U32(b + 4 + 4 * i, Byte_Little);
     if (uint64_t(at) >= first) break;

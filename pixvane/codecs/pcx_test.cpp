@@ -173,6 +173,45 @@ TEST(Pcx, StoredLayouts) {
   EXPECT_EQ(Hdl_Rgb(c.mH, 1, 0), 0x649B07u);
 }
 
+// Samples of 16 bits in one plane are read as 4-bit pixels; corners of
+// 0 and 65535 give a row of 65536 pixels, written back the same way.
+TEST(Pcx, SixteenBitSamplesAndTheWidestRow) {
+  PcxSpec s;
+  s.w = 3;
+  s.bits = 16;
+  s.lineBytes = 2;
+  for (uint32_t k = 0; k < 16; ++k) s.map.push_back(k * 0x0F0F0F);
+  Guard h(Decode(Pcx_File(s, {0x12, 0x30})));
+  ASSERT_GE(h.mH, 0);
+  EXPECT_EQ(Hdl_Hdr(h.mH).mBits, 4);
+  for (uint32_t x = 0; x < 3; ++x) EXPECT_EQ(Hdl_Pixel(h.mH, int32_t(x), 0), x + 1) << x;
+
+  PcxSpec w;
+  w.w = 65536;
+  w.bits = 1;
+  w.lineBytes = 8192;
+  w.version = 2;
+  w.map = {0x000000, 0xFFFFFF};
+  Bytes d;
+  for (int i = 0; i < 8192 / 63; ++i) d.insert(d.end(), {0xFF, 0xAA});
+  d.insert(d.end(), {uint8_t(0xC0 | 8192 % 63), 0x55});
+  Guard wide(Decode(Pcx_File(w, d)));
+  ASSERT_GE(wide.mH, 0);
+  EXPECT_EQ(Hdl_Hdr(wide.mH).mWidth, 65536);
+  EXPECT_EQ(Hdl_Pixel(wide.mH, 0, 0), 1u);
+  EXPECT_EQ(Hdl_Pixel(wide.mH, 65535, 0), 1u);
+  EXPECT_EQ(Hdl_Pixel(wide.mH, 65534, 0), 0u);
+  int32_t err = 0;
+  Bytes f = Save_Mem(wide.mH, 2, &err);
+  ASSERT_EQ(err, 0);
+  EXPECT_EQ(Bytes_Get_U16(f.data() + 8, Byte_Little), 65535);
+  EXPECT_EQ(Bytes_Get_U16(f.data() + 66, Byte_Little), 8192);
+  Guard back(Decode(f));
+  ASSERT_GE(back.mH, 0);
+  EXPECT_EQ(Hdl_Pixel(back.mH, 65535, 0), 1u);
+  EXPECT_EQ(Hdl_Pixel(back.mH, 65534, 0), 0u);
+}
+
 TEST(Pcx, MonochromeTables) {
   PcxSpec s;
   s.bits = 1;
@@ -323,6 +362,44 @@ TEST(Dcx, TablesOfOtherWriters) {
   EXPECT_EQ(Compare_Rgb(r0.mH, p0), "");
   Bytes_Put_U32(r.data(), 1, Byte_Little);
   EXPECT_EQ(img_read_dcx(0, nullptr, nullptr, nullptr, Img_Mem_Fd), ImgErr_Invalid);
+}
+
+// A DCX of another writer with a short table and small pages is shorter
+// than the table written here: saving again adds a page behind it and
+// keeps the pages it had.
+TEST(Dcx, SavingAgainToAShortDcxKeepsItsPages) {
+  TempDir d;
+  std::string path = d.Path("short.dcx");
+  Pic p0 = Make_Pic(8, 1, 1, 3), p1 = Make_Pic(5, 2, 4, 4), add = Page_Pic(6);
+  Guard h0(Decode(Make_Bmp(p0))), h1(Decode(Make_Bmp(p1))), h(Decode(Make_Bmp(add)));
+  Bytes a = Save_Mem(h0.mH, 2), b = Save_Mem(h1.mH, 2);
+  uint32_t two = 16 + uint32_t(a.size());
+  struct Case {
+    std::vector<uint32_t> table;
+    std::vector<Bytes> pages;
+    std::vector<Pic> pics;
+  } cases[] = {
+      {{12, 0}, {a}, {p0}},
+      {{16, two, 0}, {a, b}, {p0, p1}},
+  };
+  for (const Case &c : cases) {
+    Bytes f = Dcx_File(c.table, c.pages, 4 * c.table.size() + 4);
+    ASSERT_LT(f.size(), 404u);
+    Write_File(path, f);
+    int32_t n = int32_t(c.pages.size());
+    ASSERT_EQ(IMG_save_bitmap(h.mH, path.c_str(), 11), 0) << n;
+    Bytes g = Read_File(path);
+    ASSERT_GT(g.size(), f.size()) << n;
+    EXPECT_EQ(Bytes(g.begin() + ptrdiff_t(4 * n + 8), g.begin() + ptrdiff_t(f.size())),
+              Bytes(f.begin() + ptrdiff_t(4 * n + 8), f.end())) << n;   // the pages it had, unchanged
+    EXPECT_EQ(Bytes_Get_U32(g.data() + 4 + 4 * n, Byte_Little), uint32_t(f.size())) << n;
+    EXPECT_EQ(IMGLOW_get_pages(path.c_str()), n + 1);
+    for (int32_t k = 0; k <= n; ++k) {
+      Guard back(IMG_decompress_bitmap_mem(g.data(), g.size(), k));
+      ASSERT_GE(back.mH, 0) << n << " " << k;
+      EXPECT_EQ(Compare_Rgb(back.mH, k < n ? c.pics[size_t(k)] : add), "") << n << " " << k;
+    }
+  }
 }
 
 TEST(Dcx, FailedWritesLeaveNoTemporaryFile) {
