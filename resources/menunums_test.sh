@@ -37,7 +37,7 @@ done
 declared() {   # the value a header gives a constant
   sed -nE "s/.*\\b$2 = ([0-9]+);.*/\\1/p" "$top/$1"
 }
-db=$(declared QorLibs/pnl/dbbugmenu.h DBBug_MenuID)
+db=$(declared QorLibs/dev/dbbugmenu.h DBBug_MenuID)
 rpt=$(declared QorLibs/sre/srebugmenu.h SRpt_BugMenu_ResID)
 [ -n "$db" ] && [ -n "$rpt" ] || fail "a debug menu's ID is not declared"
 want="$db $rpt"

@@ -25,7 +25,7 @@ TOOLS = {
     'apt-get': 'apt', 'dpkg-query': 'dpkg', 'dpkg': 'dpkg',
     'awk': 'mawk',
     'cmake': 'cmake', 'ctest': 'cmake', 'ninja': 'ninja-build',
-    'clang': 'clang', 'clang++': 'clang', 'g++': 'g++', 'gcc': 'gcc',
+    'clang': 'clang', 'clang++': 'clang', 'g++': 'g++', 'gcc': 'gcc', 'cpp': 'cpp',
     'x86_64-w64-mingw32-windres': 'binutils-mingw-w64-x86-64',
     'x86_64-w64-mingw32-objdump': 'binutils-mingw-w64-x86-64',
     'x86_64-w64-mingw32-strip': 'binutils-mingw-w64-x86-64',
@@ -70,7 +70,7 @@ which run-parts savelog perl tput clear
 locale getconf
 '''.split())
 # Packages that setup.sh's packages bring in with them.
-DEPENDS = {'gcc': 'g++'}
+DEPENDS = {'gcc': 'g++', 'cpp': 'g++'}
 
 KEYWORDS = set('''
 if then else elif fi case esac for while until do done in function select time coproc { } [[ ]] ! ;;
