@@ -610,6 +610,7 @@ TEST_F(Windows, ADockedPaletteHasTheKeysOnlyWhileTheUserWorksInIt) {
   // not to the palette, and the palette's updates leave them there.
   Wnd_Create(box);
   UwndWin_Pump();
+  doc->Wnd_Set_Active(false);   // as the system's activation of the box would, whenever it comes
   box->Wnd_Set_Active(true);
   EXPECT_EQ(CurUtil, nullptr);
   list->Util_Set_Active(false);
