@@ -10,7 +10,6 @@
 #include "fldlink.h"
 #include "lrbf.h"
 #include "reslook.h"
-#include "imsrpt.h"
 #include "rwbf.h"
 #include "strlist.h"
 
