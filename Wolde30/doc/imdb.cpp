@@ -15,7 +15,7 @@
 #include "lrbf.h"
 #include "onetomanybftbl.h"
 #include "dochdr.h"
-#include "imdbforms.h"
+#include "imdbparts.h"
 #include "imdoc.h"
 #include "imsrpt.h"
 #include "imsrereact.h"

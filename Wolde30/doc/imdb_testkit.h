@@ -10,7 +10,7 @@
 #include "appdata.h"
 #include "db_testkit.h"
 #include "imdb.h"
-#include "imdbforms.h"
+#include "imdbparts.h"
 #include "imdoc.h"
 #include "imfactory.h"
 #include "password.h"

@@ -1,6 +1,6 @@
 // The database's form manager: the program's own (cIMFormMgr) over the main
 // file, and what a deleted field takes out of the forms.
-#include "imdbforms.h"
+#include "imdbparts.h"
 
 #include "formctrl.h"
 #include "formmgr.h"
