@@ -17,9 +17,6 @@
 #include "dochdr.h"
 #include "imdbparts.h"
 #include "imdoc.h"
-#include "imsrpt.h"
-#include "imsrereact.h"
-#include "imsrptgen.h"
 #include "rwbf.h"
 #include "str.h"
 #include "watch.h"
@@ -67,16 +64,6 @@ void Align_Sort(cVLT *aTbl) {
   });
   for (int32_t i = 1; i <= aTbl->mNumLines; ++i) aTbl->VLT_Set_Line(i, &lines[static_cast<size_t>(i - 1)]);
 }
-
-// The report's part of a new current date. The report keeps the date it
-// draws; with the Generator the report is rebuilt when it is next shown.
-// The redraw of the columns that depend on the date comes with the report
-// view.
-void IMSRpt_Set_CurDate(cIMSRpt *aRpt, int32_t aDay, int16_t aMins, bool aDirty) {
-  aRpt->CurDate = DateTime{aDay, aMins};
-  if (aDirty) aRpt->GenFlags |= NeedsGen;
-}
-
 
 // Nothing happens while the current text editor holds an unfinished change.
 // A document without windows has no text editor.
@@ -244,37 +231,11 @@ void cIMDB::DB_Fld_Deleted(uint16_t aFileID, uint16_t aFldID, int16_t aFldType, 
   }
 }
 
-namespace {
-
-// A report with the Generator off keeps its own list of RecIDs. Left there
-// until the report is shown again, a deleted record's RecID would pass to the
-// next new record, which would then stand in the deleted one's line.
-// A shown report takes its lines out on the road that deleted them.
-void Imdb_Drop_Freed_Lines(cIMDB *aDB, cObjVLT *aDeleted) {
-  for (int32_t pos = 1; aDeleted && pos <= aDB->DB_Get_NumRpts(); ++pos) {
-    auto *rpt = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(pos)));
-    if (!rpt || !(rpt->GenFlags & GenOff) || IMSRpt_Get_Open_SRE(rpt)) continue;
-    cDBFile *file = aDB->DB_Get_File(rpt->mBaseFileID);
-    cVLT *ids = aDB->DB_Get_File_RecIDs(rpt->mBaseFileID, aDeleted);
-    for (int32_t i = 1; file && ids && i <= ids->mNumLines; ++i) {
-      uint16_t rec = 0;
-      ids->VLT_Get_Line_Bytes(i, 0, &rec, 2);
-      if (!file->DBFile_Is_RecID_Free(rec, nullptr)) continue;
-      for (int32_t line; (line = IMSRpt_Get_RecDisLNum(rpt, rec, 1)) != NilLong;) {
-        IMSRpt_Delete_Line(rpt, line);
-        rpt->GenFlags |= NeedsGen;   // its sums are made again when it is shown
-      }
-    }
-  }
-}
-
-}  // namespace
-
 void cIMDB::DB_Delete_Rec(uint16_t aFileID, uint16_t aRecID, cObjVLT *aAffRecs, cVLT *aAffVals,
                           cObjVLT *aDelRecs) {
   cObjVLT *own = aDelRecs ? nullptr : DB_New_RecTbl();
   cDB::DB_Delete_Rec(aFileID, aRecID, aAffRecs, aAffVals, aDelRecs ? aDelRecs : own);
-  Imdb_Drop_Freed_Lines(this, aDelRecs ? aDelRecs : own);
+  IMDB_Rpts_Drop_Freed_Lines(this, aDelRecs ? aDelRecs : own);
   Disp_Obj(own);
 }
 
@@ -336,11 +297,7 @@ void IMDB_Set_CurDate(cIMDB *aDB, int32_t aDay, int16_t aMins) {
   DBCalcMgr *mgr = DB_Get_CalcMgr(aDB);
   if (mgr && IMDB_Has_FileDate_Flds(aDB)) recalced = mgr->DBCalcMgr_Recalc_FileDate_Flds();
   recalced = IMDB_Recalc_SpecialFlds(aDB) || recalced;
-  for (int32_t pos = 1; pos <= aDB->DB_Get_NumRpts(); ++pos)
-    if (auto *rpt = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(pos))))
-      IMSRpt_Set_CurDate(rpt, aDay, aMins, recalced);
-  if (auto *cur = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(aDB->mCurRptPos))))
-    IMSRpt_CurDate_Changed(cur, recalced);
+  IMDB_Rpts_Set_CurDate(aDB, aDay, aMins, recalced);
 }
 
 void IMDB_Update_CurDate_Now(cIMDB *aDB) {
@@ -683,17 +640,4 @@ bool IMDB_Can_Edit_Fld(cDB *aDB, cFld *aFld, bool aTell) {
   bool allowed = aFld->mUserEntry && reason == 0;
   if (!allowed && aTell && reason) IMDB_Tell(198, reason);
   return allowed;
-}
-
-// ---- reports -----------------------------------------------------------------------------
-
-// The document window regenerates a report marked so when it shows it.
-void IMDB_Set_Rpts_Dirty(cDB *aDB, uint16_t aSkipRptID, bool aFlag) {
-  for (int32_t pos = 1; aDB && pos <= aDB->DB_Get_NumRpts(); ++pos) {
-    uint16_t id = aDB->DB_Get_RptID_At_Pos(pos);
-    auto *rpt = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(id));
-    if (!rpt || id == aSkipRptID) continue;
-    if (aFlag) rpt->GenFlags |= NeedsGen;
-    else rpt->GenFlags &= static_cast<uint16_t>(~NeedsGen);
-  }
 }
