@@ -18,6 +18,7 @@
 #include "imdbparts.h"
 #include "imdoc.h"
 #include "rwbf.h"
+#include "srpt.h"
 #include "str.h"
 #include "watch.h"
 #include "wrkcal.h"
@@ -378,6 +379,15 @@ void IMDB_Remove_FldAlign(cIMDB *aDB, uint16_t aFileID, uint16_t aFldID) {
     Disp_Obj(tbl);
     aDB->mFldAlignTbl = nullptr;
   }
+}
+
+void IMSRpt_Take_FldAlign(cSRpt *aRpt, uint16_t aColID) {
+  ColRec *c = aRpt ? aRpt->SRpt_Get_ColRec(aColID) : nullptr;
+  cIMDB *db = c ? IMDB_Of(aRpt->mDB) : nullptr;
+  if (!db || !c->FileID || !c->FldID || !db->DB_Get_Fld(c->FileID, c->FldID)) return;
+  int16_t code = 0;
+  IMDB_Get_FldAlign(db, c->FileID, c->FldID, &code);   // the field's own when the table has none
+  aRpt->SRpt_Set_Col_Align(aColID, code);
 }
 
 // ---- fields and subfields ----------------------------------------------------------------

@@ -27,8 +27,9 @@
 #include "db.h"
 #include "imfld.h"
 
-class cWrkCal;
+class cSRpt;
 class cStr;
+class cWrkCal;
 
 constexpr int16_t IMDB_Type = 1000;
 constexpr uint16_t IMDB_Version = 5;
@@ -105,6 +106,9 @@ bool IMDB_Get_FldAlign(cIMDB *aDB, uint16_t aFileID, uint16_t aFldID, int16_t *a
 // False when the code is the field's default (its line is removed).
 bool IMDB_Set_FldAlign(cIMDB *aDB, uint16_t aFileID, uint16_t aFldID, int16_t aCode);
 void IMDB_Remove_FldAlign(cIMDB *aDB, uint16_t aFileID, uint16_t aFldID);
+// The column of a field takes the alignment the document keeps for the
+// field (Field Setup's), else the field's own.
+void IMSRpt_Take_FldAlign(cSRpt *aRpt, uint16_t aColID);
 
 // ---- fields and subfields ----------------------------------------------------------------
 bool IMDB_Is_Special_Fld(cFld *aFld);

@@ -5,7 +5,7 @@
 #include "db.h"
 #include "fldstup.h"
 #include "fontmap.h"
-#include "imsrereact.h"
+#include "imdb.h"
 #include "srpt.h"
 
 bool cFldRpts::FldRpts_Init(cDB *aDB, uint16_t aFileID, uint16_t aFldID) {

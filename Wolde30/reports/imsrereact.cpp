@@ -6,15 +6,6 @@
 #include "imdb.h"
 #include "imsrptgen.h"
 
-void IMSRpt_Take_FldAlign(cSRpt *aRpt, uint16_t aColID) {
-  ColRec *c = aRpt ? aRpt->SRpt_Get_ColRec(aColID) : nullptr;
-  cIMDB *db = c ? IMDB_Of(aRpt->mDB) : nullptr;
-  if (!db || !c->FileID || !c->FldID || !db->DB_Get_Fld(c->FileID, c->FldID)) return;
-  int16_t code = 0;
-  IMDB_Get_FldAlign(db, c->FileID, c->FldID, &code);   // the field's own when the table has none
-  aRpt->SRpt_Set_Col_Align(aColID, code);
-}
-
 void IMSRpt_VDate_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, bool aTypeChanged, bool aDeleted,
                       int32_t aFlags) {
   if (!aRpt) return;

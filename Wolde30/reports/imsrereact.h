@@ -11,11 +11,7 @@
 #include <cstdint>
 
 class cIMSRpt;
-class cSRpt;
 
-// The column of a field takes the alignment the document keeps for the
-// field (Field Setup's), else the field's own.
-void IMSRpt_Take_FldAlign(cSRpt *aRpt, uint16_t aColID);
 // After the framework's own reaction of the columns: unless the field was
 // deleted or aFlags has 0x100, its columns take its alignment; the search
 // and the sort forget a deleted field and convert their keys to a retyped
