@@ -5,8 +5,8 @@
 #include "applog.h"
 #include "dfltval.h"
 #include "fld.h"
+#include "fldalert.h"
 #include "fldsetup.h"
-#include "recformwnd.h"
 #include "stddlg.h"
 #include "str.h"
 #include "te.h"
@@ -229,7 +229,7 @@ bool cFldDfltCPan::CPan_VDate_EText(int16_t aNum) {
   if (mSetup->mDflt.Dflt_Text_Reads(aNum, &text)) return true;
   const int32_t n[1] = {aNum};
   AppLog_Line_Nums("default refused ", 1, n);
-  if (aNum == DfltEdit_Static) return RecForm_Alert_Invalid(mTE, mSetup->mDflt.mFld), false;
+  if (aNum == DfltEdit_Static) return Fld_Alert_Invalid(mTE, mSetup->mDflt.mFld), false;
   if (mTE) mTE->mRefusal = 0;
   Alert_Invalid_Entry(mTE, kFldstupcpansWinNumberEntry);
   return false;

@@ -11,6 +11,7 @@
 #include "bug.h"
 #include "contactcard.h"
 #include "dbfile.h"
+#include "fldalert.h"
 #include "fldchoiclst.h"
 #include "fldvalfm.h"
 #include "fldvalrec.h"
@@ -122,7 +123,7 @@ bool cContactCardCPan::CPan_VDate_EText(int16_t aNum) {
   RecForm_ANSI(was, &b);
   if (a == b) return true;
   if (!ContactCard_Put_Text(mRec, mFld, mFldTbl, line, &text)) {
-    RecForm_Alert_Invalid(mTE, ContactdlgcpanWin_Fld_Of(mDB, mFldTbl, line));
+    Fld_Alert_Invalid(mTE, ContactdlgcpanWin_Fld_Of(mDB, mFldTbl, line));
     return false;
   }
   int32_t n[1] = {line};
@@ -253,7 +254,7 @@ bool cContactFldsTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) 
   cStr text;
   mTE->TE_Get_Text(&text);
   if (!mCard->mRec->FldValFm_Put_FldVal_Str(fld->mFile->mFileID, fld->mFldID, 1, &text)) {
-    RecForm_Alert_Invalid(mTE, fld);
+    Fld_Alert_Invalid(mTE, fld);
     return false;
   }
   return true;

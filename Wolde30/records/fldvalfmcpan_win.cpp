@@ -11,6 +11,7 @@
 #include "dbfile.h"
 #include "dbfpkg.h"
 #include "deffldscpan.h"
+#include "fldalert.h"
 #include "flddef.h"
 #include "fldstup.h"
 #include "fldstuppnl.h"
@@ -266,7 +267,7 @@ bool cFldValFmTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {
   mTE->TE_Get_Text(&text);
   int32_t line = FldValFmTabl_Tbl_Line(aLine);
   if (!FldValFm_Put_Cell_Text(mRec, line, &text)) {
-    RecForm_Alert_Invalid(mTE, mRec->FldValRec_Get_Fld(line));
+    Fld_Alert_Invalid(mTE, mRec->FldValRec_Get_Fld(line));
     return false;
   }
   FldvalfmcpanWin_Log_Num("value stored line ", line);

@@ -8,6 +8,7 @@
 #include "applog.h"
 #include "bug.h"
 #include "dbfile.h"
+#include "fldalert.h"
 #include "fldvalfm.h"
 #include "fldvalrec.h"
 #include "grclip.h"
@@ -184,7 +185,7 @@ bool cListFormTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {
   cStr text;
   mTE->TE_Get_Text(&text);
   if (!ListForm_Put_Cell(mRec, mFld, aLine, fldID, &text)) {
-    RecForm_Alert_Invalid(mTE, mDB->DB_Get_Fld(mFld->mChildFileID, fldID));
+    Fld_Alert_Invalid(mTE, mDB->DB_Get_Fld(mFld->mChildFileID, fldID));
     return false;
   }
   ListformcpanWin_Log_Nums("list cell stored ", aLine, fldID);
@@ -427,7 +428,7 @@ bool cListFormFldsTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine)
   cStr text;
   mTE->TE_Get_Text(&text);
   if (!ListForm_Put_Cell(mList->mRec, mList->mFld, mList->ListFormTabl_Child_Line(), fldID, &text)) {
-    RecForm_Alert_Invalid(mTE, mList->mDB->DB_Get_Fld(mList->mFld->mChildFileID, fldID));
+    Fld_Alert_Invalid(mTE, mList->mDB->DB_Get_Fld(mList->mFld->mChildFileID, fldID));
     return false;
   }
   ListformcpanWin_Log_Nums("list added cell stored ", mList->ListFormTabl_Child_Line(), fldID);

@@ -8,6 +8,7 @@
 #include "choiclst.h"
 #include "dbfile.h"
 #include "fld.h"
+#include "fldalert.h"
 #include "fldchoiclst.h"
 #include "fldvalfm.h"
 #include "fldvalrec.h"
@@ -97,7 +98,7 @@ bool cNotepadFmPad::NotePad_Enter() {
   cStr text;
   mTE->TE_Get_Text(&text);
   const int16_t put = FldValFm_Put_Pad_Text(mRec, mFld, &text);
-  if (put == FmPad_Refused) RecForm_Alert_Invalid(mTE, mFld);
+  if (put == FmPad_Refused) Fld_Alert_Invalid(mTE, mFld);
   if (put != FmPad_Stored) return false;
   if (mPanel) mPanel->mStored = true;
   AppLog_Line("notepad text stored");

@@ -79,9 +79,6 @@ int32_t RecForm_Count_Open();
 cRecFormWnd *RecForm_Last_Open();
 // Closes a form window after the current event (by the system's close).
 void RecForm_Post_Close(cRecFormWnd *aWnd);
-// Tells the user that a field refused a typed text (its kind's message).
-class cTE;
-void RecForm_Alert_Invalid(cTE *aTE, cFld *aFld);
 // A grid cell's text: an empty value, which the grids give as one space so
 // that the cell does not show its line number, is empty to edit.
 class cTablPnl;

@@ -200,22 +200,6 @@ bool RecForm_Link_Menu(cLink *aLink, cDB *aDB, cFld *aFld) {
   return IMCtx_Show(IMCtx_HyperLink, at);
 }
 
-void RecForm_Alert_Invalid(cTE *aTE, cFld *aFld) {
-  cStr text;
-  if (aTE) aTE->TE_Get_Text(&text);
-  std::string a;
-  RecForm_ANSI(text, &a);
-  AppLog_Line(("invalid entry " + a).c_str());
-  int16_t type = 0;
-  if (IMDB_Fld_Is_Date(aFld)) type = 5;
-  else if (IMDB_Fld_Is_Time(aFld)) type = 6;
-  else if (aFld && (aFld->mFldType == FldType_Number || aFld->mFldType == FldType_Integer ||
-                    aFld->mFldType == FldType_Long || aFld->mFldType == FldType_Duration))
-    type = 3;
-  if (aTE) aTE->mRefusal = 0;
-  Alert_Invalid_Entry(aTE, type);
-}
-
 void RecForm_ANSI(const cStr &aText, std::string *aOut) {
   char buf[1024];
   aText.Str_To_ANSI(buf, sizeof buf);
