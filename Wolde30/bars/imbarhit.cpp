@@ -105,6 +105,18 @@ bool IMSRE_Fill_Bar_Draw(cSREHit *aView, int32_t aLine, int32_t aDef, int32_t aI
   return GrBarDraw_Fill_Row(aView, aDef, it.start, it.finish, aRowTop, aItem, aRec);
 }
 
+bool IMSRE_Bar_Ends(cSREHit *aView, int32_t aLine, int32_t aDef, int16_t *aStartX, int16_t *aFinishX,
+                    int16_t *aCenterY) {
+  GrBarDraw bar;
+  if (!IMSRE_Fill_Bar_Draw(aView, aLine, aDef, 1, NilShort, &bar) || bar.StartX == NilShort ||
+      bar.FinishX == NilShort)
+    return false;
+  *aStartX = bar.StartX;
+  *aFinishX = bar.FinishX;
+  *aCenterY = bar.CenterY;
+  return true;
+}
+
 bool IMSRE_Bar_Hit(cSREHit *aView, Pt aPt, HitRec *aRec, int32_t *aCursor) {
   cIMSRpt *rpt = IMSRE_Rpt(aView);
   int32_t line = 0, def = 0;

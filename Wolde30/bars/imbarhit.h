@@ -13,6 +13,7 @@
 
 #include "grbardraw.h"
 #include "imbartrk.h"
+#include "imsrebars.h"
 #include "srehit.h"
 
 class cIMSRpt;
@@ -37,9 +38,6 @@ bool GrBarDraw_Fill_Row(cSRELayout *aView, int32_t aDef, uint16_t aStartItem, ui
 // NilShort); false without such a definition or without a record.
 bool IMSRE_Fill_Bar_Draw(cSREHit *aView, int32_t aLine, int32_t aDef, int32_t aItem, int16_t aRowTop,
                          GrBarDraw *aRec);
-// The hit test of a press or hover at aPt: false when not handled (not in
-// a row of the time-scale pane, the Generator on, no current definition).
-bool IMSRE_Bar_Hit(cSREHit *aView, Pt aPt, HitRec *aRec, int32_t *aCursor);
 IMBarHit IMSRE_Bar_Hit_Of(const HitRec &aRec);
 
 // Sets a tracker up for a hit at aPt.

@@ -9,12 +9,11 @@
 #include "contextmenu.h"
 #include "fld.h"
 #include "imactncol.h"
-#include "imbarhit.h"
-#include "imbarview.h"
 #include "imctxrun.h"
 #include "tbxinput.h"
 #include "dbfpkg.h"
 #include "imdb.h"
+#include "imsrebars.h"
 #include "imsrerules.h"
 #include "imstatbarwnd.h"
 #include "imsrpt.h"
@@ -291,11 +290,9 @@ void cIMSRE::IMSRE_Log_Places() {
 // and is centred on the screen.
 void cIMSRE::IMSRE_Log_First_Bar() {
   int32_t def = 0;
-  GrBarDraw bar;
-  if (!IMSRpt_Get_CurBarDef(IMSRE_Rpt(), &def) || !IMSRE_Fill_Bar_Draw(this, 1, def, 1, NilShort, &bar) ||
-      bar.StartX == NilShort || bar.FinishX == NilShort)
-    return;
-  POINT s = {bar.StartX, bar.CenterY}, f = {bar.FinishX, bar.CenterY};
+  int16_t start = 0, finish = 0, centre = 0;
+  if (!IMSRpt_Get_CurBarDef(IMSRE_Rpt(), &def) || !IMSRE_Bar_Ends(this, 1, def, &start, &finish, &centre)) return;
+  POINT s = {start, centre}, f = {finish, centre};
   ClientToScreen(mWnd->mHWnd, &s);
   ClientToScreen(mWnd->mHWnd, &f);
   int32_t v[3] = {s.x, f.x, s.y};
