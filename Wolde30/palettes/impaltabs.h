@@ -56,3 +56,13 @@ class PalTab_Keep_CurUtil {
  private:
   cUtil *mWas;
 };
+
+// ---- the print preview's tabs, defined with the preview ------------------------------------
+// (printing/impgetabpnl_win.cpp), which these tabs serve.
+
+// What the tabs show of the open print preview (its page, its number of
+// pages and its tool); false and nothing set when none is open.
+bool PalTab_Preview_State(const void **aPgE, int32_t *aPage, int32_t *aPages, int32_t *aTool);
+// The print preview's tab aTabID (its tools or its page map); null for
+// another tab.
+cCtrlTab *PalTab_New_Preview_Tab(uint16_t aTabID, const cStr &aName);

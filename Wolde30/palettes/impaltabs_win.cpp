@@ -14,8 +14,6 @@
 #include "imdocwnd.h"
 #include "imgentabpnl.h"
 #include "imnavpnl.h"
-#include "impge.h"
-#include "impgetabpnl.h"
 #include "impalmgrdflt.h"
 #include "imrptlistpnl.h"
 #include "rptlist.h"
@@ -84,12 +82,7 @@ FrontKey Key_Of_Front() {
   cIMDocWnd *w = PalTab_Front_Wnd();
   cIMSRpt *rpt = PalTab_Front_Rpt();
   k.mWnd = w;
-  if (cIMPgE *pge = Print_Get_PgE()) {
-    k.mPgE = pge;
-    k.mPage = pge->PageNum;
-    k.mPages = pge->PgView_Get_NumPages();
-    k.mTool = pge->mTool;
-  }
+  PalTab_Preview_State(&k.mPgE, &k.mPage, &k.mPages, &k.mTool);
   if (!w || !rpt) return k;
   k.mRpt = rpt;
   k.mForm = w->mFormView;
@@ -128,9 +121,7 @@ cCtrlTab *PalTab_New(uint16_t aTabID, const cStr &aName) {
     case IMTab_Bars: return CtrlTab_New(new cIMBarTab, aName, aTabID);
     case IMTab_Reports: return CtrlTab_New(new cIMRptsTab, aName, aTabID);
     case IMTab_Views: return CtrlTab_New(new cIMViewsTab, aName, aTabID);
-    case IMTab_PgTools: return CtrlTab_New(new cIMPgEToolTab, aName, aTabID);
-    case IMTab_PgMap: return CtrlTab_New(new cIMPgEPageTab, aName, aTabID);
-    default: return nullptr;
+    default: return PalTab_New_Preview_Tab(aTabID, aName);
   }
 }
 

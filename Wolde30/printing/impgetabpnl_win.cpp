@@ -10,6 +10,7 @@
 #include "grstate.h"
 #include "imctxrun.h"
 #include "imdocwnd.h"
+#include "impalmgrdflt.h"
 #include "impaltabs.h"
 #include "impge.h"
 #include "impgerpt.h"
@@ -333,4 +334,22 @@ void cIMPgEPageTab::CtrlTab_VDate_Controls() {
   if (!p || !Print_Get_PgE()) return;
   if (p->mFocusEText && CurUtil == p && p->Util_Can_Leave()) p->Util_Leave();
   p->PgEPageCPan_Update();
+}
+
+bool PalTab_Preview_State(const void **aPgE, int32_t *aPage, int32_t *aPages, int32_t *aTool) {
+  cIMPgE *pge = Print_Get_PgE();
+  if (!pge) return false;
+  *aPgE = pge;
+  *aPage = pge->PageNum;
+  *aPages = pge->PgView_Get_NumPages();
+  *aTool = pge->mTool;
+  return true;
+}
+
+cCtrlTab *PalTab_New_Preview_Tab(uint16_t aTabID, const cStr &aName) {
+  switch (aTabID) {
+    case IMTab_PgTools: return CtrlTab_New(new cIMPgEToolTab, aName, aTabID);
+    case IMTab_PgMap: return CtrlTab_New(new cIMPgEPageTab, aName, aTabID);
+    default: return nullptr;
+  }
 }
