@@ -12,7 +12,6 @@
 #include "imdb.h"
 #include "imdocwnd.h"
 #include "imgrphconv.h"
-#include "impgerpt.h"
 #include "imimpexp.h"
 #include "imimpexpin.h"
 #include "importdlg.h"
@@ -232,17 +231,7 @@ void Export_Picture() {
     return;
   }
   IMGrphConvPage page;
-  bool paged = false;
-  if (cIMPgE *pge = Print_Get_PgE(); pge && pge->mShown) {
-    page.mPaper = pge->mGeom.mSrcPaper;
-    page.mPageNum = pge->PageNum;
-    if (auto *r = dynamic_cast<cIMRptPgE *>(pge); r && !form) {
-      page.mPrint = r->mPrint;
-      paged = r->mView == view && r->mPrint;
-    } else {
-      paged = form && pge->PgE_Source_Kind() == 1;
-    }
-  }
+  const bool paged = IMGrphConv_Preview_Page(view, form, &page);
   int32_t n[2] = {form ? 1 : 0, paged ? page.mPageNum : 0};
   AppLog_Line_Nums("picture export of ", 2, n);
   IMGrphConv_Show(view, form, paged ? &page : nullptr);

@@ -71,3 +71,7 @@ void IMGrphConv_Run(cIMGrphConvSource *aSource);
 // The Export menu's Picture ... on a report view, or on the form view
 // shown in its place, with the page the preview shows (null without one).
 void IMGrphConv_Show(cSRE *aView, cFormView *aForm, const IMGrphConvPage *aPage);
+// The page the print preview shows of the report view aView, or of the form
+// view aForm shown in its place: false when no preview is shown or it shows
+// something else. Defined with the preview (printing/impgerpt_win.cpp).
+bool IMGrphConv_Preview_Page(cSRE *aView, cFormView *aForm, IMGrphConvPage *aPage);

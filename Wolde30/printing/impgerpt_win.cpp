@@ -10,6 +10,7 @@
 #include "grport.h"
 #include "hdrftr.h"
 #include "imdocwnd.h"
+#include "imgrphconv.h"
 #include "imsrpt.h"
 #include "printobj.h"
 #include "rectpt.h"
@@ -139,4 +140,16 @@ void cIMRptPgE::Obj_Dispose() {
   mPrint = nullptr;
   mView = nullptr;
   cIMPgE::Obj_Dispose();
+}
+
+bool IMGrphConv_Preview_Page(cSRE *aView, cFormView *aForm, IMGrphConvPage *aPage) {
+  cIMPgE *pge = Print_Get_PgE();
+  if (!pge || !pge->mShown) return false;
+  aPage->mPaper = pge->mGeom.mSrcPaper;
+  aPage->mPageNum = pge->PageNum;
+  if (auto *r = dynamic_cast<cIMRptPgE *>(pge); r && !aForm) {
+    aPage->mPrint = r->mPrint;
+    return r->mView == aView && r->mPrint;
+  }
+  return aForm && pge->PgE_Source_Kind() == 1;
 }
