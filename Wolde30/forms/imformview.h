@@ -88,3 +88,10 @@ void Form_Print_Refresh();
 // of the form's print object; after OK the document is changed and the
 // view laid out again. False when nothing was set up.
 bool Form_Page_Setup_Cmd();
+
+// The form view's record printed onto metafile pages when the program's
+// printing device is metafiles (kept by record: "rec12-page1.emf"): *aOk
+// tells whether its one page was made; false, and nothing done, when
+// printing goes to the printer. Defined with the printing
+// (printing/impgeform_win.cpp).
+bool IMFormView_Print_Metafiles(cIMFormView *aView, bool *aOk);

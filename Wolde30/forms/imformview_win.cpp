@@ -7,7 +7,6 @@
 
 #include "applenable.h"
 #include "applog.h"
-#include "emfpages.h"
 #include "ctrlpalmgr.h"
 #include "fldstuppnl.h"
 #include "db.h"
@@ -309,20 +308,12 @@ void cIMFormView::IMFormView_Value_Changed(uint16_t aFileID, uint16_t aFldID, in
 }
 
 // Each record is its own job: on the printer, or onto metafile pages when
-// asked for them (kept by record: "rec12-page1.emf").
+// asked for them.
 bool cIMFormView::FormView_Print(bool aShowDialog) {
   if (!Form) return false;
-  if (!EmfPages_Wanted()) return cFormView::FormView_Print(aShowDialog);
-  if (!PrStat_Begin()) return false;
-  cFormViewPrint job;
-  job.mView = this;
-  int32_t pages = 0;
-  const std::wstring name = L"rec" + std::to_wstring(Form->mCurRecID) + L"-page";
-  const int32_t err = EmfPages_Run(&job, 1, name.c_str(), &pages);
-  Util_Print_End();
-  PrStat_End();
-  ImformviewWin_Log_Nums("form printed ", int32_t(Form->mCurRecID), pages);
-  return err >= 0 && pages == 1;
+  bool ok = false;
+  if (IMFormView_Print_Metafiles(this, &ok)) return ok;
+  return cFormView::FormView_Print(aShowDialog);
 }
 
 void Select_Rec_Line(cIMDocWnd *aWnd, uint16_t aRecID);

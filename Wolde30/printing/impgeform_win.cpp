@@ -1,10 +1,15 @@
 // The page editor of a form (see impgeform.h).
 #include "impgeform.h"
 
+#include <string>
+
 #include "applog.h"
+#include "emfpages.h"
 #include "formview.h"
 #include "grport.h"
 #include "imdocwnd.h"
+#include "imformview.h"
+#include "prstat.h"
 #include "qorform.h"
 #include "rectpt.h"
 
@@ -51,4 +56,21 @@ void cIMFormPgE::PgView_Draw_SrcPage() {
   Gr_Save_Port(&saved);
   mView->Util_Print_End();
   Gr_Restore_Port(&saved);
+}
+
+bool IMFormView_Print_Metafiles(cIMFormView *aView, bool *aOk) {
+  if (!EmfPages_Wanted()) return false;
+  *aOk = false;
+  if (!PrStat_Begin()) return true;
+  cFormViewPrint job;
+  job.mView = aView;
+  int32_t pages = 0;
+  const std::wstring name = L"rec" + std::to_wstring(aView->Form->mCurRecID) + L"-page";
+  const int32_t err = EmfPages_Run(&job, 1, name.c_str(), &pages);
+  aView->Util_Print_End();
+  PrStat_End();
+  int32_t logged[2] = {int32_t(aView->Form->mCurRecID), pages};
+  AppLog_Line_Nums("form printed ", 2, logged);
+  *aOk = err >= 0 && pages == 1;
+  return true;
 }
