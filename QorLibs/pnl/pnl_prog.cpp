@@ -1,5 +1,5 @@
 // The panel layer's test dialog for tests that drive it as a user would:
-// the two-page dialog 9700 of the test module, run modally twice through
+// the two-page dialog 9700 of the test module, run modally three times through
 // the framework's own message loop. Its panels write to the log named by
 // the first argument:
 //   item U T N L,T,R,B          an item's rectangle on the screen (utility ResID U, type T, number N)
@@ -13,8 +13,10 @@
 //   drag U N first=F            a selection drag in edit text N scrolled it: its first line
 //   celltext U N C              the text of matrix cell C was asked for (drawing it)
 //   apply ok=B name=TEXT qty=TEXT bold=S under=S size=S colour=C note=TEXT
+//   balloon B                   the balloon-help button left the help bubbles on (1) or off (0)
 //   result R                    the button that ended the run
-//   ready tip                   the resource library's one-time tip is up (third run)
+//   bubbles B                   the help bubbles once the run's dialog is gone
+//   ready tip                   the resource library's one-time tip is up (after the three runs)
 //   bye
 #include <windows.h>
 
@@ -35,6 +37,8 @@
 #include "uapp.h"
 #include "testframe.h"
 #include "testcpan.h"
+#include "zeppelin.h"
+#include "zeppelinwnd.h"
 
 namespace {
 int gRun = 0;
@@ -129,6 +133,12 @@ class cTestDlg : public cPnlCPan {
              " colour=" + std::to_string(gPage2->CPan_Get_PUMatrix_Value(1)) + " note=" + Field(gPage2, 1));
     return ok;
   }
+  // The balloon-help button says where it left the help bubbles.
+  void CPan_Edit(int16_t aType, int16_t aNum) override {
+    cPnlCPan::CPan_Edit(aType, aNum);
+    if (aType == CtlType_PunchB && aNum == PnlPunch_Balloon)
+      Log_Line("balloon " + std::to_string(wBubble && wBubble->Zeppelin_Is_Enabled()));
+  }
   bool PnlCPan_Show_Page() override {
     Log_Line("page " + std::to_string(mPnlNum));
     return cPnlCPan::PnlCPan_Show_Page();
@@ -195,6 +205,7 @@ int Run_Once() {
   w->Obj_Dispose();
   gPage1 = gPage2 = nullptr;
   Log_Line("result " + std::to_string(result));
+  Log_Line("bubbles " + std::to_string(wBubble && wBubble->Zeppelin_Is_Enabled()));
   return result;
 }
 }  // namespace
@@ -207,6 +218,8 @@ int main(int argc, char **argv) {
   UApp_Install(&gApp);
   Pnl_Install();
   Test_Start_Frame();
+  Zeppelin_Init();   // the help bubbles the balloon-help button turns on and off
+  Run_Once();
   Run_Once();
   Run_Once();
   Run_Tip();

@@ -5,8 +5,11 @@
 # quantity is refused by the page buttons and by Return, the spin arrows
 # step the corrected quantity, a check box and the second page's radio
 # buttons track, the pop-up matrix returns the cell clicked, keeps it on
-# Escape and returns the cell a drag from its box ends on, Return accepts. Second run: Escape cancels. Third run: the
-# resource library's one-time tip, its check box and Return. Values are read
+# Escape and returns the cell a drag from its box ends on, Return accepts.
+# Second run: the balloon-help button turns the help bubbles on, Escape
+# cancels and turns them back off. Third run: the bubbles on again, Alt+F4
+# closes the window and turns them off too. Last: the resource library's
+# one-time tip, its check box and Return. Values are read
 # back from the panel objects through the program's log; screenshots of both
 # pages and of the tip go to the output folder.
 # Usage: pnl_ui_test.sh PNL_PROG.EXE OUTPUT_DIR
@@ -199,10 +202,27 @@ win=$(ui_window "Panel Test" 20) || fail "no second dialog window"
 ui_focus "$win" || fail "the second dialog did not take the focus"
 type_text "x"
 ui_wait_log "$log" '^changed 9701 1 x$' 15 || fail "typing did not reach the second dialog"
+# The balloon-help button turns the help bubbles on; Cancel puts them back off.
+read -r cx cy < <(centre 9700 7 2)
+click_at "$cx" "$cy"
+ui_wait_log "$log" '^balloon 1$' 15 || fail "the balloon-help button did not turn the bubbles on"
 key Escape
 ui_wait_log "$log" '^result 2$' 15 || fail "Escape did not cancel"
 [ "$(lines '^apply ')" = 2 ] || fail "cancelling applied"
-# Third run: the resource library's one-time tip (4080) from its
+[ "$(sed -n '/^result 2$/{n;p;}' "$log")" = "bubbles 0" ] || fail "Cancel left the help bubbles on"
+# Third run: the bubbles turned on again, the dialog closed by its window
+# (Alt+F4) rather than a button: they go back off all the same.
+ui_wait_log "$log" '^ready 3$' 30 || fail "the third dialog did not open"
+win=$(ui_window "Panel Test" 20) || fail "no third dialog window"
+ui_focus "$win" || fail "the third dialog did not take the focus"
+read -r cx cy < <(centre 9700 7 2)
+click_at "$cx" "$cy"
+wait_nth '^balloon 1$' 2
+key alt+F4
+ui_wait_log "$log" '^result 0$' 15 || fail "Alt+F4 did not close the dialog"
+[ "$(lines '^apply ')" = 2 ] || fail "closing the window applied"
+[ "$(sed -n '/^result 0$/{n;p;}' "$log")" = "bubbles 0" ] || fail "closing the window left the help bubbles on"
+# Last: the resource library's one-time tip (4080) from its
 # definitions; its check box, then Return presses OK.
 ui_wait_log "$log" '^ready tip$' 30 || fail "the tip did not open"
 read -r cx cy < <(centre 4080 9 1)

@@ -27,6 +27,9 @@ class cPnlCPan : public cCPan {
 
   void Obj_Init() override;
   void Util_Will_Show() override;   // PnlCPan_On_Show
+  // The dialog's window closing by any road (a button, Escape, its close
+  // box, Alt+F4) puts balloon help back as it was when the dialog came up.
+  void Util_Will_Hide() override;
   void Util_Draw_Content() override;
   int16_t CPan_Get_HintMap_ID() override { return 130; }
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;   // PnlCPan_Edit

@@ -157,8 +157,21 @@ void cPnlCPan::PnlCPan_Show_Help() {
   AppLog_Line_Nums("aHlpID = ", 1, &id);
 }
 
+namespace {
+// Balloon help as it was when the dialog came up.
+void Restore_Balloon(uint8_t aSaved) {
+  if (wBubble && wBubble->Zeppelin_Is_Enabled() != (aSaved != 0)) wBubble->Zeppelin_Set_Enabled(aSaved != 0);
+}
+}  // namespace
+
+void cPnlCPan::Util_Will_Hide() {
+  // The panel is the window's first utility: only its window's closing
+  // hides it, whether a button asked or the window's own close did.
+  Restore_Balloon(mSavedBalloon);
+  cCPan::Util_Will_Hide();
+}
+
 void cPnlCPan::PnlCPan_Close() {
-  // Balloon help as it was when the dialog came up.
-  if (wBubble && wBubble->Zeppelin_Is_Enabled() != (mSavedBalloon != 0)) wBubble->Zeppelin_Set_Enabled(mSavedBalloon != 0);
+  Restore_Balloon(mSavedBalloon);
   if (mWnd) mWnd->Wnd_Close_Cmd();
 }

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "grclip.h"
 #include "grport.h"
 #include "grshape.h"
@@ -35,10 +37,22 @@ void cTablSBar::LineSBar_Scroll_Contents(int32_t aLines, int32_t aPixels) {
   if (auto *t = static_cast<cTablPnl *>(mClient)) t->Tabl_Scroll_Lines(aLines, aPixels);
 }
 
-void cTablPnl::Tabl_Scroll_Lines(int32_t aLines, int32_t aPixels) {
+void cTablPnl::Tabl_Scroll_Lines(int32_t aLines, int32_t) {
   int32_t first = mFirstLine + aLines;
   mFirstLine = static_cast<uint16_t>(first < 1 ? 1 : first);
-  if (mCur.mKind == TablCell_Text && mTE) mTE->TE_Offset_Dest_Rect(0, TablpnlWin_S16(aPixels));
+  if (mCur.mKind != TablCell_Text || !mTE) return;
+  const TablSec *s = Tabl_Get_Sector(mCur.mSector);
+  if (!s) return;
+  // The open cell's editor goes where its cell now lies, not by the pixels
+  // scrolled: on a list longer than 16-bit coordinates reach, moves that
+  // ran past their limit would not come back, and the text being typed
+  // would stay away from its cell. A cell far off the list puts its editor
+  // as far off as it takes to be out of sight, at its height.
+  const int32_t top =
+      std::clamp<int32_t>(s->mRect.top + (int32_t(mCur.mLine) - mFirstLine) * mLineHeight + 1, -16384, 16384);
+  const Rect d = mTE->mDest;
+  const int32_t bottom = std::clamp<int32_t>(top + (d.bottom - d.top), -32768, 32767);
+  mTE->TE_Set_Dest_Rect(Rect{d.left, TablpnlWin_S16(top), d.right, TablpnlWin_S16(bottom)});
 }
 
 // ---- object and definition --------------------------------------------------

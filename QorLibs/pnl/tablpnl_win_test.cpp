@@ -1,6 +1,7 @@
 // The list/grid panel's sector titles drawn on an offscreen canvas: a title
 // given as a bitmap is drawn centred in its sector's title, and a selected
-// title lies on the selection fill; nothing is drawn outside the title.
+// title lies on the selection fill; nothing is drawn outside the title. And
+// an open text cell kept on its cell while a long list scrolls.
 #include "tablpnl.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "linesbar.h"
 #include "look3d.h"
 #include "sbar.h"
+#include "te.h"
 
 namespace {
 
@@ -156,5 +158,69 @@ TEST(TablPnlDraw, ASectorOfTheMostColumnsDrawsEachOnce) {
   Canvas c(220, 140);
   t->Util_Draw_Content();
   EXPECT_EQ(t->mCalls, 32767);
+  Disp_Obj(t);
+}
+
+
+// A text cell being typed into stays with its cell while a list longer than
+// 16-bit coordinates reach scrolls far away and back: by pages, by one jump
+// of the thumb and line by line near each end. Out of sight meanwhile, its
+// editor comes back exactly onto its cell.
+TEST(TablPnlScroll, AnOpenCellComesBackFromFarDownALongList) {
+  auto *t = static_cast<cTablPnl *>(Obj_Finish_New(new cTablPnl));
+  t->mSBarFlags = TablSBar_W16;
+  int16_t n = 0;
+  TablSec s = t->Tabl_New_Sector(&n);
+  s.mRect = Rect{0, 0, 120, 0};
+  t->mSectors = {s};
+  t->cTabl::Tabl_Set_Rect(Rect{0, 0, 200, 200});
+  t->Tabl_Set_NumLines(4000);   // 72,000 pixels of 18-pixel lines
+  t->mSBar = static_cast<cTablSBar *>(LineSBar_New(new cTablSBar, t->mCells, nullptr, t->mCells, SBar_Vert,
+                                                   t->mSBarFlags, t->mLineHeight, t->mPageLines));
+  ASSERT_TRUE(t->mSBar);
+  t->mSBar->mClient = t;
+  t->mSBar->SBar_Set_Max(t->mSBarMax, false);
+  ASSERT_GT((t->mSBarMax - 1) * t->mLineHeight, 65536);
+  t->Tabl_Set_Cur_Cell(TablCell_Text, 1, 1, 2, 0, 0);
+  ASSERT_TRUE(t->mTE);
+  const Rect cell = t->mTE->mDest;
+  cLineSBar *bar = t->mSBar;
+  const int32_t page = t->mPageLines;
+  // Each road there and back: to the last first line and back to the first.
+  struct Road {
+    const char *name;
+    void (*there)(cLineSBar *, int32_t);
+    void (*back)(cLineSBar *, int32_t);
+  };
+  const Road roads[] = {
+      {"pages", [](cLineSBar *b, int32_t p) { while (b->mValue < b->mMax) b->LineSBar_Scroll_By(p); },
+       [](cLineSBar *b, int32_t p) { while (b->mValue > b->mMin) b->LineSBar_Scroll_By(-p); }},
+      {"thumb", [](cLineSBar *b, int32_t) { b->SBar_Track_To(b->mMax); },
+       [](cLineSBar *b, int32_t) { b->SBar_Track_To(b->mMin); }},
+      {"lines",
+       [](cLineSBar *b, int32_t) {
+         for (int i = 0; i < 40; ++i) b->SBar_Step_Down();
+         b->SBar_Track_To(b->mMax - 3);
+         for (int i = 0; i < 5; ++i) b->SBar_Step_Down();
+       },
+       [](cLineSBar *b, int32_t) {
+         for (int i = 0; i < 5; ++i) b->SBar_Step_Up();
+         b->SBar_Track_To(b->mMin + 40);
+         for (int i = 0; i < 45; ++i) b->SBar_Step_Up();
+       }},
+  };
+  for (const Road &r : roads) {
+    SCOPED_TRACE(r.name);
+    r.there(bar, page);
+    EXPECT_EQ(bar->mValue, bar->mMax);
+    const Rect away = t->mTE->mDest;
+    EXPECT_TRUE(away.bottom <= t->mCells.top || away.top >= t->mCells.bottom) << "in sight at " << away.top;
+    EXPECT_EQ(away.bottom - away.top, cell.bottom - cell.top);
+    r.back(bar, page);
+    EXPECT_EQ(t->mFirstLine, 1);
+    const Rect back = t->mTE->mDest;
+    EXPECT_TRUE(back.left == cell.left && back.top == cell.top && back.right == cell.right && back.bottom == cell.bottom)
+        << back.left << "," << back.top << "," << back.right << "," << back.bottom;
+  }
   Disp_Obj(t);
 }
