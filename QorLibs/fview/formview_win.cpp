@@ -29,6 +29,7 @@
 #include "tbxcalc.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "undocmd.h"
 #include "uwnd.h"
 #include "wnd.h"
 #include "zeppelin.h"
@@ -535,13 +536,19 @@ int16_t cFormView::FormCtx_Track_Menu(int16_t aList, Pt aPt) {
 }
 
 // Copy reads the text; the others change it, so they ask what typing asks.
+// Each starts the undoable command that the Edit menu's item starts, so
+// that Undo takes back this edit and not what came before it.
 void cFormView::FormCtx_Edit_Cmd(int16_t aItem) {
   if (!mTE || (aItem != FormCtx_Copy && !FormView_Can_Edit(true))) return;
   if (mWnd) mWnd->Wnd_Set_Port();
+  static const int16_t kNames[] = {0, UndoName_Cut, UndoName_Copy, UndoName_Paste, UndoName_Delete};
+  if (aItem < FormCtx_Cut || aItem > FormCtx_Delete) return;
+  Undo_Start_EditCmd(kNames[aItem]);
   if (aItem == FormCtx_Cut) mTE->TE_Cut();
   else if (aItem == FormCtx_Copy) mTE->TE_Copy();
   else if (aItem == FormCtx_Paste) mTE->TE_Paste();
-  else if (aItem == FormCtx_Delete) mTE->TE_Clear();
+  else mTE->TE_Clear();
+  if (aItem != FormCtx_Copy) Util_Text_Changed();
 }
 
 bool cFormView::FormCtx_Can_Edit() {

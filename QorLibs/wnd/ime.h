@@ -9,6 +9,8 @@
 
 #include "rect.h"
 
+class cTE;
+
 // WM_IME_CHAR: routed as a character (true); other messages false.
 bool Ime_Do_Message(HWND aWnd, UINT aMsg, WPARAM aW);
 // A Unicode window's value as it is; otherwise the double-byte character
@@ -21,4 +23,8 @@ bool Ime_Set_CompFont(const LOGFONTA *aFont, HWND aWnd);
 // The text editor's part: its window, its caret rectangle, its font size in
 // points.
 void Ime_Follow_Caret(HWND aWnd, const Rect &aCaret, int16_t aPoints);
+// The editor's hook: an active editor of a window moves the composition
+// window to its caret (the start of its selection) when it becomes active
+// and whenever its caret moves.
+void Ime_Follow_TE(cTE *aTE);
 void Ime_Close_Window(HWND aWnd);

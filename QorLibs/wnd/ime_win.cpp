@@ -5,7 +5,10 @@
 
 #include "bug.h"
 #include "msgloop.h"
+#include "te.h"
+#include "terec.h"
 #include "uapp.h"
+#include "wnd.h"
 
 uint16_t Ime_Char_To_Unicode(HWND aWnd, WPARAM aChar) {
   bool wide = aWnd ? IsWindowUnicode(aWnd) != 0 : wApp->UApp_Unicode();
@@ -74,6 +77,16 @@ void Ime_Follow_Caret(HWND aWnd, const Rect &aCaret, int16_t aPoints) {
   Rect caret = aCaret;
   caret.right = static_cast<int16_t>(caret.left + 1);
   Ime_Set_CompWindow(caret, aWnd, wBugLev[4] ? ImeComp_Default : ImeComp_Point);
+}
+
+void Ime_Follow_TE(cTE *aTE) {
+  if (!aTE || !aTE->mActive || !aTE->mOwner || !aTE->mRec) return;
+  HWND w = static_cast<cWnd *>(aTE->mOwner)->mHWnd;
+  if (!w) return;
+  TERec *r = aTE->mRec;
+  const TEBox line = r->TERec_Line_Box(r->TERec_Pos_Line(r->mSelStart));
+  const int32_t x = r->TERec_Pos_X(r->mSelStart, 0) - 1;
+  Ime_Follow_Caret(w, TEBox_Rect(TEBox{x, line.top, x + 1, line.bottom}), aTE->mTInfo.TSize);
 }
 
 void Ime_Close_Window(HWND aWnd) {

@@ -91,9 +91,13 @@ bool RecentFiles_Command(uint16_t aId) { return wRecentFiles && RecentFiles_Do_C
 bool RecentFiles_Do_Command(cRecentFiles *aList, uint16_t aId) {
   int32_t i = static_cast<int32_t>(aId) - RecentFiles_Base_Cmd;
   if (i < 1 || i > Count(aList)) return false;
-  cFileInfo *e = Entry(aList, i);
+  // A copy: opening can take a while (a question, a password, an alert)
+  // in which other documents reach the list and push this entry out.
+  cFileInfo *e = FileInfo_Clone(Entry(aList, i));
+  if (!e) return true;
   if (!aList->RecentFiles_Is_Open(e)) aList->RecentFiles_Open_File(e);
   RecentFiles_Add_Entry(aList, e);
+  Disp_Obj(e);
   return true;
 }
 

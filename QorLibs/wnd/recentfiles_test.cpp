@@ -102,6 +102,45 @@ TEST_F(Recent, MostRecentFirstWithinTheMaximumAndReopenMovesToTop) {
   EXPECT_EQ(gMenuItems.size(), 2u);
 }
 
+// Opening an entry can take long enough for other documents to be added
+// meanwhile (a modal alert or password prompt pumps messages, so a second
+// launch's hand-over opens its own document): the entry being opened may
+// drop out of the list, yet it still ends on top.
+class AddingWhileOpening : public cRecentFiles {
+ public:
+  std::vector<std::u16string> mAdd;
+  void RecentFiles_Open_File(cFileInfo *aEntry) override {
+    (void)aEntry;
+    for (const std::u16string &p : mAdd) {
+      cFileInfo *f = FileInfo_New(p.c_str());
+      RecentFiles_Add(f);
+      Disp_Obj(f);
+    }
+  }
+};
+
+TEST_F(Recent, TheOpenedEntryEndsOnTopThoughTheListChangedWhileItOpened) {
+  struct Row {
+    const char *mName;
+    uint16_t mCmd;
+    std::vector<std::u16string> mAdd, mWant;
+  } const rows[] = {
+      {"the last entry pushed out", 54, {u"X"}, {u"A", u"X", u"D", u"C"}},
+      {"the entry itself added again", 53, {u"B"}, {u"B", u"D", u"C", u"A"}},
+      {"the list refilled", 52, {u"P", u"Q", u"R", u"S"}, {u"C", u"S", u"R", u"Q"}},
+  };
+  for (const Row &r : rows) {
+    AddingWhileOpening *list = new AddingWhileOpening;
+    ASSERT_NE(RecentFiles_Init(list, 0, 514), nullptr);
+    RecentFiles_Clear();
+    for (const char16_t *p : {u"A", u"B", u"C", u"D"}) Add(p);
+    list->mAdd = r.mAdd;
+    EXPECT_TRUE(RecentFiles_Command(r.mCmd)) << r.mName;
+    EXPECT_EQ(Paths(), r.mWant) << r.mName;
+    RecentFiles_Dispose();
+  }
+}
+
 TEST_F(Recent, AFreshListReadsTheSavedOneInOrder) {
   RecentFiles_Init(nullptr, 0, 514);
   RecentFiles_Set_Max(3);

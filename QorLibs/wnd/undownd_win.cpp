@@ -1,5 +1,6 @@
 #include "undownd.h"
 
+#include "ime.h"
 #include "menumgr.h"
 #include "te.h"
 #include "uapp.h"
@@ -28,7 +29,7 @@ const TEFrameHooks kTEHooks{
     [](cTE *) { wApp->UApp_Alert_Invalid_Entry(); },
     [](cTE *) { wApp->UApp_Start_Typing_Undo(); },
     [] { wApp->UApp_End_Typing_Undo(); },
-    nullptr,
+    Ime_Follow_TE,
     nullptr,
 };
 }  // namespace

@@ -4,6 +4,7 @@
 // utility saved and restored, the saved positions on disk, the events a
 // utility window hands its utilities, and the keys beside a docked palette.
 #include <gtest/gtest.h>
+#include <imm.h>
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "appwnd.h"
 #include "gr_testutil.h"
 #include "grshape.h"
+#include "ime.h"
 #include "msgloop.h"
 #include "rectpt.h"
 #include "resrwbf.h"
@@ -19,6 +21,7 @@
 #include "tbxinput.h"
 #include "te.h"
 #include "ubld.h"
+#include "undownd.h"
 #include "uwnd.h"
 #include "wpostbl.h"
 
@@ -897,6 +900,51 @@ TEST(WndStream, ResourceLibraryDefinitionThroughTheStream) {
   EXPECT_EQ(w->mNumUtils, 1);
   EXPECT_EQ(w->UWnd_Get_ResID(1), 4080);
   Disp_Obj(w);
+}
+
+// With the editor hooks the program installs, the input method's
+// composition window stands at the active editor's caret in the editor's
+// font size, and follows the caret as it moves.
+TEST_F(Windows, CompositionWindowFollowsTheActiveEditorsCaret) {
+  cUwndWinCountWnd *w = UwndWin_New_Wnd(WndKind_Captioned, Rect{100, 100, 400, 200});
+  Wnd_Create(w);
+  ASSERT_NE(w->mHWnd, nullptr);
+  HIMC ctx = ImmGetContext(w->mHWnd);
+  ASSERT_NE(ctx, nullptr);
+  Undo_Wnd_Install();
+  w->Wnd_Set_Port();
+  TInfo ti = TInfo_Default();
+  ti.TSize = 18;
+  cStr text;
+  text.Str_Set_CStr("abcdef");
+  cTE *te = TE_Setup(nullptr, ti, EInfo_Default(), Rect{20, 30, 220, 70}, Rect{20, 30, 220, 70}, w, &text, 3, 3);
+  ASSERT_NE(te, nullptr);
+  te->TE_Set_Active(true);
+  COMPOSITIONFORM at{};
+  ASSERT_TRUE(ImmGetCompositionWindow(ctx, &at));
+  EXPECT_EQ(at.dwStyle, DWORD(CFS_POINT));
+  EXPECT_GT(at.ptCurrentPos.x, 20);
+  EXPECT_LT(at.ptCurrentPos.x, 220);
+  EXPECT_GE(at.ptCurrentPos.y, 30);
+  EXPECT_LT(at.ptCurrentPos.y, 70);
+  LOGFONTA font{};
+  ASSERT_TRUE(ImmGetCompositionFontA(ctx, &font));
+  HDC dc = GetDC(nullptr);
+  EXPECT_EQ(font.lfHeight, -MulDiv(18, GetDeviceCaps(dc, LOGPIXELSY), 72));
+  ReleaseDC(nullptr, dc);
+  // Two characters right: the window moves right with the caret.
+  te->TE_Arrow_Key(VK_RIGHT, false, false);
+  te->TE_Arrow_Key(VK_RIGHT, false, false);
+  COMPOSITIONFORM moved{};
+  ASSERT_TRUE(ImmGetCompositionWindow(ctx, &moved));
+  EXPECT_GT(moved.ptCurrentPos.x, at.ptCurrentPos.x);
+  EXPECT_EQ(moved.ptCurrentPos.y, at.ptCurrentPos.y);
+  ImmReleaseContext(w->mHWnd, ctx);
+  Disp_Obj(te);
+  TE_Install_Frame_Hooks(nullptr);
+  Undo_Install_Hooks(nullptr);
+  Gr_Release_Port();
+  Close_Dispose(w);
 }
 
 }  // namespace

@@ -129,6 +129,12 @@
 #             menu; the entry mended to 5, Edit HyperLink goes through; on
 #             a hyperlink not for user entry Edit HyperLink opens nothing; a
 #             fresh process reads 5, the new link and the untouched one
+#   editundo  the links document: "abc" typed into Note, whose Edit menu
+#             then reads "Undo Typing" (a screenshot); "abc" copied and
+#             pasted after itself from Note's own menu: the Edit menu reads
+#             "Undo Paste", and Undo (Ctrl+Z) takes back the paste alone; a
+#             fresh process reads "abc"
+#   editundo_keys  the same with Copy and Paste from their keys
 #   linktyping  the links document: "Span" typed after the Web link's
 #             shown name and Tab; "s" typed after the table's first link
 #             and "Dock" on its empty row, the last left open at Ctrl+S: a
@@ -1084,6 +1090,56 @@ links | linkkept)
   grep -q '^note 1 http://bridge.example/http://bridge.exam$' <<<"$d" || fail "Note is not what the menu made: $d"
   grep -q '^sites 1 Pier|http://harbour.example/,Quay|quay.example$' <<<"$d" || fail "the table's link: $d"
   grep -q '^rec 1 n=1$' <<<"$d" || fail "record 1's n changed: $d"
+  ;;
+editundo | editundo_keys)
+  # The same Copy and Paste on Note from its own menu (editundo) or from
+  # the keys (editundo_keys), then Edit > Undo from its key: only the paste
+  # is taken back, whichever road made it.
+  links_form
+  select_field "$x" "$noteY"
+  xdotool type --delay 40 "abc"
+  ui_focus "$win"
+  m=$(count "$log" '^menu opened ')
+  key alt+e
+  more_than "$log" '^menu opened ' "$m" 20 || fail "the Edit menu did not open"
+  ui_shot_around "$win" "$out/forms_undo_typing_menu.png" 0
+  key Escape Escape
+  grep -a '^menu text 515 ' "$log" | tail -n 1 | grep -q 'Undo Typing Ctrl+Z$' ||
+    fail "the Undo item does not name the typing: $(grep -a '^menu text 515 ' "$log" | tail -n 1)"
+  xdotool key shift+Home
+  if [ "$scenario" = editundo ]; then
+    note_item() {   # note_item ITEM KEYS...: Note's edit menu, KEYS chosen, ITEM done
+      local m
+      m=$(count "$log" "^form object menu 3602 $1\$")
+      obj_menu "$x" "$noteY" - "${@:2}"
+      more_than "$log" "^form object menu 3602 $1\$" "$m" 20 || fail "edit item $1 was not chosen"
+    }
+    note_item 2 Down Down Return        # Copy
+    ui_focus "$win"
+    xdotool key End
+    n=$(wc -l <"$log")
+    note_item 3 Down Down Down Return   # Paste
+    wait_new "$log" '^form value stored 1 ' "$n" 20
+  else
+    key ctrl+c
+    xdotool key End
+    key ctrl+v
+  fi
+  ui_focus "$win"
+  m=$(count "$log" '^menu opened ')
+  key alt+e
+  more_than "$log" '^menu opened ' "$m" 20 || fail "the Edit menu did not open"
+  key Escape Escape
+  grep -a '^menu text 515 ' "$log" | tail -n 1 | grep -q 'Undo Paste Ctrl+Z$' ||
+    fail "the Undo item does not name the paste: $(grep -a '^menu text 515 ' "$log" | tail -n 1)"
+  n=$(wc -l <"$log")
+  key ctrl+z
+  wait_new "$log" '^command 515$' "$n" 20
+  ui_shot "$win" "$out/forms_${scenario}_undone.png"
+  n=$(wc -l <"$log")
+  xdotool key Tab
+  save_quit_dump
+  grep -q '^note 1 abc$' <<<"$d" || fail "Undo did not take back just the paste: $(grep '^note' <<<"$d")"
   ;;
 linktyping)
   links_form   # a click right of a link's short name enters its text

@@ -73,11 +73,12 @@ void Log_Export(HMENU aBar, bool aChildMax) {
   AppLog_Line(line);
 }
 
+void Put_Item_Text(HMENU aBar, uint16_t aCmd, const std::u16string &want);
+
 // An item's text from a list of the program's strings, with " Records"
-// after it when aRecs; a change is logged ("menu text ID TEXT", without the
-// mnemonic marks and with the key after a space) for drivers.
+// after it when aRecs.
 void Set_Item_Text(HMENU aBar, uint16_t aCmd, uint16_t aList, uint16_t aItem, bool aRecs) {
-  UniChar text[MenuMgr_Text_Max], have[MenuMgr_Text_Max], word[64];
+  UniChar text[MenuMgr_Text_Max], word[64];
   if (!aItem || UApp_Load_Str(aList, aItem, text, MenuMgr_Text_Max) <= 0 || !text[0]) return;
   std::u16string want(text);
   if (aRecs) {
@@ -85,6 +86,26 @@ void Set_Item_Text(HMENU aBar, uint16_t aCmd, uint16_t aList, uint16_t aItem, bo
     word[0] = ' ';
     want += word;
   }
+  Put_Item_Text(aBar, aCmd, want);
+}
+
+// The Undo item: "Undo" or "Redo" (list 500's item aItem) with the name of
+// the command it takes back or does again before the shortcut, so that
+// the user reads what Undo will do ("Undo Typing\tCtrl+Z").
+void Set_Undo_Text(HMENU aBar, uint16_t aItem) {
+  UniChar text[MenuMgr_Text_Max], name[64] = {0}, want[MenuMgr_Text_Max];
+  if (UApp_Load_Str(Undo_Menu_List, aItem, text, MenuMgr_Text_Max) <= 0 || !text[0]) return;
+  if (wUndoCmd && wUndoCmd->mMenuItem > 0 &&
+      UApp_Load_Str(uint16_t(wUndoCmd->mMenuList), uint16_t(wUndoCmd->mMenuItem), name, 64) <= 0)
+    name[0] = 0;
+  MenuMgr_Insert_Before_Key(text, name, false, want, MenuMgr_Text_Max);
+  Put_Item_Text(aBar, MenuCmd_Edit_Undo, want);
+}
+
+// A change of an item's text is logged ("menu text ID TEXT", without the
+// mnemonic marks and with the key after a space) for drivers.
+void Put_Item_Text(HMENU aBar, uint16_t aCmd, const std::u16string &want) {
+  UniChar have[MenuMgr_Text_Max];
   if (want.size() >= size_t(MenuMgr_Text_Max)) return;
   if (MenuMgr_Get_ItemText(aBar, aCmd, have, MenuMgr_Text_Max) && want == have) return;
   MenuMgr_Set_ItemText(aBar, aCmd, want.c_str());
@@ -148,7 +169,7 @@ void Menu_Enable_Pos(HMENU aBar, int16_t aTop, int16_t aItem, bool aChildMax, bo
 }
 
 void Set_Edit_Texts(HMENU aBar, const IMMenuState *aState) {
-  Set_Item_Text(aBar, MenuCmd_Edit_Undo, Undo_Menu_List, aState->mUndoText, false);
+  Set_Undo_Text(aBar, aState->mUndoText);
   for (uint16_t cmd = MenuCmd_Edit_Cut; cmd < MenuCmd_Edit_Delete; ++cmd)
     Set_Item_Text(aBar, cmd, Undo_Menu_List, uint16_t(cmd - MenuCmd_Edit_Cut + kCutItem), false);
   Set_Item_Text(aBar, MenuCmd_Edit_Delete, Undo_Menu_List, kCutItem + 4, aState->mDeleteRecs);

@@ -9,6 +9,12 @@
 #                     ends with 0; one that cannot is told so and wakes nobody
 #   recent_and_menu   the recent list persists across starts and its item
 #                     runs from the File menu; a screenshot of the open menu
+#   recent_missing    the recent list's file holds a document since deleted,
+#                     with its maximum edited to 1: its File menu item tells
+#                     the user the file is missing (a screenshot), and a
+#                     second launch handing over another document while
+#                     that alert is up opens it; the program goes on, and
+#                     the next start lists the missing one alone
 #   registration      a fresh prefix's first start registers the document
 #                     type (the keys of ".vrn" and its open command with the
 #                     program's quoted path); a second start leaves a value
@@ -160,6 +166,63 @@ placement)
   [ "$(saved "$work/three.log")" = "50 40 650 500 1" ] || fail "maximised saved as $(saved "$work/three.log")"
   ;;
 
+recent_missing)
+  reset_state
+  gone="$work/gone.vrn" other="$work/other.vrn"
+  write_doc "$gone"
+  write_doc "$other"
+  start one "$(winpath "$gone")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^open done$' 30 || fail "not opened"
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+q
+  answer_save "$win" n
+  finish "$pid"
+  rm -f "$gone"
+  # The saved list: maximum (16-bit), count (32-bit), the entries.
+  list="$data_dir/AppD400.ApD"
+  [ -s "$list" ] || fail "no recent list saved"
+  printf '\x01\x00' | dd of="$list" bs=1 seek=0 conv=notrunc status=none
+  start two
+  win=$(frame "$work/two.log")
+  first=$pid
+  log_has "$work/two.log" "^recent path: $(winpath "$gone" | sed 's/\\/\\\\/g')\$"
+  ui_focus "$win"
+  xdotool key --clearmodifiers alt+f
+  ui_wait_log "$work/two.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
+  xdotool key 1
+  ui_wait_log "$work/two.log" '^command 51$' 30 || fail "the recent item did not run"
+  varnel_wait_for 30 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'" ||
+    fail "no word that the file is missing"
+  box=$(other_box "$win")
+  ui_shot "$box" "$out/frame_recent_missing.png"
+  start three "$(winpath "$other")"
+  finish "$pid"
+  log_has "$work/three.log" '^handed over'
+  ui_wait_log "$work/two.log" "^open: $(winpath "$other" | sed 's/\\/\\\\/g')\$" 30 || fail "the hand-over was not opened"
+  ui_wait_log "$work/two.log" '^open done$' 30 || fail "the handed-over document did not open"
+  [ -n "$(other_box "$win")" ] || fail "the alert went"
+  box=$(other_box "$win")
+  # The frame, brought forward by the hand-over, covers the alert.
+  # Its OK button, centred 24 pixels above its bottom, takes a click.
+  xdotool windowraise "$box"
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 24)) click 1
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" ||
+    { ui_shot root "$out/frame_recent_missing_stayed.png"; fail "the alert stayed"; }
+  kill -0 "$first" 2>/dev/null || fail "the program ended"
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+q
+  answer_save "$win" n
+  finish "$first"
+  start four
+  win=$(frame "$work/four.log")
+  [ "$(grep -ac '^recent path: ' "$work/four.log")" = 1 ] || fail "recent list: $(grep -a '^recent path: ' "$work/four.log")"
+  log_has "$work/four.log" "^recent path: $(winpath "$gone" | sed 's/\\/\\\\/g')\$"
+  ui_focus "$win"
+  xdotool key --clearmodifiers alt+F4
+  finish "$pid"
+  ;;
 handover)
   reset_state
   doc="$work/job one.vrn"
