@@ -35,10 +35,16 @@ void cTablSBar::LineSBar_Scroll_Contents(int32_t aLines, int32_t aPixels) {
   if (auto *t = static_cast<cTablPnl *>(mClient)) t->Tabl_Scroll_Lines(aLines, aPixels);
 }
 
-void cTablPnl::Tabl_Scroll_Lines(int32_t aLines, int32_t aPixels) {
+void cTablPnl::Tabl_Scroll_Lines(int32_t aLines, int32_t) {
   int32_t first = mFirstLine + aLines;
   mFirstLine = static_cast<uint16_t>(first < 1 ? 1 : first);
-  if (mCur.mKind == TablCell_Text && mTE) mTE->TE_Offset_Dest_Rect(0, TablpnlWin_S16(aPixels));
+  // The editor goes where its cell now is, as it was placed when opened: a
+  // scroll of more pixels than a short coordinate holds must not lose it.
+  if (mCur.mKind == TablCell_Text && mTE) {
+    Rect dest = Tabl_Get_Cell_Rect(mCur.mSector, mCur.mColumn, mCur.mLine, false);
+    Rect_Inset(&dest, 1, 1);
+    mTE->TE_Set_Dest_Rect(dest);
+  }
 }
 
 // ---- object and definition --------------------------------------------------
