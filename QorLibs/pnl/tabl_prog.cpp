@@ -18,9 +18,9 @@
 //   hint list=N item=N text=...                           the item the tool tip was last told of
 //   tooltip shown text=...                                the tool tip came up
 //   bubble list=N item=N forced=F                         the item the help bubble was last told of
-// F6 fills the grid again with 4,000 lines (72,000 pixels of them) and F8
-// the palette list with 2,500 (45,000 pixels), each shown from its first
-// line; while a text cell is edited and shown, the log tells where its
+// F6 fills the grid again with 4,000 lines (72,000 pixels of them), F7
+// with 5, and F8 the palette list with 2,500 (45,000 pixels), each shown
+// from its first line; while a text cell is edited and shown, the log tells where its
 // editor lies ("W editor top=T cell=T", equal when it lies on its cell). F9 closes
 // both windows and ends the program ("bye").
 #include <windows.h>
@@ -215,6 +215,10 @@ class cProgWnd : public cUWnd {
 bool cProgWnd::Wnd_Do_KeyDown() {
   if (wKeyCode == VK_F6 && gGrid) {
     Refill(gGrid, 4000, 2, "Item");
+    return true;
+  }
+  if (wKeyCode == VK_F7 && gGrid) {
+    Refill(gGrid, 5, 2, "Item");
     return true;
   }
   if (wKeyCode == VK_F8 && gPal) {

@@ -11,10 +11,12 @@
 # shows it; on the palette list a line dragged by its drag
 # column moves, and one dragged below the list scrolls it and lands past the
 # first page, also in a list of 2,500 lines; in one of 4,000 a cell edited
-# keeps its editor on it when the wheel scrolls far away and back. Keeps
-# screenshots of the grid with its hint and icon title, while a cell is
-# edited, of the palette list after the drag, and of the long grid's
-# edited cell after scrolling back.
+# keeps its editor on it when the wheel scrolls far away and back; Escape
+# after typing into the extra line, or after emptying the last line, leaves
+# the line count as it was. Keeps screenshots of the grid with its hint and
+# icon title, while a cell is edited, of the palette list after the drag,
+# of the long grid's edited cell after scrolling back, and of the grid
+# after Escape.
 # Usage: tabl_ui_test.sh TABL_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -227,6 +229,31 @@ convert "$out/tabl_screen.png" -crop 340x140+$((gx - 6))+$((gy - 30)) +repage "$
 rm -f "$out/tabl_screen.png"
 xdotool key Escape
 want_state grid 'cur=0,'
+
+# Escape gives back the line count with the text: typing into the extra
+# line and then Escape adds no line; emptying the last line and then Escape
+# keeps it. F7 gives the grid 5 lines, the extra line being the sixth.
+xdotool mousemove $((gx + gr - 10)) "$(gy_row 2)" click 1
+xdotool key F7
+want_state grid 'first=1 lines=5 cur=0,'
+xdotool mousemove $sec1_x "$(gy_row 6)" click 1
+want_state grid 'lines=5 cur=1,1,1,6'
+xdotool type --delay 60 'new'
+want_state grid 'lines=6 cur=1,1,1,6 edit=new$'
+xdotool key Escape
+want_state grid 'lines=5 cur=0,'
+xdotool mousemove $sec1_x "$(gy_row 5)" click 3
+want_state grid 'lines=5 cur=1,1,1,5 edit=Item 5$'
+xdotool key BackSpace
+want_state grid 'lines=4 cur=1,1,1,5 edit=$'
+xdotool key Escape
+want_state grid 'lines=5 cur=0,'
+grep -q '^grid text [56]=' "$log" && fail "Escape stored a text: $(grep '^grid text [56]=' "$log")"
+xdotool mousemove $((gx + gr - 10)) "$(gy_row 9)"
+ui_shot root "$out/tabl_screen.png" >/dev/null 2>&1
+convert "$out/tabl_screen.png" -crop 340x240+$((gx - 6))+$((gy - 30)) +repage "$out/tabl_grid_escaped.png" ||
+  fail "no screenshot"
+rm -f "$out/tabl_screen.png"
 
 xdotool key F9
 ui_wait_gone $pid 30 || fail "the program did not end"

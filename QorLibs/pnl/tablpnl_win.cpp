@@ -228,6 +228,9 @@ void cTablPnl::Tabl_Revert_Edit() {
   if (mCur.mKind != TablCell_Text || !mTE) return;
   Tabl_Set_Port();
   mTE->TE_Set_Text(&mOpenText, 0, 0);
+  // The line count follows the text put back: the extra line typed into is
+  // given back, an emptied last line comes back.
+  Util_Text_Changed();
   mTE->mChanged = false;
   Util_Leave();
 }
