@@ -217,9 +217,13 @@ xdotool key End
 xdotool type --delay 60 'zz'
 want_state grid 'cur=1,1,1,2 edit=Item 2zz$'
 ui_wait_log "$log" '^grid editor top=\([0-9]*\) cell=\1$' 20 || fail "the editor is not on its cell"
+# 700 notches take a while on a loaded machine.
+wheeled() { varnel_wait_for 120 bash -c "grep '^grid first=' '$log' | tail -n 1 | grep -q '^grid first=$1 lines=4000 cur=1,1,1,2 '" ||
+  fail "the wheel did not bring the first line to $1: $(last grid)"; }
 xdotool click --repeat 700 --delay 5 5
-want_state grid 'first=2101 lines=4000 cur=1,1,1,2'
+wheeled 2101
 xdotool click --repeat 700 --delay 5 4
+wheeled 1
 want_state grid 'first=1 lines=4000 cur=1,1,1,2 edit=Item 2zz$'
 varnel_wait_for 20 bash -c "grep '^grid editor ' '$log' | tail -n 1 | grep -q '^grid editor top=\([0-9]*\) cell=\1\$'" ||
   fail "after scrolling away and back the editor is not on its cell: $(grep '^grid editor ' "$log" | tail -n 1)"
