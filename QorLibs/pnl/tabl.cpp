@@ -336,12 +336,23 @@ int16_t cTabl::Tabl_Fit_Bottom(int16_t aTop, int16_t aBottom, bool aFlagA) const
 
 // ---- geometry ---------------------------------------------------------------
 
+int32_t cTabl::Tabl_Line_Top(int32_t aTop, int32_t aLine) const {
+  int32_t top = aTop + (aLine - mFirstLine) * mLineHeight;
+  // A line far above or below the shown page stays there: in a list taller
+  // than a short coordinate reaches, its place would otherwise wrap round
+  // onto the page.
+  const int32_t away = 0x2000 + mLineHeight;
+  if (top < mCells.top - away) top = mCells.top - away;
+  if (top > mCells.bottom + away) top = mCells.bottom + away;
+  return top;
+}
+
 Rect cTabl::Tabl_Get_Cell_Rect(int16_t aSector, int16_t aColumn, int32_t aLine, bool aInner) const {
   if (aSector == Tabl_Nil) return Tabl_Get_Line_Rect(aLine, false);
   const TablSec *s = Tabl_Get_Sector(aSector);
   if (!s) return Rect{0, 0, 0, 0};
   int32_t left = s->mColumns == 1 ? s->mRect.left : s->mRect.left + (aColumn - 1) * s->mStep;
-  int32_t top = s->mRect.top + (aLine - mFirstLine) * mLineHeight;
+  int32_t top = Tabl_Line_Top(s->mRect.top, aLine);
   Rect r{Tabl_S16(left), Tabl_S16(top), Tabl_S16(left + s->mStep + 1), Tabl_S16(top + mLineHeight + 1)};
   if (aInner && s->mKind == TablKind_Select)
     Rect_Inset4(&r, Tabl_S16(s->mInsets.left + 1), Tabl_S16(s->mInsets.top + 1), Tabl_S16(s->mInsets.right + 1),
@@ -350,7 +361,7 @@ Rect cTabl::Tabl_Get_Cell_Rect(int16_t aSector, int16_t aColumn, int32_t aLine, 
 }
 
 Rect cTabl::Tabl_Get_Line_Rect(int32_t aLine, bool aInset) const {
-  int32_t top = mCells.top + (aLine - mFirstLine) * mLineHeight;
+  int32_t top = Tabl_Line_Top(mCells.top, aLine);
   Rect r{mCells.left, Tabl_S16(top), mCells.right, Tabl_S16(top + mLineHeight + 1)};
   if (aInset) Rect_Inset(&r, 1, 1);
   return r;
@@ -570,9 +581,11 @@ int32_t cTabl::Tabl_Insert_Line_At(Pt p, int16_t aSector, int16_t aColumn, int16
 }
 
 int32_t cTabl::Tabl_Drop_Line(Pt p, int16_t aSector, int16_t aColumn, int16_t aLine) {
-  Rect last = Tabl_Get_Cell_Rect(aSector == Tabl_Nil ? 1 : aSector, aColumn, mNumLines, false);
+  // The last line's bottom, which in a long list lies further below the
+  // cells than a short coordinate reaches.
+  const int32_t lastBottom = mCells.top + (int32_t{mNumLines} - mFirstLine + 1) * mLineHeight + 1;
   if (p.y < mCells.top) p.y = mCells.top;
-  if (p.y > last.bottom - 1) p.y = Tabl_S16(last.bottom - 1);
+  if (p.y > lastBottom - 1) p.y = Tabl_S16(lastBottom - 1);
   int16_t s, c, l;
   if (!Tabl_Find_Cell(p, false, &s, &c, &l)) {
     // The whole-line drag may be released beside the sectors.

@@ -160,6 +160,9 @@ class cTabl {
   int16_t Tabl_Fit_Bottom(int16_t aTop, int16_t aBottom, bool aFlagA) const;
 
   // ---- geometry -------------------------------------------------------------
+  // A line's top from the top of the first shown line; a line far off the
+  // page is kept at a fixed distance outside the cells.
+  int32_t Tabl_Line_Top(int32_t aTop, int32_t aLine) const;
   Rect Tabl_Get_Cell_Rect(int16_t aSector, int16_t aColumn, int32_t aLine, bool aInner) const;
   Rect Tabl_Get_Line_Rect(int32_t aLine, bool aInset) const;
   Rect Tabl_Get_Title_Rect(int16_t aSector) const;

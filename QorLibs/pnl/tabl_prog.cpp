@@ -18,7 +18,11 @@
 //   hint list=N item=N text=...                           the item the tool tip was last told of
 //   tooltip shown text=...                                the tool tip came up
 //   bubble list=N item=N forced=F                         the item the help bubble was last told of
-// F9 closes both windows and ends the program ("bye").
+// F6 fills the grid again with 4,000 lines (72,000 pixels of them), F7
+// with 5, and F8 the palette list with 2,500 (45,000 pixels), each shown
+// from its first line; while a text cell is edited and shown, the log tells where its
+// editor lies ("W editor top=T cell=T", equal when it lies on its cell). F9 closes
+// both windows and ends the program ("bye").
 #include <windows.h>
 
 #include <cstdio>
@@ -141,7 +145,16 @@ class cRowsTabl : public cTablPnl {
     }
     if (s != mLast) Log_Line(s);
     mLast = s;
+    // Where the open editor lies against its cell, while the cell is shown.
+    std::string e;
+    if (mTE && mCur.mKind == TablCell_Text && mCur.mLine >= mFirstLine && mCur.mLine < mFirstLine + mPageLines) {
+      const Rect cell = Tabl_Get_Cell_Rect(mCur.mSector, mCur.mColumn, mCur.mLine, false);
+      e = mName + " editor top=" + std::to_string(mTE->mDest.top) + " cell=" + std::to_string(cell.top + 1);
+    }
+    if (!e.empty() && e != mLastEditor) Log_Line(e);
+    mLastEditor = e;
   }
+  std::string mLastEditor;
 };
 
 // The tool tip as the framework makes it, telling the log when it comes up.
@@ -181,6 +194,14 @@ const uint8_t kBalloonMap[] = {1, 0, 1, 0, 4, 0, 5, 0};
 
 class cProgWnd;
 std::vector<cProgWnd *> gWnds;
+cRowsTabl *gGrid = nullptr, *gPal = nullptr;
+
+void Refill(cRowsTabl *t, int aCount, int aCols, const char *aWord) {
+  if (t->mCur.mKind) t->Util_Leave();
+  t->Fill(aCount, aCols, aWord);
+  t->Tabl_Scroll_To_Top(true);
+  t->Tabl_Sync_SBar(true);
+}
 
 class cProgWnd : public cUWnd {
  public:
@@ -192,6 +213,18 @@ class cProgWnd : public cUWnd {
 };
 
 bool cProgWnd::Wnd_Do_KeyDown() {
+  if (wKeyCode == VK_F6 && gGrid) {
+    Refill(gGrid, 4000, 2, "Item");
+    return true;
+  }
+  if (wKeyCode == VK_F7 && gGrid) {
+    Refill(gGrid, 5, 2, "Item");
+    return true;
+  }
+  if (wKeyCode == VK_F8 && gPal) {
+    Refill(gPal, 2500, 3, "Palette");
+    return true;
+  }
   if (wKeyCode == VK_F9) {
     for (cProgWnd *w : gWnds) PostMessageW(w->mHWnd, WM_CLOSE, 0, 0);
     return true;
@@ -246,6 +279,8 @@ int main(int argc, char **argv) {
     Log_Line("no window");
     return 2;
   }
+  gGrid = grid;
+  gPal = pal;
   grid->mInsertOK = 1;
   grid->Fill(200, 2, "Item");
   pal->Fill(40, 3, "Palette");

@@ -350,6 +350,48 @@ TEST(Tabl, InsertAndDropLines) {
   EXPECT_EQ(g.Tabl_Drop_Line({150, 0}, 2, 1, 2), 0) << "the subclass refuses";
 }
 
+// A list taller than 32,767 pixels: the last line lies far below the cells,
+// yet a line dragged within the shown page lands where it was let go; and
+// a line far off the page keeps a place off it, for the highlight and the
+// editor placed on it.
+TEST(Tabl, ListsTallerThanAShortCoordinate) {
+  Grid g({Sector(100, 1), Sector(100, 2, 100)}, 2500, true);   // 18-pixel lines: 45,000 pixels
+  const int16_t top = g.mCells.top;
+  const struct {
+    uint16_t first;
+    int16_t line;
+    int16_t y;   // in the cells
+    int32_t target;
+  } cases[] = {
+      {1, 2, 60, 3},              // below the middle of line 4: between 4 and 5
+      {1, 4, 5, 1},               // to the top
+      {100, 101, 60, 102},        // further down, the end still 43,000 pixels away
+      {1000, 1001, 60, 1002},     // the end 27,000 pixels away
+      {2491, 2492, 179, 2500},    // past the last line: onto it
+  };
+  for (const auto &k : cases) {
+    g.mFirstLine = k.first;
+    EXPECT_EQ(g.Tabl_Drop_Line({150, S(top + k.y)}, 2, 1, k.line), k.target) << k.first << " y=" << k.y;
+  }
+
+  Grid distant({Sector(100, 1), Sector(100, 2, 100)}, 4000, true);   // 72,000 pixels
+  const struct {
+    uint16_t first;
+    int32_t line;
+  } lines[] = {{3642, 1}, {1, 3642}, {1, 4000}, {3991, 1}};
+  for (const auto &k : lines) {
+    distant.mFirstLine = k.first;
+    for (int16_t sector : {int16_t{1}, int16_t{2}, Tabl_Nil}) {
+      const Rect r = distant.Tabl_Get_Cell_Rect(sector, 1, k.line, false);
+      EXPECT_TRUE(k.line < k.first ? r.bottom <= distant.mCells.top : r.top >= distant.mCells.bottom)
+          << "line " << k.line << " from " << k.first << " sector " << sector << ": " << r.top << ".." << r.bottom;
+    }
+  }
+  distant.mFirstLine = 100;
+  EXPECT_RECT(distant.Tabl_Get_Cell_Rect(1, 1, 104, false), 0, 72, 100, 91) << "a shown line keeps its place";
+  EXPECT_RECT(distant.Tabl_Get_Cell_Rect(1, 1, 99, false), 0, -18, 100, 1) << "so does the one just above";
+}
+
 TEST(Tabl, SectorTitlesAndNewSectors) {
   Grid g({Sector(50, 1), Sector(50, 1), Sector(50, 1)}, 0);
   g.mSectors[0].mTitle = 1;

@@ -10,8 +10,13 @@
 # reports its map's item, and a right click on a cell with a help bubble
 # shows it; on the palette list a line dragged by its drag
 # column moves, and one dragged below the list scrolls it and lands past the
-# first page. Keeps screenshots of the grid with its hint and icon title,
-# while a cell is edited, and of the palette list after the drag.
+# first page, also in a list of 2,500 lines; in one of 4,000 a cell edited
+# keeps its editor on it when the wheel scrolls far away and back; Escape
+# after typing into the extra line, or after emptying the last line, leaves
+# the line count as it was. Keeps screenshots of the grid with its hint and
+# icon title, while a cell is edited, of the palette list after the drag,
+# of the long grid's edited cell after scrolling back, and of the grid
+# after Escape.
 # Usage: tabl_ui_test.sh TABL_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -186,6 +191,73 @@ varnel_wait_for 20 bash -c "[ \$(grep -c '^pal moved from=2 to=' '$log') -ge 2 ]
   fail "the line dragged past the page was not moved"
 to=$(grep '^pal moved from=2 to=' "$log" | tail -n 1 | sed 's/.*to=//')
 [ "$to" -gt "$ppage" ] || fail "the line landed at $to, within the first page of $ppage"
+
+# A list taller than 32,767 pixels: with 2,500 lines in the palette list,
+# line 2 dragged below line 5 still moves to 5.
+moves=$(grep -c '^pal moved from=2 to=5$' "$log")
+xdotool key F8
+want_state pal 'first=1 lines=2500 cur=0,'
+xdotool mousemove $((pr + px - 20)) "$(prow 1)" click 1
+want_state pal 'first=1 lines=2500 cur=2,3,1,1'
+xdotool mousemove $x "$(prow 2)" mousedown 1
+for d in 10 25 40 55 $((3 * plh + 4)); do xdotool mousemove $x $(($(prow 2) + d)); sleep 0.05; done
+xdotool mouseup 1
+varnel_wait_for 20 bash -c "[ \$(grep -c '^pal moved from=2 to=5\$' '$log') -gt $moves ]" ||
+  fail "a line of the long list was not moved: $(last pal)"
+want_state pal 'first=1 lines=2500 cur=2,3,1,5'
+
+# A cell being edited in a list of 4,000 lines keeps its editor on it when
+# the wheel scrolls the list 2,100 lines (37,800 pixels) away and back.
+xdotool mousemove $((gx + gr - 10)) "$(gy_row 2)" click 1
+xdotool key F6
+want_state grid 'first=1 lines=4000 cur=0,'
+xdotool mousemove $sec1_x "$(gy_row 2)" click 1
+want_state grid 'first=1 lines=4000 cur=1,1,1,2'
+xdotool key End
+xdotool type --delay 60 'zz'
+want_state grid 'cur=1,1,1,2 edit=Item 2zz$'
+ui_wait_log "$log" '^grid editor top=\([0-9]*\) cell=\1$' 20 || fail "the editor is not on its cell"
+# 700 notches take a while on a loaded machine.
+wheeled() { varnel_wait_for 120 bash -c "grep '^grid first=' '$log' | tail -n 1 | grep -q '^grid first=$1 lines=4000 cur=1,1,1,2 '" ||
+  fail "the wheel did not bring the first line to $1: $(last grid)"; }
+xdotool click --repeat 700 --delay 5 5
+wheeled 2101
+xdotool click --repeat 700 --delay 5 4
+wheeled 1
+want_state grid 'first=1 lines=4000 cur=1,1,1,2 edit=Item 2zz$'
+varnel_wait_for 20 bash -c "grep '^grid editor ' '$log' | tail -n 1 | grep -q '^grid editor top=\([0-9]*\) cell=\1\$'" ||
+  fail "after scrolling away and back the editor is not on its cell: $(grep '^grid editor ' "$log" | tail -n 1)"
+ui_shot root "$out/tabl_screen.png" >/dev/null 2>&1
+convert "$out/tabl_screen.png" -crop 340x140+$((gx - 6))+$((gy - 30)) +repage "$out/tabl_grid_long_edit.png" ||
+  fail "no screenshot"
+rm -f "$out/tabl_screen.png"
+xdotool key Escape
+want_state grid 'cur=0,'
+
+# Escape gives back the line count with the text: typing into the extra
+# line and then Escape adds no line; emptying the last line and then Escape
+# keeps it. F7 gives the grid 5 lines, the extra line being the sixth.
+xdotool mousemove $((gx + gr - 10)) "$(gy_row 2)" click 1
+xdotool key F7
+want_state grid 'first=1 lines=5 cur=0,'
+xdotool mousemove $sec1_x "$(gy_row 6)" click 1
+want_state grid 'lines=5 cur=1,1,1,6'
+xdotool type --delay 60 'new'
+want_state grid 'lines=6 cur=1,1,1,6 edit=new$'
+xdotool key Escape
+want_state grid 'lines=5 cur=0,'
+xdotool mousemove $sec1_x "$(gy_row 5)" click 3
+want_state grid 'lines=5 cur=1,1,1,5 edit=Item 5$'
+xdotool key BackSpace
+want_state grid 'lines=4 cur=1,1,1,5 edit=$'
+xdotool key Escape
+want_state grid 'lines=5 cur=0,'
+grep -q '^grid text [56]=' "$log" && fail "Escape stored a text: $(grep '^grid text [56]=' "$log")"
+xdotool mousemove $((gx + gr - 10)) "$(gy_row 9)"
+ui_shot root "$out/tabl_screen.png" >/dev/null 2>&1
+convert "$out/tabl_screen.png" -crop 340x240+$((gx - 6))+$((gy - 30)) +repage "$out/tabl_grid_escaped.png" ||
+  fail "no screenshot"
+rm -f "$out/tabl_screen.png"
 
 xdotool key F9
 ui_wait_gone $pid 30 || fail "the program did not end"

@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
-
 #include "grclip.h"
 #include "grport.h"
 #include "grshape.h"
@@ -40,19 +38,13 @@ void cTablSBar::LineSBar_Scroll_Contents(int32_t aLines, int32_t aPixels) {
 void cTablPnl::Tabl_Scroll_Lines(int32_t aLines, int32_t) {
   int32_t first = mFirstLine + aLines;
   mFirstLine = static_cast<uint16_t>(first < 1 ? 1 : first);
-  if (mCur.mKind != TablCell_Text || !mTE) return;
-  const TablSec *s = Tabl_Get_Sector(mCur.mSector);
-  if (!s) return;
-  // The open cell's editor goes where its cell now lies, not by the pixels
-  // scrolled: on a list longer than 16-bit coordinates reach, moves that
-  // ran past their limit would not come back, and the text being typed
-  // would stay away from its cell. A cell far off the list puts its editor
-  // as far off as it takes to be out of sight, at its height.
-  const int32_t top =
-      std::clamp<int32_t>(s->mRect.top + (int32_t(mCur.mLine) - mFirstLine) * mLineHeight + 1, -16384, 16384);
-  const Rect d = mTE->mDest;
-  const int32_t bottom = std::clamp<int32_t>(top + (d.bottom - d.top), -32768, 32767);
-  mTE->TE_Set_Dest_Rect(Rect{d.left, TablpnlWin_S16(top), d.right, TablpnlWin_S16(bottom)});
+  // The editor goes where its cell now is, as it was placed when opened: a
+  // scroll of more pixels than a short coordinate holds must not lose it.
+  if (mCur.mKind == TablCell_Text && mTE) {
+    Rect dest = Tabl_Get_Cell_Rect(mCur.mSector, mCur.mColumn, mCur.mLine, false);
+    Rect_Inset(&dest, 1, 1);
+    mTE->TE_Set_Dest_Rect(dest);
+  }
 }
 
 // ---- object and definition --------------------------------------------------
@@ -236,6 +228,9 @@ void cTablPnl::Tabl_Revert_Edit() {
   if (mCur.mKind != TablCell_Text || !mTE) return;
   Tabl_Set_Port();
   mTE->TE_Set_Text(&mOpenText, 0, 0);
+  // The line count follows the text put back: the extra line typed into is
+  // given back, an emptied last line comes back.
+  Util_Text_Changed();
   mTE->mChanged = false;
   Util_Leave();
 }
