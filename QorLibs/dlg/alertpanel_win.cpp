@@ -121,7 +121,12 @@ bool Alert_Show(cAlert *aAlert, bool aDispose) {
     w->mDisposeOnClose = 0;
     w->mFlags |= UWndFlag_OwnsUtils;
     panel->mAlert = aAlert;
-    if (aAlert->mNumButtons < 2) panel->CPan_Show_Items(CtlType_Butt, 2, 2, 0, false);
+    if (aAlert->mNumButtons < 2) {
+      panel->CPan_Show_Items(CtlType_Butt, 2, 2, 0, false);
+      // With Cancel hidden, Escape presses OK, as it does in a message box
+      // of one button; otherwise it would only beep.
+      panel->mCancelButt = 1;
+    }
     panel->AlertPanel_Layout();
     // The title bar names the tip, as its heading does.
     w->Wnd_Set_Title(&aAlert->mTitle);

@@ -5,6 +5,7 @@
 //   F2       an alert ("Not enough room on the disk. ...")
 //   F3       a progress dialog with Stop over 1,000 steps of 20 ms of work
 //   F4       the one-time tip 4100 (two buttons), unless the user turned it off
+//   F11      the one-time tip 4101 (OK alone), unless the user turned it off
 //   F5       the date and time style panels (window 2110); in them F6 switches
 //            the clock between 12 and 24 hours and F8 closes the window
 //   F7       the resource library's Organize Palettes dialog, whose controls
@@ -24,6 +25,7 @@
 //   alert result=N                   the alert ended with button N
 //   progress cancelled at=N | progress done, then progress closed
 //   tip result=0|1 | tip off         the tip ended (1: OK) or was not shown
+//   onetip result=0|1 | onetip off   the same for the tip of one button
 //   styles open wnd=... check1=... etext1=... user1=...  both panels' controls
 //   dstl w=W m=M d=D y=Y sep=A|B|C boxes=X follow=a,b,c,d   after each change of the
 //                                    date style: kinds, separators, checked boxes
@@ -180,23 +182,24 @@ void Run_Progress() {
   Log_Line(std::string("progress closed open=") + (wProgressDlg ? "1" : "0"));
 }
 
-constexpr int16_t kTipID = 4100;
-
-void Show_Tip() {
-  if (TipOff_Is_Off(kTipID)) {
-    Log_Line("tip off");
+// A tip of two buttons (OK, Cancel) and one of OK alone, each logged under
+// its own name.
+void Show_Tip(int16_t aID, int16_t aButtons, const char *aName) {
+  const std::string name = aName;
+  if (TipOff_Is_Off(aID)) {
+    Log_Line(name + " off");
     return;
   }
   auto *a = static_cast<cAlert *>(Obj_Finish_New(new cAlert));
   if (!a) return;
-  a->mResID = kTipID;
+  a->mResID = aID;
   a->mTitle.Str_Set_CStr("Sorting");
   a->mText.Str_Set_CStr("Sorting by a column that is not shown keeps the order, but you will not see it in the "
                         "report.\rAdd the column to the report to see the order.");
-  a->mNumButtons = 2;
-  Watch_Dialog("tip");
+  a->mNumButtons = aButtons;
+  Watch_Dialog(aName);
   const bool ok = Alert_Show(a, true);
-  Log_Line(std::string("tip result=") + (ok ? "1" : "0"));
+  Log_Line(name + " result=" + (ok ? "1" : "0"));
 }
 
 std::string Wide(const UniChar *aText) {
@@ -394,7 +397,8 @@ class cFieldUtil : public cUtil {
       case VK_ESCAPE: gOpen = false; return true;
       case VK_F2: Show_Alert(); return true;
       case VK_F3: Run_Progress(); return true;
-      case VK_F4: Show_Tip(); return true;
+      case VK_F4: Show_Tip(4100, 2, "tip"); return true;
+      case VK_F11: Show_Tip(4101, 1, "onetip"); return true;
       case VK_F5: Open_Styles(); return true;
       case VK_F7: Open_Organize(); return true;
       case VK_F9: Ask_For_Text(); return true;

@@ -6,7 +6,8 @@
 # brings its tool tip after a second, and leaving the window ends it; an
 # alert is answered with Return; a progress dialog's Stop ends the work at
 # once; a one-time tip turned off with Cancel is shown again, turned off
-# with OK it stays off, also after a restart of the program; the date and
+# with OK it stays off, also after a restart of the program; a tip of OK
+# alone takes Escape as OK; the date and
 # time style panels follow clicks and typing; help bubbles come on a right
 # click; a full field alerts with its limit; the text entry answers Return
 # with the typed text and Escape with the caller's.
@@ -149,6 +150,22 @@ click_in "$bl1" "$bt1" "$br1" "$bb1"
 ui_wait_log "$log" '^tip result=1$' 20 || fail "OK did not end the tip"
 xdotool key F4
 ui_wait_log "$log" '^tip off$' 20 || fail "the tip turned off was shown again"
+
+# A tip of OK alone (Cancel hidden): Escape presses OK, as in a message box
+# of one button; left unticked, the tip comes again.
+xdotool key F11
+varnel_wait_for 20 opened onetip 1 || fail "no tip of one button"
+grep '^onetip open' "$log" | tail -n 1 | grep -q ' butt2=' && fail "the tip of one button shows Cancel"
+read -r tl tt tr tb < <(rect_of onetip wnd)
+ui_shot root "$out/dlg_screen.png" || fail "no screenshot"
+convert "$out/dlg_screen.png" -crop "$((tr - tl))x$((tb - tt))+$tl+$tt" +repage "$out/dlg_onetip.png" || fail "no crop"
+rm -f "$out/dlg_screen.png"
+xdotool key Escape
+ui_wait_log "$log" '^onetip result=1$' 20 || fail "Escape did not answer the tip of one button"
+xdotool key F11
+varnel_wait_for 20 opened onetip 2 || fail "a tip answered unticked was stored as off"
+xdotool key Return
+varnel_wait_for 20 bash -c "[ \$(grep -c '^onetip result=1$' '$log') -eq 2 ]" || fail "Return did not answer the tip of one button"
 
 # The date and time style panels: a click on the checked month box hides
 # the month and disables the separator after it; another month kind clears

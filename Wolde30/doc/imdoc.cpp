@@ -193,6 +193,9 @@ ErrCd Doc_Read(cRWBf *aBuf, cObj **aRoot, cPassword **aPassword, bool *aReadOnly
   int16_t passVers = aBuf->RWBf_LibVers(Doc_Old_PassVers);
   if (!err && passVers < Doc_PassVers_Now) err = Doc_Ask_Convert();
   if (!err) err = Password_Read_Blocks(aBuf, passVers, aPassword, aReadOnly);
+  // A damaged password part is a damaged document, told as one; only the
+  // user's refusal of the password closes it quietly.
+  if (err == Password_Err_Damaged) err = Doc_Err_Unreadable;
   if (!err) {
     cObj *root = aBuf->RWBf_Get_New_Obj();
     if (!root) err = Doc_Unreadable_Unless_Newer(aBuf->mErr ? aBuf->mErr : ErrStream);

@@ -184,7 +184,7 @@ ErrCd Password_Check_Block(cPassword **aRec, bool *aReadOnly, const cRWBf *aPare
   *aRec = aPassVers <= Password_Vers_Old
               ? Password_From_Old_Block(aData, aLen, aParent && aParent->RWBf_Swapped())
               : Password_From_Block(aParent, aData, aLen);
-  if (!*aRec) return ErrStream;
+  if (!*aRec) return Password_Err_Damaged;
   Bug_Str_Long("Password record read, access = ", (*aRec)->mAccess);
   if (Password_Needs_No_Check(*aRec, *aReadOnly)) return 0;
   DocHdr kept;
@@ -222,8 +222,8 @@ ErrCd Read_Old_Block(cRWBf *aBuf) {
 }  // namespace
 
 ErrCd Password_Read_Blocks(cRWBf *aBuf, int16_t aPassVers, cPassword **aRec, bool *aReadOnly) {
-  if (!aBuf) return ErrStream;
-  if (aPassVers == 0) return Read_Old_Block(aBuf);
+  if (!aBuf) return Password_Err_Damaged;
+  if (aPassVers == 0) return Read_Old_Block(aBuf) ? Password_Err_Damaged : 0;
   Hdl first = nullptr;
   int32_t firstLen = 0;
   ErrCd err = 0;
@@ -241,7 +241,8 @@ ErrCd Password_Read_Blocks(cRWBf *aBuf, int16_t aPassVers, cPassword **aRec, boo
     firstLen = count;
     if (err) break;
   }
-  if (!err && first) err = Password_Check_Block(aRec, aReadOnly, aBuf, first, firstLen, aPassVers);
+  if (err) err = Password_Err_Damaged;
+  else if (first) err = Password_Check_Block(aRec, aReadOnly, aBuf, first, firstLen, aPassVers);
   Disp_Hdl(first);
   return err;
 }

@@ -50,6 +50,7 @@ constexpr ErrCd Password_Err_Refused = -1;      // not entered: the document sta
 constexpr ErrCd Password_Err_Char = -2;         // a character outside 1..0xFF
 constexpr ErrCd Password_Err_Unconfirmed = -3;  // the new password was not typed again
 constexpr ErrCd Password_Err_Access = -4;       // an access rule outside 0..2
+constexpr ErrCd Password_Err_Damaged = -5;      // the password part is cut short or damaged
 
 class cPassword : public cObj {
  public:
@@ -106,12 +107,14 @@ int16_t Password_Ask(cPassword *aRec, bool aOfferReadOnly);
 // The check while a document is read: replaces *aRec by the record of the
 // first password block (first layout for password version 1 or less) and
 // asks when the record requires it. 0 accepts (with *aReadOnly set when the
-// user chose Read Only), Password_Err_Refused refuses, ErrStream for a
-// block that cannot be read.
+// user chose Read Only), Password_Err_Refused refuses, Password_Err_Damaged
+// for a block that cannot be read.
 ErrCd Password_Check_Block(cPassword **aRec, bool *aReadOnly, const cRWBf *aParent, const uint8_t *aData,
                            int32_t aLen, int16_t aPassVers);
 // The document's part after the header: for password version 0 the old
-// block, else the password blocks with the check of the first.
+// block, else the password blocks with the check of the first. A part cut
+// short or damaged answers Password_Err_Damaged, never the refusal's code,
+// so that a damaged document is told apart from the user's refusal.
 ErrCd Password_Read_Blocks(cRWBf *aBuf, int16_t aPassVers, cPassword **aRec, bool *aReadOnly);
 // The record as the first password block, then the empty block. A record
 // that cannot be written fails the write rather than leave the document

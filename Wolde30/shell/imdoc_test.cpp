@@ -126,6 +126,46 @@ TEST_F(IMDocFiles, MissingFileAndUnrecognizedVersion) {
   EXPECT_EQ(Open_DBs(), 0);
 }
 
+// A file whose header is sound but whose rest is cut short or is not a
+// document's is told as one that cannot be opened, never refused in
+// silence as if the user had refused its password; nothing is asked.
+TEST_F(IMDocFiles, DamagedAfterASoundHeaderIsTold) {
+  const Bytes doc = fstest::Read_File(Write_Golden("whole.vrn"));
+  const Bytes mac = IMDoc_Golden(true);
+  ASSERT_GT(doc.size(), 60u);
+  Bytes junk(400);
+  for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<uint8_t>(i * 37 + 11);
+  auto head_then = [](const Bytes &aDoc, const Bytes &aRest) {
+    Bytes b(aDoc.begin(), aDoc.begin() + DocHdr_Size);
+    b.insert(b.end(), aRest.begin(), aRest.end());
+    return b;
+  };
+  const struct {
+    const char *mWhat;
+    Bytes mBytes;
+  } cases[] = {
+      {"the header alone", Bytes(doc.begin(), doc.begin() + DocHdr_Size)},
+      {"the password block's count cut short", Bytes(doc.begin(), doc.begin() + DocHdr_Size + 2)},
+      {"the password block cut short", Bytes(doc.begin(), doc.begin() + DocHdr_Size + 8)},
+      {"a PC header, then other bytes", head_then(doc, junk)},
+      {"a Macintosh header, then other bytes", head_then(mac, junk)},
+      {"the database cut short", Bytes(doc.begin(), doc.end() - 10)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    mScript.mTold.clear();
+    mScript.mAsked.clear();
+    mScript.mPwAsked = 0;
+    ASSERT_TRUE(fstest::Write_File(Path("damaged.vrn"), c.mBytes));
+    EXPECT_FALSE(Doc_Open_Path(Path("damaged.vrn").c_str(), nullptr));
+    EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{DocFileMsg_List, DocFileMsg_Cannot_Open}}));
+    EXPECT_TRUE(mScript.mAsked.empty());
+    EXPECT_EQ(mScript.mPwAsked, 0);
+    EXPECT_EQ(Open_DBs(), 0);
+    EXPECT_EQ(fstest::Read_File(Path("damaged.vrn")), c.mBytes);
+  }
+}
+
 // Held by another program that lets no one in: the user is asked whether to
 // open it read-only; Cancel stops quietly, OK still fails and says so.
 TEST_F(IMDocFiles, HeldElsewhere) {
