@@ -948,3 +948,54 @@ TEST_F(Windows, CompositionWindowFollowsTheActiveEditorsCaret) {
 }
 
 }  // namespace
+
+// A position saved on a screen that is gone brings the window back on one
+// with its whole frame, title bar included, inside the work area (a margin
+// of 5); a position on the screen is kept as it was.
+TEST_F(Positions, SavedOffEveryScreenComesBackWithItsTitleBar) {
+  if (!AppData_Is_Enabled()) GTEST_SKIP() << "no application-data folders";
+  gUwndWinTestApp.UApp_Build_Displays();
+  const Rect work = Win_Get_WorkArea();
+  const struct {
+    Rect mSaved;
+    bool mKept;
+  } rows[] = {
+      {Rect{-2000, -1200, -1800, -1000}, false},   // left of and above every screen
+      {Rect{3000, 2500, 3200, 2700}, false},       // right of and below
+      {Rect{int16_t(work.left + 300), -400, int16_t(work.left + 500), -200}, false},   // above only
+      {Rect{int16_t(work.left + 300), int16_t(work.top + 300), int16_t(work.left + 500), int16_t(work.top + 500)}, true},
+  };
+  for (const auto &row : rows) {
+    for (int16_t kind : {WndKind_Captioned, WndKind_Dialog, WndKind_Tool}) {
+      cWPosTbl t;
+      ASSERT_EQ(t.WPosTbl_Put(WPosSave_RefNum, 42, row.mSaved), 0);
+      int32_t size = 0;
+      Hdl bytes = t.WPosTbl_Write(&size);
+      ASSERT_EQ(WRITE_AppData(nullptr, AppDir_User, WPosTbl_AppData_Type, WPosTbl_AppData_Num, nullptr, 0, bytes, size), 0);
+      Disp_Hdl(bytes);
+      Wnd_Free_PosTbl();
+      cUwndWinCountWnd *w = UwndWin_New_Wnd(kind, Rect{160, 170, 260, 230}, WndStyle_SysMenu);
+      w->mPosSaveType = WPosSave_RefNum;
+      w->mRefNum = 42;
+      Wnd_Create(w);
+      ASSERT_NE(w->mHWnd, nullptr);
+      const Rect frame = Win_Get_WindowRect(w->mHWnd);
+      Rect client = Wnd_Get_ClientRect(w->mHWnd);
+      client = w->Wnd_Local_To_Screen_Rect(client);
+      SCOPED_TRACE("kind " + std::to_string(kind) + " saved " + std::to_string(row.mSaved.left) + "," +
+                   std::to_string(row.mSaved.top));
+      EXPECT_EQ(client.right - client.left, 200);
+      EXPECT_EQ(client.bottom - client.top, 200);
+      if (row.mKept) {
+        EXPECT_TRUE(Rect_Is_Equal(client, row.mSaved));
+      } else {
+        EXPECT_GE(frame.left, work.left + 5);
+        EXPECT_GE(frame.top, work.top + 5);
+        EXPECT_LE(frame.right, work.right - 5);
+        EXPECT_LE(frame.bottom, work.bottom - 5);
+        EXPECT_LT(frame.top, client.top);   // the title bar above the client area is on the screen too
+      }
+      Close_Dispose(w);
+    }
+  }
+}

@@ -191,6 +191,8 @@ struct WndDisabled {
 cWnd *Wnd_New(cWnd *aObj, int16_t aKind, uint32_t aStyle, const Rect &aRect, int16_t aPosSaveType, int16_t aRefNum);
 // Reads window definition aResID (kind 1) into aObj; null (aObj disposed) when it cannot be read.
 cWnd *Wnd_New_Res(cWnd *aObj, int16_t aResID);
+// The system's style and extended style of the window's frame.
+DWORD Wnd_Frame_Style(const cWnd &aWnd, DWORD *aExStyle);
 void Wnd_Flag_Floating(cWnd *aWnd);
 void Wnd_Create(cWnd *aWnd);
 void Wnd_Show_If(cWnd *aWnd);

@@ -43,28 +43,6 @@ void Set_Window_Text(HWND aWnd, const cStr &aTitle) {
   SetWindowTextW(aWnd, WndWin_W(buf));
 }
 
-DWORD Frame_Style(const cWnd &w, DWORD *aExStyle) {
-  DWORD style = 0;
-  *aExStyle = 0;
-  switch (w.mKind) {
-    case WndKind_Bordered:
-    case WndKind_DrawnTitle: style = WS_BORDER; break;
-    // A system menu lives on a caption: a dialog frame that asks for one
-    // gets its title bar, so it can be moved and shows its title.
-    case WndKind_Dialog:
-      style = (w.mStyle & WndStyle_SysMenu) ? WS_CAPTION : WS_DLGFRAME;
-      *aExStyle = WS_EX_DLGMODALFRAME;
-      break;
-    case WndKind_Tool: style = WS_CAPTION; *aExStyle = WS_EX_TOOLWINDOW; break;
-    default: style = WS_CAPTION; break;
-  }
-  if (w.mStyle & WndStyle_SysMenu) style |= WS_SYSMENU;
-  if ((w.mStyle & (WndStyle_Sizing | WndStyle_Sizing2)) && w.mKind != WndKind_DrawnTitle) style |= WS_THICKFRAME;
-  if (w.mStyle & WndStyle_MinBox) style |= WS_MINIMIZEBOX;
-  if (w.mStyle & WndStyle_MaxBox) style |= WS_MAXIMIZEBOX;
-  return style;
-}
-
 void Bring_Forward(cWnd *w) {
   if (!w->mHWnd) return;
   if (w->mKind == WndKind_Doc) {
@@ -173,6 +151,31 @@ void Draw_Box(const Rect &aBox) {
   Gr_Frame_Rect(aBox);
 }
 }  // namespace
+
+// The frame style from the kind: 1 and 4 border; 2, 5 and 6 caption; 3 dialog
+// frame; 6 also the tool-window extended style; the style flags add the
+// system menu, the sizing frame and the boxes.
+DWORD Wnd_Frame_Style(const cWnd &w, DWORD *aExStyle) {
+  DWORD style = 0;
+  *aExStyle = 0;
+  switch (w.mKind) {
+    case WndKind_Bordered:
+    case WndKind_DrawnTitle: style = WS_BORDER; break;
+    // A system menu lives on a caption: a dialog frame that asks for one
+    // gets its title bar, so it can be moved and shows its title.
+    case WndKind_Dialog:
+      style = (w.mStyle & WndStyle_SysMenu) ? WS_CAPTION : WS_DLGFRAME;
+      *aExStyle = WS_EX_DLGMODALFRAME;
+      break;
+    case WndKind_Tool: style = WS_CAPTION; *aExStyle = WS_EX_TOOLWINDOW; break;
+    default: style = WS_CAPTION; break;
+  }
+  if (w.mStyle & WndStyle_SysMenu) style |= WS_SYSMENU;
+  if ((w.mStyle & (WndStyle_Sizing | WndStyle_Sizing2)) && w.mKind != WndKind_DrawnTitle) style |= WS_THICKFRAME;
+  if (w.mStyle & WndStyle_MinBox) style |= WS_MINIMIZEBOX;
+  if (w.mStyle & WndStyle_MaxBox) style |= WS_MAXIMIZEBOX;
+  return style;
+}
 
 // ---- construction and slots ----
 
@@ -402,7 +405,7 @@ void Wnd_Create(cWnd *w) {
   w->Wnd_Get_Title(&title);
   w->Wnd_Place_Saved();
   DWORD ex = 0;
-  DWORD style = Frame_Style(*w, &ex);
+  DWORD style = Wnd_Frame_Style(*w, &ex);
   if (w->mKind == WndKind_Doc) Create_Doc_Window(w, title, style);
   else if (!Create_Popup(w, title, style, ex)) return;
   if (w->mHWnd) w->Wnd_Shown();

@@ -386,7 +386,23 @@ void cWnd::Wnd_Place_Saved() {
   Rect frame{0, 0, 0, 0};
   if (wMainWnd) frame = Win_Get_WindowRect(wMainWnd);
   Rect r = WPos_Place_Rect(found, saved, mRect, (mStyle & WndStyle_Centre) != 0 && wMainWnd, frame);
-  if (!Rect_Is_Empty(r)) wApp->UApp_Place_On_Display(&r, 5, false);
+  if (Rect_Is_Empty(r)) {
+    mRect = r;
+    return;
+  }
+  // The rectangle is the client area: its frame goes on the display whole,
+  // so that a window saved on a screen that is gone comes back with its
+  // title bar on this one, where it can be moved by it. A document
+  // window's rectangle is in the MDI client's coordinates and frame.
+  RECT outer = Rect_To_WinRect(r);
+  if (mKind != WndKind_Doc && !(mStyle & WndStyle_Child)) {
+    DWORD ex = 0;
+    const DWORD style = Wnd_Frame_Style(*this, &ex);
+    AdjustWindowRectEx(&outer, style, FALSE, ex);
+  }
+  Rect placed = WinRect_To_Rect(outer);
+  wApp->UApp_Place_On_Display(&placed, 5, false);
+  Rect_Offset(&r, int16_t(placed.left - outer.left), int16_t(placed.top - outer.top));
   mRect = r;
 }
 

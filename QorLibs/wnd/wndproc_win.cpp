@@ -161,6 +161,15 @@ LRESULT CALLBACK UApp_MainWndProc(HWND aWnd, UINT aMsg, WPARAM aW, LPARAM aL) {
       if (gParts.mUpdate) gParts.mUpdate();
       break;
     case WM_CLOSE:
+      // The frame's close box and Alt+F4 stay live under a modal window:
+      // quitting then would close the documents the modal window works on
+      // and leave it standing over nothing. It is refused as the menu bar's
+      // buttons are, the modal window brought back in front.
+      if (Modal_Back_In_Front()) {
+        Os_Beep(64);
+        AppLog_Line("close refused under a modal window");
+        return 0;
+      }
       wApp->UApp_Quit(true, true);
       return 0;
     case WM_QUERYENDSESSION:

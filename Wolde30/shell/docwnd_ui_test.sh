@@ -59,6 +59,11 @@
 #               left as it was; Cancel opens nothing
 #   claims      a document that claims 65,532 records, with calculations
 #               reading its date, shows its report within seconds of its open
+#   close_under_modal
+#               the frame's close box pressed while Work Calendar, a modal
+#               dialog, is up is refused: the document stays, nothing is
+#               asked, the dialog comes back in front of the frame (a
+#               screenshot); Escape closes it and Exit then quits
 # The documents are written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -764,6 +769,41 @@ claims)
   grep -aq '^document window: claims.vrn$' "$work/one.log" || fail "no document window"
   grep -aq '^status pane: 2 of 65532 Records$' "$work/one.log" || fail "the claimed records are not the file's"
   quit "$win" "$pid" n
+  ;;
+
+close_under_modal)
+  reset_state
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 20
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" t 756
+  ui_wait_log "$log" '^dialog opened: Work Calendar$' 30 || fail "Work Calendar did not open"
+  cal=$(box 'Work Calendar')
+  geo() { xdotool getwindowgeometry --shell "$1" | awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print x, y, w, h }'; }
+  read -r fx fy fw _ <<<"$(geo "$win")"
+  # The close box at the right end of the frame's title bar (Wine draws it).
+  for try in 1 2 3; do
+    xdotool mousemove --sync $((fx + fw - 12)) $((fy + 10)) click 1
+    varnel_wait_for 8 grep -aq '^close refused under a modal window$' "$log" && break
+  done
+  grep -aq '^close refused under a modal window$' "$log" || fail "the frame's close box under Work Calendar was not refused"
+  grep -aq '^asked to save: ' "$log" && fail "the document was asked to close under Work Calendar"
+  # The dialog is stacked above the frame again (xwininfo lists the root's
+  # children topmost first) and drawn.
+  above() {
+    xwininfo -root -children | awk -v f="$(printf '0x%x' "$win")" -v c="$(printf '0x%x' "$cal")" \
+      '$1 == f { sf = NR } $1 == c { sc = NR } END { exit !(sf && sc && sc < sf) }'
+  }
+  varnel_wait_for 20 above || fail "Work Calendar is not in front of the frame"
+  ui_shot root "$out/docwnd_close_under_modal.png"
+  read -r cx cy cw ch <<<"$(geo "$cal")"
+  [ "$(colours "$out/docwnd_close_under_modal.png" "$cx" "$cy" "$cw" "$ch")" -gt 4 ] || fail "Work Calendar is not drawn"
+  cancel_box 'Work Calendar' "$out/docwnd_close_under_modal_dialog.png"
+  grep -aq '^document window: job.vrn$' "$log" || fail "no document window"
+  quit "$win" "$pid"
   ;;
 
 *)
