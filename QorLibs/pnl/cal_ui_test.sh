@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Drives cal_prog's pop-up calendar as a user would, on the display and Wine
 # prefix the calling shell started (scripts/wine-env.sh): it opens on the
-# field's 2/29/2000 with 1999 to 2006 listed; a click on "Jun" shows June
-# 29; a click on 2003 in the year list shows June 2003; a click on day 15 writes the date
+# field's 2/29/2000 with 1999 to 2006 listed; held on the top year arrow,
+# the list scrolls back a year at once and one more every half second (a
+# screenshot), and clicks on the bottom arrow bring 1999 back; a click on
+# "Jun" shows June 29; a click on 2003 in the year list shows June 2003; a
+# click on day 15 writes the date
 # into the field and closes the calendar. Keeps a screenshot of it open.
 # Then the calendar as a date field's list: Shift+Down opens it under the
 # field and Escape closes it unchanged; a long press opens it and a click on
@@ -37,6 +40,27 @@ xdotool mousemove $((ox + 100)) $((oy + 140)) click 1
 ui_shot root "$out/cal_screen.png" >/dev/null 2>&1
 convert "$out/cal_screen.png" -crop 230x200+$((ox - 10))+$((oy - 10)) +repage "$out/cal_open.png" || fail "no screenshot"
 rm -f "$out/cal_screen.png"
+
+# Held on the top arrow strip, the year list scrolls back at once and then
+# one year every half second; clicks on the bottom strip bring 1999 back.
+first() { grep '^shown ' "$log" | tail -n 1 | sed 's/.* first=\([0-9-]*\) .*/\1/'; }
+xdotool mousemove $((ox + (yl + yr) / 2)) $((oy + yt + 15)) mousedown 1
+sleep 1.8   # the user's hold, not a wait for the program
+xdotool mouseup 1
+varnel_wait_for 20 bash -c "[ \"\$(grep '^shown ' '$log' | tail -n 1 | sed 's/.* first=\([0-9-]*\) .*/\1/')\" -lt 1999 ]" ||
+  fail "the top year arrow did not scroll"
+[ "$(first)" -le 1996 ] || fail "held for 1.8 s, the years scrolled back only to $(first)"
+ui_shot root "$out/cal_screen.png" >/dev/null 2>&1
+convert "$out/cal_screen.png" -crop 230x200+$((ox - 10))+$((oy - 10)) +repage "$out/cal_years_held.png" ||
+  fail "no screenshot of the scrolled years"
+rm -f "$out/cal_screen.png"
+while [ "$(first)" -lt 1999 ]; do
+  n=$(first)
+  xdotool mousemove $((ox + (yl + yr) / 2)) $((oy + yb - 15)) click 1
+  varnel_wait_for 20 bash -c "[ \"\$(grep '^shown ' '$log' | tail -n 1 | sed 's/.* first=\([0-9-]*\) .*/\1/')\" -gt $n ]" ||
+    fail "the bottom year arrow did not scroll from $n"
+done
+[ "$(first)" = 1999 ] || fail "the years did not come back to 1999: $(first)"
 
 # "Jun" is the sixth of the twelve month rows.
 mrow=$(( (mb - 1 - (mt + 4)) ))

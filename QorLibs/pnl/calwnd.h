@@ -32,6 +32,9 @@ class cCalPanel : public cCPan {
   // Follows the mouse from a press; released over a day, accepts it.
   void CalPanel_Track(int16_t aItem, Pt aStart);
   void CalPanel_Redraw();
+  // After a press on a year arrow: while the button stays down, the list
+  // scrolls one more year every half second over either arrow.
+  void CalPanel_Hold_Years();
 
  private:
   void Draw_Grid(const Rect &aItem);

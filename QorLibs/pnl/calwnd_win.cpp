@@ -21,6 +21,8 @@ namespace {
 
 int16_t CalwndWin_S16(int32_t v) { return static_cast<int16_t>(v); }
 enum : int16_t { Item_Grid = 1, Item_Months = 2, Item_Years = 3, Item_Strip = 4, Item_Date = 5, Item_Ridge = 6 };
+// Held on a year arrow, the list scrolls on by a year each half second.
+constexpr uint32_t kYearStep_ms = 500;
 
 void Face_Fill(const Rect &r) {
   Gr_Set_Color(Look3D_Get_RoleColor(1));
@@ -230,6 +232,23 @@ void cCalPanel::CalPanel_Track(int16_t aItem, Pt aStart) {
   }
 }
 
+void cCalPanel::CalPanel_Hold_Years() {
+  const Rect item = CalPanel_Item(Item_Years);
+  for (;;) {
+    const uint32_t noted = GetTickCount();
+    while (GetTickCount() - noted < kYearStep_ms && Mouse_Still_Down()) Tbx_Wait(1);
+    if (!Mouse_Still_Down()) return;
+    Pt p{};
+    Mouse_Get_Pos(&p);
+    int16_t scroll = 0;
+    CalPanel_Year_At(mDates, item, p, &scroll);
+    if (!scroll) continue;
+    mDates.mFirstYear = CalwndWin_S16(mDates.mFirstYear + scroll);
+    CalPanel_Redraw();
+    Wnd_Update_All();
+  }
+}
+
 void cCalPanel::CPan_Edit(int16_t aType, int16_t aNum) {
   Pt p{};
   Mouse_Get_Pos(&p);
@@ -261,6 +280,7 @@ void cCalPanel::CPan_Edit(int16_t aType, int16_t aNum) {
       if (scroll) mDates.mFirstYear = CalwndWin_S16(mDates.mFirstYear + scroll);
       else if (y && y != CalPanel_Get_Year(mDates)) CalPanel_Set_Year(&mDates, y);
       CalPanel_Redraw();
+      if (scroll) CalPanel_Hold_Years();
       break;
     }
     case Item_Date: CalPanel_Accept(); break;

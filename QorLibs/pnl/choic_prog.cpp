@@ -12,6 +12,8 @@
 //   menu item2=L,T,R,B                   the second entry, once while the menu is up
 //   edit T N                             the dialog's notification (Return and Escape
 //                                        press its buttons 1 and 2)
+//   changed N TEXT                       the panel told that field N's text changed
+//                                        (typing, or an item entered from the list)
 // The field gets a new list each time it takes the focus (its editor owns
 // the list). Closing the dialog ends the program ("bye").
 #include <windows.h>
@@ -116,6 +118,11 @@ class cChoicPan : public cCPan {
   void CPan_Edit(int16_t aType, int16_t aNum) override {
     Log_Line("edit " + std::to_string(aType) + " " + std::to_string(aNum));
     cCPan::CPan_Edit(aType, aNum);
+  }
+  void CPan_EText_Changed(int16_t aNum) override {
+    cStr t;
+    CPan_Get_EText(aNum, &t);
+    Log_Line("changed " + std::to_string(aNum) + " " + Text(t));
   }
 };
 }  // namespace

@@ -3,7 +3,8 @@
 # display and Wine prefix the calling shell started (scripts/wine-env.sh).
 # A table list: the field's button square opens the list under the field, a
 # click on a line puts that item into the field and closes the list, and
-# typing goes on in the field at once; a short click is the editor's, a long
+# typing goes on in the field at once (the dialog is told of each change,
+# typed or entered from the list); a short click is the editor's, a long
 # press opens the list; typed letters pick a line; Escape closes it; Shift+
 # Down, Down and Return enter a line; press, drag onto a line and let go
 # picks it. An auto-completing list: typing
@@ -93,8 +94,11 @@ ui_shot root "$out/choice_list_open.png" || fail "no screenshot"
 # are the field's again at once, with nothing but typing.
 click_at $((cl + 30)) $((ct + 2 * lh + lh / 2))
 want '^text=Cedar showing=0'
+# The dialog hears of the change as it does of typing.
+ui_wait_log "$log" '^changed 2 Cedar$' 20 || fail "the dialog was not told of the item clicked"
 xdotool key --delay 80 s
 want '^text=Cedars showing=0'
+ui_wait_log "$log" '^changed 2 Cedars$' 20 || fail "the dialog was not told of the typing"
 xdotool key --delay 80 BackSpace
 want '^text=Cedar showing=0'
 
@@ -122,6 +126,7 @@ keys Down Down Down
 want 'showing=1 line=4'
 keys Return
 want '^text=Hazel showing=0'
+ui_wait_log "$log" '^changed 2 Hazel$' 20 || fail "the dialog was not told of the item entered by Return"
 # Press, drag and let go: held in the field the list opens, the mouse
 # dragged onto the second line and let go there puts "Birch" in the field.
 # The program follows the mouse without logging: the drag waits until the

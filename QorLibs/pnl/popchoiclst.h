@@ -9,8 +9,9 @@
 // Contract: the keys and characters reach the list while the field's
 // editor is the current one, ahead of the editor's own
 // (PopChoicLst_Install_KeyRoute, which also gives the lists the system's
-// mouse for the long press); the window is the list's own and closes with
-// it; the list closes when its editor goes.
+// mouse for the long press and tells the utility editing the field of each
+// item entered, as typing does); the window is the list's own and closes
+// with it; the list closes when its editor goes.
 #pragma once
 
 #include <string>
@@ -70,6 +71,7 @@ class cPopChoicLst : public cChoicLst {
 // the editor of a field whose frame is aFieldRect on aFieldWnd.
 cPopChoicLst *PopChoicLst_New(cPopChoicLst *aList, cTE *aEditor, cUWnd *aFieldWnd, const Rect &aFieldRect,
                               cStrList *aItems);
-// Puts the list keys and characters ahead of the current editor's own and
-// gives the lists the system's mouse; once.
+// Puts the list keys and characters ahead of the current editor's own,
+// gives the lists the system's mouse and has an entered item reported to
+// the utility editing the field; once.
 void PopChoicLst_Install_KeyRoute();

@@ -86,6 +86,17 @@ void Sys_End() {
 }
 const ChoicPressSource kSysPress{Sys_Left_Press, Sys_Clicks, Mouse_Still_Down, Sys_Pos, Sys_Now, Sys_Wait, Sys_End};
 
+// An item entered from a list changes the field as typing does: the
+// utility that edits the field is told, the current one or, while the
+// list's own window is still in front, the one of the field's window.
+void List_Entered(cTE *aEditor) {
+  cUtil *u = CurUtil && CurUtil->mTE == aEditor ? CurUtil : nullptr;
+  if (auto *w = !u && aEditor ? dynamic_cast<cUWnd *>(aEditor->mOwner) : nullptr)
+    for (int16_t i = 1; !u && i <= w->mNumUtils; ++i)
+      if (cUtil *f = w->UWnd_Get_Util(i); f && f->mTE == aEditor) u = f;
+  if (u) u->Util_Text_Changed();
+}
+
 bool Is_List_Key() {
   cPopChoicLst *l = Cur_List();
   if (!l) return false;
@@ -316,4 +327,5 @@ void PopChoicLst_Install_KeyRoute() {
   r.mWnd_Do_Char = List_Char;
   Key_Install_Route(r);
   ChoicLst_Install_Press(&kSysPress);
+  ChoicLst_Install_Changed(List_Entered);
 }
