@@ -43,6 +43,7 @@ class cNotePad : public cUtil {
 
   void Obj_Dispose() override;
   void Util_Text_Changed() override;
+  void Util_Sel_Moved() override;
   void Util_Do_Char() override;
   bool Util_Do_KeyDown() override;
   bool Util_Can_Leave() override;
@@ -68,6 +69,9 @@ class cNotePad : public cUtil {
   void NotePad_Show_SBar(bool aShow);
   void NotePad_Click(Pt aPt);
   void NotePad_Update_Range();
+  // Scrolls the selection's end into view: above the first line shown it
+  // becomes the first; on the last line shown or below, the second to last.
+  void NotePad_Show_Sel_End();
   void NotePad_Text_Focus(bool aOn);
 };
 

@@ -18,6 +18,7 @@
 #include "tbxinput.h"
 #include "testlog.h"
 #include "uapp.h"
+#include "undownd.h"
 #include "uwnd.h"
 #include "wnd.h"
 #include "testframe.h"
@@ -66,6 +67,7 @@ int main(int argc, char **argv) {
   UApp_Install(&gApp);
   Test_Start_Windows();
   TE_Win_Init();
+  Undo_Wnd_Install();   // the editors tell the current utility of caret moves, as in the program
   UApp_Create_Frame(SW_HIDE);
   UApp_Start_Tick();
   auto *w = static_cast<cPadWnd *>(

@@ -3,8 +3,9 @@
 # prefix the calling shell started (scripts/wine-env.sh): a click puts the
 # caret into the text, lines typed past the bottom scroll the pad with the
 # caret's line in view and the scroll bar following, a selection dragged
-# below the bottom scrolls the text, and closing the window enters the
-# changed text. Keeps a screenshot of the scrolled pad.
+# below the bottom scrolls the text, Ctrl+Home and the Down key keep the
+# caret in view as typing does, and closing the window enters the changed
+# text. Keeps a screenshot of the scrolled pad.
 # Usage: notepad_ui_test.sh NOTEPAD_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -55,6 +56,19 @@ varnel_wait_for 20 bash -c "grep '^pad ' '$log' | tail -n 1 | grep -q '^pad firs
   fail "the drag did not scroll the pad: $(grep '^pad ' "$log" | tail -n 1)"
 read -r first _ _ caret _ < <(grep '^pad ' "$log" | tail -n 1 | tr -c '0-9\n' ' ')
 [ "$caret" -gt "$vis" ] || fail "the selection ends on line $caret, within the first page of $vis lines"
+
+# Keys that only move the caret take the pad along too: Ctrl+Home back to
+# the top, then Down past the last line shown.
+xdotool key ctrl+Home
+varnel_wait_for 20 bash -c "grep '^pad ' '$log' | tail -n 1 | grep -q '^pad first=1 .* caret=1 '" ||
+  fail "Ctrl+Home left the caret out of view: $(grep '^pad ' "$log" | tail -n 1)"
+for i in $(seq 1 "$vis"); do xdotool key Down; done
+varnel_wait_for 20 bash -c "grep '^pad ' '$log' | tail -n 1 | grep -q ' caret=$((vis + 1)) '" ||
+  fail "the Down keys did not arrive: $(grep '^pad ' "$log" | tail -n 1)"
+read -r first _ value caret _ < <(grep '^pad ' "$log" | tail -n 1 | tr -c '0-9\n' ' ')
+[ "$caret" -ge "$first" ] && [ "$caret" -le $((first + vis - 2)) ] ||
+  fail "the Down keys left the caret's line $caret out of view (first $first, $vis lines)"
+[ "$value" = "$first" ] || fail "the bar ($value) does not follow the pad ($first)"
 
 xdotool key F9
 ui_wait_log "$log" '^entered [0-9]' 20 || fail "the changed text was not entered"

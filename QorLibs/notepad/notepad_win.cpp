@@ -217,12 +217,18 @@ void cNotePad::NotePad_Click(Pt aPt) {
 
 void cNotePad::Util_Text_Changed() {
   NotePad_Update_Range();
+  NotePad_Show_Sel_End();
+}
+
+// Arrow keys move the caret without changing the text: the pad follows it
+// as it follows typing.
+void cNotePad::Util_Sel_Moved() { NotePad_Show_Sel_End(); }
+
+void cNotePad::NotePad_Show_Sel_End() {
   if (!mTE) return;
-  // Typing past the bottom scrolls so that the caret's line is the second
-  // to last one shown; above the top, it becomes the first.
   int32_t caret = mTE->TE_Sel_End_Line(), vis = NotePad_Visible_Lines(), first = mFirstLine;
-  if (caret > first + vis - 1) first = caret - vis + 2;
-  else if (caret < first) first = caret;
+  if (caret < first) first = caret;
+  else if (caret >= first + vis - 1) first = caret - vis + 2;
   if (mSBar && first > mSBar->mMax) first = mSBar->mMax;
   if (first < 1) first = 1;
   if (first == mFirstLine) return;

@@ -54,7 +54,8 @@ class cCtrlPalMgr : public cObj {
   int32_t CtrlPalMgr_Find_PalSet(cCtrlPalSet *aSet);
   void CtrlPalMgr_Use_PalSet(cCtrlPalSet *aSet);
   void CtrlPalMgr_Select_PalSet(int32_t aSetNum);
-  // Replaces set n by a freshly filled default one and shows it.
+  // Replaces set n by a freshly filled default one, shown at once when set
+  // n is the set in force.
   void CtrlPalMgr_Reset_PalSet(int32_t aSetNum);
   void CtrlPalMgr_VDate_Controls(uint16_t aTabID, bool aRefresh);
   int32_t CtrlPalMgr_Add_Default_Tab(int32_t aSetNum, uint16_t aTabID, int16_t aSide, bool aNewRow, cCtrlTab *aTab);

@@ -322,23 +322,28 @@ void cCtrlPalMgr::CtrlPalMgr_Use_PalSet(cCtrlPalSet *aSet) {
   CtrlPalMgr_Open_All();
 }
 
+// Set n may have stopped being current while the dialog that asked was
+// open (another view came to the front): the set in force then stays, and
+// only set n's table entry is replaced.
 void cCtrlPalMgr::CtrlPalMgr_Reset_PalSet(int32_t aSetNum) {
-  CtrlPalMgr_Suspend_Layout(true);
-  CtrlPalMgr_Close_All();
+  if (aSetNum < 1) return;
+  cCtrlPalSet *old = CtrlPalMgr_Get_PalSet(aSetNum);
+  const bool current = old && old == mCurSet;
   cCtrlPalSet *fresh = CtrlPalMgr_New_PalSet();
-  if (!fresh) {
-    CtrlPalMgr_Suspend_Layout(false);
-    CtrlPalMgr_Open_All();
-    return;
+  if (!fresh) return;
+  if (current) {
+    CtrlPalMgr_Suspend_Layout(true);
+    CtrlPalMgr_Close_All();
+    mCurSet = nullptr;
   }
-  // the current set goes with its tabs: its palettes are closed
-  cCtrlPalSet *old = mCurSet;
-  int32_t at = CtrlPalMgr_Find_PalSet(old);
-  if (at != NilLong) mSets->ObjVLT_Set_Obj(at, nullptr);
-  mCurSet = nullptr;
-  Disp_Obj(old);
+  // the old set goes with its tabs: none of its palettes is open
+  if (old) {
+    mSets->ObjVLT_Set_Obj(aSetNum, nullptr);
+    Disp_Obj(old);
+  }
   CtrlPalMgr_Set_PalSet(fresh, aSetNum);
   CtrlPalMgr_Fill_PalSet(aSetNum);
+  if (!current) return;
   mCurSet = fresh;
   CtrlPalMgr_Suspend_Layout(false);
   CtrlPalMgr_Open_All();

@@ -96,7 +96,10 @@ void cOrgPalPnlCPan::PnlCPan_Close() {
   } else if (mApplied && mChanged && rows && rows->mSet && wCtrlPalMgr) {
     cCtrlPalSet *copy = rows->OrgPalRows_Take_Set();
     copy->mOwnsTabs = 1;
-    wCtrlPalMgr->CtrlPalMgr_Use_PalSet(copy);
+    // The copy goes on the screen only while its set is the one in force:
+    // when another view's set came to the front meanwhile, it waits in the
+    // table until that view's set is chosen again.
+    if (wCtrlPalMgr->mCurSet == wCtrlPalMgr->CtrlPalMgr_Get_PalSet(mSetNum)) wCtrlPalMgr->CtrlPalMgr_Use_PalSet(copy);
     wCtrlPalMgr->CtrlPalMgr_Set_PalSet(copy, mSetNum);
   } else if (rows) {
     rows->OrgPalRows_Drop_Set();

@@ -1,8 +1,10 @@
 // Palette sets: records, side lists, row moves and the stream.
 #include "palset.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "bug.h"
 #include "rwbf.h"
@@ -482,13 +484,37 @@ ErrCd cCtrlPalSet::Obj_GetFlds_RWBf(cRWBf *aBuf) {
       memcpy(VLT_LinePtr_NoCheck(static_cast<int32_t>(i)), &r, sizeof r);
     }
   }
+  if (!err) PalSet_Check_Tabs();
   if (!err) PalSet_Check_Sides();
   mVersion = PalSet_VerNum;
   return mErr = err;
 }
 
-// Drops side entries that name no record, an empty one, or one listed
-// already, then tidies the breaks.
+// A tab shows in one palette: an entry whose id an earlier one holds is
+// dropped, and a record left without tabs (or read without any) is emptied.
+void cCtrlPalSet::PalSet_Check_Tabs() {
+  std::vector<uint16_t> seen;
+  for (int32_t n = 1; n <= mNumLines; ++n) {
+    CtrlPalRec *r = PalSet_Rec_Ptr(n);
+    if (!r) continue;
+    for (int32_t t = 1; t <= r->mTabs->mNumLines;) {
+      const uint16_t id = Tab_At(r->mTabs, t)->mTabID;
+      if (std::find(seen.begin(), seen.end(), id) != seen.end()) {
+        r->mTabs->VLT_Delete_Line(t);
+        continue;
+      }
+      seen.push_back(id);
+      ++t;
+    }
+    if (r->mTabs->mNumLines == 0) PalSet_Empty_Rec(n);
+  }
+}
+
+// Drops side entries that name no record, an empty one, one listed
+// already, one that floats or is hidden, or one docked on another side;
+// then tidies the breaks and lists each shown docked record that no list
+// holds at the end of its side, in a row of its own. So every palette
+// opens once, in its own dock.
 void cCtrlPalSet::PalSet_Check_Sides() {
   for (int16_t side = 0; side < PalSet_Num_Sides; ++side) {
     cVLT *s = mSides[side];
@@ -496,15 +522,23 @@ void cCtrlPalSet::PalSet_Check_Sides() {
       uint32_t v;
       memcpy(&v, s->VLT_LinePtr_NoCheck(i), 4);
       if (v == PalSet_Break) continue;
-      bool bad = v < 1 || v > static_cast<uint32_t>(mNumLines) || !PalSet_Rec_Ptr(static_cast<int32_t>(v));
-      for (int16_t o = 0; !bad && o <= side; ++o) {
-        cVLT *other = mSides[o];
-        int32_t last = o == side ? i - 1 : (other ? other->mNumLines : 0);
-        for (int32_t j = 1; !bad && j <= last; ++j) bad = memcmp(other->VLT_LinePtr_NoCheck(j), &v, 4) == 0;
-      }
+      CtrlPalRec *r = v < 1 || v > static_cast<uint32_t>(mNumLines) ? nullptr : PalSet_Rec_Ptr(static_cast<int32_t>(v));
+      bool bad = !r || r->mSide != side || !r->mShown;
+      for (int32_t j = 1; !bad && j < i; ++j) bad = memcmp(s->VLT_LinePtr_NoCheck(j), &v, 4) == 0;
       if (bad) s->VLT_Delete_Line(i);
     }
     PalSet_Tidy_Breaks(side);
+  }
+  for (int32_t n = 1; n <= mNumLines; ++n) {
+    CtrlPalRec *r = PalSet_Rec_Ptr(n);
+    if (!r || !r->mShown || !Dock_Side(r->mSide)) continue;
+    cVLT *s = mSides[r->mSide];
+    const uint32_t key = static_cast<uint32_t>(n);
+    bool listed = false;
+    for (int32_t j = 1; s && !listed && j <= s->mNumLines; ++j) listed = memcmp(s->VLT_LinePtr_NoCheck(j), &key, 4) == 0;
+    if (listed) continue;
+    if (PalSet_Side_Count(r->mSide) > 0) PalSet_Insert_Side_Entry(r->mSide, 0, PalSet_Break);
+    PalSet_Insert_Side_Entry(r->mSide, 0, key);
   }
 }
 

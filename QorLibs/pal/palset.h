@@ -16,8 +16,10 @@
 // followed by tab count u32, {tab id u16, page i16}..., current tab id u16,
 // side i16, floating Rect, shown u8, horizontal and vertical size Rects.
 // Version 1 has no pages and no sizes. The file is untrusted: counts are
-// bounded by the bytes left, and side entries naming no record, an empty
-// record or one already listed are dropped.
+// bounded by the bytes left; a tab id held twice keeps its first entry and
+// a record without tabs is emptied; side entries naming no record, an empty
+// one, one listed already, or one that floats, is hidden or sits on another
+// side are dropped, and a shown docked record no list holds is listed.
 #pragma once
 
 #include "rect.h"
@@ -111,6 +113,7 @@ class cCtrlPalSet : public cTrimVLT {
  private:
   void PalSet_Empty_Rec(int32_t aRec);
   ErrCd PalSet_Get_Rec_Flds(cRWBf *aBuf, CtrlPalRec *aRec);
+  void PalSet_Check_Tabs();
   void PalSet_Check_Sides();
 };
 

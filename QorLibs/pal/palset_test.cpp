@@ -332,6 +332,72 @@ TEST(PalSet, SideEntriesOutsideTheRecordsAreDropped) {
   Disp_Obj(s);
 }
 
+// A file's side lists that contradict its records: each palette opens once,
+// in the dock of its own side, and only while it is shown.
+TEST(PalSet, SideListsFollowTheirRecords) {
+  struct Rec {
+    uint16_t mTab;
+    int16_t mSide;
+    uint8_t mShown;
+  } recs[] = {
+      {21, -1, 1},   // floats
+      {22, 0, 0},    // hidden
+      {23, 2, 1},    // docked on the left
+      {24, 0, 1},    // docked on top, in no list
+      {25, 0, 1},    // docked on top, listed
+  };
+  Fixture f(false);
+  f.U32(2).U16(10).U16(2).U32(5);
+  f.U32(1).U32(7).U32(1).U32(B).U32(2).U32(B).U32(3).U32(B).U32(5);   // top
+  f.U32(0).U32(0).U32(0).U8(1);
+  for (const Rec &r : recs) {
+    f.U16(0x7FFF).U32(1).U16(r.mTab).U16(0x8001).U16(r.mTab).U16(static_cast<uint16_t>(r.mSide));
+    f.U16(0).U16(0).U16(0).U16(0).U8(r.mShown);
+    for (int i = 0; i < 8; ++i) f.U16(0);
+  }
+  ErrCd err = -9;
+  cCtrlPalSet *s = Read(f.mB, false, &err);
+  ASSERT_EQ(err, 0);
+  EXPECT_EQ(Side(s, 0), (std::vector<uint32_t>{5, B, 4}));
+  EXPECT_EQ(Side(s, 2), (std::vector<uint32_t>{3}));
+  EXPECT_EQ(Side(s, 1), (std::vector<uint32_t>{}));
+  // written and read again, the lists stay as they are
+  ErrCd err2 = -9;
+  cCtrlPalSet *again = Read(Stream_Of(s), false, &err2);
+  ASSERT_EQ(err2, 0);
+  EXPECT_EQ(Side(again, 0), Side(s, 0));
+  EXPECT_EQ(Side(again, 2), Side(s, 2));
+  Disp_Obj(again);
+  Disp_Obj(s);
+}
+
+// A file that gives one tab to two palettes, or a palette no tab: the tab
+// stays with its first palette and the palette without tabs is emptied, so
+// no empty palette opens.
+TEST(PalSet, TabsHeldTwiceAndPalettesWithoutTabs) {
+  Fixture f(false);
+  f.U32(2).U16(10).U16(2).U32(3);
+  f.U32(1).U32(5).U32(1).U32(B).U32(2).U32(B).U32(3);   // top
+  f.U32(0).U32(0).U32(0).U8(1);
+  f.U16(0x7FFF).U32(2).U16(2).U16(0x8001).U16(4).U16(0x8001).U16(4).U16(0);   // tabs 2 and 4
+  f.U16(0).U16(0).U16(0).U16(0).U8(1);
+  for (int i = 0; i < 8; ++i) f.U16(0);
+  f.U16(0x7FFF).U32(2).U16(2).U16(0x8001).U16(6).U16(0x8001).U16(2).U16(0);   // tab 2 again, and 6
+  f.U16(0).U16(0).U16(0).U16(0).U8(1);
+  for (int i = 0; i < 8; ++i) f.U16(0);
+  f.U16(0x7FFF).U32(0).U16(0).U16(0);   // no tab
+  f.U16(0).U16(0).U16(0).U16(0).U8(1);
+  for (int i = 0; i < 8; ++i) f.U16(0);
+  ErrCd err = -9;
+  cCtrlPalSet *s = Read(f.mB, false, &err);
+  ASSERT_EQ(err, 0);
+  EXPECT_EQ(Tabs(s, 1), (std::vector<uint16_t>{2, 4}));
+  EXPECT_EQ(Tabs(s, 2), (std::vector<uint16_t>{6}));
+  EXPECT_EQ(s->PalSet_Rec_Ptr(3), nullptr);
+  EXPECT_EQ(Side(s, 0), (std::vector<uint32_t>{1, B, 2}));
+  Disp_Obj(s);
+}
+
 TEST(PalSet, DumpListsEveryRecord) {
   TraceCapture trace;
   cCtrlPalSet *s = Golden_Set();

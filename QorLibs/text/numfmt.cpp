@@ -33,6 +33,16 @@ void Group_Thousands(cStr *aOut, int32_t aPoint) {
   for (int32_t at = aPoint - 3; at > (neg ? 1 : 0); at -= 3) aOut->Str_Insert(&mThouSep, at);
 }
 
+// Whether a decimal symbol and a thousands separator let typed numbers be
+// read back: a decimal symbol that is not a space, neither of them a digit
+// or a sign the reading keeps, and not the same first character (with "."
+// for both, 1.5 would read 15).
+bool Syms_Read_Numbers(const cStr &aDec, const cStr &aThou) {
+  auto usable = [](UniChar c) { return !Char_Is_Digit(c) && c != '-' && c != '('; };
+  if (aDec.mLen < 1 || !usable(aDec.Str_Get_Char(0)) || aDec.Str_Get_Char(0) == ' ') return false;
+  return aThou.mLen < 1 || (usable(aThou.Str_Get_Char(0)) && aThou.Str_Get_Char(0) != aDec.Str_Get_Char(0));
+}
+
 }  // namespace
 
 void NumFmt_Init() {
@@ -83,6 +93,7 @@ ErrCd NumFmt_Get_Syms(cRWBf *aBuf) {
   ErrCd err = aBuf->RWBf_Get_UShort(&version);
   cStr read[6];
   for (int i = 0; !err && i < 6; ++i) err = read[i].Str_GetFrom_RWBf(aBuf);
+  if (!err && !Syms_Read_Numbers(read[1], read[2])) err = ErrStream;
   if (err) return err;
   for (int i = 0; i < 6; ++i) Syms_In_Order(i)->Str_Exchange(&read[i]);
   return 0;

@@ -306,6 +306,44 @@ TEST_F(NumFmtTest, SymbolsRecordIsReadWholeOrNotAtAll) {
   EXPECT_TRUE(sawSuccess);
 }
 
+// A record whose symbols would read typed numbers wrongly is refused whole:
+// the symbols in force stay, as for a short record.
+TEST_F(NumFmtTest, SymbolsThatMisreadNumbersAreRefused) {
+  struct Case {
+    const char *mDec, *mThou, *mWhy;
+    bool mTaken;
+  } cases[] = {
+      {",", ".", "swapped symbols", true},
+      {",", "", "no thousands separator", true},
+      {"", ",", "no decimal symbol: 1.5 would not read", false},
+      {".", ".", "the same symbol: 1.5 would read 15", false},
+      {".", ".,", "a separator starting with the decimal symbol", false},
+      {"5", ",", "a digit as decimal symbol", false},
+      {".", "1", "a digit as thousands separator", false},
+      {"-", ",", "the minus sign as decimal symbol", false},
+  };
+  for (const Case &c : cases) {
+    std::vector<uint8_t> rec = {0, 0};
+    for (const char *s : {c.mDec, c.mDec, c.mThou, ";", "$", ""}) {
+      std::vector<uint8_t> b = Str_Bytes(s);
+      rec.insert(rec.end(), b.begin(), b.end());
+    }
+    NumFmt_Set_Dflt_Syms();
+    cMemRWBf *in = Numfmt_Buf_With(rec);
+    ErrCd err = NumFmt_Get_Syms(in);
+    Disp_Obj(in);
+    EXPECT_EQ(err == 0, c.mTaken) << c.mWhy;
+    double v = 0;
+    cStr typed(c.mTaken ? "" : "1.5");
+    if (!c.mTaken) {
+      EXPECT_EQ(Numfmt_U(mDecSep), u".") << c.mWhy;
+      EXPECT_EQ(Numfmt_U(mThouSep), u",") << c.mWhy;
+      EXPECT_TRUE(NumFmt_Parse_Num(&typed, &v)) << c.mWhy;
+      EXPECT_EQ(v, 1.5) << c.mWhy;
+    }
+  }
+}
+
 TEST_F(NumFmtTest, ScaleAndDump) {
   EXPECT_EQ(NumFmt_Scale(-7), -7);
   EXPECT_EQ(NumFmt_Unscale(7), 7);

@@ -30,7 +30,9 @@ const TEFrameHooks kTEHooks{
     [](cTE *) { wApp->UApp_Start_Typing_Undo(); },
     [] { wApp->UApp_End_Typing_Undo(); },
     Ime_Follow_TE,
-    nullptr,
+    [](cTE *) {
+      if (CurUtil) CurUtil->Util_Sel_Moved();
+    },
 };
 }  // namespace
 

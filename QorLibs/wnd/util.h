@@ -60,7 +60,8 @@ class cUtil : public cObj {
   virtual void Util_Set_Wnd(cUWnd *aWnd) { mWnd = aWnd; }
   virtual void Util_Set_Rect(const Rect &aRect, int16_t aUnused, bool aInval);
   virtual void Util_Text_Changed() {}
-  virtual void Util_Slot17() {}
+  // The editor's selection moved without a change of text (arrow keys).
+  virtual void Util_Sel_Moved() {}
   virtual void Util_Draw_Overlay() {}   // also the selection highlight drawn over the content
   virtual void Util_Show_Active(bool aActive) {}
   virtual void Util_Set_Active(bool aActive);
