@@ -3,6 +3,7 @@
 #include "appwnd.h"
 
 #include <cstdio>
+#include <string>
 
 #include "applog.h"
 #include "bug.h"
@@ -67,6 +68,17 @@ bool Modal_Back_In_Front() {
   if (!modal) return false;
   SetWindowPos(modal, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetActiveWindow(modal);
+  return true;
+}
+
+// The frame's close box and the end of the session would close the
+// documents a modal window is working on, and its own loop with them: the
+// modal window comes back in front and the quit is refused, as for any
+// other window behind it.
+bool Quit_Refused_Under_Modal(const char *aWhat) {
+  if (!Modal_Back_In_Front()) return false;
+  Os_Beep(64);
+  AppLog_Line((std::string(aWhat) + " refused under a modal window").c_str());
   return true;
 }
 
@@ -161,10 +173,12 @@ LRESULT CALLBACK UApp_MainWndProc(HWND aWnd, UINT aMsg, WPARAM aW, LPARAM aL) {
       if (gParts.mUpdate) gParts.mUpdate();
       break;
     case WM_CLOSE:
+      if (Quit_Refused_Under_Modal("close")) return 0;
       wApp->UApp_Quit(true, true);
       return 0;
     case WM_QUERYENDSESSION:
       Bug_Str("WM_QUERYENDSESSION - Shutting down");
+      if (Quit_Refused_Under_Modal("session end")) return FALSE;
       return wApp->UApp_Quit(true, false);
     case WM_SETTINGCHANGE:
       return Setting_Changed(aWnd, aW, aL);
