@@ -199,6 +199,7 @@ void Wnd_Enable_ThreadWnds(cWnd *aWnd, int16_t aVisMode, bool aEnable) {
     }
     Disp_Obj(list);
     aWnd->mDisabledWnds = nullptr;
+    Frame_Modal_Closed();
   }
   if (aWnd->mKind != WndKind_Doc && wMDIClient) EnableWindow(wMDIClient, aEnable ? TRUE : FALSE);
 }

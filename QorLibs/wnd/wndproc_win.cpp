@@ -82,6 +82,22 @@ bool Quit_Refused_Under_Modal(const char *aWhat) {
   return true;
 }
 
+// A second launch hands its documents over while a modal window is in
+// front: opening them now would put a document over the modal window and
+// hide it behind the frame, its owner. The modal window comes forward
+// instead, and the hand-over, left in its block, is taken when it closes.
+bool gHandoverWaits = false;
+
+bool Handover_Waits() {
+  HWND modal = gParts.mModal_Hwnd ? gParts.mModal_Hwnd() : nullptr;
+  if (!modal) return false;
+  SetForegroundWindow(modal);
+  Modal_Back_In_Front();
+  gHandoverWaits = true;
+  AppLog_Line("hand-over waits for the modal window");
+  return true;
+}
+
 LRESULT WndprocWin_Frame_Command(HWND aWnd, WPARAM aW, LPARAM aL) {
   if (aL == 0) {
     wApp->UApp_Set_IdleFlags(-1);
@@ -232,9 +248,16 @@ LRESULT CALLBACK UApp_MainWndProc(HWND aWnd, UINT aMsg, WPARAM aW, LPARAM aL) {
       if (!Is_Program_Window(reinterpret_cast<HWND>(aW))) UApp_Broadcast(aMsg, aW, aL, true);
       break;
     default:
+      if (aMsg == UApp_Msg_MultiLaunch && Handover_Waits()) return 0;
       if (aMsg >= WM_USER && aMsg <= 0x7FFF && wApp->UApp_Do_UserMsg(aMsg, aW, aL)) return 0;
   }
   return Frame_Default(aWnd, aMsg, aW, aL);
+}
+
+void Frame_Modal_Closed() {
+  if (!gHandoverWaits || !wMainWnd) return;
+  gHandoverWaits = false;
+  PostMessageW(wMainWnd, UApp_Msg_MultiLaunch, 0, 0);   // asks again: another modal window may be up
 }
 
 void UApp_Do_DropFiles(HDROP aDrop) {

@@ -7,6 +7,10 @@
 #                     where it was left, a maximised one opens maximised
 #   handover          a second launch hands its document to the first and
 #                     ends with 0; one that cannot is told so and wakes nobody
+#   handover_modal    a second launch's document that comes while Work
+#                     Calendar (a modal window) is up waits: the calendar
+#                     stays in front (a screenshot) and the document opens
+#                     once it is cancelled
 #   recent_and_menu   the recent list persists across starts and its item
 #                     runs from the File menu; a screenshot of the open menu
 #   registration      a fresh prefix's first start registers the document
@@ -393,6 +397,31 @@ close_modal)
   quit "$win" "$pid"
   log_has "$log" '^asked to save: job.vrn$'
   log_has "$log" '^exit 0'
+  ;;
+handover_modal)
+  reset_state
+  for n in job two; do
+    fixture "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$work/$n.vrn")" 8 || fail "no document $n.vrn"
+  done
+  start one "$(winpath "$work/job.vrn")"
+  win=$(frame "$work/one.log")
+  first=$pid
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" t 756
+  ui_wait_log "$log" '^dialog opened: Work Calendar$' 30 || fail "Work Calendar did not open"
+  start second "$(winpath "$work/two.vrn")"
+  finish "$pid"
+  ui_wait_log "$log" '^hand-over waits for the modal window$' 30 || fail "the hand-over did not wait for Work Calendar"
+  ! grep -aq '^document window: two.vrn$' "$log" || fail "two.vrn opened over Work Calendar"
+  cal=$(ui_window 'Work Calendar' 10) || fail "Work Calendar is not shown"
+  ui_shot root "$out/frame_handover_modal.png"
+  ui_focus "$cal"
+  xdotool key Escape
+  ui_wait_log "$log" '^document window: two.vrn$' 30 || fail "two.vrn did not open once Work Calendar closed"
+  log_has "$log" "^hand-over received: .*two.vrn"
+  quit "$win" "$first"
+  [ "$(grep -ac '^asked to save: ' "$log")" = 2 ] || fail "not asked for both documents"
   ;;
 *)
   fail "no scenario $scenario"
