@@ -52,6 +52,10 @@ const FrameParts &Frame_Parts();
 LRESULT CALLBACK UApp_MainWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK UApp_AuxWndProc(HWND, UINT, WPARAM, LPARAM);
 void UApp_Do_DropFiles(HDROP aDrop);
+// A second launch's documents that came while a modal window was in front
+// are taken once it has closed: the window manager tells the frame each
+// time a modal window closes.
+void Frame_Modal_Closed();
 // Sends a message to every document window and, unless aDocsOnly, to every
 // top-level window of the program's thread.
 void UApp_Broadcast(UINT aMsg, WPARAM aW, LPARAM aL, bool aDocsOnly);

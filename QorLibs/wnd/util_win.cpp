@@ -36,6 +36,8 @@ void cUtil::Util_Reset() {
 
 void cUtil::Obj_Dispose() {
   if (CurUtil == this) CurUtil = nullptr;
+  Wnd_Forget_In_Modal_Lists(this);
+  Wnd_Forget_In_Modal_Lists(mTE);
   Util_Dispose_TE();
   cObj::Obj_Dispose();
 }

@@ -246,6 +246,11 @@ void Wnd_Log_Drawn(const char *aWhat, uint64_t aStart);
 bool Wnd_Draw_First_Pending();
 bool Wnd_Is_Own_Hwnd(HWND aWnd);
 void Wnd_Enable_ThreadWnds(cWnd *aWnd, int16_t aVisMode, bool aEnable);
+// A window, utility or text editor going away is taken out of the modal
+// windows' lists (the windows they disabled, the current utility and text
+// editor they keep), so that closing a modal window never gives back
+// something disposed while it was up.
+void Wnd_Forget_In_Modal_Lists(const void *aGone);
 void Wnd_Add_Floating(cWnd *aWnd);
 void Wnd_Remove_Floating(cWnd *aWnd);
 void Wnd_Activate_Floating(bool aActive);

@@ -196,6 +196,7 @@ void cWnd::Wnd_Reset() {
 // A window disposed while shown takes its system window with it, so no
 // window is left without its object.
 void cWnd::Obj_Dispose() {
+  Wnd_Forget_In_Modal_Lists(this);
   if (GrPort.mOwner == this) Gr_Release_Port();
   if (mHWnd) {
     SetWindowLongPtrW(mHWnd, 0, 0);

@@ -160,7 +160,22 @@ bool Disable_One(cWnd *w, void *aData) {
   if (w->mHWnd) EnableWindow(w->mHWnd, FALSE);
   return false;
 }
+
+bool Forget_In_List(cWnd *w, void *aGone) {
+  cVLT *list = w->mDisabledWnds;
+  for (int32_t i = 1; list && i <= list->mNumLines; ++i) {
+    VLTLine line;
+    if (!list->VLT_Get_Line(i, &line) || line.mPtr != aGone) continue;
+    line.mPtr = nullptr;
+    list->VLT_Set_Line(i, &line);
+  }
+  return false;
+}
 }  // namespace
+
+void Wnd_Forget_In_Modal_Lists(const void *aGone) {
+  if (aGone) Wnd_Enum_ThreadWnds(Wnd_AnyRef, WndVis_All, nullptr, Forget_In_List, const_cast<void *>(aGone));
+}
 
 void Wnd_Enable_ThreadWnds(cWnd *aWnd, int16_t aVisMode, bool aEnable) {
   if (!aWnd) return;
@@ -178,11 +193,13 @@ void Wnd_Enable_ThreadWnds(cWnd *aWnd, int16_t aVisMode, bool aEnable) {
       VLTLine line;
       if (!list->VLT_Get_Line(i, &line)) continue;
       cWnd *w = static_cast<cWnd *>(line.mPtr);
+      if (!w) continue;   // disposed while the modal window was up
       if (w->mHWnd) EnableWindow(w->mHWnd, TRUE);
       w->Wnd_Set_Active(line.mActive != 0);
     }
     Disp_Obj(list);
     aWnd->mDisabledWnds = nullptr;
+    Frame_Modal_Closed();
   }
   if (aWnd->mKind != WndKind_Doc && wMDIClient) EnableWindow(wMDIClient, aEnable ? TRUE : FALSE);
 }

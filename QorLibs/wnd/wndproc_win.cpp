@@ -3,6 +3,7 @@
 #include "appwnd.h"
 
 #include <cstdio>
+#include <string>
 
 #include "applog.h"
 #include "bug.h"
@@ -67,6 +68,33 @@ bool Modal_Back_In_Front() {
   if (!modal) return false;
   SetWindowPos(modal, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetActiveWindow(modal);
+  return true;
+}
+
+// The frame's close box and the end of the session would close the
+// documents a modal window is working on, and its own loop with them: the
+// modal window comes back in front and the quit is refused, as for any
+// other window behind it.
+bool Quit_Refused_Under_Modal(const char *aWhat) {
+  if (!Modal_Back_In_Front()) return false;
+  Os_Beep(64);
+  AppLog_Line((std::string(aWhat) + " refused under a modal window").c_str());
+  return true;
+}
+
+// A second launch hands its documents over while a modal window is in
+// front: opening them now would put a document over the modal window and
+// hide it behind the frame, its owner. The modal window comes forward
+// instead, and the hand-over, left in its block, is taken when it closes.
+bool gHandoverWaits = false;
+
+bool Handover_Waits() {
+  HWND modal = gParts.mModal_Hwnd ? gParts.mModal_Hwnd() : nullptr;
+  if (!modal) return false;
+  SetForegroundWindow(modal);
+  Modal_Back_In_Front();
+  gHandoverWaits = true;
+  AppLog_Line("hand-over waits for the modal window");
   return true;
 }
 
@@ -163,17 +191,13 @@ LRESULT CALLBACK UApp_MainWndProc(HWND aWnd, UINT aMsg, WPARAM aW, LPARAM aL) {
     case WM_CLOSE:
       // The frame's close box and Alt+F4 stay live under a modal window:
       // quitting then would close the documents the modal window works on
-      // and leave it standing over nothing. It is refused as the menu bar's
-      // buttons are, the modal window brought back in front.
-      if (Modal_Back_In_Front()) {
-        Os_Beep(64);
-        AppLog_Line("close refused under a modal window");
-        return 0;
-      }
+      // and leave it standing over nothing.
+      if (Quit_Refused_Under_Modal("close")) return 0;
       wApp->UApp_Quit(true, true);
       return 0;
     case WM_QUERYENDSESSION:
       Bug_Str("WM_QUERYENDSESSION - Shutting down");
+      if (Quit_Refused_Under_Modal("session end")) return FALSE;
       return wApp->UApp_Quit(true, false);
     case WM_SETTINGCHANGE:
       return Setting_Changed(aWnd, aW, aL);
@@ -227,9 +251,16 @@ LRESULT CALLBACK UApp_MainWndProc(HWND aWnd, UINT aMsg, WPARAM aW, LPARAM aL) {
       if (!Is_Program_Window(reinterpret_cast<HWND>(aW))) UApp_Broadcast(aMsg, aW, aL, true);
       break;
     default:
+      if (aMsg == UApp_Msg_MultiLaunch && Handover_Waits()) return 0;
       if (aMsg >= WM_USER && aMsg <= 0x7FFF && wApp->UApp_Do_UserMsg(aMsg, aW, aL)) return 0;
   }
   return Frame_Default(aWnd, aMsg, aW, aL);
+}
+
+void Frame_Modal_Closed() {
+  if (!gHandoverWaits || !wMainWnd) return;
+  gHandoverWaits = false;
+  PostMessageW(wMainWnd, UApp_Msg_MultiLaunch, 0, 0);   // asks again: another modal window may be up
 }
 
 void UApp_Do_DropFiles(HDROP aDrop) {

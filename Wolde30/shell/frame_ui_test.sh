@@ -7,6 +7,10 @@
 #                     where it was left, a maximised one opens maximised
 #   handover          a second launch hands its document to the first and
 #                     ends with 0; one that cannot is told so and wakes nobody
+#   handover_modal    a second launch's document that comes while Work
+#                     Calendar (a modal window) is up waits: the calendar
+#                     stays in front (a screenshot) and the document opens
+#                     once it is cancelled
 #   recent_and_menu   the recent list persists across starts and its item
 #                     runs from the File menu; a screenshot of the open menu
 #   recent_missing    the recent list's file holds a document since deleted,
@@ -32,6 +36,10 @@
 #                     cursor with its help line while the menus are open and
 #                     shows its parts again after; screenshots of the frame
 #                     with its status bar, plain and with the menu help
+#   close_modal       with a document open and Work Calendar (a modal window)
+#                     up, the frame's close box is refused with a beep and
+#                     the calendar stays in front (a screenshot); once it is
+#                     cancelled, Exit asks about the document and ends with 0
 #   menu_enabling     with no document open, opening the File menu enables
 #                     the commands that need no window and whose work is
 #                     done (the log lists the enabled ids); its Exit quits
@@ -424,6 +432,59 @@ palettes_restart)
   ui_focus "$win"
   ui_shot "$win" "$out/frame_palette_restart.png"
   quit_alt_f4 "$win" "$pid"
+  ;;
+close_modal)
+  reset_state
+  doc="$work/job.vrn"
+  fixture "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 8 || fail "no document $doc"
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" t 756
+  ui_wait_log "$log" '^dialog opened: Work Calendar$' 30 || fail "Work Calendar did not open"
+  cal=$(ui_window 'Work Calendar' 20) || fail "no Work Calendar window"
+  # The close box at the frame's top right, where Wine draws it.
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  n=$(lines "$log")
+  xdotool mousemove --sync $((X + WIDTH - 12)) $((Y + 11)) click 1
+  after "$log" "$n" '^close refused under a modal window$' 20
+  ! grep -aq '^asked to save' "$log" || fail "the close asked about the document under Work Calendar"
+  kill -0 "$pid" 2>/dev/null || fail "the program ended"
+  ui_window 'Work Calendar' 10 >/dev/null || fail "Work Calendar went away"
+  ui_shot root "$out/frame_close_modal.png"
+  ui_focus "$cal"
+  xdotool key Escape
+  varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Work Calendar\$' >/dev/null 2>&1" ||
+    fail "Work Calendar did not close on Escape"
+  quit "$win" "$pid"
+  log_has "$log" '^asked to save: job.vrn$'
+  log_has "$log" '^exit 0'
+  ;;
+handover_modal)
+  reset_state
+  for n in job two; do
+    fixture "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$work/$n.vrn")" 8 || fail "no document $n.vrn"
+  done
+  start one "$(winpath "$work/job.vrn")"
+  win=$(frame "$work/one.log")
+  first=$pid
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" t 756
+  ui_wait_log "$log" '^dialog opened: Work Calendar$' 30 || fail "Work Calendar did not open"
+  start second "$(winpath "$work/two.vrn")"
+  finish "$pid"
+  ui_wait_log "$log" '^hand-over waits for the modal window$' 30 || fail "the hand-over did not wait for Work Calendar"
+  ! grep -aq '^document window: two.vrn$' "$log" || fail "two.vrn opened over Work Calendar"
+  cal=$(ui_window 'Work Calendar' 10) || fail "Work Calendar is not shown"
+  ui_shot root "$out/frame_handover_modal.png"
+  ui_focus "$cal"
+  xdotool key Escape
+  ui_wait_log "$log" '^document window: two.vrn$' 30 || fail "two.vrn did not open once Work Calendar closed"
+  log_has "$log" "^hand-over received: .*two.vrn"
+  quit "$win" "$first"
+  [ "$(grep -ac '^asked to save: ' "$log")" = 2 ] || fail "not asked for both documents"
   ;;
 *)
   fail "no scenario $scenario"
