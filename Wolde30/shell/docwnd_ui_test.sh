@@ -791,6 +791,7 @@ close_under_modal)
   done
   grep -aq '^close refused under a modal window$' "$log" || fail "the frame's close box under Work Calendar was not refused"
   grep -aq '^asked to save: ' "$log" && fail "the document was asked to close under Work Calendar"
+  kill -0 "$pid" 2>/dev/null || fail "the program ended"
   # The dialog is stacked above the frame again (xwininfo lists the root's
   # children topmost first) and drawn.
   above() {

@@ -36,10 +36,6 @@
 #                     cursor with its help line while the menus are open and
 #                     shows its parts again after; screenshots of the frame
 #                     with its status bar, plain and with the menu help
-#   close_modal       with a document open and Work Calendar (a modal window)
-#                     up, the frame's close box is refused with a beep and
-#                     the calendar stays in front (a screenshot); once it is
-#                     cancelled, Exit asks about the document and ends with 0
 #   menu_enabling     with no document open, opening the File menu enables
 #                     the commands that need no window and whose work is
 #                     done (the log lists the enabled ids); its Exit quits
@@ -432,34 +428,6 @@ palettes_restart)
   ui_focus "$win"
   ui_shot "$win" "$out/frame_palette_restart.png"
   quit_alt_f4 "$win" "$pid"
-  ;;
-close_modal)
-  reset_state
-  doc="$work/job.vrn"
-  fixture "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 8 || fail "no document $doc"
-  start one "$(winpath "$doc")"
-  win=$(frame "$work/one.log")
-  log="$work/one.log"
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
-  menu_cmd "$win" "$log" t 756
-  ui_wait_log "$log" '^dialog opened: Work Calendar$' 30 || fail "Work Calendar did not open"
-  cal=$(ui_window 'Work Calendar' 20) || fail "no Work Calendar window"
-  # The close box at the frame's top right, where Wine draws it.
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  n=$(lines "$log")
-  xdotool mousemove --sync $((X + WIDTH - 12)) $((Y + 11)) click 1
-  after "$log" "$n" '^close refused under a modal window$' 20
-  ! grep -aq '^asked to save' "$log" || fail "the close asked about the document under Work Calendar"
-  kill -0 "$pid" 2>/dev/null || fail "the program ended"
-  ui_window 'Work Calendar' 10 >/dev/null || fail "Work Calendar went away"
-  ui_shot root "$out/frame_close_modal.png"
-  ui_focus "$cal"
-  xdotool key Escape
-  varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Work Calendar\$' >/dev/null 2>&1" ||
-    fail "Work Calendar did not close on Escape"
-  quit "$win" "$pid"
-  log_has "$log" '^asked to save: job.vrn$'
-  log_has "$log" '^exit 0'
   ;;
 handover_modal)
   reset_state
