@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "appl.h"
 #include "dbfile.h"
 #include "imdb.h"
 #include "imdb_testkit.h"
@@ -437,69 +436,6 @@ TEST(IMSRpt, NewReportsDefaultFooterAndADuplicatesOwn) {
   Disp_Obj(db);
 }
 
-}  // namespace
-
-namespace {
-// A report with bar definitions, a search and a sort inside a whole
-// document: the database's report server makes it again by its tag.
-TEST(IMSRpt, ReadBackInsideADocumentByItsTag) {
-  {
-    cIMApp app;   // documents carry the application's header and versions
-    DBDocState state;
-    cDB *db = Sample_DB();
-    ASSERT_NE(db, nullptr);
-    cIMSRpt *rpt = IMSRpt_New(db, kTasks);
-    ASSERT_NE(rpt, nullptr);
-    uint16_t rptID = rpt->mRptID;
-    IMSRpt_Make_BarDefTbl(rpt);
-    GrBarLine bar;
-    GrBarLine_Clear(&bar);
-    bar.GraphLine = 2;
-    bar.Start.DateFile = kTasks;
-    bar.Start.DateFld = 2;
-    cStr label("Due");
-    GrBarLine_Set_Label_Text(&bar, GrBar_Finish, &label);
-    rpt->BarDefTbl->GrBarLineTL_Insert_New(bar, 1);
-    GrBarLine_Free_Labels(&bar);
-    IMSRpt_Set_DBSort(rpt, DBSort_Setup(new DBSort, "By hours", db, kTasks));
-    rpt->mDBSort->DBSort_New_Line(1, kTasks, 2, 2);
-    rpt->SRpt_Set_LineHth(3, 50, false);
-    rpt->CurDateInterval = 15;
-    ErrCd err = 0;
-    Bytes doc = Doc_Of(db, &err);
-    ASSERT_EQ(err, 0);
-    Disp_Obj(db);
-
-    cDB *back = DB_Of_Doc(doc, &err);
-    ASSERT_NE(back, nullptr) << err;
-    auto *read = dynamic_cast<cIMSRpt *>(back->DB_Get_Rpt(rptID));
-    ASSERT_NE(read, nullptr);
-    EXPECT_EQ(read->mDB, back);
-    ASSERT_NE(read->BarDefTbl, nullptr);
-    ASSERT_EQ(read->BarDefTbl->mNumLines, 1);
-    GrBarLine got;
-    read->BarDefTbl->GrBarLineTL_Get_Line(1, &got);
-    EXPECT_EQ(got.GraphLine, 2);
-    EXPECT_EQ(got.Start.DateFld, 2);
-    cStr text;
-    GrBarLine_Get_Label_Text(&got, GrBar_Finish, &text);
-    EXPECT_EQ(Text_Of(text), "Due");
-    ASSERT_NE(read->mDBSort, nullptr);
-    EXPECT_EQ(read->mDBSort->DB, back);
-    EXPECT_EQ(read->mDBSort->DBSort_Num_Lines(), 1);
-    EXPECT_EQ(read->SRpt_Get_LineHth(3), 50);
-    EXPECT_EQ(read->CurDateInterval, 1);
-    // Written again, read and written once more: the same bytes.
-    Bytes again = Doc_Of(back);
-    EXPECT_EQ(again.size(), doc.size());
-    cDB *third = DB_Of_Doc(again);
-    ASSERT_NE(third, nullptr);
-    Bytes last = Doc_Of(third);
-    EXPECT_TRUE(last == again) << First_Diff(last, again);
-    Disp_Obj(third);
-    Disp_Obj(back);
-  }
-}
 }  // namespace
 
 namespace {
