@@ -82,12 +82,14 @@ plug() {
 
 tip_at() {   # tip_at X Y TEXT [SHOT]: the pointer rests there until the tip shows TEXT
   local n
+  # The pointer leaves first: a test before this one on the same display may
+  # have left it resting on the very button, whose tip then showed as the
+  # program came up and would not show again for a move onto the same spot.
+  xdotool mousemove --sync 10 10
   n=$(count "$log" "^tip shown: $3\$")
   xdotool mousemove --sync "$1" "$2"
-  # On a heavily loaded machine the first tip once never came while the
-  # pointer rested (the hover is read again only when the pointer moves): a
-  # user who sees no tip nudges the mouse, and so does the test, once,
-  # saying so on its output.
+  # The hover is read again only when the pointer moves: a user who sees no
+  # tip nudges the mouse, and so does the test, once, saying so.
   if ! more_than "$log" "^tip shown: $3\$" "$n" 15; then
     echo "no tip '$3' yet: the pointer nudged" >&2
     xdotool mousemove --sync "$1" $(($2 + 1))
