@@ -80,12 +80,20 @@ plug() {
   click_at "${c[0]}" "${c[1]}"
 }
 
+# tip_down: no tip is left standing, waiting a while for the last to go.
+tip_down() {
+  varnel_wait_for 20 bash -c "[ \"\$(grep -a '^tip shown: \|^hint hidden\$' '$log' | tail -n 1 | cut -c1-10)\" != 'tip shown:' ]" ||
+    fail "a tip stayed up after the pointer left"
+}
 tip_at() {   # tip_at X Y TEXT [SHOT]: the pointer rests there until the tip shows TEXT
   local n
   # The pointer leaves first: a test before this one on the same display may
   # have left it resting on the very button, whose tip then showed as the
   # program came up and would not show again for a move onto the same spot.
+  # The program reads the pointer when it is idle: the test waits until a
+  # tip left standing has gone, lest both moves pass before it looks.
   xdotool mousemove --sync 10 10
+  tip_down
   n=$(count "$log" "^tip shown: $3\$")
   xdotool mousemove --sync "$1" "$2"
   # The hover is read again only when the pointer moves: a user who sees no
