@@ -9,7 +9,9 @@
 # refuses the bar while its start is a static date not typed (its message
 # is shown) and the dialog stays; then the start date takes the field
 # Start and the finish date the field Finish, the bar's fill colour is
-# chosen magenta and the finish point a circle; OK, and the page's list
+# chosen magenta, its height typed as 9 and the finish chosen from the
+# Edit pop-up before the height's box is left, and the finish point a
+# circle; OK, and the page's list
 # shows the bar; OK: the report window now shows magenta bars. Setup
 # again: a double click on the page's sample opens Bar Setup on it, the
 # bar made green and its finish labelled by the field Name; OK twice: the
@@ -179,7 +181,15 @@ click item '343 12 4'
 more_than "$log" '^pop-up list open$' "$o" 15 || fail "the pop-up did not open"
 click mcell "4 $magenta_cell"
 wait_n '^bar setup look ' "$n" "the bar's colour was not taken"
-click cell '337 4 1'
+# The body's height typed as 9 and, without leaving its box, the finish
+# chosen from the Edit pop-up: the height stays with the body.
+click item '343 5 1'
+xdotool key End BackSpace BackSpace BackSpace
+xdotool type --delay 60 9
+o=$(count "$log" '^pop-up list open$')
+click item '343 12 1'
+more_than "$log" '^pop-up list open$' "$o" 15 || fail "the Edit pop-up did not open"
+click mcell "1 3"
 n=$(count "$log" '^bar setup look ')
 o=$(count "$log" '^pop-up list open$')
 click item '343 12 2'
@@ -258,7 +268,7 @@ varnel_wait_for 30 saved_bar ||
 quit "$win" "$pid"
 dump=$(fixture_out "$prog" dump "$(winpath "$doc")")
 grep -q '^barrowhth = 30$' <<<"$dump" || fail "the bar line height was not saved: $dump"
-want="bar1 = line 1 start 1,$sfld finish 1,$ffld times 480,1020 shapes 4,3 body 5,1,$color outline 25 labels 0,0 1,1"
+want="bar1 = line 1 start 1,$sfld finish 1,$ffld times 480,1020 shapes 4,3 body 9,1,$color outline 25 labels 0,0 1,1"
 grep -qx "$want" <<<"$dump" ||
   fail "the saved bar: $dump"
 start two "$(winpath "$doc")"

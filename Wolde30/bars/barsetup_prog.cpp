@@ -152,6 +152,7 @@ void Geometry() {
   Log_Cells(bw, bar->mLook, 337, 1);
   bar->mDate->CPan_Edit(CtlType_RButt, 1);
   Log_Cells(bw, bar->mFlds, 340, 3);
+  Log_Matrix(bar->mLookEd, 1, 3);
   Log_Matrix(bar->mLookEd, 2, 6);
   Log_Matrix(bar->mLookEd, 4, 16);
   for (int16_t c = 1; c <= 16; ++c) {

@@ -24,6 +24,7 @@
 #include "rectpt.h"
 #include "rptsetupdlg.h"
 #include "strlist.h"
+#include "te.h"
 #include "uwnd.h"
 #include "wnd.h"
 
@@ -292,7 +293,9 @@ void cBarWhenCPan::WhenCPan_Show() {
   t.Str_Clear();
   if (mRow == BarComp_Date && p.StaticDate != NilLong) Date_To_Str_By_Fmt(p.StaticDate, &t, 1, true);
   if (mRow == BarComp_Time && p.StaticTime != NilShort) Time_To_Str(p.StaticTime, &t, NilShort);
-  CPan_Set_EText(kStaticET, &t);
+  // A static value being typed (one not read yet, as it could not be) stays
+  // in its box; it is checked as the box is left.
+  if (!(mFocusEText == kStaticET && mTE && mTE->mChanged)) CPan_Set_EText(kStaticET, &t);
   CPan_Show_Items(CtlType_EText, kNowET, kNowET, 0, src == 2);
   CPan_Show_Items(CtlType_EText, kStaticET, kStaticET, 0, src == 3);
   if (mRow == BarComp_Date) {
@@ -310,7 +313,10 @@ void cBarWhenCPan::WhenCPan_Show() {
 void cBarWhenCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   cBarSetup &s = mDlg->mSetup;
   if (aItemType == CtlType_RButt) {
+    WhenCPan_Take_Static();
     s.BarSetup_Set_Source(mRow, mDlg->mWhich, aItemNum);
+    // Another source drops a static value that could not be read.
+    if (aItemNum != 3 && mFocusEText == kStaticET && mTE) mTE->mChanged = 0;
     WhenCPan_Show();
     if (aItemNum == 3) CPan_Focus_EText(kStaticET, 0, 32767);
   } else if (aItemType == CtlType_Check && aItemNum == kEmptyToCur) {
@@ -320,6 +326,22 @@ void cBarWhenCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     return cCPan::CPan_Edit(aItemType, aItemNum);
   }
   mDlg->BarSetupPnl_Redraw();
+}
+
+// A static value typed and not yet left is kept when it reads, so that the
+// page shown again after a click shows it; one that does not read is left
+// to be refused as its box is left.
+void cBarWhenCPan::WhenCPan_Take_Static() {
+  if (mFocusEText != kStaticET || !mTE || !mTE->mChanged) return;
+  GrBarPoint *p = GrBarLine_Get_Point(&mDlg->mSetup.mLine, mDlg->mWhich);
+  cStr t;
+  CPan_Get_EText(kStaticET, &t);
+  int32_t day = NilLong;
+  int16_t mins = NilShort;
+  if (!p || !BarSetup_Parse_Static(mRow, &t, &day, &mins)) return;
+  if (mRow == BarComp_Date) p->StaticDate = day;
+  else p->StaticTime = mins;
+  mTE->mChanged = 0;
 }
 
 // A typed date by the document's date order, a time by its time style; an
@@ -369,6 +391,8 @@ void cBarLabelCPan::LabelCPan_Show() {
 
 void cBarLabelCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType != CtlType_RButt) return cCPan::CPan_Edit(aItemType, aItemNum);
+  // The label being typed is taken first: the page is shown again below.
+  if (mFocusEText == kLabelET && mTE && mTE->mChanged && CPan_VDate_EText(kLabelET)) mTE->mChanged = 0;
   cBarSetup &s = mDlg->mSetup;
   switch (aItemNum) {
     case kNoLabel:
@@ -443,7 +467,12 @@ void cBarLookCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   cBarSetup &s = mDlg->mSetup;
   const int16_t part = mDlg->mPart;
   int16_t v = CPan_Get_PUMatrix_Value(aItemNum);
-  if (aItemNum == kEditMx) return mDlg->BarSetupPnl_Select_Part(v);
+  if (aItemNum == kEditMx) {
+    // A size or outline being typed belongs to the part shown: it is taken
+    // (or refused, the part staying) before another part is shown.
+    if (!Util_Can_Leave()) return CPan_Set_PUMatrix_Value(kEditMx, mDlg->mPart, 0, 0);
+    return mDlg->BarSetupPnl_Select_Part(v);
+  }
   GrBarPointLook *pt = Point_Look(s, part);
   GrBarLook &body = s.mLooks.BodyLook;
   if (v <= 0) return;

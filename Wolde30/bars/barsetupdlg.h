@@ -98,6 +98,7 @@ class cBarWhenCPan : public cCPan {
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   bool CPan_VDate_EText(int16_t aNum) override;
   void WhenCPan_Show();
+  void WhenCPan_Take_Static();
 };
 class cBarDateCPan : public cBarWhenCPan {};
 class cBarTimeCPan : public cBarWhenCPan {};

@@ -72,14 +72,19 @@ cUWnd *Do_Duplicate_Rpt(cIMDB *aDB, cIMSRpt *aRpt) {
 // are not built yet, so there is nothing to redraw.
 void Redraw_FormView_Flds(cIMDocWnd *) {}
 
-// After a field of a document changed (Define Fields, Field Setup): its
-// window shows the current report again, regenerated when the change
-// asks for it, and its views are drawn anew.
+// After a field of a document changed (Define Fields, Field Setup, its
+// reports window): its window shows the current report again, generated
+// anew, and its views are drawn anew. A column added or taken away, or a
+// field's values shown or computed otherwise, may give the lines other
+// heights, the sums other values and the lines another order: the report
+// shown follows at once, the others when they are next shown.
 void Refresh_DocWnd(void *, cDB *aDB) {
   cIMDocWnd *w = DocWnd_Of_DB(aDB);
   if (!w) return;
   DocWnd_Show_Cur_Rpt(w);
   cIMSRpt *rpt = AppldlgsWin_Shown_Rpt(w);
+  IMDB_Set_Rpts_Dirty(aDB, rpt ? rpt->mRptID : 0, true);
+  if (rpt) IMSRpt_Set_Dirty(rpt, true);
   if (rpt) IMSRpt_Gen_IfNecessary(rpt, 1, 2, false);
   // A renamed field's heading may wrap otherwise: the view is laid out
   // and drawn again, not only regenerated.
