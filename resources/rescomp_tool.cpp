@@ -2,13 +2,13 @@
 // (.strl) and writes what the resource compiler and the native build need,
 // so that both trees take their texts from the same sources:
 //
-//   rescomp_tool rc OUT.rc BINDIR SOURCE... [-- SOURCE...]...
+//   rescomp_tool [-I DIR]... rc OUT.rc BINDIR SOURCE... [-- SOURCE...]...
 //       for one module's sources, a resource script with the string-table
 //       lists and, for every string list and definition, a custom resource
 //       of type 1000 + kind whose data file (its stored form) is written
 //       into BINDIR; with "--" between modules in search order, one script
 //       that holds what the search would find (a test program's own);
-//   rescomp_tool table OUT.cpp SOURCE...
+//   rescomp_tool [-I DIR]... table OUT.cpp SOURCE...
 //       the native resource table: the same resources as bytes, the
 //       string-table lists as string blocks of 16 strings, the sources in
 //       search order (program first).
@@ -20,15 +20,26 @@
 // that kind; every following line that holds a quoted text is the next item
 // (C escapes \" \\ \t \n \r). Blank lines and lines starting with # are
 // ignored. The packed form holds 1-byte texts: it accepts ASCII only.
+// A source may name its numbers: "#include \"FILE\"" reads the #defines of
+// a header (FILE beside the including file, else in a folder given with
+// -I), "#define NAME NUMBER" names a number, and a table's LIST or a
+// list's KIND and ID may then be a name. Other lines starting with # are
+// comments. A header holds nothing but such #defines and #includes, "//"
+// comments and "#pragma once"; headers nest at most 8 deep, each read
+// once. A missing file, an include cycle, a name not defined and a name
+// defined again with another number are errors naming the line.
 // Sources named .uid hold window, panel and item-map definitions instead
 // (uidefsrc.h); a module may take several sources, and one (kind, ResID)
 // twice in a module is an error.
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,16 +114,120 @@ bool Read_Definitions(const char *aPath, std::vector<Section> *aOut) {
   return true;
 }
 
+// The folders given with -I, searched after the including file's own.
+std::vector<std::string> gIncludeDirs;
+
+// The names one source defines, with the headers it reads.
+struct Names {
+  std::map<std::string, long> mValues;
+  std::set<std::string> mRead;    // headers read to the end
+  std::vector<std::string> mOpen;  // the headers being read, outermost first
+};
+
+constexpr size_t kMaxIncludeDepth = 8;
+
+bool Is_Name(const std::string &w) {
+  if (w.empty() || !(isalpha(static_cast<unsigned char>(w[0])) || w[0] == '_')) return false;
+  for (char c : w)
+    if (!(isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  return true;
+}
+
+bool Is_Number(const std::string &w) {
+  return !w.empty() && w.size() <= 9 && w.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A number or a defined name's number.
+bool Number_Of(const std::string &aWord, const Names &aNames, const std::string &aWhere, int *aOut) {
+  if (Is_Number(aWord)) {
+    *aOut = std::stoi(aWord);
+    return true;
+  }
+  if (!Is_Name(aWord)) return Fail(aWhere, "bad number");
+  auto it = aNames.mValues.find(aWord);
+  if (it == aNames.mValues.end()) return Fail(aWhere, "name not defined: " + aWord);
+  *aOut = static_cast<int>(it->second);
+  return true;
+}
+
+bool Read_Header(const std::string &aPath, Names *aNames, const std::string &aWhere);
+
+// "#define NAME NUMBER" and "#include \"FILE\"" (the line from the #);
+// answers false with the error told.
+bool Directive(const std::string &aLine, const std::string &aFrom, Names *aNames, const std::string &aWhere) {
+  std::istringstream words(aLine);
+  std::string word, name, value, rest;
+  words >> word;
+  if (word == "#define") {
+    words >> name >> value;
+    if (words >> rest && rest.compare(0, 2, "//") != 0) return Fail(aWhere, "text after the #define's number");
+    if (!Is_Name(name) || !Is_Number(value)) return Fail(aWhere, "#define takes a name and a number");
+    long v = std::stol(value);
+    auto [it, added] = aNames->mValues.emplace(name, v);
+    if (!added && it->second != v)
+      return Fail(aWhere, name + " defined again as " + value + " (was " + std::to_string(it->second) + ")");
+    return true;
+  }
+  size_t open = aLine.find('"'), close = aLine.rfind('"');
+  if (open == std::string::npos || close <= open + 1 || aLine.find_first_not_of(" \t\r", close + 1) != std::string::npos)
+    return Fail(aWhere, "#include takes \"FILE\"");
+  std::string file = aLine.substr(open + 1, close - open - 1);
+  namespace fs = std::filesystem;
+  std::vector<fs::path> tries{fs::path(aFrom).parent_path() / file};
+  for (const std::string &d : gIncludeDirs) tries.push_back(fs::path(d) / file);
+  for (const fs::path &t : tries) {
+    std::error_code ec;
+    if (fs::is_regular_file(t, ec)) return Read_Header(fs::weakly_canonical(t).string(), aNames, aWhere);
+  }
+  return Fail(aWhere, "cannot find " + file);
+}
+
+bool Read_Header(const std::string &aPath, Names *aNames, const std::string &aWhere) {
+  for (const std::string &o : aNames->mOpen)
+    if (o == aPath) return Fail(aWhere, "include cycle through " + aPath);
+  if (aNames->mRead.count(aPath)) return true;
+  if (aNames->mOpen.size() >= kMaxIncludeDepth) return Fail(aWhere, "includes nested too deep at " + aPath);
+  std::ifstream in(aPath);
+  if (!in) return Fail(aWhere, aPath + " cannot be read");
+  aNames->mOpen.push_back(aPath);
+  std::string line;
+  int n = 0;
+  bool ok = true;
+  while (ok && std::getline(in, line)) {
+    ++n;
+    std::string where = aPath + ":" + std::to_string(n);
+    size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line.compare(first, 2, "//") == 0) continue;
+    std::string text = line.substr(first);
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    if (text == "#pragma once") continue;
+    if (text.compare(0, 8, "#define ") == 0 || text.compare(0, 9, "#include ") == 0)
+      ok = Directive(text, aPath, aNames, where);
+    else
+      ok = Fail(where, "a header for the resource tool holds only #define NAME NUMBER, #include and comments");
+  }
+  aNames->mOpen.pop_back();
+  if (ok) aNames->mRead.insert(aPath);
+  return ok;
+}
+
 bool Read_Source(const char *aPath, std::vector<Section> *aOut) {
   std::string path(aPath);
   if (path.size() > 4 && path.compare(path.size() - 4, 4, ".uid") == 0) return Read_Definitions(aPath, aOut);
   std::ifstream in(aPath);
   if (!in) return Fail(aPath, "cannot be read");
+  Names names;
   std::string line;
   int n = 0;
   while (std::getline(in, line)) {
     ++n;
     std::string where = std::string(aPath) + ":" + std::to_string(n);
+    if (line.compare(0, 8, "#define ") == 0 || line.compare(0, 9, "#include ") == 0) {
+      std::string text = line;
+      while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.pop_back();
+      if (!Directive(text, path, &names, where)) return false;
+      continue;
+    }
     size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     if (line[first] == '"') {
@@ -123,19 +238,20 @@ bool Read_Source(const char *aPath, std::vector<Section> *aOut) {
       continue;
     }
     std::istringstream words(line);
-    std::string word, form;
+    std::string word, form, id, kind;
     Section s;
     words >> word;
     if (word == "table") {
       s.mTable = true;
-      words >> s.mId;
+      if (!(words >> id) || !Number_Of(id, names, where, &s.mId)) return id.empty() ? Fail(where, "bad number") : false;
       if (words >> s.mFirst) {
         if (s.mFirst < 1 || s.mFirst > 64) return Fail(where, "bad first item");
       } else {
         words.clear();
       }
     } else if (word == "list") {
-      words >> s.mKind >> s.mId >> form;
+      if (!(words >> kind >> id >> form)) return Fail(where, "bad number");
+      if (!Number_Of(kind, names, where, &s.mKind) || !Number_Of(id, names, where, &s.mId)) return false;
       s.mPacked = form == "packed";
       if (!s.mPacked && form != "object") return Fail(where, "form must be packed or object");
     } else {
@@ -316,6 +432,12 @@ bool Add_Module(const std::vector<Section> &aSecs, std::map<std::pair<int, int>,
 }  // namespace
 
 int main(int argc, char **argv) {
+  // Leading "-I DIR" options: the folders headers are looked for in.
+  while (argc >= 3 && !strcmp(argv[1], "-I")) {
+    gIncludeDirs.push_back(argv[2]);
+    argv += 2;
+    argc -= 2;
+  }
   if (argc >= 5 && !strcmp(argv[1], "rc")) {
     std::vector<Section> secs, module;
     std::map<std::pair<int, int>, int> earlier;
@@ -335,6 +457,6 @@ int main(int argc, char **argv) {
       if (!Read_Source(argv[i], &sources[static_cast<size_t>(i - 3)])) return 1;
     return Write_Table(argv[2], sources) ? 0 : 1;
   }
-  std::cerr << "usage: rescomp_tool rc OUT.rc BINDIR SOURCE... [-- SOURCE...]... | table OUT.cpp SOURCE...\n";
+  std::cerr << "usage: rescomp_tool [-I DIR]... rc OUT.rc BINDIR SOURCE... [-- SOURCE...]... | table OUT.cpp SOURCE...\n";
   return 2;
 }

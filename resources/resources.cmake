@@ -15,6 +15,13 @@
 # Targets that use them depend on varnel_res (outputs of another folder).
 set(VARNEL_SRC_PROGRAM ${CMAKE_SOURCE_DIR}/resources/varnel.strl ${CMAKE_SOURCE_DIR}/resources/varnel.uid)
 set(VARNEL_SRC_TOVEL ${CMAKE_SOURCE_DIR}/Tovel/tovel.strl ${CMAKE_SOURCE_DIR}/Tovel/tovel.uid)
+# The headers whose #defines the string-list sources take their list numbers
+# from (#include "..."), and the folders they are found in: a header a
+# source comes to include is added to both.
+set(VARNEL_STRL_HEADERS ${CMAKE_SOURCE_DIR}/Wolde30/doc/appmenus.h ${CMAKE_SOURCE_DIR}/QorLibs/app/menucmds.h
+    ${CMAKE_SOURCE_DIR}/QorLibs/form/formlists.h ${CMAKE_SOURCE_DIR}/QorLibs/fields/fldlists.h)
+set(rescomp_strl_inc -I ${CMAKE_SOURCE_DIR}/Wolde30/doc -I ${CMAKE_SOURCE_DIR}/QorLibs/app -I ${CMAKE_SOURCE_DIR}/QorLibs/form
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/fields)
 # The definition compiler writes through the framework's stored-form
 # writers (uidefput.h), which use nothing but their own and a few type
 # headers, so the tool is built without the framework's libraries.
@@ -39,8 +46,8 @@ if(NOT WIN32)
   set(VARNEL_RES_TABLE ${resdir}/restable.cpp)
   add_custom_command(OUTPUT ${VARNEL_RES_TABLE}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-            ${rescomp} table ${VARNEL_RES_TABLE} ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL}
-    DEPENDS rescomp_tool ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL}
+            ${rescomp} ${rescomp_strl_inc} table ${VARNEL_RES_TABLE} ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL}
+    DEPENDS rescomp_tool ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL} ${VARNEL_STRL_HEADERS}
     COMMENT "Resource table")
   add_custom_target(varnel_res DEPENDS ${VARNEL_RES_TABLE})
   # The definition compiler's own tests read what it writes back through
@@ -77,25 +84,25 @@ else()
   set(VARNEL_RC_APP ${resdir}/app/varnel_res.rc)
   file(MAKE_DIRECTORY ${resdir}/app)
   add_custom_command(OUTPUT ${VARNEL_RC_APP}
-    COMMAND ${rescomp} rc ${VARNEL_RC_APP} ${resdir}/app ${VARNEL_SRC_PROGRAM} ${VARNEL_VERSION_STRL}
-    DEPENDS ${rescomp} ${VARNEL_SRC_PROGRAM} ${VARNEL_VERSION_STRL}
+    COMMAND ${rescomp} ${rescomp_strl_inc} rc ${VARNEL_RC_APP} ${resdir}/app ${VARNEL_SRC_PROGRAM} ${VARNEL_VERSION_STRL}
+    DEPENDS ${rescomp} ${VARNEL_SRC_PROGRAM} ${VARNEL_VERSION_STRL} ${VARNEL_STRL_HEADERS}
     COMMENT "Program resources with the version")
   set(VARNEL_RC_PROGRAM ${resdir}/program/varnel_res.rc)
   set(VARNEL_RC_TOVEL ${resdir}/tovel/tovel_res.rc)
   add_custom_command(OUTPUT ${VARNEL_RC_PROGRAM}
-    COMMAND ${rescomp} rc ${VARNEL_RC_PROGRAM} ${resdir}/program ${VARNEL_SRC_PROGRAM}
-    DEPENDS ${rescomp} ${VARNEL_SRC_PROGRAM}
+    COMMAND ${rescomp} ${rescomp_strl_inc} rc ${VARNEL_RC_PROGRAM} ${resdir}/program ${VARNEL_SRC_PROGRAM}
+    DEPENDS ${rescomp} ${VARNEL_SRC_PROGRAM} ${VARNEL_STRL_HEADERS}
     COMMENT "Program resources")
   add_custom_command(OUTPUT ${VARNEL_RC_TOVEL}
-    COMMAND ${rescomp} rc ${VARNEL_RC_TOVEL} ${resdir}/tovel ${VARNEL_SRC_TOVEL}
-    DEPENDS ${rescomp} ${VARNEL_SRC_TOVEL}
+    COMMAND ${rescomp} ${rescomp_strl_inc} rc ${VARNEL_RC_TOVEL} ${resdir}/tovel ${VARNEL_SRC_TOVEL}
+    DEPENDS ${rescomp} ${VARNEL_SRC_TOVEL} ${VARNEL_STRL_HEADERS}
     COMMENT "Resource library resources")
   set(VARNEL_RC_TESTS ${resdir}/tests/tests_res.rc)
   add_custom_command(OUTPUT ${VARNEL_RC_TESTS}
-    COMMAND ${rescomp} rc ${VARNEL_RC_TESTS} ${resdir}/tests ${VARNEL_SRC_PROGRAM} -- ${VARNEL_SRC_TOVEL}
+    COMMAND ${rescomp} ${rescomp_strl_inc} rc ${VARNEL_RC_TESTS} ${resdir}/tests ${VARNEL_SRC_PROGRAM} -- ${VARNEL_SRC_TOVEL}
     COMMAND python3 ${CMAKE_SOURCE_DIR}/resources/icons.py ${resdir}/tests/icons ${VARNEL_RC_TESTS}
     COMMAND python3 ${CMAKE_SOURCE_DIR}/Tovel/tovelicons.py ${resdir}/tests/tovelicons ${VARNEL_RC_TESTS}
-    DEPENDS ${rescomp} ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL} ${CMAKE_SOURCE_DIR}/resources/icons.py
+    DEPENDS ${rescomp} ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL} ${VARNEL_STRL_HEADERS} ${CMAKE_SOURCE_DIR}/resources/icons.py
             ${CMAKE_SOURCE_DIR}/Tovel/tovelicons.py
     COMMENT "Test programs' resources")
   # The program's own mouse cursors, drawn in cursors.py.

@@ -105,27 +105,27 @@ void New_DB() {
 void DB_Cmd(int16_t aCmd) {
   cDB *cur = wDBMgr ? wDBMgr->mCurDB : nullptr;
   switch (aCmd) {
-    case 2001: New_DB(); break;
-    case 2002:
+    case DBBugCmd_NewDB: New_DB(); break;
+    case DBBugCmd_OpenDB:
       if (DBFPkg *pkg = New_Pkg()) DBMgr_Open_DB(pkg, true, true, nullptr);
       break;
-    case 2003:
+    case DBBugCmd_CloseDB:
       if (cur && gHooks.mShownInDoc && gHooks.mShownInDoc(cur))
         Bug_Str("Close DB: a document window shows this database; close the document");
       else if (cur)
         DBMgr_Close_DB(cur);
       break;
-    case 2005: DBMgr_Save_Cur(); break;
-    case 2006:
+    case DBBugCmd_SaveDB: DBMgr_Save_Cur(); break;
+    case DBBugCmd_SaveDBAs:
       if (DBFPkg *pkg = DB_Get_Pkg(cur)) {
         pkg->FilePkg_Set_Saved(false, true);
         DBMgr_Save_Cur();
       }
       break;
-    case 2008:
+    case DBBugCmd_DBTbl:
       if (gHooks.mShowDBList) gHooks.mShowDBList();
       break;
-    case 2009:
+    case DBBugCmd_CurDBTbl:
       if (gHooks.mCurDBTbl) gHooks.mCurDBTbl();
       break;
     default: break;
@@ -137,11 +137,11 @@ void DB_Cmd(int16_t aCmd) {
 void Mgr_Cmd(int16_t aCmd) {
   if (!wDBMgr) return;
   switch (aCmd) {
-    case 2041:
+    case DBBugCmd_DBMgr:
       Bug_Str("wDBMgr");
       wDBMgr->KeyTbl_Dump();
       break;
-    case 2042:
+    case DBBugCmd_DBMgrIOT:
       IOT_List(wDBMgr, "wDBMgr IOT", "DB Names", "Nil DB", [](cObj *aObj) {
         cDB *db = static_cast<cDB *>(aObj);
         if (DB_Get_Pkg(db) && DB_Get_Pkg(db)->mLoc) return Path_Of(db);
@@ -150,8 +150,8 @@ void Mgr_Cmd(int16_t aCmd) {
         return std::string(text);
       });
       break;
-    case 2043: Free_List(wDBMgr, "wDBMgr FreeVLT"); break;
-    case 2044: Pos_List(wDBMgr, "wDBMgr PosVLT"); break;
+    case DBBugCmd_DBMgrFreeVLT: Free_List(wDBMgr, "wDBMgr FreeVLT"); break;
+    case DBBugCmd_DBMgrPosVLT: Pos_List(wDBMgr, "wDBMgr PosVLT"); break;
     default: break;
   }
 }
@@ -186,18 +186,18 @@ void Cur_DB_Cmd(int16_t aCmd) {
   if (!db) return;
   DBCalcMgr *calc = DB_Get_CalcMgr(db);
   switch (aCmd) {
-    case 2045: DB_Dump(db); break;
-    case 2046:
+    case DBBugCmd_DB: DB_Dump(db); break;
+    case DBBugCmd_FileSrvIOT:
       IOT_List(db->mFileSrv, "File IOT", "Files", "Nil File",
                [](cObj *aObj) { return File_Name(static_cast<cDBFile *>(aObj)); });
       break;
-    case 2047: Free_List(db->mFileSrv, "File FreeVLT"); break;
-    case 2048: Pos_List(db->mFileSrv, "File PosVLT"); break;
-    case 2050:
+    case DBBugCmd_FileSrvFree: Free_List(db->mFileSrv, "File FreeVLT"); break;
+    case DBBugCmd_FileSrvPos: Pos_List(db->mFileSrv, "File PosVLT"); break;
+    case DBBugCmd_CalcModUpdateTbl:
       if (!calc) Bug_Str("DBCalcMgr is NIL");
       else calc->DBCalcMgr_Dump_UpdtTbl();
       break;
-    case 2051: {
+    case DBBugCmd_CalcDepTbl: {
       if (!calc) {
         Bug_Str("DBCalcMgr is NIL");
         break;
@@ -207,7 +207,7 @@ void Cur_DB_Cmd(int16_t aCmd) {
         calc->DBCalcMgr_Build_Dump(static_cast<uint16_t>(fileID));
       break;
     }
-    case 2053: {
+    case DBBugCmd_OneToManyMgr: {
       auto *mgr = dynamic_cast<DBOneToManyMgr *>(db->mOneToManyMgr);
       if (!mgr) {
         Bug_Str("DBOneToManyMgr is NIL");
@@ -227,21 +227,21 @@ void File_Cmd(int16_t aCmd) {
   cDBFile *file = DBTblView_File(wCurDBTbl);
   if (!file) return;
   switch (aCmd) {
-    case 2054:
+    case DBBugCmd_File:
       Bug_Str(File_Name(file).c_str());
       Bug_Str_Long("RecSrv - LastID = ", file->mRecSrv ? file->mRecSrv->mLastID : 0);
       break;
-    case 2055:
+    case DBBugCmd_FldSrvIOT:
       IOT_List(file->mFldSrv, "Fld IOT", "Fields", "Nil Fld",
                [](cObj *aObj) { return Narrow(static_cast<cFld *>(aObj)->mName); });
       break;
-    case 2056: Free_List(file->mFldSrv, "Fld FreeVLT"); break;
-    case 2057: Pos_List(file->mFldSrv, "Fld PosVLT"); break;
-    case 2059:
+    case DBBugCmd_FldSrvFree: Free_List(file->mFldSrv, "Fld FreeVLT"); break;
+    case DBBugCmd_FldSrvPos: Pos_List(file->mFldSrv, "Fld PosVLT"); break;
+    case DBBugCmd_RecSrv:
       Bug_Str_Long("RecSrv - LastID = ", file->mRecSrv ? file->mRecSrv->mLastID : 0);
       Free_List(file->mRecSrv, "RecSrv FreeVLT");
       break;
-    case 2060:
+    case DBBugCmd_LByTbl:
       Head(file->mLByTbl, "LByTbl", "FileID, FldID");
       for (int32_t i = 1; file->mLByTbl && i <= file->mLByTbl->mNumLines; ++i) {
         uint16_t pair[2] = {0, 0};
@@ -270,18 +270,18 @@ void Fld_Cmd(int16_t aCmd) {
   if (!fld) return;
   Bug_Str(Narrow(fld->mName).c_str());
   switch (aCmd) {
-    case 2061:
+    case DBBugCmd_Field:
       Bug_Str((Type_Name(fld) + " (FldType = " + std::to_string(fld->mFldType) + ")").c_str());
       break;
-    case 2062:
+    case DBBugCmd_FieldValBlk:
       if (fld->mFldType == 0) break;
       if (auto *fixed = dynamic_cast<cFixedFld *>(fld)) Head(fixed->mVals, "ValTbl", "Vals");
       else if (auto *var = dynamic_cast<cVarFld *>(fld)) {
         if (var->mVals) var->mVals->BlkTbl_Dump("ValBlk");
       }
       break;
-    case 2063: Values_Dump(fld); break;
-    case 2065:
+    case DBBugCmd_FieldValues: Values_Dump(fld); break;
+    case DBBugCmd_FieldChoicLMgr:
       Bug_Str_Hex("ChoicLMgr = ", static_cast<uint32_t>(reinterpret_cast<uintptr_t>(fld->mChoicLMgr)));
       if (fld->mChoicLMgr) {
         Bug_Str(Narrow(fld->mName).c_str());
@@ -299,13 +299,13 @@ void Rpt_Cmd(int16_t aCmd) {
   cObjSrv *srv = db ? db->mRptSrv : nullptr;
   if (!srv) return;
   switch (aCmd) {
-    case 2066: Bug_Str_Long("Reports: ", db->DB_Get_NumRpts()); break;
-    case 2067:
+    case DBBugCmd_Rpt: Bug_Str_Long("Reports: ", db->DB_Get_NumRpts()); break;
+    case DBBugCmd_RptSrvIOT:
       IOT_List(srv, "Report IOT", "Reports", "Nil Report",
                [](cObj *aObj) { return Narrow(static_cast<cDBRpt *>(aObj)->mName); });
       break;
-    case 2068: Free_List(srv, "Report FreeVLT"); break;
-    case 2069: Pos_List(srv, "Report PosVLT"); break;
+    case DBBugCmd_RptSrvFree: Free_List(srv, "Report FreeVLT"); break;
+    case DBBugCmd_RptSrvPos: Pos_List(srv, "Report PosVLT"); break;
     default: break;
   }
 }
@@ -323,12 +323,12 @@ bool DBBug_Installed() { return gInstalled; }
 int16_t DBBug_Last_New() { return gNewCount; }
 
 bool Do_DB_BugMenu(int16_t aCmd) {
-  if (!gInstalled || aCmd < 2001 || aCmd > 2069) return false;
-  if (aCmd <= 2016) DB_Cmd(aCmd);
-  else if (aCmd <= 2044) Mgr_Cmd(aCmd);
-  else if (aCmd <= 2053) Cur_DB_Cmd(aCmd);
-  else if (aCmd <= 2060) File_Cmd(aCmd);
-  else if (aCmd <= 2065) Fld_Cmd(aCmd);
+  if (!gInstalled || aCmd < DBBugCmd_First || aCmd > DBBugCmd_Last) return false;
+  if (aCmd < DBBugCmd_DBMgr) DB_Cmd(aCmd);
+  else if (aCmd < DBBugCmd_DB) Mgr_Cmd(aCmd);
+  else if (aCmd < DBBugCmd_File) Cur_DB_Cmd(aCmd);
+  else if (aCmd < DBBugCmd_Field) File_Cmd(aCmd);
+  else if (aCmd < DBBugCmd_Rpt) Fld_Cmd(aCmd);
   else Rpt_Cmd(aCmd);
   return true;
 }

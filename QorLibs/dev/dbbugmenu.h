@@ -1,4 +1,4 @@
-// The database debug menu "D&B" (menu 510) as commands: databases made,
+// The database debug menu "D&B" (menu DBBug_MenuID) as commands: databases made,
 // opened, closed and saved outside the documents, the table viewer opened,
 // and dumps of the database manager, the current database, the table
 // viewer's file and field and the report server, all through the trace
@@ -6,22 +6,21 @@
 // number) comes through hooks that the window layers install.
 //
 // Contract: Install_DB_BugMenu acts once. Do_DB_BugMenu answers false
-// before that or for ids outside 2001-2069, doing nothing; otherwise it
+// before that or for ids outside DBBugCmd_First-DBBugCmd_Last (dbbugcmds.h), doing nothing; otherwise it
 // acts and answers true, also for ids of the range without an action. A
 // command whose object is missing does nothing.
 #pragma once
 
 #include <cstdint>
 
-class cDB;
+#include "dbbugcmds.h"
 
-// The menu's resource ID (Tovel/tovel.rc).
-constexpr int16_t DBBug_MenuID = 510;
+class cDB;
 
 struct DBBugHooks {
   void (*mAppendMenu)(int16_t aMenuID) = nullptr;
-  void (*mShowDBList)() = nullptr;     // 2008
-  void (*mCurDBTbl)() = nullptr;       // 2009
+  void (*mShowDBList)() = nullptr;     // DBBugCmd_DBTbl
+  void (*mCurDBTbl)() = nullptr;       // DBBugCmd_CurDBTbl
   // Asks for a number, proposing *aValue; false when cancelled.
   bool (*mAskNumber)(int32_t *aValue) = nullptr;
   // Whether a document window shows the database: Close DB refuses such a

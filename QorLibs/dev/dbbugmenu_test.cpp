@@ -86,9 +86,10 @@ std::string Dbbugmenu_All(const std::vector<std::string> &aLines) {
 }  // namespace
 
 TEST_F(DBBugTest, TakesItsRangeOnlyAndEvenWithNothingOpen) {
-  for (int16_t cmd : {2000, 2070, 1060, 2200}) EXPECT_FALSE(Do_DB_BugMenu(cmd)) << cmd;
+  for (int16_t cmd : {DBBugCmd_First - 1, DBBugCmd_Last + 1, 1060, 2200}) EXPECT_FALSE(Do_DB_BugMenu(cmd)) << cmd;
   // No database: every command of the range is taken and does nothing.
-  for (int16_t cmd : {2003, 2004, 2009, 2045, 2050, 2054, 2061, 2066, 2069}) {
+  for (int16_t cmd : {DBBugCmd_CloseDB, 2004, DBBugCmd_CurDBTbl, DBBugCmd_DB, DBBugCmd_CalcModUpdateTbl, DBBugCmd_File,
+                      DBBugCmd_Field, DBBugCmd_Rpt, DBBugCmd_RptSrvPos}) {
     gLines.clear();
     EXPECT_TRUE(Do_DB_BugMenu(cmd)) << cmd;
     EXPECT_TRUE(gLines.empty()) << cmd << ": " << Dbbugmenu_All(gLines);
@@ -97,48 +98,48 @@ TEST_F(DBBugTest, TakesItsRangeOnlyAndEvenWithNothingOpen) {
 
 TEST_F(DBBugTest, NewDBCountsOnFromSixtyFive) {
   const int16_t before = DBBug_Last_New();
-  Do_DB_BugMenu(2001);
-  Do_DB_BugMenu(2001);
+  Do_DB_BugMenu(DBBugCmd_NewDB);
+  Do_DB_BugMenu(DBBugCmd_NewDB);
   ASSERT_EQ(DBBug_Last_New(), before + 2);
-  auto lines = Lines_Of(2042);
+  auto lines = Lines_Of(DBBugCmd_DBMgrIOT);
   EXPECT_TRUE(Has(lines, "wDBMgr IOT")) << Dbbugmenu_All(lines);
   EXPECT_TRUE(Has(lines, "Untitled " + std::to_string(before + 1))) << Dbbugmenu_All(lines);
   EXPECT_TRUE(Has(lines, "Untitled " + std::to_string(before + 2))) << Dbbugmenu_All(lines);
   // The second is current; Close DB closes it and the first becomes current.
   cDB *second = wDBMgr->mCurDB;
   ASSERT_NE(second, nullptr);
-  Do_DB_BugMenu(2003);
+  Do_DB_BugMenu(DBBugCmd_CloseDB);
   EXPECT_NE(wDBMgr->mCurDB, second);
   EXPECT_NE(wDBMgr->mCurDB, nullptr);
-  lines = Lines_Of(2044);
+  lines = Lines_Of(DBBugCmd_DBMgrPosVLT);
   EXPECT_TRUE(Has(lines, "wDBMgr PosVLT")) << Dbbugmenu_All(lines);
 }
 
 TEST_F(DBBugTest, DatabaseDumpsNameFilesFieldsAndTypes) {
   Add_Sample();
-  auto lines = Lines_Of(2045);
+  auto lines = Lines_Of(DBBugCmd_DB);
   EXPECT_TRUE(Has(lines, "     Projects")) << Dbbugmenu_All(lines);
   EXPECT_TRUE(Has(lines, "          Name - Type = Text")) << Dbbugmenu_All(lines);
   EXPECT_TRUE(Has(lines, "          Project - Type = Link (1)")) << Dbbugmenu_All(lines);
   EXPECT_TRUE(Has(lines, std::string(80, '-'))) << Dbbugmenu_All(lines);
-  lines = Lines_Of(2046);
+  lines = Lines_Of(DBBugCmd_FileSrvIOT);
   EXPECT_TRUE(Has(lines, "File IOT")) << Dbbugmenu_All(lines);
   EXPECT_TRUE(Has(lines, "Tasks")) << Dbbugmenu_All(lines);
   EXPECT_TRUE(Has(lines, "Files")) << Dbbugmenu_All(lines);
-  lines = Lines_Of(2053);
+  lines = Lines_Of(DBBugCmd_OneToManyMgr);
   EXPECT_TRUE(Has(lines, "DBOneToManyMgr is NIL") || Has(lines, "DBOneToManyMgr")) << Dbbugmenu_All(lines);
 }
 
 TEST_F(DBBugTest, CalculationDumpsAskForTheFile) {
   cDB *db = Add_Sample();
   if (!DB_Get_CalcMgr(db)) {
-    EXPECT_TRUE(Has(Lines_Of(2050), "DBCalcMgr is NIL"));
-    EXPECT_TRUE(Has(Lines_Of(2051), "DBCalcMgr is NIL"));
+    EXPECT_TRUE(Has(Lines_Of(DBBugCmd_CalcModUpdateTbl), "DBCalcMgr is NIL"));
+    EXPECT_TRUE(Has(Lines_Of(DBBugCmd_CalcDepTbl), "DBCalcMgr is NIL"));
     EXPECT_EQ(mAsked, 0);
   }
   db->DB_Build_CalcMgr();
   ASSERT_NE(Add_Calc(db, kTasks, "Double", "[Hours] * 2"), nullptr);
-  auto lines = Lines_Of(2051);
+  auto lines = Lines_Of(DBBugCmd_CalcDepTbl);
   EXPECT_EQ(mAsked, 1);   // the main file proposed
   EXPECT_TRUE(Has(lines, "DepTbl")) << Dbbugmenu_All(lines);
 }
@@ -155,13 +156,13 @@ TEST_F(DBBugTest, DependencyDumpLeavesEveryUpdateListAsItWas) {
   ASSERT_NE(dbl, nullptr);
   DBCalcMgr *mgr = DB_Get_CalcMgr(db);
   ASSERT_NE(mgr, nullptr);
-  const std::vector<std::string> before = Lines_Of(2050);
+  const std::vector<std::string> before = Lines_Of(DBBugCmd_CalcModUpdateTbl);
   for (int32_t file : {kTasks, kNotes, kProjects}) {   // the last one asked for holds no Double
     mAnswer = file;
-    auto lines = Lines_Of(2051);
+    auto lines = Lines_Of(DBBugCmd_CalcDepTbl);
     EXPECT_TRUE(Has(lines, "DepTbl")) << file << ": " << Dbbugmenu_All(lines);
     EXPECT_FALSE(Has(lines, "_Build_DependencyTbl - aErr = 0")) << file;
-    EXPECT_EQ(Lines_Of(2050), before) << "after the dump of file " << file;
+    EXPECT_EQ(Lines_Of(DBBugCmd_CalcModUpdateTbl), before) << "after the dump of file " << file;
   }
   // Typed through a record set, as a form or report stores it.
   Type_Into(db, kTasks, kHours, "41");
@@ -175,42 +176,42 @@ TEST_F(DBBugTest, DependencyDumpLeavesEveryUpdateListAsItWas) {
 TEST_F(DBBugTest, CloseDBRefusesADatabaseADocumentWindowShows) {
   cDB *db = Add_Sample();
   mShown = db;
-  auto lines = Lines_Of(2003);
+  auto lines = Lines_Of(DBBugCmd_CloseDB);
   EXPECT_EQ(wDBMgr->mCurDB, db);
   EXPECT_EQ(lines.size(), 1u) << Dbbugmenu_All(lines);
   EXPECT_FALSE(Get_Text(db, kTasks, kTasks, kTitle, 1).empty());   // still readable
   mShown = nullptr;   // its window closed: the menu may close it now
-  Do_DB_BugMenu(2003);
+  Do_DB_BugMenu(DBBugCmd_CloseDB);
   EXPECT_EQ(wDBMgr->mCurDB, nullptr);
 }
 
 TEST_F(DBBugTest, FileAndFieldDumpsFollowTheTableView) {
   cDB *db = Add_Sample();
-  EXPECT_TRUE(Lines_Of(2054).empty());   // the view shows nothing yet
+  EXPECT_TRUE(Lines_Of(DBBugCmd_File).empty());   // the view shows nothing yet
   DBTblView_Set_DB(&mView, db);
   DBTblView_Set_File(&mView, kTasks);
-  auto lines = Lines_Of(2054);
+  auto lines = Lines_Of(DBBugCmd_File);
   ASSERT_GE(lines.size(), 2u) << Dbbugmenu_All(lines);
   EXPECT_EQ(lines[0], "Tasks");
   EXPECT_EQ(lines[1].rfind("RecSrv - LastID = ", 0), 0u);
-  lines = Lines_Of(2055);
+  lines = Lines_Of(DBBugCmd_FldSrvIOT);
   EXPECT_TRUE(Has(lines, "Fld IOT") && Has(lines, "Hours") && Has(lines, "Fields")) << Dbbugmenu_All(lines);
-  lines = Lines_Of(2060);
+  lines = Lines_Of(DBBugCmd_LByTbl);
   EXPECT_TRUE(Has(lines, "LByTbl")) << Dbbugmenu_All(lines);
-  EXPECT_TRUE(Lines_Of(2061).empty());   // no field shown
+  EXPECT_TRUE(Lines_Of(DBBugCmd_Field).empty());   // no field shown
   DBTblView_Set_Fld(&mView, kTitle);
-  lines = Lines_Of(2061);
+  lines = Lines_Of(DBBugCmd_Field);
   ASSERT_EQ(lines.size(), 2u) << Dbbugmenu_All(lines);
   EXPECT_EQ(lines[0], "Title");
   EXPECT_EQ(lines[1], "Text (FldType = 2)");
   // Every record ID up to LastID, one value each.
-  lines = Lines_Of(2063);
+  lines = Lines_Of(DBBugCmd_FieldValues);
   const int32_t last = db->DB_Get_File(kTasks)->mRecSrv->mLastID;
   ASSERT_EQ(lines.size(), static_cast<size_t>(3 + last)) << Dbbugmenu_All(lines);
   EXPECT_EQ(lines[1], "Text");
   EXPECT_EQ(lines[3], Get_Text(db, kTasks, kTasks, kTitle, 1));
   DBTblView_Set_Fld(&mView, kHours);
-  lines = Lines_Of(2062);
+  lines = Lines_Of(DBBugCmd_FieldValBlk);
   EXPECT_TRUE(Has(lines, "ValTbl")) << Dbbugmenu_All(lines);
 }
 
@@ -220,9 +221,10 @@ TEST_F(DBBugTest, TheViewLetsGoOfAClosedDatabase) {
   DBTblView_Set_File(&mView, kTasks);
   DBTblView_Set_Fld(&mView, kTitle);
   ASSERT_NE(DBTblView_Fld(&mView), nullptr);
-  Do_DB_BugMenu(2003);   // closes (and disposes) it
+  Do_DB_BugMenu(DBBugCmd_CloseDB);   // closes (and disposes) it
   EXPECT_EQ(DBTblView_DB(&mView), nullptr);
   EXPECT_EQ(DBTblView_File(&mView), nullptr);
   EXPECT_EQ(mView.mFileID, 0);
-  for (int16_t cmd : {2054, 2059, 2061, 2063}) EXPECT_TRUE(Lines_Of(cmd).empty()) << cmd;
+  for (int16_t cmd : {DBBugCmd_File, DBBugCmd_RecSrv, DBBugCmd_Field, DBBugCmd_FieldValues})
+    EXPECT_TRUE(Lines_Of(cmd).empty()) << cmd;
 }

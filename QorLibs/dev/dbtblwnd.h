@@ -32,10 +32,10 @@ class cDBTblWnd : public cUWnd {
 
 extern cDBTblWnd *wCurDBTblWnd;
 
-// The list of open databases (command 2008), run modally; a click makes
+// The list of open databases (command DBBugCmd_DBTbl), run modally; a click makes
 // that database current.
 void DBTbl_Show_DBList();
-// Command 2009: the table window on the current database.
+// Command DBBugCmd_CurDBTbl: the table window on the current database.
 void _CurDBTbl();
 void DBTbl_New_Wnd();
 void DBTbl_Reset_Wnd();

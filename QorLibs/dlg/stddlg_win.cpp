@@ -16,7 +16,6 @@
 cProgressDlg *wProgressDlg = nullptr;
 
 namespace {
-constexpr int16_t kButtList = 190;
 
 cUWnd *Dlg_Wnd(cStdDlg *aDlg) { return aDlg ? aDlg->mWnd : nullptr; }
 
@@ -85,7 +84,7 @@ cStdDlg *StdDlg_Make(cStdDlg *aDlg, int16_t aKind, int16_t aList, int16_t aItem)
   for (int16_t n = 1; n <= aDlg->mItems.Items_Count(CtlType_Butt); ++n) {
     uint8_t *r = aDlg->mItems.Items_Get(CtlType_Butt, n);
     r[CtlOff_StrSource] = 0;
-    aDlg->mItems.Set_I16(r, CtlOff_StrList, kButtList);
+    aDlg->mItems.Set_I16(r, CtlOff_StrList, Msg_List_Buttons);
   }
   if (aKind > 0) aDlg->mMsgKind = aKind;
   if (uint8_t *msg = aDlg->mItems.Items_Get(CtlType_SText, 1)) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "fldlists.h"
 #include "strlist.h"
 
 namespace {
@@ -26,12 +27,12 @@ std::u16string Lower(std::u16string aText) {
   return aText;
 }
 
-// Item i of the prefixes (list 3258); the list's own texts when the
+// Item i of the prefixes (FldList_LinkPrefixes); the list's own texts when the
 // resource library is missing.
 std::u16string Prefix(int16_t aItem) {
   static const char *const kDflt[] = {"http://", "https://", "ftp://", "www.", "ftp.", "mailto:", "@", ".", "\\\\", ":\\"};
   cStr s;
-  if (StrList_Get_Res_Str(&s, 6, 3258, aItem) > 0 && !s.Str_Is_Empty()) return Text_Of(&s);
+  if (StrList_Get_Res_Str(&s, 6, FldList_LinkPrefixes, aItem) > 0 && !s.Str_Is_Empty()) return Text_Of(&s);
   std::string d = kDflt[aItem - 1];
   return std::u16string(d.begin(), d.end());
 }

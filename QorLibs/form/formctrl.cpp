@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "fontmap.h"
+#include "formlists.h"
 #include "link.h"
 #include "pict.h"
 #include "qorform.h"
@@ -399,7 +400,7 @@ void DBTextCtrl::DBTextCtrl_Get_Text(cStr *aOut) {
       aOut->Str_Append(&label);
       aOut->Str_Append_CStr("]");
     } else {
-      StrList_Get_Res_Str(aOut, 6, 3601, 1);
+      StrList_Get_Res_Str(aOut, 6, FormList_Placeholders, 1);
     }
     return;
   }

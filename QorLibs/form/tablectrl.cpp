@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "bug.h"
+#include "formlists.h"
 #include "onetomanybftbl.h"
 #include "qorform.h"
 #include "rectpt.h"
@@ -156,7 +157,7 @@ void cTableCtrl::TableCtrl_Get_Col_Label(int32_t aCol, cStr *aOut) {
   aOut->Str_Clear();
   uint16_t fld = TableCtrl_Get_Col_FldID(aCol);
   if (fld == 0) {
-    StrList_Get_Res_Str(aOut, 6, 3601, 2);
+    StrList_Get_Res_Str(aOut, 6, FormList_Placeholders, 2);
   } else if (mForm) {
     mForm->QorForm_Get_Fld_Name(FileID, fld, aOut);
   }
@@ -490,7 +491,7 @@ bool cTableCtrl::TableCtrl_Sum_Label(int16_t aKind, int32_t aValueWidth, int32_t
                                            {"C:", "T:", "A:", "Mn:", "Mx:"}};
   for (int f = 0; f < 3; ++f) {
     aOut->Str_Clear();
-    if (StrList_Get_Res_Str(aOut, 6, 155, f * 6 + aKind) <= 0) aOut->Str_Set_CStr(kForms[f][aKind - 1]);
+    if (StrList_Get_Res_Str(aOut, 6, FormList_SumLabels, f * 6 + aKind) <= 0) aOut->Str_Set_CStr(kForms[f][aKind - 1]);
     if (aOut->mLen == 0) continue;
     aOut->Str_Append_CStr(" ");
     if (aMeasure(aOut, aArg) + aValueWidth < aLineWidth) return true;

@@ -135,32 +135,32 @@ void HdrFtr_Dump(cHdrFtr *h, bool aHeader, bool aFooter) {
 }
 
 bool Do_SRpt_BugMenu(int16_t aCmd, cSRpt *r) {
-  if (aCmd < 2100 || aCmd > 2166) return false;
-  if (aCmd <= 2102 || !r) return true;
+  if (aCmd < SRptBugCmd_First || aCmd > SRptBugCmd_Last) return false;
+  if (aCmd <= SRptBugCmd_BLast || !r) return true;
   switch (aCmd) {
-    case 2150: Dump_Summary(r); break;
-    case 2151: Dump_ColTbl(r); break;
-    case 2152: Dump_ID_Tbl(r->ColDisTbl, "ColDisTbl", "ColID"); break;
-    case 2153: if (r->ScaleTbl) r->ScaleTbl->VLT_Dump("ScaleTbl", "Scales"); break;
-    case 2154: Dump_Scales(r); break;
-    case 2155: if (r->mFontMap) r->mFontMap->FontMap_Dump("FontMap"); break;
-    case 2156:
+    case SRptBugCmd_FrontSRpt: Dump_Summary(r); break;
+    case SRptBugCmd_ColTbl: Dump_ColTbl(r); break;
+    case SRptBugCmd_ColDisTbl: Dump_ID_Tbl(r->ColDisTbl, "ColDisTbl", "ColID"); break;
+    case SRptBugCmd_ScaleTbl: if (r->ScaleTbl) r->ScaleTbl->VLT_Dump("ScaleTbl", "Scales"); break;
+    case SRptBugCmd_Scales: Dump_Scales(r); break;
+    case SRptBugCmd_FontMap: if (r->mFontMap) r->mFontMap->FontMap_Dump("FontMap"); break;
+    case SRptBugCmd_PrHdl:
       if (!r->mPrintObj) Bug_Str("mPrintObj = NIL");
       else PrintObj_Dump(dynamic_cast<cPrintObj *>(r->mPrintObj));
       break;
-    case 2158: Dump_ID_Tbl(r->RecDisTbl, "RecDisTbl", "RecID"); break;
-    case 2159: Dump_ID_Tbl(r->MstrRecDisTbl, "MstrRecDisTbl", "RecID"); break;
-    case 2161:
+    case SRptBugCmd_RecDisTbl: Dump_ID_Tbl(r->RecDisTbl, "RecDisTbl", "RecID"); break;
+    case SRptBugCmd_MstrRecDisTbl: Dump_ID_Tbl(r->MstrRecDisTbl, "MstrRecDisTbl", "RecID"); break;
+    case SRptBugCmd_TimePerSum:
       if (!r->TimePerSum) Bug_Str("TimePerSum is NIL");
       else r->TimePerSum->TimePerSum_Dump_Rects();
       break;
-    case 2162: if (r->TimePerSum) r->TimePerSum->TimePerSum_Dump_Rows(); break;
-    case 2163: if (r->SRpt_Has_ColSums()) r->ColSum->ColSum_Dump(0); break;
-    case 2165:
+    case SRptBugCmd_TimePerSumSelRow: if (r->TimePerSum) r->TimePerSum->TimePerSum_Dump_Rows(); break;
+    case SRptBugCmd_ColSum: if (r->SRpt_Has_ColSums()) r->ColSum->ColSum_Dump(0); break;
+    case SRptBugCmd_Header:
       if (!r->HdrFtr) Bug_Str("Header is NIL");
       else HdrFtr_Dump(dynamic_cast<cHdrFtr *>(r->HdrFtr), true, false);
       break;
-    case 2166:
+    case SRptBugCmd_Footer:
       if (!r->HdrFtr) Bug_Str("Footer is NIL");
       else HdrFtr_Dump(dynamic_cast<cHdrFtr *>(r->HdrFtr), false, true);
       break;

@@ -5,12 +5,13 @@
 #pragma once
 
 #include "qtypes.h"
+#include "srptbugcmds.h"
 
 class cSRpt;
 class cPrintObj;
 class cHdrFtr;
 
-// Commands 2100 to 2166; answers whether the command is one of them.
+// Commands SRptBugCmd_First to SRptBugCmd_Last (srptbugcmds.h); answers whether the command is one of them.
 // Nothing is written without a report.
 bool Do_SRpt_BugMenu(int16_t aCmd, cSRpt *aRpt);
 

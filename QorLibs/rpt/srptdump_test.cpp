@@ -18,14 +18,14 @@ TEST(SRptDump, CommandsWriteTheirTables) {
     int16_t cmd;
     std::vector<std::string> first;
   } cases[] = {
-      {2152, {"ColDisTbl"}},
-      {2158, {"RecDisTbl"}},
-      {2151, {"ColTbl"}},
-      {2156, {"mPrintObj = NIL"}},
-      {2161, {"TimePerSum is NIL"}},
-      {2165, {"Header is NIL"}},
+      {SRptBugCmd_ColDisTbl, {"ColDisTbl"}},
+      {SRptBugCmd_RecDisTbl, {"RecDisTbl"}},
+      {SRptBugCmd_ColTbl, {"ColTbl"}},
+      {SRptBugCmd_PrHdl, {"mPrintObj = NIL"}},
+      {SRptBugCmd_TimePerSum, {"TimePerSum is NIL"}},
+      {SRptBugCmd_Header, {"Header is NIL"}},
       {2157, {"Do_SRpt_BugMenu - 2157"}},
-      {2101, {}},
+      {SRptBugCmd_BFrontSRpt + 1, {}},
   };
   for (const Case &c : cases) {
     TraceCapture trace;
@@ -42,27 +42,27 @@ TEST(SRptDump, CommandsWriteTheirTables) {
   }
   {
     TraceCapture trace;
-    Do_SRpt_BugMenu(2158, r);
+    Do_SRpt_BugMenu(SRptBugCmd_RecDisTbl, r);
     std::vector<std::string> lines = trace.Lines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[2], "RecID");
   }
   {
     TraceCapture trace;
-    Do_SRpt_BugMenu(2150, r);
+    Do_SRpt_BugMenu(SRptBugCmd_FrontSRpt, r);
     bool found = false;
     for (const std::string &l : trace.Lines()) found |= l.rfind("SchdlBeforeRptCol, NumLLckCols, NumRLckCols = ", 0) == 0;
     EXPECT_TRUE(found);
   }
   EXPECT_FALSE(Do_SRpt_BugMenu(2099, r));
-  EXPECT_FALSE(Do_SRpt_BugMenu(2167, r));
-  EXPECT_TRUE(Do_SRpt_BugMenu(2152, nullptr));
+  EXPECT_FALSE(Do_SRpt_BugMenu(SREBugCmd_FrontSRE, r));
+  EXPECT_TRUE(Do_SRpt_BugMenu(SRptBugCmd_ColDisTbl, nullptr));
   uint8_t mode = wBugMode;
   wBugMode = 0;
   {
     TraceCapture trace;
     wBugMode = 0;
-    Do_SRpt_BugMenu(2151, r);
+    Do_SRpt_BugMenu(SRptBugCmd_ColTbl, r);
     EXPECT_TRUE(trace.Lines().empty());
   }
   wBugMode = mode;
@@ -74,7 +74,7 @@ TEST(SRptDump, RecordIDsAboveHalfTheRangeAreWrittenAsStored) {
   cTestRpt *r = New_Rpt();
   r->SRpt_Set_RecID(40000, 1, false, false);
   r->SRpt_Set_RecID(65535, 2, false, false);
-  for (int16_t cmd : {int16_t(2158), int16_t(2159)}) {
+  for (int16_t cmd : {int16_t(SRptBugCmd_RecDisTbl), int16_t(SRptBugCmd_MstrRecDisTbl)}) {
     TraceCapture trace;
     Do_SRpt_BugMenu(cmd, r);
     std::vector<std::string> lines = trace.Lines();
@@ -117,20 +117,20 @@ TEST(SRptDump, PrintObjectByItsKind) {
   p->mDevModeSize = 60;
   p->DevMode = Block(60, {{0, "Office Laser"}, {36, U16s({56, 4})}, {44, U16s({2, 9})}, {52, U16s({75})}});
   p->DevNamesSize = 40;
-  EXPECT_EQ(Dump_Of(2156, r), (std::vector<std::string>{"PaperRect = -25, -25, 825, 1075", "UseableRect = 0, 0, 800, 1050",
+  EXPECT_EQ(Dump_Of(SRptBugCmd_PrHdl, r), (std::vector<std::string>{"PaperRect = -25, -25, 825, 1075", "UseableRect = 0, 0, 800, 1050",
                                                         "DevNamesSize = 40", "<Office Laser>", "Size, DriverExtra = 56, 4",
                                                         "Orientation, paperSz, Scale = 2, 9, 75"}));
   // A settings block shorter than its fields reads zeros past its end.
   p->mDevModeSize = 46;
-  EXPECT_EQ(Dump_Of(2156, r).back(), "Orientation, paperSz, Scale = 2, 0, 0");
+  EXPECT_EQ(Dump_Of(SRptBugCmd_PrHdl, r).back(), "Orientation, paperSz, Scale = 2, 0, 0");
   p->DevmodeType = 2;
   p->DevNamesSize = 24;
   p->DevNames = Block(24, {{0, U16s({8, 12, 19, 1})}, {8, "drv"}, {12, "Laser"}, {19, "LPT1:"}});
-  std::vector<std::string> names = Dump_Of(2156, r);
+  std::vector<std::string> names = Dump_Of(SRptBugCmd_PrHdl, r);
   names.erase(names.begin(), names.begin() + 3);
   EXPECT_EQ(names, (std::vector<std::string>{"Offsets, wDefault = 8, 12, 19, 1", "<drv>", "<Laser>", "<LPT1:>"}));
   p->DevmodeType = NilShort;
-  EXPECT_EQ(Dump_Of(2156, r).back(), "DevmodeType = " + std::to_string(NilShort));
+  EXPECT_EQ(Dump_Of(SRptBugCmd_PrHdl, r).back(), "DevmodeType = " + std::to_string(NilShort));
   Disp_Obj(r);
 }
 
@@ -141,12 +141,12 @@ TEST(SRptDump, HeaderAndFooterRows) {
   h->HdrFtr_Set_Item_At(HdrFtr_Make_Item(0, HFItem_Static, nullptr), 1, false, new cStr("Plan"));
   h->HdrFtr_Set_Item_At(HdrFtr_Make_Item(2, HFItem_Static, nullptr), 2, false, new cStr("Draft"));
   h->HdrFtr_Set_Item_At(HdrFtr_Make_Item(1, HFItem_Static, nullptr), 1, true, new cStr("= Page 1"));
-  EXPECT_EQ(Dump_Of(2165, r), (std::vector<std::string>{
+  EXPECT_EQ(Dump_Of(SRptBugCmd_Header, r), (std::vector<std::string>{
                                   "      Header Column: 0", "      Num Rows: 1", "<Row,Col,Type,Index,Option> 1, 0, 0, 1, 0",
                                   "Data: <Plan>", "      Header Column: 1", "      Num Rows: 0", "      Header Column: 2",
                                   "      Num Rows: 2", "<Row,Col,Type,Index,Option> 1, 2, 1, 0, 0",
                                   "<Row,Col,Type,Index,Option> 2, 2, 0, 2, 0", "Data: <Draft>"}));
-  std::vector<std::string> foot = Dump_Of(2166, r);
+  std::vector<std::string> foot = Dump_Of(SRptBugCmd_Footer, r);
   ASSERT_EQ(foot.size(), 8u);
   EXPECT_EQ(foot[0], "     Footer Column: 0");
   EXPECT_EQ(foot[2], "     Footer Column: 1");
@@ -158,8 +158,8 @@ TEST(SRptDump, HeaderAndFooterRows) {
   {
     TraceCapture trace;
     wBugMode = 0;
-    Do_SRpt_BugMenu(2165, r);
-    Do_SRpt_BugMenu(2156, r);
+    Do_SRpt_BugMenu(SRptBugCmd_Header, r);
+    Do_SRpt_BugMenu(SRptBugCmd_PrHdl, r);
     EXPECT_TRUE(trace.Lines().empty());
   }
   wBugMode = mode;

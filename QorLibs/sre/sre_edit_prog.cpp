@@ -326,7 +326,7 @@ class cReportWnd : public cUWnd {
         return true;
       case VK_F7:
         SRpt_Add_BugMenu();
-        Log_Line("dumped " + std::to_string(Do_SRpt_SRE_BugMenu(2169, nullptr, SRE_UtilKind) ? 1 : 0));
+        Log_Line("dumped " + std::to_string(Do_SRpt_SRE_BugMenu(SREBugCmd_SelTbl, nullptr, SRE_UtilKind) ? 1 : 0));
         return true;
       case VK_F8: gOpen = false; return true;
       default: return cUWnd::Wnd_Do_KeyDown();

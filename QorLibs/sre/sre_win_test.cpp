@@ -120,7 +120,7 @@ TEST_F(SRE, DebugDumpWritesTheViewsLines) {
   std::vector<std::string> lines;
   {
     TraceCapture trace;
-    Do_SRE_BugMenu(2178, v);
+    Do_SRE_BugMenu(SREBugCmd_RecDisTbl, v);
     lines = trace.Lines();
   }
   ASSERT_EQ(lines.size(), 6u);

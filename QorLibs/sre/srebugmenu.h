@@ -1,19 +1,20 @@
-// The developers' debug menu "B" of the report engine (menu 520): its
+// The developers' debug menu "B" of the report engine (menu SRpt_BugMenu_ResID): its
 // commands write the front report's and its view's state to the trace,
 // which writes nothing while the developer debug mode is off; they change
 // nothing.
 //
-// Contract: SRpt_Add_BugMenu appends the menu once a run. Commands 2100 to
-// 2178 are the menu's and answer true once it is appended (false before,
-// and false without a view to dump); 2100-2102 do nothing, 2103-2166 dump
-// the view's report (Do_SRpt_BugMenu), 2167-2178 the view itself.
+// Contract: SRpt_Add_BugMenu appends the menu once a run. Commands
+// SRptBugCmd_First to SREBugCmd_Last (srptbugcmds.h) are the menu's and
+// answer true once it is appended (false before, and false without a view
+// to dump); those up to SRptBugCmd_BLast do nothing, the rest up to
+// SRptBugCmd_Last dump the view's report (Do_SRpt_BugMenu), SREBugCmd_First
+// to SREBugCmd_Last the view itself.
 #pragma once
 
 #include "qtypes.h"
+#include "srptbugcmds.h"
 
 class cSRE;
-
-constexpr uint16_t SRpt_BugMenu_ResID = 520;
 
 void SRpt_Add_BugMenu();
 bool SRpt_BugMenu_Added();

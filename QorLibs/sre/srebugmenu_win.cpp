@@ -135,11 +135,11 @@ void SRpt_Add_BugMenu() {
 bool SRpt_BugMenu_Added() { return gAdded; }
 
 bool Do_SRpt_SRE_BugMenu(int16_t aCmd, cSRE *aView, int16_t aUtilKind) {
-  if (!gAdded || aCmd < 2100 || aCmd > 2178) return false;
+  if (!gAdded || aCmd < SRptBugCmd_First || aCmd > SREBugCmd_Last) return false;
   if (!aView && aUtilKind != NilShort) aView = dynamic_cast<cSRE *>(Util_Find_Shown(aUtilKind, 0));
   if (!aView) return false;
-  if (aCmd <= 2102) return true;
-  if (aCmd <= 2166) Do_SRpt_BugMenu(aCmd, aView->Rpt);
+  if (aCmd <= SRptBugCmd_BLast) return true;
+  if (aCmd <= SRptBugCmd_Last) Do_SRpt_BugMenu(aCmd, aView->Rpt);
   else Do_SRE_BugMenu(aCmd, aView);
   return true;
 }
@@ -147,7 +147,7 @@ bool Do_SRpt_SRE_BugMenu(int16_t aCmd, cSRE *aView, int16_t aUtilKind) {
 void Do_SRE_BugMenu(int16_t aCmd, cSRE *v) {
   if (!v) return;
   switch (aCmd) {
-    case 2167: {
+    case SREBugCmd_FrontSRE: {
       Bug_Str_2Long("ColOrigin, ColOffset = ", v->ColOrigin, v->ColOffset);
       Bug_Str_2Long("LineOrigin, LineOffset = ", v->LineOrigin, v->LineOffset);
       int32_t vv = 0, vt = 0, hv = 0, ht = 0;
@@ -155,7 +155,7 @@ void Do_SRE_BugMenu(int16_t aCmd, cSRE *v) {
       Bug_Str_4Long("Vis, Tot, Max, Offset = ", vv, vt, vt > vv ? vt - vv : 0, v->VBarPos);
       break;
     }
-    case 2168:
+    case SREBugCmd_Rects:
       Dump_Rect("ViewRect = ", v->ViewRect);
       Dump_Rect("RptRect = ", v->RptRect);
       Dump_Rect("ContRect = ", v->ContRect);
@@ -169,16 +169,16 @@ void Do_SRE_BugMenu(int16_t aCmd, cSRE *v) {
       Dump_Rect("LinesRect = ", v->LinesRect);
       Dump_Rect("SchdlRect[Scrl] = ", v->SchdlRect[1]);
       break;
-    case 2169: Dump_SelTbl(v); break;
-    case 2170: Dump_LRBf(v); break;
-    case 2171: Dump_Gridlines(v); break;
-    case 2172:
+    case SREBugCmd_SelTbl: Dump_SelTbl(v); break;
+    case SREBugCmd_LRBf: Dump_LRBf(v); break;
+    case SREBugCmd_ScalevGLineTbl: Dump_Gridlines(v); break;
+    case SREBugCmd_LinesTbl:
       if (v->LinesTbl) v->LinesTbl->VLT_Dump_Shorts("LinesTbl", "Top");
       break;
-    case 2173: Dump_ColsTbl(v); break;
-    case 2175: Dump_PgBrk(v, true); break;
-    case 2176: Dump_PgBrk(v, false); break;
-    case 2178: Dump_Lines(v); break;
+    case SREBugCmd_ColsTbl: Dump_ColsTbl(v); break;
+    case SREBugCmd_vPgBrk: Dump_PgBrk(v, true); break;
+    case SREBugCmd_hPgBrk: Dump_PgBrk(v, false); break;
+    case SREBugCmd_RecDisTbl: Dump_Lines(v); break;
     default: Bug_Str_Long("Do_SRE_BugMenu - ", aCmd); break;
   }
 }

@@ -8,6 +8,7 @@
 #include "bug.h"
 #include "colsum.h"
 #include "db.h"
+#include "formlists.h"
 #include "grclip.h"
 #include "grport.h"
 #include "grshape.h"
@@ -523,7 +524,7 @@ void cSREDraw::SRE_Draw_ColSum(int32_t aPos, const Rect &aCell, const Rect &aCli
     if (gColSumDrawn) gColSumDrawn(id, stat, value);
     int32_t vw = Str_Get_Width(&value), lw[3];
     for (int16_t lv = 0; lv < 3; ++lv) {
-      labels[lv].Str_Get_ResStr(155, static_cast<int16_t>(lv * 6 + stat));
+      labels[lv].Str_Get_ResStr(FormList_SumLabels, static_cast<int16_t>(lv * 6 + stat));
       lw[lv] = labels[lv].mLen ? Str_Get_Width(&labels[lv]) : 0x3FFFFFFF;
     }
     int16_t base = SredrawWin_S16(y + 1 + fi.mAscent);

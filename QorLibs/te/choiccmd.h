@@ -62,8 +62,8 @@ int16_t ChoicLst_Press_State(Pt aAt, uint32_t aStart, bool aDown, Pt aNow, uint3
 // false at once when the message is no left-button press or a second click.
 bool ChoicLst_Wait_Long_Press(const ChoicPressSource &aSrc, bool aFirstShow);
 
-// Item of string list 990 the Presets item shows, and whether it is
-// enabled: 1 "Presets" without an editor, 2 "No Presets Available" for an
-// editor without a list, 3 "Show Presets" or 4 "Hide Presets".
-enum : int16_t { ChoicLst_PresetsStrs = 990 };
+// Item of the Presets menu item's string list (the application names it)
+// the item shows, and whether it is enabled: 1 "Presets" without an
+// editor, 2 "No Presets Available" for an editor without a list, 3 "Show
+// Presets" or 4 "Hide Presets".
 int16_t ChoicLst_Presets_Text(bool aHasEditor, bool aHasList, bool aShowing, bool *aEnabled);

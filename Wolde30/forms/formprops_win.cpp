@@ -16,6 +16,7 @@
 #include "imformedit_win.h"
 #include "laygriddlg.h"
 #include "look3d.h"
+#include "msg.h"
 #include "objprops_win.h"
 #include "objpropspages.h"
 #include "pict.h"
@@ -31,7 +32,7 @@
 namespace {
 
 constexpr int16_t kFormpropsWinWnd = 3620;
-constexpr int16_t kFormpropsWinMsgList = 191, kFormpropsWinBadNumber = 3;   // "Invalid Number ..."
+constexpr int16_t kFormpropsWinBadNumber = 3;   // "Invalid Number ..." of Msg_List_Info
 enum : int16_t { kAttrUnits = 1, kAttrPageSetup = 1 };
 enum : int16_t {
   kFormpropsWinMxFillColor = 1, kFormpropsWinMxFillPat = 2, kFormpropsWinMxBorderColor = 3, kFormpropsWinMxBorderPat = 4, kFormpropsWinMxBorderSize = 5, kMxBkMode = 6
@@ -199,7 +200,7 @@ bool cFormPropsAttrCPan::CPan_VDate_EText(int16_t aNum) {
   if (!Props()->FormProps_VDate(aNum, &t)) {
     int32_t n[1] = {aNum};
     AppLog_Line_Nums("form length refused ", 1, n);
-    Doc_Tell_Message(kFormpropsWinMsgList, kFormpropsWinBadNumber);
+    Doc_Tell_Message(Msg_List_Info, kFormpropsWinBadNumber);
     return false;
   }
   if (aNum != FormLen_Name && len && *len != before) FormPage_Refresh();

@@ -27,7 +27,6 @@ namespace {
 constexpr int16_t kSwitch = 1, kBevel = 2, kWaitingButt = 1;
 constexpr int16_t kPlugOn = 980, kPlugOff = 981, kRptEdit = 982, kRptWaiting = 983, kRptOn = 984, kBase = 985;
 constexpr int16_t kImgentabpnlWinHintList = 980;   // kind 9: "Get Waiting Records", "Generator Switch"
-constexpr int16_t kImgentabpnlWinTipList = 1019;   // table: 16 "Get Waiting Records", 17 "No Waiting Records"
 
 bool ImgentabpnlWin_Gen_Off(cIMSRpt *aRpt) { return (aRpt->GenFlags & GenOff) != 0; }
 
@@ -101,8 +100,9 @@ void cGenTabCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 
 bool cGenTabCPan::CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) {
   aOut->Str_Clear();
+  // The status bar's texts 16 "Get Waiting Records" and 17 "No Waiting Records".
   if (aType == CtlType_PunchB && aNum == kWaitingButt)
-    return aOut->Str_Get_ResStr(kImgentabpnlWinTipList, GenTab_Button_Enabled(PalTab_Front_Rpt()) ? 16 : 17);
+    return aOut->Str_Get_ResStr(IMStatBar_Str_List, GenTab_Button_Enabled(PalTab_Front_Rpt()) ? 16 : 17);
   if (aType != CtlType_User || aNum != kSwitch) return false;
   // The switch's tip is the Generator's state as the status bar names it.
   const cIMSRpt *rpt = PalTab_Front_Rpt();

@@ -10,6 +10,7 @@
 #include "hdrftr.h"
 #include "imdoc.h"
 #include "impge.h"
+#include "msg.h"
 #include "imsrpt.h"
 #include "sre.h"
 #include "stddlg.h"
@@ -23,7 +24,7 @@
 namespace {
 enum : int16_t { kOK = 1, kCancel = 2, kApply = 3, kAlerts = 385 };
 enum : int16_t { kHelpPunch = 1, kBalloonPunch = 2 };
-enum : int16_t { kPageoptsdlgWinMsgList = 191, kPageoptsdlgWinBadNumber = 3 };   // "Invalid Number ..."
+enum : int16_t { kPageoptsdlgWinBadNumber = 3 };   // "Invalid Number ..." of Msg_List_Info
 
 // The page panel: the window's utility after the dialog panel.
 cPageOptsCPan *Page_Of(cUWnd *aWnd) {
@@ -122,7 +123,7 @@ bool cPageOptsCPan::CPan_VDate_EText(int16_t aNum) {
   if (err) {
     int32_t n[2] = {aNum, err};
     AppLog_Line_Nums("page options refused ", 2, n);
-    Doc_Tell_Message(kPageoptsdlgWinMsgList, kPageoptsdlgWinBadNumber);
+    Doc_Tell_Message(Msg_List_Info, kPageoptsdlgWinBadNumber);
     return false;
   }
   cStr shown;

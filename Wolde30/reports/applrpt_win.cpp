@@ -5,6 +5,7 @@
 #include "applog.h"
 #include "dbfpkg.h"
 #include "imdb.h"
+#include "imdoc.h"
 #include "imdocwnd.h"
 #include "imsrpt.h"
 #include "imsrptgen.h"
@@ -12,7 +13,8 @@
 #include "uwnd.h"
 
 namespace {
-enum : int16_t { kApplrptWinMsgList = 194, kAlwaysOnMsg = 7, kApplrptWinAskList = 197, kApplrptWinDeleteAsk = 1, kGenOffAsk = 4 };
+// Items of the document's messages (DocMsg_List) and questions (DocAsk_List).
+enum : int16_t { kAlwaysOnMsg = 7, kApplrptWinDeleteAsk = 1, kGenOffAsk = 4 };
 
 cIMSRpt *ApplrptWin_Shown_Rpt(cIMDocWnd *aWnd) {
   cIMDB *db = aWnd ? aWnd->DocWnd_DB() : nullptr;
@@ -41,7 +43,7 @@ bool Do_Delete_Rpt(bool aFromOrgRpts, bool aAsk) {
   cIMDB *db = w->DocWnd_DB();
   // An entry that refuses to be left stays, and so does the report.
   if (!CurUtil_Can_Leave() || !DocWnd_Can_Close_FormView(w)) return false;
-  if (aAsk && Ask_Str_Res_Subst(0, kApplrptWinAskList, kApplrptWinDeleteAsk, &rpt->mName)) return false;
+  if (aAsk && Ask_Str_Res_Subst(0, DocAsk_List, kApplrptWinDeleteAsk, &rpt->mName)) return false;
   const int32_t pos = db->mCurRptPos, count = db->DB_Get_NumRpts();
   const int32_t next = IMMenu_Rpt_After_Delete(pos, count);
   const uint16_t id = db->DB_Get_RptID_At_Pos(pos);
@@ -63,9 +65,9 @@ bool IMApp_Check_Generator_Off(cUtil *aView) {
                                             rpt && (rpt->GenFlags & GenOff), rpt ? rpt->GenMode : 0);
   switch (check) {
     case IMGenCheck_Go: return true;
-    case IMGenCheck_Always_On: Alert_Str_Res(0, kApplrptWinMsgList, kAlwaysOnMsg); return false;
+    case IMGenCheck_Always_On: Alert_Str_Res(0, DocMsg_List, kAlwaysOnMsg); return false;
     case IMGenCheck_Ask:
-      if (Ask_Str_Res(0, kApplrptWinAskList, kGenOffAsk)) return false;
+      if (Ask_Str_Res(0, DocAsk_List, kGenOffAsk)) return false;
       Turn_Generator_Off(rpt);
       return true;
     default: return false;

@@ -65,12 +65,11 @@ const Offered *Named_Choice(const std::deque<Offered> &aChoices, const cStr &aNa
 // What the user is told: the mismatch of a reference and a line's type, and
 // the field's invalid-entry alert for a text it does not take, through the
 // documents' message path (and so the trace).
-constexpr int16_t kDbsearchkeyMsgList = 194;
 constexpr int16_t kMsgMisMatch = 9;   // "Field/Value MisMatch ..."
 
 void Tell_MisMatch() {
   Bug_Str("Field/Value MisMatch ...");
-  Doc_Tell_Message(kDbsearchkeyMsgList, kMsgMisMatch);
+  Doc_Tell_Message(DocMsg_List, kMsgMisMatch);
 }
 
 // The entry kind of a field's text, as its editor's filter would be: any

@@ -22,6 +22,7 @@
 #include "fldstup.h"
 #include "fldstuppnl.h"
 #include "imdb.h"
+#include "imdoc.h"
 #include "imdocwnd.h"
 #include "imsre.h"
 #include "imsrerules.h"
@@ -38,7 +39,7 @@
 namespace {
 IMSREPalHooks gImsrecmdWinPal;   // the program's, at start-up
 
-enum : int16_t { kImsrecmdWinAskList = 197, kDeleteRecsAsk = 3 };
+enum : int16_t { kDeleteRecsAsk = 3 };   // of DocAsk_List
 
 // The front document window's report view. Under a form shown in its
 // place only the report's own commands reach it (aUnderForm): the form
@@ -278,7 +279,7 @@ bool IMSRE_Delete_Recs(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
   if (!rpt || view->SRE_Num_Sel() < 1) return false;
-  if (Ask_Str_Res(0, kImsrecmdWinAskList, kDeleteRecsAsk)) {
+  if (Ask_Str_Res(0, DocAsk_List, kDeleteRecsAsk)) {
     AppLog_Line("delete records cancelled");
     return false;
   }

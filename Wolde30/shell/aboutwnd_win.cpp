@@ -120,7 +120,7 @@ void IMApp_BugMode_On() {
 }
 
 bool Do_RptBug_Menu(int16_t aCmd) {
-  if (!SRpt_BugMenu_Added() || aCmd < 2100 || aCmd > 2178) return false;
+  if (!SRpt_BugMenu_Added() || aCmd < SRptBugCmd_First || aCmd > SREBugCmd_Last) return false;
   auto *view = dynamic_cast<cSRE *>(CurUtil);
   if (!view) {
     cIMDocWnd *w = DocWnd_Find_Front();

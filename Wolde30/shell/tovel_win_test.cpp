@@ -11,6 +11,7 @@
 #include "cpanitems.h"
 #include "dbbugmenu.h"
 #include "fmtmenu.h"
+#include "formlists.h"
 #include "srebugmenu.h"
 #include "strlist.h"
 #include "uidef.h"
@@ -63,9 +64,9 @@ TEST_F(ResSearch, StringListsAreFoundInTovelAfterTheProgram) {
   EXPECT_EQ(std::u16string(text), u"Bin");
   EXPECT_GT(UApp_Load_Str(135, 19, text, 64), 0);
   EXPECT_EQ(std::u16string(text), u"Hyperlink");
-  EXPECT_EQ(StrList_Get_Res_Count(6, 155), 18);
+  EXPECT_EQ(StrList_Get_Res_Count(6, FormList_SumLabels), 18);
   EXPECT_TRUE(wApp->UApp_Has_Res(6, 850));
-  HMENU menu = reinterpret_cast<HMENU>(const_cast<uint8_t *>(wApp->UApp_Get_Res(ResMode_Menu, 0, 510)));
+  HMENU menu = reinterpret_cast<HMENU>(const_cast<uint8_t *>(wApp->UApp_Get_Res(ResMode_Menu, 0, DBBug_MenuID)));
   ASSERT_NE(menu, nullptr) << "the developer menu comes from the library";
   EXPECT_EQ(GetMenuItemCount(menu), 1);
   DestroyMenu(menu);

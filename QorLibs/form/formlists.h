@@ -1,0 +1,14 @@
+// The string lists (kind 6) the form layer and the report view above it ask
+// for by number. The string-list sources (resources/varnel.strl,
+// Tovel/tovel.strl) include this header, so the lists take these numbers.
+//
+// Contract: the header holds nothing but #defines, so the resource tool
+// reads it too.
+#pragma once
+
+// The form editor's placeholders: a data object without a field (item 1),
+// a table column without a subfield (item 2).
+#define FormList_Placeholders 3601
+// The column summaries' labels, long, medium and short: item 6 (form - 1)
+// + kind, kinds Count to Std Dev.
+#define FormList_SumLabels 155
