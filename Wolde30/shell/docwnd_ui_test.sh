@@ -20,8 +20,9 @@
 #   save_kinds  documents of every fixture kind (fields with every
 #               optional member: presets as menus and lists, fixed and
 #               serial defaults, notes, lists, hyperlinks, calculations,
-#               project logs, awkward texts; sums, bars; forms with every
-#               kind of object), each opened by File > Open and saved by
+#               project logs, awkward texts, fields closed to typing;
+#               sums, bars, footers, heading fonts, print formats; forms
+#               with every kind of object), each opened by File > Open and saved by
 #               Save As under a new name: a fresh process reads each copy
 #               with everything the original holds
 #   save_as_completed
@@ -362,6 +363,7 @@ save_kinds)
   reset_state
   forms="$(dirname "$exe")/imformview_prog.exe"
   kinds="fields lists presets droppresets notepresets fixednotes links serial fixed formula sums bars awkward"
+  kinds="$kinds guarded guardedspelling namepresets fixedpresets spelling titlefonts fitweeks"
   kinds="$kinds form_props form_handles form_links form_rows"
   write_doc fields "$work/other.vrn"
   start one "$(winpath "$work/other.vrn")"
