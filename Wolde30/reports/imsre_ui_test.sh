@@ -38,6 +38,11 @@
 #                777 typed into it; saved, a fresh process finds the new
 #                record last in "Schedule" and in neither "Costs" nor "Log"
 #                (their Generator off, not shown), which list 1, 3, 4, 5, 6
+#   undo_redo    text typed at the end of a Name cell, undone (Ctrl+Z) and
+#                redone (Ctrl+Z again), is stored by Tab; a Cost copied
+#                (Ctrl+C) and pasted (Ctrl+V) over the next record's Cost,
+#                the paste undone and redone, is stored by Return; the
+#                saved document read by a fresh process holds both
 #   typing       records typed cell by cell into an empty report of a
 #                Text and a Number field: a press in the blank line makes
 #                the first record, Tab, Shift+Tab, Down and Return move the
@@ -705,6 +710,52 @@ freed_id)
   for want in 'report1 lines = 1 3 4 5 6 2' 'report2 lines = 1 3 4 5 6' 'report3 lines = 1 3 4 5 6'; do
     grep -qx "$want" "$work/dump.txt" || fail "not '$want': $(grep '^report[0-9] lines' "$work/dump.txt" | tr '\n' ';')"
   done
+  ;;
+undo_redo)
+  open_report spelling undo.vrn "" Entry
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  # undo_key WHAT: Ctrl+Z runs the Edit menu's Undo (or Redo) command.
+  undo_key() {
+    local n
+    n=$(count "$log" '^command 515$')
+    key ctrl+z
+    more_than "$log" '^command 515$' "$n" 20 || fail "Ctrl+Z did not $1"
+  }
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" "$Y"
+  after "$log" "$n" '^report cell editor 1 [0-9]* 1 ' 20
+  key End
+  xdotool type --delay 40 " now"
+  undo_key "undo the typing"
+  undo_key "redo the typing"
+  shot "$win" "$out/imsre_undo_redo_typing.png"
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report record stored 1 1 0$' 20
+  after "$log" "$n" '^report cell at 7 1 ' 20
+  # Record 1's Cost copied over record 2's.
+  key Home shift+End ctrl+c
+  n=$(lines "$log")
+  key Down
+  after "$log" "$n" '^report cell at 7 2 ' 20
+  key Home shift+End ctrl+v
+  undo_key "undo the paste"
+  undo_key "redo the paste"
+  n=$(lines "$log")
+  key Return
+  after "$log" "$n" '^report record stored 2 2 0$' 20
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -qx 'f1.fld1.r1 = Helo there now' "$work/dump.txt" ||
+    fail "the redone typing was not stored: $(grep '^f1.fld1.r1 ' "$work/dump.txt")"
+  grep -qx 'f1.fld2.r2 = 10' "$work/dump.txt" ||
+    fail "the redone paste was not stored: $(grep '^f1.fld2.r2 ' "$work/dump.txt")"
+  grep -qx 'f1.fld2.r1 = 10' "$work/dump.txt" || fail "the copied Cost changed: $(grep '^f1.fld2.r1 ' "$work/dump.txt")"
   ;;
 typing)
   open_report typing typed.vrn "" Entry

@@ -71,6 +71,8 @@
 //             counts of the date written out
 //   dump      reads PATH through the document code and prints every file,
 //             field, value and report name, one "key = value" a line,
+//             the work calendar ("calendar = TYPICAL; DAYS...; WEEK;
+//             UNTYPICAL", minutes and the count of dates that differ),
 //             each date and time also raw ("fF.fldD.rR.raw = N"), each
 //             hyperlink's address ("fF.fldD.rR.path = ..."), each
 //             calculation's formula ("fF.fldD.formula = ...") and each
@@ -106,6 +108,7 @@
 #include "imfld.h"
 #include "link.h"
 #include "rptsetup.h"
+#include "wrkcal.h"
 
 namespace {
 // The kinds of choice list a field offers.
@@ -207,6 +210,13 @@ int Dump(const char *aPath) {
     return 1;
   }
   for (const auto &kv : Snapshot_Of(db)) printf("%s = %s\n", kv.first.c_str(), kv.second.c_str());
+  // The work calendar: the minutes of the typical day, of each weekday and
+  // of the week, and how many dates differ from their weekday.
+  if (cWrkCal *cal = db->mWrkCal) {
+    printf("calendar = %d;", int(cal->mTypDayMins));
+    for (const WrkDay &day : cal->mDays) printf(" %d", int(day.mMins));
+    printf("; %d; %d\n", int(cal->mTypWeekMins), int(cal->mUnTypDayCnt));
+  }
   Dump_Raw_Values(db);
   for (int32_t pos = 1; db->DB_Get_RptID_At_Pos(pos); ++pos) {
     auto *r = dynamic_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(pos)));

@@ -13,6 +13,13 @@
 #                Templates folder; a double click on its line opens it
 #                untitled and without its records; "New from Template" and a
 #                double click on it open the selected template again
+#   template_save_as  a document of records saved by Save As into the
+#                user's Templates folder, still open, is the chooser's
+#                template: File > New and a double click on it make an
+#                untitled document, which Ctrl+S saves under a name of its
+#                own; fresh processes read the new document with everything
+#                of the original but its records, and the template file
+#                with its records
 #   template_keys  two templates in the user's folder: Down in the list
 #                (it has the keys) to the second template chooses template
 #                mode as a click does, and Return opens that template
@@ -245,6 +252,62 @@ template)
   answer_save "$win" n
   answer_save "$win" n
   finish "$pid"
+  ;;
+template_save_as)
+  reset_state
+  mkdir -p "$data_dir/Templates"
+  fix="$(dirname "$exe")/docfix_prog.exe"
+  doc="$work/job.vrn"
+  kit="$data_dir/Templates/Job Kit.vrn"
+  fixture "$fix" presets "$(winpath "$doc")" 3 || fail "no document $doc"
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^open done$' 30 || fail "not opened"
+  menu_cmd "$win" "$work/one.log" f 505
+  dlg=$(ui_window 'Save As' 30) || fail "no Save As dialog"
+  ui_focus "$dlg"
+  xdotool key ctrl+a
+  # The folder as the program knows it, under the user's profile.
+  xdotool type --delay 30 "C:\\users\\$(whoami)\\QorSoft\\Vrnl30\\Templates\\Job Kit.vrn"
+  ui_shot "$dlg" "$out/appl_template_save_as.png"
+  xdotool key Return
+  ui_wait_log "$work/one.log" '^saved as: .*Templates\\Job Kit.vrn$' 30 ||
+    { ui_shot root "$out/appl_template_save_as_failed.png"; fail "not saved into the Templates folder"; }
+  # File > New lists it; a double click on its line opens it as a template.
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+n
+  box=$(chooser "$work/one.log")
+  log_has "$work/one.log" '^new file chooser 1$'
+  ui_focus "$box"
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  title=$((HEIGHT - 265))
+  xdotool mousemove --window "$box" 120 $((title + 102 + 9)) click --repeat 2 --delay 60 1
+  ui_wait_log "$work/one.log" '^new document: Untitled 1$' 30 || fail "the template made no document"
+  log_has "$work/one.log" '^open template: .*Templates\\Job Kit.vrn$'
+  grep -a '^records ' "$work/one.log" | tail -n 1 | has '^records 0$' || fail "the template's records came along"
+  ui_wait_log "$work/one.log" '^document window: Untitled 1$' 30 || fail "no window for Untitled 1"
+  # Ctrl+S asks for a name of its own.
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  dlg=$(ui_window 'Save As' 30) || fail "Ctrl+S on the untitled document asked for no name"
+  ui_focus "$dlg"
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$(winpath "$work/new job.vrn")"
+  xdotool key Return
+  ui_wait_log "$work/one.log" '^saved: .*new job.vrn$' 30 || fail "the untitled document was not saved"
+  # Exit asks about each document; Don't Save leaves the files as saved.
+  quit "$win" "$pid" n
+  # The template file holds what was saved into it, records and all.
+  dump_doc "$doc" >"$work/job.txt"
+  dump_doc "$kit" >"$work/kit.txt"
+  grep -q '^f1.fld1.r3 = 3$' "$work/job.txt" || fail "the document's dump: $(head -n 5 "$work/job.txt")"
+  diff "$work/job.txt" "$work/kit.txt" >&2 || fail "the template differs from the document saved into it"
+  # The new document: everything but the records and the reports' lines.
+  sed -E -e '/^f[0-9]+\.fld[0-9]+\.r[0-9]+(\.[a-z]+)? = /d' -e 's/^(f[0-9]+\.recs) = .*/\1 = 0/' \
+    -e 's/^(report[0-9]+ lines) =.*/\1 =/' -e '/^report[0-9]+ line 1 height = /d' \
+    -e 's/^(report[0-9]+ lines height) = .*/\1 = 0/' "$work/job.txt" >"$work/want.txt"
+  dump_doc "$work/new job.vrn" >"$work/new.txt"
+  diff "$work/want.txt" "$work/new.txt" >&2 || fail "the new document is not the template without its records"
   ;;
 template_keys)
   reset_state

@@ -17,6 +17,14 @@
 #               page's button labels inside their buttons; screenshots
 #   save_as     Save As through the system's dialog writes a new file that a
 #               fresh process reads with the values of the original
+#   save_kinds  documents of every fixture kind (fields with every
+#               optional member: presets as menus and lists, fixed and
+#               serial defaults, notes, lists, hyperlinks, calculations,
+#               project logs, awkward texts, fields closed to typing;
+#               sums, bars, footers, heading fonts, print formats; forms
+#               with every kind of object), each opened by File > Open and saved by
+#               Save As under a new name: a fresh process reads each copy
+#               with everything the original holds
 #   save_as_completed
 #               Save As of a name typed without ".vrn" that, completed,
 #               names an existing document ("site plan v1.2"): the program
@@ -57,6 +65,15 @@
 #   template    File > Open Template opens the document chosen in the Open
 #               dialog as an untitled one without records, the chosen file
 #               left as it was; Cancel opens nothing
+#   template_saved
+#               documents of every fixture kind (links, lists, presets,
+#               notes, sums, sorted and timed reports, bars, and forms
+#               with data objects, texts, shapes, tables, lines and
+#               guides), each opened by File > Open Template and saved
+#               under a new name by Ctrl+S: a fresh process reads every
+#               file, field, field setting, report, column, sort, footer
+#               and form object of the original, and no record or report
+#               line
 #   claims      a document that claims 65,532 records, with calculations
 #               reading its date, shows its report within seconds of its open
 #   close_under_modal
@@ -342,6 +359,56 @@ save_as)
   quit "$win" "$pid"
   ;;
 
+save_kinds)
+  reset_state
+  forms="$(dirname "$exe")/imformview_prog.exe"
+  kinds="fields lists presets droppresets notepresets fixednotes links serial fixed formula sums bars awkward"
+  kinds="$kinds guarded guardedspelling namepresets fixedpresets spelling titlefonts fitweeks"
+  kinds="$kinds form_props form_handles form_links form_rows"
+  write_doc fields "$work/other.vrn"
+  start one "$(winpath "$work/other.vrn")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^document window: other.vrn$' 30 || fail "no document window"
+  for kind in $kinds; do
+    case $kind in
+    form_*) fixture "$forms" "${kind#form_}" "$(winpath "$work/$kind.vrn")" 3 || fail "no $kind document" ;;
+    *) write_doc "$kind" "$work/$kind.vrn" ;;
+    esac
+    file_cmd "$win" "$work/one.log" 501
+    dlg=$(box Open)
+    ui_focus "$dlg"
+    xdotool type --delay 30 "$(winpath "$work/$kind.vrn")"
+    xdotool key Return
+    ui_wait_log "$work/one.log" "^document window: $kind.vrn\$" 30 || fail "$kind.vrn did not open"
+    m=$(count "$work/one.log" '^saved as: ')
+    file_cmd "$win" "$work/one.log" 505
+    dlg=$(box "Save As")
+    ui_focus "$dlg"
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$(winpath "$work/copy $kind.vrn")"
+    xdotool key Return
+    more_than "$work/one.log" '^saved as: ' "$m" 30 || fail "$kind.vrn was not saved"
+  done
+  quit "$win" "$pid"
+  for kind in $kinds; do
+    [ -s "$work/copy $kind.vrn" ] || fail "no copy of $kind"
+    case $kind in
+    form_*)
+      fixture_out "$forms" dump "$(winpath "$work/$kind.vrn")" >"$work/a.txt"
+      fixture_out "$forms" dump "$(winpath "$work/copy $kind.vrn")" >"$work/b.txt"
+      grep -q '^object ' "$work/a.txt" || fail "the $kind fixture has no form objects: $(head -n 5 "$work/a.txt")"
+      ;;
+    *)
+      # A generated report's line height follows the fonts of the screen.
+      dump_doc "$work/$kind.vrn" | grep -vE '^report[0-9]+ line height = ' >"$work/a.txt"
+      dump_doc "$work/copy $kind.vrn" | grep -vE '^report[0-9]+ line height = ' >"$work/b.txt"
+      grep -q '^f1.fld1.r[0-9]' "$work/a.txt" || fail "the $kind fixture has no records: $(head -n 5 "$work/a.txt")"
+      ;;
+    esac
+    diff "$work/a.txt" "$work/b.txt" >&2 || fail "the copy of $kind differs from the original"
+  done
+  ;;
+
 save_as_completed)
   reset_state
   write_doc reports "$work/job.vrn" 12
@@ -469,6 +536,63 @@ template)
   ui_wait_log "$work/one.log" '^report shown: Schedule$' 30 || fail "the template's report did not show"
   quit "$win" "$pid"
   [ "$(md5sum <"$work/job.vrn")" = "$sum" ] || fail "the template file changed"
+  ;;
+
+template_saved)
+  reset_state
+  write_doc fields "$work/other.vrn"
+  start one "$(winpath "$work/other.vrn")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^document window: other.vrn$' 30 || fail "no document window"
+  forms="$(dirname "$exe")/imformview_prog.exe"
+  n=1
+  for kind in links lists presets notes sums serial timed formula bars form_handles form_links form_rows; do
+    case $kind in
+    form_*) fixture "$forms" "${kind#form_}" "$(winpath "$work/$kind.vrn")" 3 || fail "no $kind document" ;;
+    *) write_doc "$kind" "$work/$kind.vrn" 3 ;;
+    esac
+    file_cmd "$win" "$work/one.log" 502
+    dlg=$(box Open)
+    ui_focus "$dlg"
+    xdotool type --delay 30 "$(winpath "$work/$kind.vrn")"
+    xdotool key Return
+    ui_wait_log "$work/one.log" "^new document: Untitled $n\$" 30 || fail "no untitled document from the $kind template"
+    ui_wait_log "$work/one.log" "^document window: Untitled $n\$" 30 || fail "no window for the $kind template"
+    m=$(count "$work/one.log" '^saved: ')
+    ui_focus "$win"
+    key ctrl+s
+    dlg=$(box "Save As")
+    ui_focus "$dlg"
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$(winpath "$work/new $kind.vrn")"
+    xdotool key Return
+    more_than "$work/one.log" '^saved: ' "$m" 30 || fail "the $kind template's document was not saved"
+    n=$((n + 1))
+  done
+  quit "$win" "$pid"
+  for kind in form_handles form_links form_rows; do
+    [ -s "$work/new $kind.vrn" ] || fail "no file for $kind"
+    fixture_out "$forms" dump "$(winpath "$work/$kind.vrn")" >"$work/a.txt"
+    fixture_out "$forms" dump "$(winpath "$work/new $kind.vrn")" >"$work/b.txt"
+    grep -q '^object ' "$work/a.txt" || fail "the $kind fixture has no form objects: $(head -n 5 "$work/a.txt")"
+    # The forms and their objects as they were; no record's values.
+    grep -vE '^(rec|rows|link|note|sites) ' "$work/a.txt" >"$work/want.txt"
+    diff "$work/want.txt" "$work/b.txt" >&2 || fail "the $kind template's forms differ from its template's"
+  done
+  for kind in links lists presets notes sums serial timed formula bars; do
+    [ -s "$work/new $kind.vrn" ] || fail "no file for $kind"
+    dump_doc "$work/$kind.vrn" >"$work/a.txt"
+    dump_doc "$work/new $kind.vrn" >"$work/b.txt"
+    grep -q '^f1.recs = [1-9]' "$work/a.txt" || fail "the $kind fixture has no records: $(head -n 5 "$work/a.txt")"
+    # What the template gives: the original less its records, with its
+    # reports empty. A generated report's line height follows the fonts of
+    # the screen it was last generated on, whatever the template.
+    sed -E -e '/^f[0-9]+\.fld[0-9]+\.r[0-9]+(\.[a-z]+)? = /d' -e 's/^(f[0-9]+\.recs) = .*/\1 = 0/' \
+      -e 's/^(report[0-9]+ lines) =.*/\1 =/' -e '/^report[0-9]+ line (1 )?height = /d' \
+      -e 's/^(report[0-9]+ lines height) = .*/\1 = 0/' "$work/a.txt" >"$work/want.txt"
+    sed -E -e '/^report[0-9]+ line height = /d' "$work/b.txt" >"$work/got.txt"
+    diff "$work/want.txt" "$work/got.txt" >&2 || fail "the $kind template's document differs from its template"
+  done
   ;;
 
 presets)
