@@ -56,6 +56,9 @@
 #           the typing ended by a press on the empty page, then Ctrl+Z
 #           takes the new text away again; a fresh process reads the form
 #           as it was written
+#   pastenone the data object copied, a press on the empty page leaves
+#           nothing selected: Edit > Paste is on (a screenshot of the menu)
+#           and puts the copy on the form, which a fresh process reads
 # The documents are written and read by imformview_prog (beside the
 # program); what happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
@@ -760,6 +763,40 @@ undotext)
   quit "$win" "$pid"
   back=$(dump_doc "$doc" | grep '^object 1 ')
   [ "$back" = "$written" ] || fail "Undo left the new text: $back"
+  ;;
+
+pastenone)
+  reset_state
+  doc="$work/pastenone.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  show_form_editor
+  wait_new "$log" '^form editor object at ' "$n" 20
+  read -r ox oy <<<"$(place "$log" 'form editor object at ')"
+  # The data object copied, then a press on the empty page leaves nothing
+  # selected: Edit > Paste is on and puts the copy on the form.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync "$ox" "$oy" click 1
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+c
+  wait_new "$log" '^form editor edit 517 1$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((ox + 200)) $((oy + 300)) click 1
+  wait_new "$log" '^form editor selection 1 0$' "$n" 20
+  menu_walk "$win" "$log" e 518
+  ui_shot root "$out/formedit_paste_none_selected.png"
+  enabled=$(grep -a '^menu enabled ' "$log" | tail -n 1 | cut -d' ' -f3-)
+  case " $enabled " in *" 518 "*) ;; *) fail "Paste grey with nothing selected: $enabled" ;; esac
+  n=$(wc -l <"$log")
+  xdotool key Return
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*pastenone\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  [ "$(grep -c '^object 1 ' <<<"$d")" = 2 ] || fail "no copy pasted: $(grep '^object 1 ' <<<"$d")"
   ;;
 
 *) fail "no scenario $scenario" ;;

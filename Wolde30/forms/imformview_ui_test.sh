@@ -26,8 +26,10 @@
 #             "Untitled 1"
 #   print     "Plan" shown on record 1; Next Record from the menu off the
 #             objects; File > Print Preview shows its page (a screenshot)
-#             with the palette's tabs set for a form, and Escape closes
-#             it; File > Print, "Print All Records, Total: 12" and
+#             with the palette's tabs set for a form; File > Page Options
+#             and Report > Header/Footer are grey over it (a screenshot of
+#             the File menu) and the page's own menu opens neither; Escape
+#             closes it; File > Print, "Print All Records, Total: 12" and
 #             Print (a screenshot): twelve one-page jobs onto metafile
 #             pages, each with its own record's value, and the form back on
 #             record 2; Enter Form selects line 2 in the report; the form
@@ -398,6 +400,32 @@ print)
   ui_wait_log "$log" '^page tab 1 1 [01] 1 ' 20 || fail "the page tab did not see a form's page"
   ui_wait_log "$log" '^page tab total shown 0 ' 20 || fail "the page tab shows a total for a form's page"
   ui_shot "$win" "$out/forms_preview.png"
+  # The menus agree with the print tab: over a form's page File > Page
+  # Options and Report > Header/Footer are grey, and the page's own menu
+  # opens neither.
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened ')
+  key alt+f
+  more_than "$log" '^menu opened ' "$n" 20 || fail "the File menu did not open"
+  enabled=$(grep -a '^menu enabled ' "$log" | tail -n 1 | cut -d' ' -f3-)
+  ui_shot root "$out/forms_preview_file_menu.png"
+  xdotool key Escape Escape
+  case " $enabled " in *" 510 "* | *" 534 "*) fail "Page Options or Header/Footer on over a form's page: $enabled" ;; esac
+  case " $enabled " in *" 511 "*) ;; *) fail "Page Setup grey over a form's page: $enabled" ;; esac
+  read -r ox oy _ _ _ _ bl bt br bb _ <<<"$(grep -a '^pge shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  n=$(wc -l <"$log")
+  for pick in '3 page options' '5 header/footer'; do   # the menu's Page Options, then its Header/Footer
+    read -r downs what <<<"$pick"
+    m=$(wc -l <"$log")
+    ui_focus "$win"
+    xdotool mousemove --sync $((ox + (bl + br) / 2)) $((oy + (bt + bb) / 2)) click 3
+    wait_new "$log" '^context menu shown 513$' "$m" 20
+    xdotool key --delay 80 --repeat "$downs" Down
+    xdotool key Return
+    wait_new "$log" "^$what refused: a form is shown\$" "$m" 20
+  done
+  ! since "$log" "$n" | has -a -e '^page options shown ' -e '^context opened Header/Footer' ||
+    fail "a report's dialog opened over a form's page: $(since "$log" "$n" | grep -a -e '^page options shown ' -e '^context opened')"
   # The print tab's Print prints the form as File > Print does: the Print
   # Form dialog, not the report's pages.
   n=$(wc -l <"$log")

@@ -213,6 +213,12 @@ bool IMPgE_Do_Cmd(int16_t aCmd) {
     case MenuCmd_File_PageOptions: {
       cSRE *view = Print_Get_Rpt_View();
       auto *rpt = view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
+      // A form's page has no report formats to set: the print tab greys
+      // the button, and the preview's own menu comes here.
+      if (rpt && rpt->FormShown) {
+        AppLog_Line("page options refused: a form is shown");
+        return true;
+      }
       if (!rpt || !Print_Begin(true)) return true;
       PrStat_End();
       PageOpts_Open(view);

@@ -152,7 +152,11 @@ void IMMenu_Take_Snapshot(IMMenuFront *aFront) {
   // editor's objects); else the text being edited does.
   const bool edit = CurUtil ? CurUtil_Enable_EditItems() : IMText_Can_Edit(CurTE);
   aFront->mEditItems[0] = aFront->mEditItems[1] = aFront->mEditItems[4] = edit;   // Cut, Copy, Delete
-  aFront->mEditItems[2] = CurUtil ? CurUtil_Enable_PasteItem() : IMText_Can_Paste(CurTE);   // 518
+  // Paste without a current utility: the front window answers for the
+  // form editor or the overlay it shows (nothing selected in the editor).
+  cWnd *front = CurUtil ? nullptr : Wnd_Get_FrontWnd();
+  aFront->mEditItems[2] = CurUtil ? CurUtil_Enable_PasteItem()
+                                  : IMText_Can_Paste(CurTE) || (front && front->Wnd_Enable_PasteItem());   // 518
   if (wCtrlPalMgr && wCtrlPalMgr->mCurSet) {
     const int32_t n = wCtrlPalMgr->CtrlPalMgr_Find_PalSet(wCtrlPalMgr->mCurSet);
     if (n > 0) aFront->mPalSet = n;

@@ -175,6 +175,11 @@ void HdrFtr_Show() {
   cIMSRE *view = ImctxWin_Front_View();
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
   if (!rpt) return;
+  // A form printed in the report's place has no header or footer.
+  if (rpt->FormShown) {
+    AppLog_Line("header/footer refused: a form is shown");
+    return;
+  }
   ImctxWin_Opened("Header/Footer", HdrFtrDlg_Open(rpt, nullptr));
 }
 

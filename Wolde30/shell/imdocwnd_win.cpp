@@ -20,6 +20,7 @@
 #include "imdoc.h"
 #include "imdocview.h"
 #include "imformview.h"
+#include "impge.h"
 #include "impalmgr.h"
 #include "imfactory.h"
 #include "imsrpt.h"
@@ -496,6 +497,10 @@ void DocWnd_Fill_Snapshot(IMMenuFront *aFront) {
   aFront->mFormView = w->mFormView != nullptr;
   aFront->mFormEditor = w->mFormEditor != nullptr;
   aFront->mOverlay = w->mOverlay != nullptr;
+  // The preview of a form's page refuses the report's Page Options and
+  // Header/Footer, as its print tab does.
+  if (auto *pge = dynamic_cast<cIMPgE *>(w->mOverlay))
+    aFront->mOverlayNoPageOpts = aFront->mOverlayNoHdrFtr = pge->PgE_Source_Kind() == 1;
   aFront->mDocView = w->mDocView != nullptr;
   aFront->mDocHasFlds = IMDB_Get_Content_State(w->DocWnd_DB()) != Steps_State_NoFlds;
   aFront->mChildMax = Wnd_Is_MDIMaximized();

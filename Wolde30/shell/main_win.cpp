@@ -109,6 +109,7 @@ bool Do_Menu_Cmd(int16_t aCmd) {
   }
   if (aCmd == MenuCmd_Edit_Paste) {
     if (CurUtil) CurUtil->Util_Do_Paste();
+    else Wnd_Front_Paste();   // the form editor or overlay of the front window
     return true;
   }
   if (aCmd >= MenuCmd_Edit_Cut && aCmd <= MenuCmd_Edit_Insert) {
