@@ -17,6 +17,17 @@ phase() {
   echo "== $name: $((SECONDS - start)) s"
   return $rc
 }
+# seed_costs TREE: CTest starts the tests it has times for longest first,
+# from what the tree's last run left in Testing/Temporary; a fresh tree has
+# none and runs them in the order they are defined, so a long test defined
+# late holds the run up alone at its end. A fresh tree gets the times of a
+# two-core run (.ci/test-costs-TREE.txt, that file copied from a run's
+# build/TREE/Testing/Temporary/CTestCostData.txt); a test new since then
+# runs after the others.
+seed_costs() {
+  local f="$top/build/$1/Testing/Temporary/CTestCostData.txt"
+  [ -s "$f" ] || { mkdir -p "${f%/*}" && cp "$top/.ci/test-costs-$1.txt" "$f"; }
+}
 phase install bash "$top/scripts/setup.sh" || exit 1
 phase "native build" bash "$top/scripts/build.sh" native || exit 1
 phase "win build" bash "$top/scripts/build.sh" win || exit 1
@@ -38,6 +49,8 @@ VARNEL_WINE_KEEP=$keep varnel_lanes_start "$lanes" || exit 1
 
 jobs=$(nproc)
 status=0
+seed_costs native
+seed_costs win
 echo "== native tree: unit tests under the sanitizers, fuzz targets"
 phase "native tests" bash -c "cd '$top/build/native' && ctest -j $jobs --output-on-failure" || status=1
 echo "== win tree: tests under Wine"
