@@ -17,7 +17,9 @@
 #include "imdocview.h"
 #include "imdocwnd.h"
 #include "imformview.h"
+#include "impaltabs.h"
 #include "impge.h"
+#include "impgetabpnl.h"
 #include "imspellchk.h"
 #include "imsre.h"
 #include "imsrpt.h"
@@ -147,6 +149,7 @@ void IMApp_Install_Dialogs() {
   RptSetup_Install_Show(Show_Rpt_In_Window);
   OrgRpts_Install_Wnd(&kOrgRptsWnd);
   IMPgE_Install();
+  PalTab_Install_Preview(PalTabPreviewHooks{PgETab_Preview_State, PgETab_New_Tab});
 }
 
 bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
