@@ -17,8 +17,10 @@
 #include "imdocview.h"
 #include "imdocwnd.h"
 #include "imformview.h"
+#include "imgrphconv.h"
 #include "impaltabs.h"
 #include "impge.h"
+#include "impgerpt.h"
 #include "impgetabpnl.h"
 #include "imspellchk.h"
 #include "imsre.h"
@@ -150,6 +152,7 @@ void IMApp_Install_Dialogs() {
   OrgRpts_Install_Wnd(&kOrgRptsWnd);
   IMPgE_Install();
   PalTab_Install_Preview(PalTabPreviewHooks{PgETab_Preview_State, PgETab_New_Tab});
+  IMGrphConv_Install_Preview(IMGrphConvPreviewHooks{IMPgE_Shown_Page});
 }
 
 bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
