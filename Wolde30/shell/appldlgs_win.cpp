@@ -20,6 +20,7 @@
 #include "imgrphconv.h"
 #include "impaltabs.h"
 #include "impge.h"
+#include "impgeform.h"
 #include "impgerpt.h"
 #include "impgetabpnl.h"
 #include "imspellchk.h"
@@ -153,6 +154,7 @@ void IMApp_Install_Dialogs() {
   IMPgE_Install();
   PalTab_Install_Preview(PalTabPreviewHooks{PgETab_Preview_State, PgETab_New_Tab});
   IMGrphConv_Install_Preview(IMGrphConvPreviewHooks{IMPgE_Shown_Page});
+  IMFormView_Install_Print(IMFormViewPrintHooks{IMPgE_Print_Form_Metafiles});
 }
 
 bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
