@@ -79,6 +79,30 @@ void IMDB_Tell(int16_t aList, int16_t aItem) { Doc_Tell_Message(aList, aItem); }
 
 cIMDB *IMDB_Of(cDB *aDB) { return dynamic_cast<cIMDB *>(aDB); }
 
+// ---- the features' parts (see imdbparts.h) ----------------------------------------------------
+
+namespace {
+IMDBFormHooks gImdbForms;   // the forms', when the program registers its makers
+}  // namespace
+
+void IMDB_Install_Forms(const IMDBFormHooks &aHooks) { gImdbForms = aHooks; }
+
+const IMDBFormHooks &IMDB_Get_Forms() { return gImdbForms; }
+
+cObj *IMDB_New_FormMgr(cIMDB *aDB) { return gImdbForms.mNew_Mgr ? gImdbForms.mNew_Mgr(aDB) : nullptr; }
+
+ErrCd IMDB_Put_FormMgr(cIMDB *aDB, cRWBf *aBuf) {
+  return gImdbForms.mPut_Mgr ? gImdbForms.mPut_Mgr(aDB, aBuf) : ErrStream;
+}
+
+ErrCd IMDB_Get_FormMgr(cIMDB *aDB, cRWBf *aBuf) {
+  return gImdbForms.mGet_Mgr ? gImdbForms.mGet_Mgr(aDB, aBuf) : ErrStream;
+}
+
+void IMDB_Forms_Fld_Deleted(cIMDB *aDB, uint16_t aFileID, uint16_t aFldID) {
+  if (gImdbForms.mFld_Deleted) gImdbForms.mFld_Deleted(aDB, aFileID, aFldID);
+}
+
 // ---- cObj -------------------------------------------------------------------------
 
 void cIMDB::Obj_Init() {

@@ -1,12 +1,16 @@
-// What the application's database asks of the features above it. Declared
-// here, beside the database that calls them, and defined where each feature
-// lives: the form manager in forms (imdbforms.cpp), the reports' share of a
-// new "now", a deleted record and a change of the data in reports
-// (imdbrpts.cpp). The database never includes a feature's header.
+// What the application's database asks of the features above it, owned
+// here beside the database that calls it. The forms' part is a table of
+// function pointers, filled by the forms (IMForm_Install_DB) when the program
+// registers its makers (IMApp_Register_Makers), which every program runs
+// before it makes or reads a document. The reports' part is declared below
+// and defined in reports (imdbrpts.cpp). The database never includes a
+// feature's header.
 //
 // The form manager is made with the database, written with it always (an
 // empty manager included) and read into the manager the database made, and
-// told when a field that forms may show is deleted.
+// told when a field that forms may show is deleted. Without the forms'
+// table a database is not made (no manager: ErrStream), a manager is neither
+// written nor read (ErrStream) and a deleted field touches no form.
 #pragma once
 
 #include "obj.h"
@@ -17,6 +21,16 @@ class cRWBf;
 
 constexpr uint16_t IMDB_FormMgr_Version = 2;   // the empty manager's stream version
 
+struct IMDBFormHooks {
+  cObj *(*mNew_Mgr)(cIMDB *aDB) = nullptr;
+  ErrCd (*mPut_Mgr)(cIMDB *aDB, cRWBf *aBuf) = nullptr;
+  ErrCd (*mGet_Mgr)(cIMDB *aDB, cRWBf *aBuf) = nullptr;
+  void (*mFld_Deleted)(cIMDB *aDB, uint16_t aFileID, uint16_t aFldID) = nullptr;
+};
+void IMDB_Install_Forms(const IMDBFormHooks &aHooks);
+const IMDBFormHooks &IMDB_Get_Forms();
+
+// Through the installed forms' table.
 cObj *IMDB_New_FormMgr(cIMDB *aDB);
 ErrCd IMDB_Put_FormMgr(cIMDB *aDB, cRWBf *aBuf);
 ErrCd IMDB_Get_FormMgr(cIMDB *aDB, cRWBf *aBuf);

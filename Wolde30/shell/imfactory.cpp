@@ -34,6 +34,7 @@ void IMApp_Register_Makers() {
   };
   for (const auto &m : own) Obj_Register_Maker(m.mTag, m.mMaker);
   IMForm_Register_Makers();   // the forms have no tags: the database's manager is the program's
+  IMForm_Install_DB();
 }
 
 namespace {
