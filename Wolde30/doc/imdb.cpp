@@ -83,6 +83,7 @@ cIMDB *IMDB_Of(cDB *aDB) { return dynamic_cast<cIMDB *>(aDB); }
 
 namespace {
 IMDBFormHooks gImdbForms;   // the forms', when the program registers its makers
+IMDBRptHooks gImdbRpts;     // the reports', likewise
 }  // namespace
 
 void IMDB_Install_Forms(const IMDBFormHooks &aHooks) { gImdbForms = aHooks; }
@@ -101,6 +102,22 @@ ErrCd IMDB_Get_FormMgr(cIMDB *aDB, cRWBf *aBuf) {
 
 void IMDB_Forms_Fld_Deleted(cIMDB *aDB, uint16_t aFileID, uint16_t aFldID) {
   if (gImdbForms.mFld_Deleted) gImdbForms.mFld_Deleted(aDB, aFileID, aFldID);
+}
+
+void IMDB_Install_Rpts(const IMDBRptHooks &aHooks) { gImdbRpts = aHooks; }
+
+const IMDBRptHooks &IMDB_Get_Rpts() { return gImdbRpts; }
+
+void IMDB_Rpts_Set_CurDate(cIMDB *aDB, int32_t aDay, int16_t aMins, bool aRecalced) {
+  if (gImdbRpts.mSet_CurDate) gImdbRpts.mSet_CurDate(aDB, aDay, aMins, aRecalced);
+}
+
+void IMDB_Rpts_Drop_Freed_Lines(cIMDB *aDB, cObjVLT *aDeleted) {
+  if (gImdbRpts.mDrop_Freed_Lines) gImdbRpts.mDrop_Freed_Lines(aDB, aDeleted);
+}
+
+void IMDB_Set_Rpts_Dirty(cDB *aDB, uint16_t aSkipRptID, bool aFlag) {
+  if (gImdbRpts.mSet_Dirty) gImdbRpts.mSet_Dirty(aDB, aSkipRptID, aFlag);
 }
 
 // ---- cObj -------------------------------------------------------------------------

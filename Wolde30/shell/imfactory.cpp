@@ -17,6 +17,7 @@ void IMApp_Register_Makers() {
   Fld_Register_Makers();
   DB_Register_Makers();
   SRpt_Register_Makers();
+  IMSRpt_Install_DB();
   const struct {
     int16_t mTag;
     ObjMaker mMaker;
