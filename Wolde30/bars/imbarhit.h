@@ -13,7 +13,6 @@
 
 #include "grbardraw.h"
 #include "imbartrk.h"
-#include "imsrebars.h"
 #include "srehit.h"
 
 class cIMSRpt;
@@ -39,6 +38,14 @@ bool GrBarDraw_Fill_Row(cSRELayout *aView, int32_t aDef, uint16_t aStartItem, ui
 bool IMSRE_Fill_Bar_Draw(cSREHit *aView, int32_t aLine, int32_t aDef, int32_t aItem, int16_t aRowTop,
                          GrBarDraw *aRec);
 IMBarHit IMSRE_Bar_Hit_Of(const HitRec &aRec);
+// The hit test of a press or hover at aPt: false when not handled (not in
+// a row of the time-scale pane, the Generator on, no current definition).
+bool IMSRE_Bar_Hit(cSREHit *aView, Pt aPt, HitRec *aRec, int32_t *aCursor);
+// Where the first item of definition aDef's bar on view line aLine starts
+// and ends across the view and the height of its centre; false when the
+// line has no such bar or it lies outside the time scale.
+bool IMSRE_Bar_Ends(cSREHit *aView, int32_t aLine, int32_t aDef, int16_t *aStartX, int16_t *aFinishX,
+                    int16_t *aCenterY);
 
 // Sets a tracker up for a hit at aPt.
 bool IMSRE_Setup_Bar_Track(cSREHit *aView, const IMBarHit &aHit, Pt aPt, IMBarTrk *aTrk);

@@ -16,6 +16,7 @@
 #include "appwnd.h"
 #include "gr_testutil.h"
 #include "imbartrkobj.h"
+#include "imbarview.h"
 #include "imfld_testkit.h"
 #include "imsre.h"
 #include "imsrpt.h"
@@ -142,6 +143,7 @@ struct BarWnd {
     IMSRpt_Set_CurBarDef(mRpt, 1);
     mWnd = static_cast<cUWnd *>(Wnd_New(new cUWnd, WndKind_Captioned, WndStyle_NoOwner, Rect{40, 40, 440, 240}, 0, 0));
     mWnd->mDisposeOnClose = 0;
+    if (aAppView) IMBarView_Install();   // as the program does with its document windows
     mView = SRE_New(aAppView ? new cIMSRE : SRpt_New_SRE(mRpt), Rect{0, 0, 0, 0}, mDB, mRpt, 7);
     mWnd->UWnd_Insert_Util(mView, 7, 0);
     mView->Util_Set_Wnd(mWnd);

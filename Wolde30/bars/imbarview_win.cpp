@@ -4,6 +4,7 @@
 #include "applog.h"
 #include "imbarhit.h"
 #include "imbartrkobj.h"
+#include "imsrebars.h"
 #include "imsrpt.h"
 #include "sre.h"
 
@@ -47,4 +48,8 @@ bool IMSRE_Bar_Press(cSRE *aView, Pt aPt, const HitRec &aRec) {
   int32_t v[3] = {hit.Mode, hit.Line, IMSRE_Track_Bar(aView, aPt, hit)};
   AppLog_Line_Nums("bar drag ", 3, v);
   return true;
+}
+
+void IMBarView_Install() {
+  IMSRE_Install_Bars(IMSREBarHooks{IMSRE_Draw_Bars, IMSRE_Bar_Press, IMSRE_Bar_Hit, IMSRE_Bar_Ends});
 }

@@ -79,6 +79,47 @@ void IMDB_Tell(int16_t aList, int16_t aItem) { Doc_Tell_Message(aList, aItem); }
 
 cIMDB *IMDB_Of(cDB *aDB) { return dynamic_cast<cIMDB *>(aDB); }
 
+// ---- the features' parts (see imdbparts.h) ----------------------------------------------------
+
+namespace {
+IMDBFormHooks gImdbForms;   // the forms', when the program registers its makers
+IMDBRptHooks gImdbRpts;     // the reports', likewise
+}  // namespace
+
+void IMDB_Install_Forms(const IMDBFormHooks &aHooks) { gImdbForms = aHooks; }
+
+const IMDBFormHooks &IMDB_Get_Forms() { return gImdbForms; }
+
+cObj *IMDB_New_FormMgr(cIMDB *aDB) { return gImdbForms.mNew_Mgr ? gImdbForms.mNew_Mgr(aDB) : nullptr; }
+
+ErrCd IMDB_Put_FormMgr(cIMDB *aDB, cRWBf *aBuf) {
+  return gImdbForms.mPut_Mgr ? gImdbForms.mPut_Mgr(aDB, aBuf) : ErrStream;
+}
+
+ErrCd IMDB_Get_FormMgr(cIMDB *aDB, cRWBf *aBuf) {
+  return gImdbForms.mGet_Mgr ? gImdbForms.mGet_Mgr(aDB, aBuf) : ErrStream;
+}
+
+void IMDB_Forms_Fld_Deleted(cIMDB *aDB, uint16_t aFileID, uint16_t aFldID) {
+  if (gImdbForms.mFld_Deleted) gImdbForms.mFld_Deleted(aDB, aFileID, aFldID);
+}
+
+void IMDB_Install_Rpts(const IMDBRptHooks &aHooks) { gImdbRpts = aHooks; }
+
+const IMDBRptHooks &IMDB_Get_Rpts() { return gImdbRpts; }
+
+void IMDB_Rpts_Set_CurDate(cIMDB *aDB, int32_t aDay, int16_t aMins, bool aRecalced) {
+  if (gImdbRpts.mSet_CurDate) gImdbRpts.mSet_CurDate(aDB, aDay, aMins, aRecalced);
+}
+
+void IMDB_Rpts_Drop_Freed_Lines(cIMDB *aDB, cObjVLT *aDeleted) {
+  if (gImdbRpts.mDrop_Freed_Lines) gImdbRpts.mDrop_Freed_Lines(aDB, aDeleted);
+}
+
+void IMDB_Set_Rpts_Dirty(cDB *aDB, uint16_t aSkipRptID, bool aFlag) {
+  if (gImdbRpts.mSet_Dirty) gImdbRpts.mSet_Dirty(aDB, aSkipRptID, aFlag);
+}
+
 // ---- cObj -------------------------------------------------------------------------
 
 void cIMDB::Obj_Init() {

@@ -180,5 +180,6 @@ bool IMDB_Can_Edit_Fld(cDB *aDB, cFld *aFld, bool aTell);
 int16_t IMDB_Edit_Refusal(cDB *aDB, cFld *aFld);
 
 // ---- parts of the program that the document calls and that have no window yet ----------------
-// Marks every report but aSkipRptID for regeneration.
+// Marks every report but aSkipRptID for regeneration (through the reports'
+// table of imdbparts.h: nothing without it).
 void IMDB_Set_Rpts_Dirty(cDB *aDB, uint16_t aSkipRptID, bool aFlag);

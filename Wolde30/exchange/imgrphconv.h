@@ -71,7 +71,15 @@ void IMGrphConv_Run(cIMGrphConvSource *aSource);
 // The Export menu's Picture ... on a report view, or on the form view
 // shown in its place, with the page the preview shows (null without one).
 void IMGrphConv_Show(cSRE *aView, cFormView *aForm, const IMGrphConvPage *aPage);
-// The page the print preview shows of the report view aView, or of the form
-// view aForm shown in its place: false when no preview is shown or it shows
-// something else. Defined with the preview (printing/impgerpt_win.cpp).
+// What the picture export asks of the print preview above it, installed by
+// the program at start-up: the page the preview shows of the report view
+// aView, or of the form view aForm shown in its place; false when no preview
+// is shown or it shows something else. Null: no preview is ever shown, and
+// the export draws the whole report or form.
+struct IMGrphConvPreviewHooks {
+  bool (*mPage)(cSRE *aView, cFormView *aForm, IMGrphConvPage *aPage) = nullptr;
+};
+void IMGrphConv_Install_Preview(const IMGrphConvPreviewHooks &aHooks);
+const IMGrphConvPreviewHooks &IMGrphConv_Get_Preview();
+// Through the installed preview: false without one.
 bool IMGrphConv_Preview_Page(cSRE *aView, cFormView *aForm, IMGrphConvPage *aPage);

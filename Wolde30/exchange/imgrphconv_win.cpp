@@ -22,6 +22,9 @@
 #include "wnd.h"
 
 namespace {
+
+IMGrphConvPreviewHooks gImgrphconvWinPreview;   // the program's, at start-up
+
 constexpr int16_t kImgrphconvWinMsgList = 1086, kTooLarge = 21, kTitle = 22;
 
 void Grow(Rect *r) {
@@ -161,6 +164,14 @@ Hdl cIMGrphConvSource::GrphConv_Get_Page_DIBMapHdl(int16_t aContent, Rect *aRect
 }
 Hdl cIMGrphConvSource::GrphConv_Get_Page_PicHdl(int16_t aContent, Rect *aRect, bool aEnhanced) {
   return mPage ? Render(aContent, aRect, aEnhanced ? Target_EMF : Target_WMF) : nullptr;
+}
+
+void IMGrphConv_Install_Preview(const IMGrphConvPreviewHooks &aHooks) { gImgrphconvWinPreview = aHooks; }
+
+const IMGrphConvPreviewHooks &IMGrphConv_Get_Preview() { return gImgrphconvWinPreview; }
+
+bool IMGrphConv_Preview_Page(cSRE *aView, cFormView *aForm, IMGrphConvPage *aPage) {
+  return gImgrphconvWinPreview.mPage && gImgrphconvWinPreview.mPage(aView, aForm, aPage);
 }
 
 void IMGrphConv_Run(cIMGrphConvSource *aSource) {

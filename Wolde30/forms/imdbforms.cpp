@@ -1,5 +1,6 @@
 // The database's form manager: the program's own (cIMFormMgr) over the main
-// file, and what a deleted field takes out of the forms.
+// file, and what a deleted field takes out of the forms (the forms' table of
+// imdbparts.h).
 #include "imdbparts.h"
 
 #include "formctrl.h"
@@ -10,13 +11,15 @@
 #include "rwbf.h"
 #include "tablectrl.h"
 
-cObj *IMDB_New_FormMgr(cIMDB *aDB) { return IMFormMgr_New(aDB, aDB ? aDB->DB_Get_MainFileID() : 1); }
+namespace {
 
-ErrCd IMDB_Put_FormMgr(cIMDB *aDB, cRWBf *aBuf) {
+cObj *Imdbforms_New_Mgr(cIMDB *aDB) { return IMFormMgr_New(aDB, aDB ? aDB->DB_Get_MainFileID() : 1); }
+
+ErrCd Imdbforms_Put_Mgr(cIMDB *aDB, cRWBf *aBuf) {
   return aDB->mFormMgr ? aDB->mFormMgr->Obj_PutTo_RWBf(aBuf) : ErrStream;
 }
 
-ErrCd IMDB_Get_FormMgr(cIMDB *aDB, cRWBf *aBuf) {
+ErrCd Imdbforms_Get_Mgr(cIMDB *aDB, cRWBf *aBuf) {
   cObj *mgr = aBuf->RWBf_Get_Obj(aDB->mFormMgr);
   aDB->mFormMgr = mgr;   // a failed read disposed it
   return mgr ? 0 : (aBuf->mErr ? aBuf->mErr : ErrStream);
@@ -27,7 +30,7 @@ ErrCd IMDB_Get_FormMgr(cIMDB *aDB, cRWBf *aBuf) {
 // that field's subfile (its file): the table bound to a deleted field loses
 // its columns and its binding; a table of the deleted field's file loses
 // the columns that show it.
-void IMDB_Forms_Fld_Deleted(cIMDB *aDB, uint16_t aFileID, uint16_t aFldID) {
+void Imdbforms_Fld_Deleted(cIMDB *aDB, uint16_t aFileID, uint16_t aFldID) {
   cFormMgr *mgr = aDB ? dynamic_cast<cFormMgr *>(aDB->mFormMgr) : nullptr;
   for (int32_t f = 1; mgr && f <= mgr->FormMgr_Get_NumForms(); ++f) {
     cQorForm *form = mgr->FormMgr_Get_Form_At_Pos(f);
@@ -47,4 +50,10 @@ void IMDB_Forms_Fld_Deleted(cIMDB *aDB, uint16_t aFileID, uint16_t aFldID) {
       }
     }
   }
+}
+
+}  // namespace
+
+void IMForm_Install_DB() {
+  IMDB_Install_Forms(IMDBFormHooks{Imdbforms_New_Mgr, Imdbforms_Put_Mgr, Imdbforms_Get_Mgr, Imdbforms_Fld_Deleted});
 }

@@ -50,6 +50,9 @@ constexpr int16_t IMForm_Ruler_HelpID = 1519;
 constexpr int16_t IMForm_Grid_HelpID = 1515;
 
 void IMForm_Register_Makers();
+// Fills the database's table of the forms (imdbparts.h): its manager made,
+// written and read with it, and a deleted field taken out of the forms.
+void IMForm_Install_DB();
 // A new application form manager for a database; null when it could not be made.
 cFormMgr *IMFormMgr_New(cDB *aDB, uint16_t aBaseFileID);
 

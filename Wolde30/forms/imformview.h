@@ -89,9 +89,16 @@ void Form_Print_Refresh();
 // view laid out again. False when nothing was set up.
 bool Form_Page_Setup_Cmd();
 
-// The form view's record printed onto metafile pages when the program's
-// printing device is metafiles (kept by record: "rec12-page1.emf"): *aOk
-// tells whether its one page was made; false, and nothing done, when
-// printing goes to the printer. Defined with the printing
-// (printing/impgeform_win.cpp).
+// What printing a form view asks of the printing above it, installed by the
+// program at start-up: the view's record printed onto metafile pages when
+// the program's printing device is metafiles (kept by record:
+// "rec12-page1.emf"), *aOk telling whether its one page was made; false, and
+// nothing done, when printing goes to the printer. Null: printing goes to
+// the printer.
+struct IMFormViewPrintHooks {
+  bool (*mMetafiles)(cIMFormView *aView, bool *aOk) = nullptr;
+};
+void IMFormView_Install_Print(const IMFormViewPrintHooks &aHooks);
+const IMFormViewPrintHooks &IMFormView_Get_Print();
+// Through the installed printing: false without it.
 bool IMFormView_Print_Metafiles(cIMFormView *aView, bool *aOk);

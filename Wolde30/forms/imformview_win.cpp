@@ -36,6 +36,8 @@
 
 namespace {
 
+IMFormViewPrintHooks gImformviewWinPrint;   // the program's, at start-up
+
 constexpr int16_t kImformviewWinDeleteAsk = 900;   // "Delete the form "^"?  This cannot be undone."
 constexpr int32_t kFormPalSet = 2;
 
@@ -406,6 +408,14 @@ void IMFormView_Close(cIMFormView *aView, bool aKeep) {
   if (!aKeep && form) form->QorForm_Set_CurRec(rec, false);
   Select_Rec_Line(w, rec);
   ImformviewWin_Log_Nums(aKeep ? "form entered " : "form cancelled ", rec);
+}
+
+void IMFormView_Install_Print(const IMFormViewPrintHooks &aHooks) { gImformviewWinPrint = aHooks; }
+
+const IMFormViewPrintHooks &IMFormView_Get_Print() { return gImformviewWinPrint; }
+
+bool IMFormView_Print_Metafiles(cIMFormView *aView, bool *aOk) {
+  return gImformviewWinPrint.mMetafiles && gImformviewWinPrint.mMetafiles(aView, aOk);
 }
 
 void IMFormView_Install() {

@@ -57,12 +57,20 @@ class PalTab_Keep_CurUtil {
   cUtil *mWas;
 };
 
-// ---- the print preview's tabs, defined with the preview ------------------------------------
-// (printing/impgetabpnl_win.cpp), which these tabs serve.
+// ---- the print preview's tabs, served by the preview -------------------------------------------
+// What the tabs ask of the print preview above them, installed by the program
+// at start-up: what they show of the open preview (its editor, its page, its
+// number of pages and its tool; false and nothing set when none is open), and
+// the preview's tab aTabID (its tools or its page map; null for another tab).
+// Either may be null: the tabs then see no preview open and make no preview
+// tab, as without a preview.
+struct PalTabPreviewHooks {
+  bool (*mState)(const void **aPgE, int32_t *aPage, int32_t *aPages, int32_t *aTool) = nullptr;
+  cCtrlTab *(*mNew_Tab)(uint16_t aTabID, const cStr &aName) = nullptr;
+};
+void PalTab_Install_Preview(const PalTabPreviewHooks &aHooks);
+const PalTabPreviewHooks &PalTab_Get_Preview();
 
-// What the tabs show of the open print preview (its page, its number of
-// pages and its tool); false and nothing set when none is open.
+// Through the installed preview: false (nothing set) and null without one.
 bool PalTab_Preview_State(const void **aPgE, int32_t *aPage, int32_t *aPages, int32_t *aTool);
-// The print preview's tab aTabID (its tools or its page map); null for
-// another tab.
 cCtrlTab *PalTab_New_Preview_Tab(uint16_t aTabID, const cStr &aName);

@@ -26,6 +26,8 @@
 
 namespace {
 
+PalTabPreviewHooks gImpaltabsWinPreview;   // the program's, at start-up
+
 // What the tabs show of the front, compared on the timed idle.
 struct FrontKey {
   const void *mWnd = nullptr, *mRpt = nullptr, *mForm = nullptr;
@@ -101,6 +103,18 @@ FrontKey Key_Of_Front() {
 }
 
 }  // namespace
+
+void PalTab_Install_Preview(const PalTabPreviewHooks &aHooks) { gImpaltabsWinPreview = aHooks; }
+
+const PalTabPreviewHooks &PalTab_Get_Preview() { return gImpaltabsWinPreview; }
+
+bool PalTab_Preview_State(const void **aPgE, int32_t *aPage, int32_t *aPages, int32_t *aTool) {
+  return gImpaltabsWinPreview.mState && gImpaltabsWinPreview.mState(aPgE, aPage, aPages, aTool);
+}
+
+cCtrlTab *PalTab_New_Preview_Tab(uint16_t aTabID, const cStr &aName) {
+  return gImpaltabsWinPreview.mNew_Tab ? gImpaltabsWinPreview.mNew_Tab(aTabID, aName) : nullptr;
+}
 
 cIMDocWnd *PalTab_Front_Wnd() { return DocWnd_Find_Front(); }
 

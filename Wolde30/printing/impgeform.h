@@ -9,6 +9,7 @@
 #include "impge.h"
 
 class cFormView;
+class cIMFormView;
 
 class cIMFormPgE : public cIMPgE {
  public:
@@ -22,3 +23,8 @@ class cIMFormPgE : public cIMPgE {
 
 // The page editor of a form view; null without a form or paper.
 cIMFormPgE *IMPgE_New_Form(cFormView *aView);
+// The form view's record printed onto metafile pages when the program's
+// printing device is metafiles (kept by record: "rec12-page1.emf"): *aOk
+// tells whether its one page was made; false, and nothing done, when
+// printing goes to the printer.
+bool IMPgE_Print_Form_Metafiles(cIMFormView *aView, bool *aOk);

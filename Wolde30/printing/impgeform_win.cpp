@@ -58,7 +58,7 @@ void cIMFormPgE::PgView_Draw_SrcPage() {
   Gr_Restore_Port(&saved);
 }
 
-bool IMFormView_Print_Metafiles(cIMFormView *aView, bool *aOk) {
+bool IMPgE_Print_Form_Metafiles(cIMFormView *aView, bool *aOk) {
   if (!EmfPages_Wanted()) return false;
   *aOk = false;
   if (!PrStat_Begin()) return true;

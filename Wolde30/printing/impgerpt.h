@@ -11,9 +11,11 @@
 
 #include "impge.h"
 
+class cFormView;
 class cIMSRpt;
 class cSRE;
 class cSREPrint;
+struct IMGrphConvPage;
 
 class cIMRptPgE : public cIMPgE {
  public:
@@ -35,3 +37,7 @@ class cIMRptPgE : public cIMPgE {
 cIMRptPgE *IMPgE_New_Rpt(cSRE *aView);
 // The report view's page editor while one is shown, else null.
 cIMRptPgE *IMPgE_Of_View(cSRE *aView);
+// The page the shown preview shows of the report view aView, or of the form
+// view aForm shown in its place, for the picture export; false when no
+// preview is shown or it shows something else.
+bool IMPgE_Shown_Page(cSRE *aView, cFormView *aForm, IMGrphConvPage *aPage);

@@ -142,7 +142,7 @@ void cIMRptPgE::Obj_Dispose() {
   cIMPgE::Obj_Dispose();
 }
 
-bool IMGrphConv_Preview_Page(cSRE *aView, cFormView *aForm, IMGrphConvPage *aPage) {
+bool IMPgE_Shown_Page(cSRE *aView, cFormView *aForm, IMGrphConvPage *aPage) {
   cIMPgE *pge = Print_Get_PgE();
   if (!pge || !pge->mShown) return false;
   aPage->mPaper = pge->mGeom.mSrcPaper;

@@ -61,3 +61,9 @@ class cIMPgEPageTab : public cCtrlTab {
   void CtrlTab_Make_Pnls() override;
   void CtrlTab_VDate_Controls() override;
 };
+
+// What the palettes' tabs show of the front page editor (see
+// PalTabPreviewHooks): false and nothing set when none is open.
+bool PgETab_Preview_State(const void **aPgE, int32_t *aPage, int32_t *aPages, int32_t *aTool);
+// The print tab or the page tab for aTabID; null for another tab.
+cCtrlTab *PgETab_New_Tab(uint16_t aTabID, const cStr &aName);

@@ -336,7 +336,7 @@ void cIMPgEPageTab::CtrlTab_VDate_Controls() {
   p->PgEPageCPan_Update();
 }
 
-bool PalTab_Preview_State(const void **aPgE, int32_t *aPage, int32_t *aPages, int32_t *aTool) {
+bool PgETab_Preview_State(const void **aPgE, int32_t *aPage, int32_t *aPages, int32_t *aTool) {
   cIMPgE *pge = Print_Get_PgE();
   if (!pge) return false;
   *aPgE = pge;
@@ -346,7 +346,7 @@ bool PalTab_Preview_State(const void **aPgE, int32_t *aPage, int32_t *aPages, in
   return true;
 }
 
-cCtrlTab *PalTab_New_Preview_Tab(uint16_t aTabID, const cStr &aName) {
+cCtrlTab *PgETab_New_Tab(uint16_t aTabID, const cStr &aName) {
   switch (aTabID) {
     case IMTab_PgTools: return CtrlTab_New(new cIMPgEToolTab, aName, aTabID);
     case IMTab_PgMap: return CtrlTab_New(new cIMPgEPageTab, aName, aTabID);

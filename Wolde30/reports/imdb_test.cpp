@@ -233,6 +233,43 @@ TEST(IMDBCurDate, FixedDateIgnoresTheClockAndReportsFollow) {
   Disp_Obj(db);
 }
 
+// The tables the database owns of the forms and reports above it: the
+// program's makers fill both; without them nothing crashes: a database is
+// refused for want of its form manager, and the reports are not told.
+TEST(IMDBParts, WithoutTheFeaturesTables) {
+  const IMDBFormHooks forms = IMDB_Get_Forms();
+  const IMDBRptHooks rpts = IMDB_Get_Rpts();
+  ASSERT_TRUE(forms.mNew_Mgr && forms.mPut_Mgr && forms.mGet_Mgr && forms.mFld_Deleted);
+  ASSERT_TRUE(rpts.mSet_CurDate && rpts.mDrop_Freed_Lines && rpts.mSet_Dirty);
+
+  IMDB_Install_Forms(IMDBFormHooks{});
+  EXPECT_EQ(IMDB_New(nullptr, nullptr), nullptr) << "no form manager, no database";
+  IMDB_Install_Forms(forms);
+
+  cIMDB *db = IMDB_New(nullptr, nullptr);
+  ASSERT_NE(db, nullptr);
+  cStr main("Main File");
+  db->DB_Add_File(0, new cDBFile, &main, true, true);
+  cIMSRpt *rpt = static_cast<cIMSRpt *>(db->DB_New_Rpt(new cIMSRpt, nullptr, 1, 0));
+  ASSERT_NE(rpt, nullptr);
+  rpt->GenFlags = 0;
+  IMDB_Install_Rpts(IMDBRptHooks{});
+  IMDB_Set_CurDate(db, 15500, 60);
+  IMDB_Set_Rpts_Dirty(db, 0, true);
+  EXPECT_NE(rpt->CurDate.mDay, 15500);
+  EXPECT_FALSE(rpt->GenFlags & NeedsGen);
+  IMDB_Install_Rpts(rpts);
+  IMDB_Set_Rpts_Dirty(db, 0, true);
+  EXPECT_TRUE(rpt->GenFlags & NeedsGen);
+
+  IMDB_Install_Forms(IMDBFormHooks{});
+  EXPECT_EQ(IMDB_Put_FormMgr(db, nullptr), ErrStream);
+  EXPECT_EQ(IMDB_Get_FormMgr(db, nullptr), ErrStream);
+  IMDB_Forms_Fld_Deleted(db, 1, 1);
+  IMDB_Install_Forms(forms);
+  Disp_Obj(db);
+}
+
 // ---- record name, alignments, names ---------------------------------------------------------
 
 TEST(IMDBFlds, AlignmentTableKeepsOnlyDifferences) {

@@ -1,6 +1,7 @@
-// The reports' share of the application's database (see imdbparts.h): a new
-// "now", records deleted while a report is not shown, and the mark that has
-// the document window make a report again when it shows it.
+// The reports' share of the application's database (their table of
+// imdbparts.h): a new "now", records deleted while a report is not shown,
+// and the mark that has the document window make a report again when it
+// shows it.
 #include "imdbparts.h"
 
 #include "datetime.h"
@@ -24,9 +25,7 @@ void IMSRpt_Set_CurDate(cIMSRpt *aRpt, int32_t aDay, int16_t aMins, bool aDirty)
   if (aDirty) aRpt->GenFlags |= NeedsGen;
 }
 
-}  // namespace
-
-void IMDB_Rpts_Set_CurDate(cIMDB *aDB, int32_t aDay, int16_t aMins, bool aRecalced) {
+void Imdbrpts_Set_CurDate(cIMDB *aDB, int32_t aDay, int16_t aMins, bool aRecalced) {
   for (int32_t pos = 1; pos <= aDB->DB_Get_NumRpts(); ++pos)
     if (cIMSRpt *rpt = Rpt_At(aDB, pos)) IMSRpt_Set_CurDate(rpt, aDay, aMins, aRecalced);
   if (cIMSRpt *cur = Rpt_At(aDB, aDB->mCurRptPos)) IMSRpt_CurDate_Changed(cur, aRecalced);
@@ -36,7 +35,7 @@ void IMDB_Rpts_Set_CurDate(cIMDB *aDB, int32_t aDay, int16_t aMins, bool aRecalc
 // until the report is shown again, a deleted record's RecID would pass to the
 // next new record, which would then stand in the deleted one's line.
 // A shown report takes its lines out on the road that deleted them.
-void IMDB_Rpts_Drop_Freed_Lines(cIMDB *aDB, cObjVLT *aDeleted) {
+void Imdbrpts_Drop_Freed_Lines(cIMDB *aDB, cObjVLT *aDeleted) {
   for (int32_t pos = 1; aDeleted && pos <= aDB->DB_Get_NumRpts(); ++pos) {
     cIMSRpt *rpt = Rpt_At(aDB, pos);
     if (!rpt || !(rpt->GenFlags & GenOff) || IMSRpt_Get_Open_SRE(rpt)) continue;
@@ -55,7 +54,7 @@ void IMDB_Rpts_Drop_Freed_Lines(cIMDB *aDB, cObjVLT *aDeleted) {
 }
 
 // The document window regenerates a report marked so when it shows it.
-void IMDB_Set_Rpts_Dirty(cDB *aDB, uint16_t aSkipRptID, bool aFlag) {
+void Imdbrpts_Set_Dirty(cDB *aDB, uint16_t aSkipRptID, bool aFlag) {
   for (int32_t pos = 1; aDB && pos <= aDB->DB_Get_NumRpts(); ++pos) {
     uint16_t id = aDB->DB_Get_RptID_At_Pos(pos);
     auto *rpt = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(id));
@@ -63,4 +62,10 @@ void IMDB_Set_Rpts_Dirty(cDB *aDB, uint16_t aSkipRptID, bool aFlag) {
     if (aFlag) rpt->GenFlags |= NeedsGen;
     else rpt->GenFlags &= static_cast<uint16_t>(~NeedsGen);
   }
+}
+
+}  // namespace
+
+void IMSRpt_Install_DB() {
+  IMDB_Install_Rpts(IMDBRptHooks{Imdbrpts_Set_CurDate, Imdbrpts_Drop_Freed_Lines, Imdbrpts_Set_Dirty});
 }

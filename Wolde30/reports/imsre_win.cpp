@@ -25,6 +25,14 @@
 #include "uwnd.h"
 #include "zeppelinwnd.h"
 
+namespace {
+IMSREBarHooks gImsreWinBars;   // the program's, at start-up
+}  // namespace
+
+void IMSRE_Install_Bars(const IMSREBarHooks &aHooks) { gImsreWinBars = aHooks; }
+
+const IMSREBarHooks &IMSRE_Get_Bars() { return gImsreWinBars; }
+
 cIMSRpt *cIMSRE::IMSRE_Rpt() const { return dynamic_cast<cIMSRpt *>(Rpt); }
 
 // ---- the utility ---------------------------------------------------------------------------
@@ -291,7 +299,8 @@ void cIMSRE::IMSRE_Log_Places() {
 void cIMSRE::IMSRE_Log_First_Bar() {
   int32_t def = 0;
   int16_t start = 0, finish = 0, centre = 0;
-  if (!IMSRpt_Get_CurBarDef(IMSRE_Rpt(), &def) || !IMSRE_Bar_Ends(this, 1, def, &start, &finish, &centre)) return;
+  if (!IMSRpt_Get_CurBarDef(IMSRE_Rpt(), &def) || !gImsreWinBars.mEnds ||
+      !gImsreWinBars.mEnds(this, 1, def, &start, &finish, &centre)) return;
   POINT s = {start, centre}, f = {finish, centre};
   ClientToScreen(mWnd->mHWnd, &s);
   ClientToScreen(mWnd->mHWnd, &f);
@@ -323,11 +332,12 @@ void cIMSRE::IMSRE_Lines_Counted() {
 bool cIMSRE::SRE_Can_Hit_Cell(int16_t, int32_t aLine, int32_t, int32_t) { return IMSRE_Line_Selectable(this, aLine); }
 
 bool cIMSRE::SRE_Hit_SchdlLines(Pt aPt, HitRec *aRec, int32_t *aCursor) {
-  return IMSRE_Bar_Hit(this, aPt, aRec, aCursor) || cSRE::SRE_Hit_SchdlLines(aPt, aRec, aCursor);
+  return (gImsreWinBars.mHit && gImsreWinBars.mHit(this, aPt, aRec, aCursor)) ||
+         cSRE::SRE_Hit_SchdlLines(aPt, aRec, aCursor);
 }
 
 void cIMSRE::SRE_Draw_SchdlLine(int16_t aGroup, int32_t aLine, const Rect &aRect) {
-  IMSRE_Draw_Bars(this, aGroup, aLine, aRect);
+  if (gImsreWinBars.mDraw) gImsreWinBars.mDraw(this, aGroup, aLine, aRect);
 }
 
 void cIMSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
@@ -348,7 +358,7 @@ void cIMSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
       e.ColNum = 0;
       break;
     default:
-      if (IMSRE_Bar_Press(this, aPt, aRec)) return;
+      if (gImsreWinBars.mPress && gImsreWinBars.mPress(this, aPt, aRec)) return;
       cSRE::SRE_Do_Click(aPt, aRec);
       if (SelType == IMSel_Cols && SRE_Num_Sel() > 0) {
         int32_t c[3] = {IMSel_Cols, 0, SRE_Get_Sel(1).ColNum};

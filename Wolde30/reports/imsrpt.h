@@ -132,6 +132,10 @@ int32_t IMSRpt_Get_Rec_NumSubRows(cIMSRpt *aRpt, uint16_t aRecID);
 // to the database's reports at the end; null without a database or on failure.
 cIMSRpt *IMSRpt_New(cDB *aDB, uint16_t aBaseFileID);
 void IMSRpt_Make_Dflt_Name(cDB *aDB, cStr *aOut);
+// Fills the database's table of the reports (imdbparts.h): a new "now",
+// the lines of deleted records dropped, the reports marked for
+// regeneration.
+void IMSRpt_Install_DB();
 // A copy through a memory stream named "<name> Copy", not added to the
 // database; null on failure.
 cIMSRpt *IMSRpt_Duplicate(cIMSRpt *aRpt);

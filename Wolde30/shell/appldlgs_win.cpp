@@ -17,7 +17,12 @@
 #include "imdocview.h"
 #include "imdocwnd.h"
 #include "imformview.h"
+#include "imgrphconv.h"
+#include "impaltabs.h"
 #include "impge.h"
+#include "impgeform.h"
+#include "impgerpt.h"
+#include "impgetabpnl.h"
 #include "imspellchk.h"
 #include "imsre.h"
 #include "imsrpt.h"
@@ -152,6 +157,9 @@ void IMApp_Install_Dialogs() {
   RptSetup_Install_Show(Show_Rpt_In_Window);
   OrgRpts_Install_Wnd(&kOrgRptsWnd);
   IMPgE_Install();
+  PalTab_Install_Preview(PalTabPreviewHooks{PgETab_Preview_State, PgETab_New_Tab});
+  IMGrphConv_Install_Preview(IMGrphConvPreviewHooks{IMPgE_Shown_Page});
+  IMFormView_Install_Print(IMFormViewPrintHooks{IMPgE_Print_Form_Metafiles});
 }
 
 bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {

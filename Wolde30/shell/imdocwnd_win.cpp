@@ -16,6 +16,7 @@
 #include "formmgr.h"
 #include "formview.h"
 #include "menumgr.h"
+#include "imbarview.h"
 #include "imdb.h"
 #include "imdoc.h"
 #include "imdocview.h"
@@ -626,4 +627,5 @@ void DocWnd_Install() {
   static const DocWndHooks hooks = {Show_Doc, Retitle, Leave_Editors, Close_Wnd, ImdocwndWin_Bring_Front};
   Doc_Install_Wnd(&hooks);
   IMSRE_Install_Col_Setup(RptSetup_Show_Col);   // a column's summary double-clicked
+  IMBarView_Install();   // the report views' time bars
 }

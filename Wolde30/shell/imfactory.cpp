@@ -17,6 +17,7 @@ void IMApp_Register_Makers() {
   Fld_Register_Makers();
   DB_Register_Makers();
   SRpt_Register_Makers();
+  IMSRpt_Install_DB();
   const struct {
     int16_t mTag;
     ObjMaker mMaker;
@@ -34,6 +35,7 @@ void IMApp_Register_Makers() {
   };
   for (const auto &m : own) Obj_Register_Maker(m.mTag, m.mMaker);
   IMForm_Register_Makers();   // the forms have no tags: the database's manager is the program's
+  IMForm_Install_DB();
 }
 
 namespace {
