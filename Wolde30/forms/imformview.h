@@ -53,6 +53,11 @@ class cIMFormView : public cFormView {
   cFld *IMFormView_Cur_Fld();
   void IMFormView_Show_Rec(uint16_t aRecID);
   void IMFormView_Log_Place();
+  // After a field of the document changed (renamed, formatted otherwise,
+  // deleted): the objects are drawn again with the fields as they are now.
+  // An entry into an object whose field went is dropped: it has no field
+  // left to be stored in.
+  void IMFormView_Flds_Changed();
 
  private:
   cFld *Target_Fld(bool *aFldCtrl);

@@ -39,6 +39,8 @@
 //           "link R NAME|PATH" for each record's Hyperlink value, "note R
 //           TEXT" for each Note and "sites R NAME|PATH,..." for each
 //           record's List of Hyperlinks
+//   tabs    prints "tab P I N" for each object I of form P in the tab
+//           order, N its place there
 // Answers 0 when it worked.
 #include <cstdio>
 #include <cstdlib>
@@ -342,13 +344,31 @@ int Dump(const char *aPath) {
 
 }  // namespace
 
+int Dump_Tabs(const char *aPath) {
+  ErrCd err = 0;
+  cIMDB *db = IMDB_Of_Doc(Read(aPath), &err);
+  if (!db) {
+    fprintf(stderr, "imformview_prog: cannot read %s (%d)\n", aPath, int(err));
+    return 1;
+  }
+  auto *mgr = dynamic_cast<cFormMgr *>(db->mFormMgr);
+  for (int32_t pos = 1; mgr && pos <= mgr->FormMgr_Get_NumForms(); ++pos) {
+    cQorForm *form = mgr->FormMgr_Get_Form_At_Pos(pos);
+    for (int32_t i = 1; form && i <= form->QorForm_Get_NumCtrls(); ++i)
+      if (const int32_t tab = form->QorForm_Get_Ctrl_Tab_Pos(i)) printf("tab %d %d %d\n", int(pos), int(i), int(tab));
+  }
+  Disp_Obj(db);
+  return 0;
+}
+
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: imformview_prog forms|fixed|props|handles|corner|dflt|rows|links|dump PATH [RECORDS]\n");
+    fprintf(stderr, "usage: imformview_prog forms|fixed|props|handles|corner|dflt|rows|links|dump|tabs PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
   if (kind == "dump") return Dump(argv[2]);
+  if (kind == "tabs") return Dump_Tabs(argv[2]);
   if (kind != "forms" && kind != "props" && kind != "fixed" && kind != "handles" && kind != "corner" && kind != "dflt" &&
       kind != "rows" && kind != "links")
     return 2;

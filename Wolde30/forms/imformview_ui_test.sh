@@ -142,6 +142,11 @@
 #             and "Dock" on its empty row, the last left open at Ctrl+S: a
 #             fresh process reads each link renamed with its address kept,
 #             and a new link "Dock"
+#   fldgone   "Plan" shown on record 1 (n=1) and File > Define Fields ...
+#             dragged aside off the form: "n" deleted there (the question
+#             answered Yes); the form's data object shows at once that it
+#             has no field any more: blank, with nothing repainting it from
+#             outside (screenshots before, and after of the whole screen)
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -192,7 +197,62 @@ print_all() {
 }
 . "$top/Wolde30/forms/forms_ui.sh"
 
+# ink X Y: the share of dark pixels inside the data object centred at X Y.
+ink() {
+  import -window root -crop "180x16+$(($1 - 90))+$(($2 - 8))" +repage png:- | convert - -colorspace gray -threshold 50% -negate -format '%[fx:mean]' info:
+}
 case $scenario in
+fldgone)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  awk -v v="$(ink "$x" "$y")" 'BEGIN { exit !(v > 0) }' || fail "record 1's value does not show in the form"
+  ui_shot "$win" "$out/forms_fldgone_before.png"
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" f 507
+  wait_new "$log" '^dialog opened: Define Fields$' "$n" 30
+  dfw=$(ui_window 'Define Fields' 20) || fail "no Define Fields window"
+  # It opens on the first line, "n"; Delete (a first press may only bring
+  # the window forward) asks. Its items lie as in its window's client area
+  # of 520 by 390 inside an equal border.
+  wait_new "$log" '^define fields on 1 1$' "$n" 20
+  # It opens over the form: dragged aside by its title bar, as a user
+  # moves it off the object.
+  eval "$(xdotool getwindowgeometry --shell "$dfw")"
+  ui_focus "$dfw"
+  xdotool mousemove --sync $((X + 60)) $((Y + 8)) mousedown 1
+  for i in 1 2 3 4 5 6 7 8; do xdotool mousemove --sync $((X + 60 + 60 * i)) $((Y + 8 + 45 * i)); done
+  xdotool mouseup 1
+  varnel_wait_for 20 bash -c "[ \$(xdotool getwindowgeometry --shell $dfw | sed -n 's/^X=//p') -gt $((X + 300)) ]" ||
+    fail "Define Fields did not move aside"
+  eval "$(xdotool getwindowgeometry --shell "$dfw")"
+  bx=$(((WIDTH - 520) / 2))
+  top=$((Y + HEIGHT - bx - 390))
+  n=$(wc -l <"$log")
+  for _ in 1 2 3; do
+    ui_focus "$dfw"
+    xdotool mousemove --sync $((X + bx + 400)) $((top + 100))
+    xdotool mousemove --sync $((X + bx + 458)) $((top + 158)) click 1
+    varnel_wait_for 5 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'" && break
+  done
+  b=$(other_box "$win")
+  [ -n "$b" ] || fail "Delete did not ask"
+  ui_focus "$b"
+  xdotool key Return
+  wait_new "$log" '^deleted ' "$n" 20
+  wait_new "$log" '^document refreshed after a field change' "$n" 20
+  # The object lost its field: it shows no value any more, without a
+  # repaint from outside.
+  varnel_wait_for 20 bash -c "[ \$(import -window root -crop '180x16+$((x - 90))+$((y - 8))' +repage png:- | convert - -colorspace gray -threshold 50% -negate -format '%[fx:mean>0]' info:) = 0 ]"
+  gone=$?
+  ui_shot root "$out/forms_fldgone_after.png"
+  [ "$gone" = 0 ] || fail "the form still shows the deleted field's value: ink $(ink "$x" "$y")"
+  ;;
+
 entry)
   reset_state
   doc="$work/plans.vrn"

@@ -309,6 +309,20 @@ void cIMFormView::IMFormView_Value_Changed(uint16_t aFileID, uint16_t aFldID, in
   cFormView::FormView_Fld_Changed(aFileID, aFldID, aRow);
 }
 
+void cIMFormView::IMFormView_Flds_Changed() {
+  if (!Form) return;
+  bool fldCtrl = false;
+  if (!Target_Fld(&fldCtrl) && fldCtrl) {
+    Util_Leave();
+    AppLog_Line("form entry dropped with its field");
+  }
+  if (!mShown || !mWnd) return;
+  FormView_Update_Layout(false);
+  mWnd->Wnd_Set_Port();
+  Wnd_Inval(mWnd);
+  AppLog_Line("form view drawn again after a field change");
+}
+
 // Each record is its own job: on the printer, or onto metafile pages when
 // asked for them.
 bool cIMFormView::FormView_Print(bool aShowDialog) {

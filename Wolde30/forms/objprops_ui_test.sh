@@ -31,6 +31,10 @@
 #           then Apply; with the data object's dialog open Define Fields
 #           deletes its field "n", the page shows no field, then OK: saved
 #           and read back, neither has its deleted field back
+#   typedtab  the data object's Data page with 2 typed as its tab order
+#           (not yet entered) while File > Define Fields deletes "Phases":
+#           the page follows the fields and keeps the 2 (a screenshot);
+#           OK: saved and read back, the object is second in the tab order
 #   meanwhile  the table's dialog opened and cancelled leaves the
 #           editor's page as it was (its pixels compared); opened again
 #           with a border size chosen, the
@@ -509,6 +513,25 @@ form)
   [ "$fill" != 1 ] || fail "the fill did not change: $dump"
   ;;
 
+typedtab)
+  open_editor
+  # The data object is first in the tab order.
+  double_click "$x" "$y" 2 6
+  d=$(dialog "Data Object Properties")
+  page 3625 4 3632
+  type_field 3632 1 "2"
+  n=$(wc -l <"$log")
+  delete_field 2
+  wait_new "$log" '^object properties follow the fields ' "$n" 20
+  d=$(ui_window "Data Object Properties" 20) || fail "the dialog went"
+  xdotool windowraise "$d"
+  ui_focus "$d"
+  ui_shot "$d" "$out/objprops_typed_tab_kept.png"
+  press_behind "$d" 3625 6 1 '^object properties closed$'
+  save_quit
+  tabs=$(fixture_out "$fix" tabs "$(winpath "$doc")")
+  grep -q '^tab 1 1 2$' <<<"$tabs" || fail "the tab order typed before the field change was lost: $(tr '\n' ';' <<<"$tabs")"
+  ;;
 fields)
   open_editor
   # The table bound to the project log "Phases" with one column, applied;

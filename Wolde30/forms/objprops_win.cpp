@@ -28,6 +28,7 @@
 #include "pnlcpan.h"
 #include "qorform.h"
 #include "rectpt.h"
+#include "te.h"
 #include "uwnd.h"
 #include "vlt.h"
 #include "watch.h"
@@ -229,8 +230,19 @@ void cObjPropsPnlCPan::ObjProps_Flds_Changed() {
   mProps.ObjProps_Flds_Changed();
   for (int16_t i = 2; mWnd && i <= mWnd->mNumUtils; ++i) {
     cUtil *u = mWnd->UWnd_Get_Util(i);
-    if (dynamic_cast<cTableDataCPan *>(u) || dynamic_cast<cDataObjCPan *>(u))
-      static_cast<cObjPropsPageCPan *>(u)->ObjPage_Set_Dialog(this);
+    if (!dynamic_cast<cTableDataCPan *>(u) && !dynamic_cast<cDataObjCPan *>(u)) continue;
+    auto *page = static_cast<cObjPropsPageCPan *>(u);
+    // A tab order typed into the page and not yet entered stays as typed:
+    // the field changed in another window, which took the focus without
+    // entering it.
+    const int16_t typing = page->mTE && page->mTE->mChanged ? page->mFocusEText : 0;
+    cStr typed;
+    if (typing) page->mTE->TE_Copy_Text(&typed);
+    page->ObjPage_Set_Dialog(this);
+    if (typing && page->mFocusEText == typing && page->mTE) {
+      page->CPan_Set_EText(typing, &typed);
+      page->mTE->mChanged = 1;
+    }
   }
   ObjProps_Redraw_Examples();
   const cTableCtrl *t = mProps.ObjProps_Table();

@@ -73,9 +73,12 @@ cUWnd *Do_Duplicate_Rpt(cIMDB *aDB, cIMSRpt *aRpt) {
   return RptSetup_Show_Front(aDB, copy, false);
 }
 
-// A form view redraws its fields after a field changed; the form views
-// are not built yet, so there is nothing to redraw.
-void Redraw_FormView_Flds(cIMDocWnd *) {}
+// A form view shown in the window draws its objects again: their values
+// are formatted as they are drawn, and an object whose field was deleted
+// shows nothing.
+void Redraw_FormView_Flds(cIMDocWnd *aWnd) {
+  if (auto *view = dynamic_cast<cIMFormView *>(aWnd->mFormView)) view->IMFormView_Flds_Changed();
+}
 
 // After a field of a document changed (Define Fields, Field Setup, its
 // reports window): its window shows the current report again, generated
