@@ -107,6 +107,33 @@ file_cmd() { menu_cmd "$1" "$2" f "$3"; }
 
 # A box or dialog of the program other than the frame, by its title.
 box() { ui_window "$1" 30 || fail "no window '$1'"; }
+# name_in_save_as PATH: the Save As dialog up, PATH typed over its name.
+name_in_save_as() {
+  local dlg
+  dlg=$(box "Save As")
+  ui_focus "$dlg"
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$(winpath "$1")"
+  xdotool key Return
+}
+# open_named CMD PATH: File menu command CMD of the first program (Open,
+# Open Template), PATH typed into its Open dialog.
+open_named() {
+  local dlg
+  file_cmd "$win" "$work/one.log" "$1"
+  dlg=$(box Open)
+  ui_focus "$dlg"
+  xdotool type --delay 30 "$(winpath "$2")"
+  xdotool key Return
+}
+# kind_doc KIND PATH [RECORDS]: a document of a fixture kind; form_* kinds
+# come from the form view's program, with three records.
+kind_doc() {
+  case $1 in
+  form_*) fixture "$forms" "${1#form_}" "$(winpath "$2")" 3 || fail "no $1 document" ;;
+  *) write_doc "$1" "$2" ${3:-} ;;
+  esac
+}
 
 save_box() {   # save_box FRAME
   varnel_wait_for 30 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$1\$')\" ]" ||
@@ -370,23 +397,12 @@ save_kinds)
   win=$(frame "$work/one.log")
   ui_wait_log "$work/one.log" '^document window: other.vrn$' 30 || fail "no document window"
   for kind in $kinds; do
-    case $kind in
-    form_*) fixture "$forms" "${kind#form_}" "$(winpath "$work/$kind.vrn")" 3 || fail "no $kind document" ;;
-    *) write_doc "$kind" "$work/$kind.vrn" ;;
-    esac
-    file_cmd "$win" "$work/one.log" 501
-    dlg=$(box Open)
-    ui_focus "$dlg"
-    xdotool type --delay 30 "$(winpath "$work/$kind.vrn")"
-    xdotool key Return
+    kind_doc "$kind" "$work/$kind.vrn"
+    open_named 501 "$work/$kind.vrn"
     ui_wait_log "$work/one.log" "^document window: $kind.vrn\$" 30 || fail "$kind.vrn did not open"
     m=$(count "$work/one.log" '^saved as: ')
     file_cmd "$win" "$work/one.log" 505
-    dlg=$(box "Save As")
-    ui_focus "$dlg"
-    xdotool key ctrl+a
-    xdotool type --delay 30 "$(winpath "$work/copy $kind.vrn")"
-    xdotool key Return
+    name_in_save_as "$work/copy $kind.vrn"
     more_than "$work/one.log" '^saved as: ' "$m" 30 || fail "$kind.vrn was not saved"
   done
   quit "$win" "$pid"
@@ -547,25 +563,14 @@ template_saved)
   forms="$(dirname "$exe")/imformview_prog.exe"
   n=1
   for kind in links lists presets notes sums serial timed formula bars form_handles form_links form_rows; do
-    case $kind in
-    form_*) fixture "$forms" "${kind#form_}" "$(winpath "$work/$kind.vrn")" 3 || fail "no $kind document" ;;
-    *) write_doc "$kind" "$work/$kind.vrn" 3 ;;
-    esac
-    file_cmd "$win" "$work/one.log" 502
-    dlg=$(box Open)
-    ui_focus "$dlg"
-    xdotool type --delay 30 "$(winpath "$work/$kind.vrn")"
-    xdotool key Return
+    kind_doc "$kind" "$work/$kind.vrn" 3
+    open_named 502 "$work/$kind.vrn"
     ui_wait_log "$work/one.log" "^new document: Untitled $n\$" 30 || fail "no untitled document from the $kind template"
     ui_wait_log "$work/one.log" "^document window: Untitled $n\$" 30 || fail "no window for the $kind template"
     m=$(count "$work/one.log" '^saved: ')
     ui_focus "$win"
     key ctrl+s
-    dlg=$(box "Save As")
-    ui_focus "$dlg"
-    xdotool key ctrl+a
-    xdotool type --delay 30 "$(winpath "$work/new $kind.vrn")"
-    xdotool key Return
+    name_in_save_as "$work/new $kind.vrn"
     more_than "$work/one.log" '^saved: ' "$m" 30 || fail "the $kind template's document was not saved"
     n=$((n + 1))
   done
