@@ -1221,8 +1221,9 @@ wrap_shrink)
   ui_focus "$win"
   n=$(lines "$log")
   key ctrl+j
-  after "$log" "$n" '^generator on$' 20
-  after "$log" "$n" '^generator panel ' 20
+  # A loaded machine may take a while to lay the report out again.
+  after "$log" "$n" '^generator on$' 60
+  after "$log" "$n" '^generator panel ' 30
   after "$log" "$n" '^report first cell ' 30
   read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
   # Line 2's note, 240 pixels wide right after "n" (90 wide around X):

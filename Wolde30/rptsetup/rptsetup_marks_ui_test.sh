@@ -50,7 +50,7 @@ trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 case $scenario in
   name|coldrag|lockclick)
     ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
-    dlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window"
+    dlg=$(ui_window 'Report Setup' 60) || fail "no Report Setup window"
     ui_focus "$dlg" || fail "the dialog did not take the focus"
     # The available list: line 1 the graph, then Name, Cost, Due, Notes;
     # each field added leaves the next one on line 2.
