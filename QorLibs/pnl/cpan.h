@@ -189,6 +189,9 @@ class cCPan : public cUtil {
   // The text of an edit text: its editor's when focused, else the custom text.
   void CPan_Get_EText(int16_t aNum, cStr *aOut);
   void CPan_Set_EText(int16_t aNum, const cStr *aText);
+  // Whether edit text aNum holds the focus and text typed since it was last
+  // entered: a refresh from the model must not write over it.
+  bool CPan_EText_Typing(int16_t aNum) const;
   void CPan_Offset_Item(int16_t aType, int16_t aNum, int16_t dh, int16_t dv, int16_t aFlags, bool aRedraw);
   void CPan_Move_Item_To(int16_t aType, int16_t aNum, Pt aPt, bool aRedraw);
 

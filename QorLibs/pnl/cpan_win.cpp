@@ -150,6 +150,8 @@ void cCPan::CPan_Get_EText(int16_t aNum, cStr *aOut) {
   else CPan_Get_EText_Text(aNum, aOut);
 }
 
+bool cCPan::CPan_EText_Typing(int16_t aNum) const { return aNum != 0 && mFocusEText == aNum && mTE && mTE->mChanged; }
+
 void cCPan::CPan_Set_EText(int16_t aNum, const cStr *aText) {
   if (aNum < 1 || static_cast<size_t>(aNum) > mETexts.size()) return;
   mETexts[static_cast<size_t>(aNum - 1)]->Str_Set(aText);

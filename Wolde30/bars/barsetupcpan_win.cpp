@@ -295,7 +295,7 @@ void cBarWhenCPan::WhenCPan_Show() {
   if (mRow == BarComp_Time && p.StaticTime != NilShort) Time_To_Str(p.StaticTime, &t, NilShort);
   // A static value being typed (one not read yet, as it could not be) stays
   // in its box; it is checked as the box is left.
-  if (!(mFocusEText == kStaticET && mTE && mTE->mChanged)) CPan_Set_EText(kStaticET, &t);
+  if (!CPan_EText_Typing(kStaticET)) CPan_Set_EText(kStaticET, &t);
   CPan_Show_Items(CtlType_EText, kNowET, kNowET, 0, src == 2);
   CPan_Show_Items(CtlType_EText, kStaticET, kStaticET, 0, src == 3);
   if (mRow == BarComp_Date) {
@@ -332,7 +332,7 @@ void cBarWhenCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 // page shown again after a click shows it; one that does not read is left
 // to be refused as its box is left.
 void cBarWhenCPan::WhenCPan_Take_Static() {
-  if (mFocusEText != kStaticET || !mTE || !mTE->mChanged) return;
+  if (!CPan_EText_Typing(kStaticET)) return;
   GrBarPoint *p = GrBarLine_Get_Point(&mDlg->mSetup.mLine, mDlg->mWhich);
   cStr t;
   CPan_Get_EText(kStaticET, &t);
@@ -392,7 +392,7 @@ void cBarLabelCPan::LabelCPan_Show() {
 void cBarLabelCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType != CtlType_RButt) return cCPan::CPan_Edit(aItemType, aItemNum);
   // The label being typed is taken first: the page is shown again below.
-  if (mFocusEText == kLabelET && mTE && mTE->mChanged && CPan_VDate_EText(kLabelET)) mTE->mChanged = 0;
+  if (CPan_EText_Typing(kLabelET) && CPan_VDate_EText(kLabelET)) mTE->mChanged = 0;
   cBarSetup &s = mDlg->mSetup;
   switch (aItemNum) {
     case kNoLabel:

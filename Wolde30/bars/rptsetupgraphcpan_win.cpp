@@ -66,7 +66,7 @@ void cRptGraphCPan::GraphCPan_Show() {
   const GraphPage &g = mDlg->mModel.mGraph;
   cStr t;
   for (int16_t e = kStartET; e <= kBarHthET; ++e) {
-    if (e == mFocusEText && mTE && mTE->mChanged) continue;
+    if (CPan_EText_Typing(e)) continue;
     if (e <= kFinishET) Day_Text(e == kStartET ? g.Start.mDay : g.Finish.mDay, &t);
     else Num_Text(e == kDurET ? g.Duration : e == kSizeET ? g.LineSize : g.BarLineHth, &t);
     CPan_Set_EText(e, &t);

@@ -235,7 +235,7 @@ void cObjPropsPnlCPan::ObjProps_Flds_Changed() {
     // A tab order typed into the page and not yet entered stays as typed:
     // the field changed in another window, which took the focus without
     // entering it.
-    const int16_t typing = page->mTE && page->mTE->mChanged ? page->mFocusEText : 0;
+    const int16_t typing = page->CPan_EText_Typing(page->mFocusEText) ? page->mFocusEText : 0;
     cStr typed;
     if (typing) page->mTE->TE_Copy_Text(&typed);
     page->ObjPage_Set_Dialog(this);

@@ -83,7 +83,7 @@ void cRptSetupLayoutCPan::LayoutCPan_Show() {
   cLayoutPage &p = mDlg->mModel.mLayout;
   cStr shown;
   CPan_Get_EText(kNameEText, &shown);
-  const bool typing = mFocusEText == kNameEText && mTE && mTE->mChanged;
+  const bool typing = CPan_EText_Typing(kNameEText);
   if (!typing && shown.Str_Cmp(&p.mName) != 0) CPan_Set_EText(kNameEText, &p.mName);
   CPan_Enable_Items(CtlType_Butt, kRptsetuplayoutcpanWinAddButt, kRptsetuplayoutcpanWinAddButt, 0, p.mCurAvail >= 1);
   CPan_Enable_Items(CtlType_Butt, kRptsetuplayoutcpanWinRemoveButt, kRptsetuplayoutcpanWinRemoveButt, 0, p.mCurCol >= 1);

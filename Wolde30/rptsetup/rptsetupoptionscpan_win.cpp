@@ -46,7 +46,7 @@ void cRptSetupOptionsCPan::OptionsCPan_Show() {
   const cOptionsPage &o = mDlg->mModel.mOptions;
   cStr t;
   for (int16_t e = kMinEText; e <= kMaxEText; ++e) {
-    if (e == mFocusEText && mTE && mTE->mChanged) continue;
+    if (CPan_EText_Typing(e)) continue;
     Height_Text(e == kMinEText ? o.mMinHth : o.mMaxHth, &t);
     CPan_Set_EText(e, &t);
   }
