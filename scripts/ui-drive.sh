@@ -36,9 +36,20 @@ ui_wait_gone() {   # ui_wait_gone PID SECONDS: waits until the process has ended
   varnel_wait_for "$limit" bash -c "! kill -0 $pid 2>/dev/null"
 }
 
-ui_focus() {   # ui_focus WINDOW: raises and focuses a window, and waits until it has the focus
-  xdotool windowactivate "$1" 2>/dev/null || xdotool windowfocus "$1"
-  varnel_wait_for 10 bash -c "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = $1 ] || [ \"\$(xdotool getactivewindow 2>/dev/null)\" = $1 ]"
+# ui_focus WINDOW: raises and focuses a window, and waits until it has the
+# focus. On a loaded machine a window just shown may not yet take a request
+# (Wine is still placing it), and a request it missed is never made again:
+# so it is asked again every few seconds, for up to 30 s.
+ui_focus() {
+  local end=$((SECONDS + 30))
+  while :; do
+    xdotool windowactivate "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null
+    varnel_wait_for 3 ui_has_focus "$1" && return 0
+    [ $SECONDS -lt $end ] || return 1
+  done
+}
+ui_has_focus() {   # ui_has_focus WINDOW: true when it holds the focus or is the active window
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] || [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
 # ui_press_move X1 Y1 X2 Y2 [STEPS]: a press at (X1, Y1) and the pointer

@@ -24,8 +24,13 @@ varnel_wine_stop() {
   fi
 }
 
-varnel_wait_for() {   # varnel_wait_for SECONDS COMMAND...: polls until it succeeds
-  local limit=$1; shift
+# varnel_wait_for SECONDS COMMAND...: polls until it succeeds. Each test
+# names the time a loaded machine should need; the limit kept is that times
+# VARNEL_WAIT_SCALE (2 unless set), since a run that shares two cores with
+# four Wine lanes has made a program miss a 10 s wait it meets in one. A wait
+# that succeeds costs no more for it; only a failure is slower to show.
+varnel_wait_for() {
+  local limit=$(($1 * ${VARNEL_WAIT_SCALE:-2})); shift
   local end=$((SECONDS + limit))
   until "$@"; do
     if [ $SECONDS -ge $end ]; then return 1; fi

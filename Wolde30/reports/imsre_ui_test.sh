@@ -1221,6 +1221,12 @@ wrap_shrink)
   ui_focus "$win"
   n=$(lines "$log")
   key ctrl+j
+  # A key sent while Wine still settles the report's first layout has been
+  # lost now and then (no command logged at all): it is sent once more.
+  if ! varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^command '"; then
+    ui_focus "$win"
+    key ctrl+j
+  fi
   # A loaded machine may take a while to lay the report out again.
   after "$log" "$n" '^generator on$' 60
   after "$log" "$n" '^generator panel ' 30
