@@ -1,0 +1,11 @@
+// The application's string-table lists and string lists that its code asks
+// for by number. The program's string-list source (resources/varnel.strl)
+// includes this header, so the lists take these numbers.
+//
+// Contract: the header holds nothing but #defines, so the resource tool
+// reads it too.
+#pragma once
+
+// The document's messages and questions, by item.
+#define DocMsg_List 194
+#define DocAsk_List 197
