@@ -9,3 +9,8 @@
 // The document's messages and questions, by item.
 #define DocMsg_List 194
 #define DocAsk_List 197
+
+// Export Data's page: its definition and its texts (kind 7). Items 19 to 21
+// are the exports' messages, 22 the picture export's window title, 23 the
+// HTML table options' title.
+#define ExportPage_Res 1086
