@@ -14,3 +14,9 @@
 // are the exports' messages, 22 the picture export's window title, 23 the
 // HTML table options' title.
 #define ExportPage_Res 1086
+
+// The Navigation tab's panel: its definition, its tips (kind 9: the
+// buttons' by number, then "View: " and "Report: " for the Views and
+// Reports lists and pop-ups) and the Reports and Views lists' entries
+// (kind 6).
+#define NavPnl_ResID 3550
