@@ -123,7 +123,7 @@ TEST_F(IMDocFiles, MissingFileAndUnrecognizedVersion) {
   newer[4] = 134;   // a newer format
   ASSERT_TRUE(fstest::Write_File(Path("newer.vrn"), newer));
   EXPECT_FALSE(Doc_Open_Path(Path("newer.vrn").c_str(), nullptr));
-  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{194, 6}, {194, 2}}));
+  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{DocMsg_List, 6}, {DocMsg_List, 2}}));
   EXPECT_EQ(Open_DBs(), 0);
 }
 
@@ -179,7 +179,7 @@ TEST_F(IMDocFiles, HeldElsewhere) {
   mScript.mAnswers = {DocAnswer_Yes};
   EXPECT_FALSE(Doc_Open_Path(path.c_str(), nullptr));
   EXPECT_EQ(mScript.mAsked, (std::vector<std::pair<int16_t, int16_t>>{{DocAsk_List, 2}, {DocAsk_List, 2}}));
-  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{194, 3}}));
+  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{DocMsg_List, 3}}));
   Os_File_Close(other);
   EXPECT_EQ(Open_DBs(), 0);
 }
@@ -196,7 +196,7 @@ TEST_F(IMDocFiles, OpenedReadOnlyWhenOthersMayRead) {
   ASSERT_TRUE(Doc_Open_Path(path.c_str(), &db));
   EXPECT_TRUE(Doc_Ref_Of(db)->mReadOnly);
   EXPECT_FALSE(Doc_Save_Cmd(db));
-  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{194, 5}}));
+  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{DocMsg_List, 5}}));
   mScript.mAsked.clear();
   EXPECT_TRUE(Doc_Close(db));
   EXPECT_TRUE(mScript.mAsked.empty());
@@ -260,7 +260,7 @@ TEST_F(IMDocFiles, ReadOnlyByPassword) {
   EXPECT_TRUE(ref->mPwReadOnly);
   EXPECT_FALSE(Doc_Save_Cmd(db));
   EXPECT_FALSE(Doc_Set_Password_Allowed(db));
-  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{194, 5}, {194, 5}}));
+  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{DocMsg_List, 5}, {DocMsg_List, 5}}));
   mScript.mPassword = {{PwAsk_OK, "wrong"}, {PwAsk_Cancel, ""}};
   EXPECT_FALSE(Doc_SaveAs(db, Path("copy.vrn").c_str()));
   EXPECT_TRUE(fstest::Read_File(Path("copy.vrn")).empty());
