@@ -6,6 +6,7 @@
 #include "appdata.h"
 #include "bug.h"
 #include "bytes.h"
+#include "msglists.h"
 #include "reslook.h"
 #include "resrwbf.h"
 #include "rwbf.h"
@@ -21,7 +22,7 @@ constexpr uint32_t TipOff_Max = 0xFFFF;   // no more ResIDs than 16 bits can nam
 void cAlert::Obj_Init() {
   mVersion = Alert_Version;
   UniChar buf[256];
-  int32_t n = UApp_Load_Str(100, 2, buf, 256);
+  int32_t n = UApp_Load_Str(Msg_List_Product, 2, buf, 256);
   if (n > 0) mTitle.Str_Set_WChars(buf, n);
 }
 

@@ -8,18 +8,13 @@
 // length-prefixed 1-byte text. A read that fails leaves the defaults.
 #pragma once
 
+#include "msglists.h"
 #include "obj.h"
 #include "str.h"
 
 enum : int32_t { MsgIcon_Exclamation = 1, MsgIcon_Stop = 2, MsgIcon_Information = 3 };
 enum : int32_t { MsgButt_OK = 1, MsgButt_OKCancel = 2 };
 
-// Lists of the string table that hold the standard messages.
-constexpr int16_t Msg_List_Buttons = 190;   // "OK", "Cancel", "Yes", "No", "Stop"
-constexpr int16_t Msg_List_Info = 191;
-constexpr int16_t Msg_List_Ask = 192;
-constexpr int16_t Msg_List_File = 193;
-constexpr int16_t Msg_List_Product = 100;   // item 2: the product name
 constexpr uint16_t Msg_Version = 2;
 
 class cMsg : public cObj {

@@ -7,6 +7,7 @@
 #include "bug.h"
 #include "bytes.h"
 #include "datestl.h"
+#include "msglists.h"
 #include "numfmt.h"
 #include "reg.h"
 #include "wtext.h"
@@ -162,10 +163,10 @@ void MainWndPos_Key(UniChar *aOut, int32_t aCap) {
   UniChar item[64];
   if (aCap > 0) aOut[0] = 0;
   WText_Append_Ascii(aOut, aCap, "HKEY_CURRENT_USER\\Software\\Qor Software\\");
-  AppData_Get_Str(100, 2, item, 64);
+  AppData_Get_Str(Msg_List_Product, 2, item, 64);
   WText_Append(aOut, aCap, item);
   WText_Append_Ascii(aOut, aCap, "\\");
-  AppData_Get_Str(100, 3, item, 64);
+  AppData_Get_Str(Msg_List_Product, 3, item, 64);
   WText_Append(aOut, aCap, item);
 }
 

@@ -33,8 +33,8 @@ TEST_F(CalcFunctTbl, RegisteredInListOrder) {
   CalcFunctEntry e;
   ASSERT_TRUE(Calc_Get_FunctLine(mTbl, 1, &e));
   EXPECT_EQ(e.mCateg, 3);
-  EXPECT_EQ(e.mSigList, 851);
-  EXPECT_EQ(e.mDescList, 853);
+  EXPECT_EQ(e.mSigList, CalcRes_FunctSigs);
+  EXPECT_EQ(e.mDescList, CalcRes_FunctDescs);
   EXPECT_EQ(e.mItem, 1);
   EXPECT_EQ(e.mArgCode, 2);
   EXPECT_EQ(Sig(mTbl, 3), "If(Cond, Result1, Result2)");
@@ -107,7 +107,7 @@ TEST_F(CalcFunctTbl, ByCategoryGroupAndSort) {
     if (e.mCateg == 0) {
       EXPECT_EQ(e.mItem, kHeads[heads++]);
       categ = e.mItem;
-      EXPECT_EQ(e.mSigList, 852);
+      EXPECT_EQ(e.mSigList, CalcRes_Categories);
     } else {
       EXPECT_EQ(e.mCateg, categ) << "line " << i;
     }

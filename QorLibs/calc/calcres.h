@@ -11,13 +11,7 @@
 #pragma once
 
 #include "calcatom.h"
-
-enum : int16_t {
-  CalcRes_Keywords = 850,
-  CalcRes_FunctSigs = 851,
-  CalcRes_Categories = 852,
-  CalcRes_FunctDescs = 853,
-};
+#include "calclists.h"
 
 constexpr int16_t Calc_NumFuncts = 66;
 constexpr int32_t Calc_ListItem_Max = 256;   // characters of one item, with its end

@@ -50,6 +50,7 @@
 #include "look3d.h"
 #include "menucmds.h"
 #include "menumgr.h"
+#include "msglists.h"
 #include "msgloop.h"
 #include "os.h"
 #include "osflags.h"
@@ -162,7 +163,7 @@ void Watch_Dialog(const char *aName) {
 
 void Show_Alert() {
   Watch_Dialog("alert");
-  const bool ok = Alert_Dlg(0, 193, 5);
+  const bool ok = Alert_Dlg(0, Msg_List_File, 5);
   Log_Line(std::string("alert result=") + (ok ? "1" : "0"));
 }
 

@@ -10,6 +10,7 @@
 #include "bug.h"
 #include "menucmds.h"
 #include "menumgr.h"
+#include "msglists.h"
 #include "msgloop.h"
 #include "printframe.h"
 #include "recentfiles.h"
@@ -83,7 +84,7 @@ void Recent_Redraw(void *) {
 
 void UApp_Make_ObjName(int16_t aKind, UniChar *aOut, int32_t aCap) {
   static const char *const kSuffix[4] = {"MainWndClass", "AuxWndClass", "MultiLaunchEvent", "MultiLaunchSharedMem"};
-  AppData_Get_Str(100, 1, aOut, aCap);
+  AppData_Get_Str(Msg_List_Product, 1, aOut, aCap);
   if (aKind >= 1 && aKind <= 4) WText_Append_Ascii(aOut, aCap, kSuffix[aKind - 1]);
 }
 
@@ -133,7 +134,7 @@ void UApp_Create_Frame(int aShow) {
   MainWndPos pos = UApp_Read_Placement();
   UniChar cls[128], title[128];
   UApp_Make_ObjName(ObjName_MainClass, cls, 128);
-  AppData_Get_Str(100, 4, title, 128);
+  AppData_Get_Str(Msg_List_Product, 4, title, 128);
   bool dflt = pos.mLeft == MainWndPos_Default;
   int x = dflt ? CW_USEDEFAULT : pos.mLeft, y = dflt ? 0 : pos.mTop;
   int w = dflt ? CW_USEDEFAULT : pos.mRight - pos.mLeft, h = dflt ? 0 : pos.mBottom - pos.mTop;

@@ -7,6 +7,7 @@
 #include "applog.h"
 #include "appwnd.h"
 #include "bug.h"
+#include "msglists.h"
 #include "multilaunch.h"
 #include "wtext.h"
 
@@ -70,7 +71,7 @@ void Append_Shown(UniChar *aOut, int32_t aCap, const UniChar *aPath) {
 void Tell_Not_Handed(const UniChar *aCmdLine) {
   AppLog_Line_W("hand-over failed: ", aCmdLine);
   UniChar title[64], text[1200];
-  AppData_Get_Str(100, 4, title, 64);
+  AppData_Get_Str(Msg_List_Product, 4, title, 64);
   text[0] = 0;
   WText_Append_Ascii(text, 1200, "The program is already running, but it could not be given these documents:\n");
   static UniChar arg[4096];

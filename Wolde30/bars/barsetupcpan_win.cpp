@@ -355,7 +355,7 @@ bool cBarWhenCPan::CPan_VDate_EText(int16_t aNum) {
   int32_t day = NilLong;
   int16_t mins = NilShort;
   if (!BarSetup_Parse_Static(mRow, &t, &day, &mins)) {
-    Doc_Tell_Message(191, mRow == BarComp_Date ? 4 : 5);
+    Doc_Tell_Message(Msg_List_Info, mRow == BarComp_Date ? 4 : 5);
     return false;
   }
   if (mRow == BarComp_Date) p->StaticDate = day;
@@ -503,7 +503,7 @@ bool cBarLookCPan::CPan_VDate_EText(int16_t aNum) {
   int16_t v = 0;
   BarSetupEntry e = aNum == kPartSizeET ? BarSetup_Parse_Size(&t, &v) : BarSetup_Parse_Outline(&t, &v);
   if (e == BarSetup_Invalid) {
-    Doc_Tell_Message(191, 3);
+    Doc_Tell_Message(Msg_List_Info, 3);
     return false;
   }
   if (e == BarSetup_Stored) {

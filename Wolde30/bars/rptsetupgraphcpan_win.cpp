@@ -163,7 +163,7 @@ bool cRptGraphCPan::CPan_VDate_EText(int16_t aNum) {
     default: return true;
   }
   if (!ok) {
-    Doc_Tell_Message(191, aNum <= kFinishET ? 4 : 3);
+    Doc_Tell_Message(Msg_List_Info, aNum <= kFinishET ? 4 : 3);
     return false;
   }
   GraphCPan_Show();

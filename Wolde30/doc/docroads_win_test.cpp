@@ -55,7 +55,7 @@ TEST_F(DocRoadsAsk, SaveQuestionHasThreeAnswers) {
   } cases[] = {{IDYES, DocAnswer_Yes}, {IDNO, DocAnswer_No}, {IDCANCEL, DocAnswer_Cancel}};
   for (const auto &c : cases) {
     gAnswer = c.mButton;
-    EXPECT_EQ(Doc_Ask(DocFileMsg_List, 1, &title), c.mAnswer) << c.mButton;
+    EXPECT_EQ(Doc_Ask(Msg_List_File, 1, &title), c.mAnswer) << c.mButton;
     EXPECT_NE(gText.find(u"job.vrn"), std::u16string::npos);
   }
 }

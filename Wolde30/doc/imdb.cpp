@@ -566,7 +566,7 @@ cVLT *IMDB_Build_SearchSort_FldTbl(cDB *aDB, uint16_t aFileID) {
 
 bool IMDB_Can_SearchSort_Fld(cFld *aFld, bool aTell) {
   if (aFld && aFld->Fld_Get_DTyp() > 0) return true;
-  if (aTell) IMDB_Tell(194, 8);
+  if (aTell) IMDB_Tell(DocMsg_List, 8);
   return false;
 }
 

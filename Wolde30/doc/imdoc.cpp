@@ -240,7 +240,7 @@ bool Doc_Open(cIMDB **aDB, DocFileRef *aRef) {
   // A document that is damaged or not the program's is never refused in
   // silence: the user is told that it could not be opened.
   if (!msg && (err == Doc_Err_Unreadable || err == Doc_Err_Not_Doc)) {
-    list = DocFileMsg_List;
+    list = Msg_List_File;
     msg = DocFileMsg_Cannot_Open;
   }
   Disp_Obj(ref);
@@ -406,7 +406,7 @@ bool Doc_Close(cDB *aDB) {
   if (!(ref && ref->mReadOnly)) {
     cStr title;
     DB_Get_Title(aDB, &title);
-    int16_t answer = Doc_Ask(193, 1, &title);
+    int16_t answer = Doc_Ask(Msg_List_File, 1, &title);
     if (answer == DocAnswer_Cancel) return false;
     if (answer == DocAnswer_Yes && !Doc_Save(aDB, true)) return false;
   }

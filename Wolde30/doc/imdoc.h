@@ -21,8 +21,10 @@
 // a failed save leaves the document open, changed and on its old file.
 #pragma once
 
+#include "applists.h"
 #include "dbfpkg.h"
 #include "dochdr.h"
+#include "msglists.h"
 
 class cIMDB;
 class cPassword;
@@ -35,8 +37,8 @@ constexpr ErrCd Doc_Err_Refused = -1;      // the user declined the conversion (
 constexpr ErrCd Doc_Err_Not_Doc = -2;      // the root is not a database of the program
 constexpr ErrCd Doc_Err_Unreadable = -3;   // the header or the database could not be read
 
-// The messages and questions, by string list and item.
-enum : int16_t { DocMsg_List = 194, DocAsk_List = 197, DocFileMsg_List = 193 };
+// The messages and questions, by item of their lists (DocMsg_List,
+// DocAsk_List and the framework's Msg_List_File).
 enum : int16_t {
   DocMsg_Unrecognized = 2,   // "Sorry, this file was created with an unrecognized version ..."
   DocMsg_No_ReadOnly = 3,    // "No read-only support."
@@ -49,7 +51,7 @@ enum : int16_t {
 enum : int16_t { DocAnswer_Cancel = 0, DocAnswer_Yes = 1, DocAnswer_No = 2 };
 
 // A question (OK/Cancel, or Yes/No/Cancel for the save question, which has
-// list 193 item 1 and the document's title as aArg) and a message.
+// Msg_List_File item 1 and the document's title as aArg) and a message.
 struct DocUIHooks {
   int16_t (*mAsk)(void *aCtx, int16_t aList, int16_t aItem, const cStr *aArg);
   void (*mTell)(void *aCtx, int16_t aList, int16_t aItem);

@@ -34,7 +34,7 @@ namespace {
 constexpr int16_t kImportMsgs = 1081, kMsgRecords = 17, kMsgRefused = 18, kMsgStopped = 19;
 constexpr uint16_t kApplimpexpWinKindImpExp = 3;
 constexpr int16_t kApplimpexpWinScrapText = 1, kApplimpexpWinScrapUnicode = 2;
-constexpr int16_t kExportMsgs = 1086, kMsgHtmlTitle = 23, kHtmlHelp = 510;
+constexpr int16_t kMsgHtmlTitle = 23, kHtmlHelp = 510;
 
 // A run a dialog's OK asked for, made by its command posted again, so that
 // it runs from the message loop and not inside the closing dialog's click.
@@ -76,7 +76,7 @@ class cIMTablPrefsPnlCPan : public cTablPrefsPnlCPan {
   void TablPrefsPnl_Setup(cTablPrefs *aPrefs) override {
     cTablPrefsPnlCPan::TablPrefsPnl_Setup(aPrefs);
     cStr title;
-    if (mWnd && title.Str_Get_StrList_Item(7, kExportMsgs, kMsgHtmlTitle)) mWnd->Wnd_Set_Title(&title);
+    if (mWnd && title.Str_Get_StrList_Item(7, ExportPage_Res, kMsgHtmlTitle)) mWnd->Wnd_Set_Title(&title);
     int32_t flags[2] = {aPrefs ? aPrefs->FirstLineIsHdr : 0, aPrefs ? aPrefs->LineBefore : 0};
     AppLog_Line_Nums("html options header, line before ", 2, flags);
     AppLog_Line("dialog opened: HTML Options");

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "applists.h"
 #include "applog.h"
 #include "formview.h"
 #include "grclip.h"
@@ -25,7 +26,7 @@ namespace {
 
 IMGrphConvPreviewHooks gImgrphconvWinPreview;   // the program's, at start-up
 
-constexpr int16_t kImgrphconvWinMsgList = 1086, kTooLarge = 21, kTitle = 22;
+constexpr int16_t kTooLarge = 21, kTitle = 22;
 
 void Grow(Rect *r) {
   r->right = int16_t(r->right + 1);
@@ -134,7 +135,7 @@ Hdl cIMGrphConvSource::Render(int16_t aContent, Rect *aRect, Target aTarget) {
     Finish(aContent);
     if (!out && aTarget == Target_DIB) {
       AppLog_Line("picture export: no offscreen bitmap");
-      Alert_Str_Res(7, kImgrphconvWinMsgList, kTooLarge);
+      Alert_Str_Res(7, ExportPage_Res, kTooLarge);
     }
   }
   Gr_Restore_Port(&saved);
@@ -151,7 +152,7 @@ bool cIMGrphConvSource::GrphConv_Can_Make(bool aPage) {
   Gr_Restore_Port(&saved);
   if (fits) return true;
   AppLog_Line("picture export refused: too large");
-  Alert_Str_Res(7, kImgrphconvWinMsgList, kTooLarge);
+  Alert_Str_Res(7, ExportPage_Res, kTooLarge);
   return false;
 }
 
@@ -182,7 +183,7 @@ void IMGrphConv_Run(cIMGrphConvSource *aSource) {
   }
   w->mDisposeOnClose = 0;   // the panel exports after its window closed
   cStr title;
-  if (title.Str_Get_StrList_Item(7, kImgrphconvWinMsgList, kTitle)) w->Wnd_Set_Title(&title);
+  if (title.Str_Get_StrList_Item(7, ExportPage_Res, kTitle)) w->Wnd_Set_Title(&title);
   AppLog_Line("dialog opened: Export Picture");
   wModalResult = 0;
   Wnd_Run_Modal(w);

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "applists.h"
 #include "applog.h"
 #include "filepkg.h"
 #include "htmltbl.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int16_t kImpexpputoutWinMsgList = 1086, kAskReplace = 19, kLostChars = 20;
+constexpr int16_t kAskReplace = 19, kLostChars = 20;
 constexpr uint16_t kImpexpputoutWinKindImpExp = 3, kImpexpputoutWinKindHTML = 4;
 constexpr int16_t kImpexpputoutWinScrapText = 1, kImpexpputoutWinScrapUnicode = 2;
 
@@ -26,7 +27,7 @@ bool Choose_File(cImpExpPrefs *aPrefs) {
     if (!FileInfo_Exists(aPrefs->File, nullptr)) return true;
     cStr path(FileInfo_Get_Path(aPrefs->File));
     AppLog_Line("export asks to replace the file");
-    return !Ask_Str_Res_Subst(7, kImpexpputoutWinMsgList, kAskReplace, &path);
+    return !Ask_Str_Res_Subst(7, ExportPage_Res, kAskReplace, &path);
   }
   cFileInfo *chosen = FilePkg_Ask_Save_FileInfo(aPrefs->ExpDest == 3 ? kImpexpputoutWinKindHTML : kImpexpputoutWinKindImpExp, nullptr);
   if (!chosen) return false;
@@ -48,7 +49,7 @@ bool Told(ErrCd aErr, int32_t aSize, int32_t aLost) {
   if (aLost > 0) {
     cStr count;
     count.Str_Append_Long(aLost);
-    Alert_Str_Res_Subst(7, kImpexpputoutWinMsgList, kLostChars, &count);
+    Alert_Str_Res_Subst(7, ExportPage_Res, kLostChars, &count);
   }
   return true;
 }

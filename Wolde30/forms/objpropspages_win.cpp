@@ -33,7 +33,7 @@ bool ObjpropspagesWin_Read(int16_t aKind, int16_t aNum, const cStr &aText, int32
   if (cObjProps::ObjProps_Read_Num(aKind, &aText, aOut)) return true;
   int32_t n[2] = {aKind, aNum};
   AppLog_Line_Nums("object number refused ", 2, n);
-  Doc_Tell_Message(191, 3);   // "Invalid Number ..."
+  Doc_Tell_Message(Msg_List_Info, 3);   // "Invalid Number ..."
   return false;
 }
 

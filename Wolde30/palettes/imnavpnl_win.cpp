@@ -20,7 +20,6 @@ namespace {
 
 constexpr int32_t kNilLong = int32_t(0x80000001);
 constexpr int32_t kMaxLong = 0x7FFFFFFF;
-constexpr int16_t kImnavpnlWinHintList = 3550;   // kind 9: the buttons' tips by number
 constexpr int16_t kImnavpnlWinNumberItem = 1;
 constexpr int16_t kGoToRefused = 4;   // the message, item 4 of the dialog's texts
 
@@ -218,7 +217,7 @@ bool cIMNavPnl::CPan_VDate_EText(int16_t aNum) {
 bool cIMNavPnl::CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) {
   aOut->Str_Clear();
   if (aType != CtlType_PunchB) return false;
-  return aOut->Str_Get_StrList_Item(9, kImnavpnlWinHintList, aNum);
+  return aOut->Str_Get_StrList_Item(9, NavPnl_ResID, aNum);
 }
 
 // Return or Tab while the number is typed confirms it: they are not the

@@ -20,7 +20,7 @@ struct IMPalListLook {
   int32_t mSep, mOrganize;
   int16_t mIcon, mIconLeft;   // the entries' icon and its inset in the cell
   const char *mName;          // "reports list": the log's name of the list
-  int16_t mTipItem;           // the tool tip's prefix: an item of list 9 3550
+  int16_t mTipItem;           // the tool tip's prefix: an item of list 9 NavPnl_ResID
   bool mTipOrganize;          // the Organize line has a tip too
 };
 

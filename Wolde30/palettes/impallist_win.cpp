@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "applists.h"
 #include "applog.h"
 #include "dockcalc.h"
 #include "grbitmap.h"
@@ -21,7 +22,7 @@
 #include "zeppelinwnd.h"
 
 namespace {
-constexpr int16_t kImpallistWinTipKind = 9, kImpallistWinTipList = 3550;
+constexpr int16_t kImpallistWinTipKind = 9;
 
 // A separator line: a grey rule across the middle of its cell.
 void Draw_Rule(const Rect &aCell) {
@@ -56,7 +57,7 @@ bool cIMPalList::Tabl_Get_Custom_Cell_Text(cStr *aOut, int16_t aSector, int16_t 
   Tabl_Get_Cell_Text(aSector, aColumn, aLine, text, sizeof text);
   const char *name = text + strspn(text, " ");
   if (!*name) return false;
-  aOut->Str_Get_StrList_Item(kImpallistWinTipKind, kImpallistWinTipList, mLook.mTipItem);
+  aOut->Str_Get_StrList_Item(kImpallistWinTipKind, NavPnl_ResID, mLook.mTipItem);
   aOut->Str_Append_CStr(name);
   return true;
 }

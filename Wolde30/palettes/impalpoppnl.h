@@ -22,7 +22,7 @@
 
 struct IMPalPopLook {
   const char *mName;   // "reports pop-up": the log's name of the panel
-  int16_t mTipItem;    // the tip's prefix, an item of list 9 3550; 0: the bare text
+  int16_t mTipItem;    // the tip's prefix, an item of list 9 NavPnl_ResID; 0: the bare text
 };
 
 class cIMPalPopPnl : public cCPan {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "applists.h"
 #include "applog.h"
 #include "dockcalc.h"
 #include "grbitmap.h"
@@ -17,7 +18,7 @@
 #include "wnd.h"
 
 namespace {
-constexpr int16_t kImpalpoppnlWinTipKind = 9, kImpalpoppnlWinTipList = 3550;
+constexpr int16_t kImpalpoppnlWinTipKind = 9;
 constexpr int16_t kIconSize = 16, kIconGap = 3;
 
 void Log_Cell(const char *aHead, int32_t aCount, int32_t aCell, const cStr &aText) {
@@ -75,7 +76,7 @@ bool cIMPalPopPnl::CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) {
   cStr text;
   CPan_Get_PUMatrix_Cell_Text(PalPop_Matrix, cell, &text);
   if (text.Str_Is_Empty()) return false;
-  if (mLook.mTipItem > 0) aOut->Str_Get_StrList_Item(kImpalpoppnlWinTipKind, kImpalpoppnlWinTipList, mLook.mTipItem);
+  if (mLook.mTipItem > 0) aOut->Str_Get_StrList_Item(kImpalpoppnlWinTipKind, NavPnl_ResID, mLook.mTipItem);
   aOut->Str_Append(&text);
   return true;
 }

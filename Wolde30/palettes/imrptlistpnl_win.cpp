@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "applists.h"
 #include "dockcalc.h"
 #include "formmgr.h"
 #include "imdb.h"
@@ -19,9 +20,8 @@
 
 namespace {
 
-constexpr int16_t kTextList = 3550;   // kind 6: "Report View", "Organize Reports...", -, "Organize Forms..."
 constexpr int16_t kRptIcon = 3568, kViewIcon = 3567;
-constexpr int16_t kViewTipItem = 9, kRptTipItem = 10;   // of list 9 3550: "View: ", "Report: "
+constexpr int16_t kViewTipItem = 9, kRptTipItem = 10;   // of the tips (list 9 NavPnl_ResID): "View: ", "Report: "
 constexpr char kIndent[] = "      ";   // room for the line's icon
 
 void Put(const cStr &aText, bool aIndent, char *aOut, int32_t aSize) {
@@ -35,7 +35,7 @@ void Put(const cStr &aText, bool aIndent, char *aOut, int32_t aSize) {
 
 void Put_Res(int16_t aItem, char *aOut, int32_t aSize) {
   cStr text;
-  text.Str_Get_StrList_Item(6, kTextList, aItem);
+  text.Str_Get_StrList_Item(6, NavPnl_ResID, aItem);
   Put(text, false, aOut, aSize);
 }
 
@@ -69,7 +69,7 @@ void Rpt_Cell_Text(uint16_t aID, cStr *aOut) {
   aOut->Str_Clear();
   if (aID == RptList_Sep) return Sep_Text(aOut);
   if (aID == RptList_Organize) {
-    aOut->Str_Get_StrList_Item(6, kTextList, 2);
+    aOut->Str_Get_StrList_Item(6, NavPnl_ResID, 2);
     return;
   }
   cIMDB *db = ImrptlistpnlWin_Front_DB();
@@ -80,7 +80,7 @@ void View_Cell_Text(int32_t aLine, cStr *aOut) {
   aOut->Str_Clear();
   if (aLine == ViewList_Sep) return Sep_Text(aOut);
   if (aLine == ViewList_Organize || aLine == ViewList_Report) {
-    aOut->Str_Get_StrList_Item(6, kTextList, aLine == ViewList_Report ? 1 : 4);
+    aOut->Str_Get_StrList_Item(6, NavPnl_ResID, aLine == ViewList_Report ? 1 : 4);
     return;
   }
   cFormMgr *forms = Front_Forms();
@@ -149,7 +149,7 @@ void cIMViewList::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut
   if (v == ViewList_Organize) return Put_Res(4, aOut, aSize);
   cStr name;
   if (v == ViewList_Report) {
-    name.Str_Get_StrList_Item(6, kTextList, 1);
+    name.Str_Get_StrList_Item(6, NavPnl_ResID, 1);
   } else {
     cFormMgr *forms = Front_Forms();
     if (!forms || v > forms->FormMgr_Get_NumForms()) return;

@@ -6,8 +6,9 @@
 
 #include <cstdint>
 
+#include "applists.h"
+
 enum : int16_t {
-  NavPnl_ResID = 3550,
   GoToRec_ResID = 3552,
   NavPnl_NumBtns = 8,
   // The buttons, by item number.

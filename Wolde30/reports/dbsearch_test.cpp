@@ -896,7 +896,7 @@ TEST(DBSearch, RefusedKeysAreToldToTheUser) {
   DocUIHooks hooks = {nullptr, Dbsearch_Told::Tell, &told};
   Doc_Install_UI(&hooks);
   typedef std::vector<std::pair<int16_t, int16_t>> Msgs;
-  const Msgs mismatch = {{194, 9}}, number = {{191, 3}}, date = {{191, 4}}, time = {{191, 5}}, none;
+  const Msgs mismatch = {{DocMsg_List, 9}}, number = {{Msg_List_Info, 3}}, date = {{Msg_List_Info, 4}}, time = {{Msg_List_Info, 5}}, none;
   struct Case {
     uint16_t mFld;
     const char *mText;   // null: the menu's choice

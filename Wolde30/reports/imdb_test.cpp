@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "applists.h"
 #include "dbonetomanymgr.h"
 #include "onetomanybftbl.h"
 #include "formctrl.h"
@@ -670,7 +671,7 @@ TEST(IMDBFlds, FieldTablesExpandSpecialFields) {
   DocUIHooks hooks = {nullptr, Imdb_Told::Tell, &told};
   Doc_Install_UI(&hooks);
   EXPECT_FALSE(IMDB_Can_SearchSort_FldID(db, 1, 99, true));
-  EXPECT_EQ(told.mMsgs, (std::vector<std::pair<int16_t, int16_t>>{{194, 8}}));
+  EXPECT_EQ(told.mMsgs, (std::vector<std::pair<int16_t, int16_t>>{{DocMsg_List, 8}}));
   Doc_Install_UI(nullptr);
 
   uint16_t r = New_Rec(db, 1);
@@ -719,7 +720,7 @@ TEST(IMDBFlds, OneToManyListsSortOnlyOnSortableFields) {
     std::vector<std::string> mWant;
     std::vector<std::pair<int16_t, int16_t>> mTold;
   } cases[] = {
-      {photo->mFldID, {"Cork", "Aran", "Bray"}, {{194, 8}}},
+      {photo->mFldID, {"Cork", "Aran", "Bray"}, {{DocMsg_List, 8}}},
       {Contact_City, {"Aran", "Bray", "Cork"}, {}},
   };
   for (auto &c : cases) {

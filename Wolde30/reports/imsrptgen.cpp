@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "applists.h"
 #include "bug.h"
 #include "db.h"
 #include "imsrptgen_int.h"
@@ -301,10 +302,10 @@ void IMSRpt_Set_GenMode(cIMSRpt *aRpt, int16_t aMode) {
 bool IMSRpt_Check_Generator_Off(cIMSRpt *aRpt) {
   if (aRpt->GenFlags & GenOff) return true;
   if (aRpt->GenMode == IMSRpt_GenAlwaysOn) {
-    if (gHooks.mTell) gHooks.mTell(194, 7);
+    if (gHooks.mTell) gHooks.mTell(DocMsg_List, 7);
     return false;
   }
-  if (!gHooks.mAsk || !gHooks.mAsk(197, 4)) return false;
+  if (!gHooks.mAsk || !gHooks.mAsk(DocAsk_List, 4)) return false;
   IMSRpt_Set_Generator(aRpt, false);
   return true;
 }

@@ -1,6 +1,7 @@
 // The Organize Reports dialog (see orgrptsdlg.h).
 #include <windows.h>
 
+#include "applists.h"
 #include "applog.h"
 #include "grbitmap.h"
 #include "grshape.h"
@@ -21,7 +22,6 @@
 namespace {
 
 cOrgRptsPnlCPan *gOrgrptspnlcpanWinOpen = nullptr;
-constexpr int16_t kOrgrptspnlcpanWinDeleteAsk = 197;   // "Delete the report "^"?  This cannot be undone."
 constexpr int32_t kShownIcon = 10006, kBreakIcon = 10007;
 constexpr int16_t kNoBreakPat = 22;
 
@@ -79,7 +79,8 @@ void cOrgRptsPnlCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     cStr name;
     name.Str_Set(&chosen->mName);
     if (name.mLen > 255) name.Str_Delete(255, name.mLen - 1);
-    if (Ask_Str_Res_Subst(0, kOrgrptspnlcpanWinDeleteAsk, 1, &name)) return;
+    // "Delete the report "^"?  This cannot be undone."
+    if (Ask_Str_Res_Subst(0, DocAsk_List, 1, &name)) return;
   }
   if (!PnlCPan_Apply()) return;
   mCommand = aItemNum;

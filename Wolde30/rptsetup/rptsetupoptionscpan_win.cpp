@@ -106,7 +106,7 @@ bool cRptSetupOptionsCPan::CPan_VDate_EText(int16_t aNum) {
   cOptionsPage &o = mDlg->mModel.mOptions;
   int16_t v = NilShort;
   if (!cOptionsPage::OptionsPage_Height_From_Str(&t, &v)) {
-    Doc_Tell_Message(191, 3);
+    Doc_Tell_Message(Msg_List_Info, 3);
     return false;
   }
   (aNum == kMinEText ? o.mMinHth : o.mMaxHth) = v;

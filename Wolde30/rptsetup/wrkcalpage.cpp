@@ -76,7 +76,7 @@ bool cWrkCalPage::WrkCalPage_End_Edit(int32_t aLine, int16_t aCol, const cStr *a
   if (aLine < 1 || aLine > WrkCal_Intervals) return false;
   int16_t mins = NilShort;
   if (!Time_From_Str(aText, &mins, 0) || (Used(mins) && (mins < 0 || mins > 1440))) {
-    Doc_Tell_Message(191, 5);   // the invalid-entry alert for a time
+    Doc_Tell_Message(Msg_List_Info, 5);   // the invalid-entry alert for a time
     return false;
   }
   WrkIntv &iv = mEntry.mIntv[aLine - 1];
@@ -214,7 +214,7 @@ bool cWrkCalPage::WrkCalPage_Type_Year(const cStr *aText) {
     if (c < '0' || c > '9' || points) return false;
     year = year * 10 + (c - '0');
     if (year > 32767) {
-      Doc_Tell_Message(191, 4);   // the invalid-entry alert for a date
+      Doc_Tell_Message(Msg_List_Info, 4);   // the invalid-entry alert for a date
       return false;
     }
   }

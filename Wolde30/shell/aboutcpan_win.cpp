@@ -20,6 +20,7 @@
 #include "linklaunch.h"
 #include "look3d.h"
 #include "menucmds.h"
+#include "msglists.h"
 #include "str.h"
 #include "strlist.h"
 #include "uapp.h"
@@ -99,7 +100,7 @@ void cAboutCPan::CPan_Get_Item_Text(int16_t aType, int16_t aNum, cStr *aOut) {
   }
   if (aType == CtlType_User && aNum == kUserVersion) {
     aOut->Str_Clear();
-    aOut->Str_Get_ResStr(100, 5);
+    aOut->Str_Get_ResStr(Msg_List_Product, 5);
     return;
   }
   cCPan::CPan_Get_Item_Text(aType, aNum, aOut);

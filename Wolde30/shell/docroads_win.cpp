@@ -25,7 +25,7 @@ cDB *DocroadsWin_Front_DB() {
 }
 
 int16_t DocroadsWin_Ask(void *, int16_t aList, int16_t aItem, const cStr *aArg) {
-  if (aList == DocFileMsg_List && aItem == 1) {
+  if (aList == Msg_List_File && aItem == 1) {
     UniChar title[256];
     title[0] = 0;
     if (aArg) aArg->Str_Copy_To_Wide(title, 255, true);

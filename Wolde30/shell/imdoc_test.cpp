@@ -102,7 +102,7 @@ TEST_F(IMDocFiles, SavedAsAndOpenedAgain) {
   ASSERT_TRUE(Doc_Save_Cmd(db));
   mScript.mAnswers = {DocAnswer_No};
   ASSERT_TRUE(Doc_Close(db));
-  EXPECT_EQ(mScript.mAsked, (std::vector<std::pair<int16_t, int16_t>>{{193, 1}})) << "closing asks even when saved";
+  EXPECT_EQ(mScript.mAsked, (std::vector<std::pair<int16_t, int16_t>>{{Msg_List_File, 1}})) << "closing asks even when saved";
   EXPECT_EQ(Open_DBs(), 0);
 
   std::u16string quoted = U("\"") + path + U("\"");
@@ -123,7 +123,7 @@ TEST_F(IMDocFiles, MissingFileAndUnrecognizedVersion) {
   newer[4] = 134;   // a newer format
   ASSERT_TRUE(fstest::Write_File(Path("newer.vrn"), newer));
   EXPECT_FALSE(Doc_Open_Path(Path("newer.vrn").c_str(), nullptr));
-  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{194, 6}, {194, 2}}));
+  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{DocMsg_List, 6}, {DocMsg_List, 2}}));
   EXPECT_EQ(Open_DBs(), 0);
 }
 
@@ -159,7 +159,7 @@ TEST_F(IMDocFiles, DamagedAfterASoundHeaderIsTold) {
     mScript.mPwAsked = 0;
     ASSERT_TRUE(fstest::Write_File(Path("damaged.vrn"), c.mBytes));
     EXPECT_FALSE(Doc_Open_Path(Path("damaged.vrn").c_str(), nullptr));
-    EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{DocFileMsg_List, DocFileMsg_Cannot_Open}}));
+    EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{Msg_List_File, DocFileMsg_Cannot_Open}}));
     EXPECT_TRUE(mScript.mAsked.empty());
     EXPECT_EQ(mScript.mPwAsked, 0);
     EXPECT_EQ(Open_DBs(), 0);
@@ -178,8 +178,8 @@ TEST_F(IMDocFiles, HeldElsewhere) {
   EXPECT_TRUE(mScript.mTold.empty());
   mScript.mAnswers = {DocAnswer_Yes};
   EXPECT_FALSE(Doc_Open_Path(path.c_str(), nullptr));
-  EXPECT_EQ(mScript.mAsked, (std::vector<std::pair<int16_t, int16_t>>{{197, 2}, {197, 2}}));
-  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{194, 3}}));
+  EXPECT_EQ(mScript.mAsked, (std::vector<std::pair<int16_t, int16_t>>{{DocAsk_List, 2}, {DocAsk_List, 2}}));
+  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{DocMsg_List, 3}}));
   Os_File_Close(other);
   EXPECT_EQ(Open_DBs(), 0);
 }
@@ -196,7 +196,7 @@ TEST_F(IMDocFiles, OpenedReadOnlyWhenOthersMayRead) {
   ASSERT_TRUE(Doc_Open_Path(path.c_str(), &db));
   EXPECT_TRUE(Doc_Ref_Of(db)->mReadOnly);
   EXPECT_FALSE(Doc_Save_Cmd(db));
-  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{194, 5}}));
+  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{DocMsg_List, 5}}));
   mScript.mAsked.clear();
   EXPECT_TRUE(Doc_Close(db));
   EXPECT_TRUE(mScript.mAsked.empty());
@@ -242,7 +242,7 @@ TEST_F(IMDocFiles, OlderDocumentsAreConverted) {
   mScript.mAnswers = {DocAnswer_Yes};
   cIMDB *db = nullptr;
   ASSERT_TRUE(Doc_Open_Path(Path("old.vrn").c_str(), &db));
-  EXPECT_EQ(mScript.mAsked, (std::vector<std::pair<int16_t, int16_t>>{{197, 5}, {197, 5}}));
+  EXPECT_EQ(mScript.mAsked, (std::vector<std::pair<int16_t, int16_t>>{{DocAsk_List, 5}, {DocAsk_List, 5}}));
   EXPECT_EQ(wDocHdr.LibVers[6], 0) << "the header is back at the defaults";
   ASSERT_TRUE(Doc_Save_Cmd(db));
   EXPECT_EQ(fstest::Read_File(Path("old.vrn")), IMDoc_Golden(false));
@@ -260,7 +260,7 @@ TEST_F(IMDocFiles, ReadOnlyByPassword) {
   EXPECT_TRUE(ref->mPwReadOnly);
   EXPECT_FALSE(Doc_Save_Cmd(db));
   EXPECT_FALSE(Doc_Set_Password_Allowed(db));
-  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{194, 5}, {194, 5}}));
+  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{DocMsg_List, 5}, {DocMsg_List, 5}}));
   mScript.mPassword = {{PwAsk_OK, "wrong"}, {PwAsk_Cancel, ""}};
   EXPECT_FALSE(Doc_SaveAs(db, Path("copy.vrn").c_str()));
   EXPECT_TRUE(fstest::Read_File(Path("copy.vrn")).empty());
@@ -618,7 +618,7 @@ TEST_F(IMDocFiles, AReportWithAHeaderFooterSavesAndOpensAgain) {
   ASSERT_NE(at, whole.end());
   ASSERT_TRUE(fstest::Write_File(Path("cut.vrn"), Bytes(whole.begin(), at + 3)));
   EXPECT_FALSE(Doc_Open_Path(Path("cut.vrn").c_str(), nullptr));
-  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{DocFileMsg_List, DocFileMsg_Cannot_Open}}));
+  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{Msg_List_File, DocFileMsg_Cannot_Open}}));
   EXPECT_EQ(Open_DBs(), 0);
 }
 
