@@ -16,6 +16,7 @@ varnel_wine_stop() {
   varnel_lanes_stop
   if [ -n "${VARNEL_WINEPREFIX:-}" ]; then
     WINEPREFIX="$VARNEL_WINEPREFIX" wineserver -k >/dev/null 2>&1 || true
+    varnel_holds_stop
     rm -rf "$VARNEL_WINEPREFIX"
   fi
   if [ -n "${VARNEL_XVFB_PID:-}" ]; then
@@ -79,11 +80,34 @@ varnel_wine_start() {
 # server to time out, and every program skips the server's start. Lanes
 # are copied from the prefix before it is kept (a running server holds the
 # registry in memory).
+#
+# Wine also ends its desktop process a second after the last program that
+# used the desktop ends, and starts it again with the next one: about
+# 1.4 CPU-s and a second of every test's start. A console interpreter left
+# waiting on input keeps the desktop in use for the whole run; the desktop
+# itself is started here by a program that makes a hidden window and ends,
+# so that it holds /dev/null and no test's output open (a desktop started
+# by a test would keep CTest waiting for that test's output to close).
 varnel_wine_keep() {
   local prefix=$1
   WINEPREFIX="$prefix" wineserver -p </dev/null >/dev/null 2>&1
   # The first program starts the services; it is run to its end here.
   WINEPREFIX="$prefix" wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+  [ "${VARNEL_WINE_HOLD:-1}" = 1 ] || return 0
+  (exec </dev/null >/dev/null 2>&1; sleep 1000000 | WINEPREFIX="$prefix" wine cmd) &
+  VARNEL_HOLD_PIDS="${VARNEL_HOLD_PIDS:-} $!"
+  WINEPREFIX="$prefix" wine rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 || true
+}
+
+# varnel_holds_stop: the desktop holds of varnel_wine_keep ended (their
+# Wine side is ended with the server).
+varnel_holds_stop() {
+  local p
+  for p in ${VARNEL_HOLD_PIDS:-}; do
+    pkill -P "$p" >/dev/null 2>&1 || true
+    kill "$p" >/dev/null 2>&1 || true
+  done
+  VARNEL_HOLD_PIDS=""
 }
 
 # varnel_lanes_start N: N more displays, each with a Wine prefix of its own
@@ -113,6 +137,7 @@ varnel_lanes_stop() {
   for p in "$VARNEL_LANES"/prefix*; do
     [ -d "$p" ] && WINEPREFIX="$p" wineserver -k >/dev/null 2>&1
   done
+  varnel_holds_stop
   for p in ${VARNEL_LANE_PIDS:-}; do
     kill "$p" >/dev/null 2>&1 || true
     wait "$p" 2>/dev/null || true
