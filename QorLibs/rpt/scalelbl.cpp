@@ -1,6 +1,8 @@
 // The text of a time-scale label (see scalelbl.h).
 #include "scalelbl.h"
 
+#include <cstring>
+
 #include "scaleitr.h"
 #include "scaleln.h"
 #include "srpt.h"
@@ -25,7 +27,18 @@ void ScaleLine_Format_Label(const cSRpt *aRpt, const ScaleLine &aLine, const Dat
   int16_t start = s.StartMonth >= 1 && s.StartMonth <= 12 ? s.StartMonth : 1;
   switch (aLine.Units) {
     case 1: TimeStl_Format_Time(aStart.mMins, s.Time, aOut); break;
-    case 3: DateStl_Format_Date(aStart.mDay + (aRpt && aRpt->WeekNaming == 2 ? 6 : 0), s.Date, aOut); break;
+    case 3:
+      if (s.WeekNum) {
+        // A week numbered rather than dated keeps its week-label style in
+        // the bytes of the date style.
+        WeekLblStl week;
+        static_assert(sizeof week <= sizeof s.Date, "the week style lies over the date style");
+        memcpy(&week, &s.Date, sizeof week);
+        Date_Week_Label(Date_Week_Number(aStart.mDay, aRpt ? aRpt->SRpt_Get_WeekStart() : 1), aStart.mDay, week, aOut);
+      } else {
+        DateStl_Format_Date(aStart.mDay + (aRpt && aRpt->WeekNaming == 2 ? 6 : 0), s.Date, aOut);
+      }
+      break;
     case 5: Date_Quarter_Label(static_cast<int16_t>((month - 1) / 3 + 1), s.Quarter, aOut); break;
     case 7: Date_FiscalQuarter_Label(static_cast<int16_t>((month - start + 12) % 12 / 3 + 1), s.Quarter, aOut); break;
     case 8: Date_FiscalYear_Label(start > 1 && month >= start ? year + 1 : year, s.FYear, aOut); break;

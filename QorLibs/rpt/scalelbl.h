@@ -1,8 +1,9 @@
 // The text of a time-scale label: one period of a scale line written by the
 // line's label style (a time for hours; a date for days, weeks, months and
-// years, a week's last day when the report names weeks by it; the quarter,
-// fiscal quarter or fiscal year; or the running number between its prefix
-// and suffix for custom labels).
+// years, a week's last day when the report names weeks by it, or the week's
+// number when the line asks for it, its week-label style then lying in the
+// bytes of the date style; the quarter, fiscal quarter or fiscal year; or
+// the running number between its prefix and suffix for custom labels).
 //
 // Contract: any line and period give a text, perhaps empty; nothing fails.
 #pragma once

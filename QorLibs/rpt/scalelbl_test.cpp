@@ -3,6 +3,7 @@
 // their start month, and custom running numbers that wrap at their limit.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "rpt_testkit.h"
@@ -48,6 +49,47 @@ TEST(ScaleLabel, EveryUnitByItsDefaultStyle) {
   EXPECT_NE(Text(noon).find("12"), std::string::npos) << Text(noon);
   ScaleLine_Format_Label(r, hours, DateTime{NilLong, NilShort}, 1, &none);
   EXPECT_EQ(none.mLen, 0) << "a nil start has no label";
+  Disp_Obj(r);
+}
+
+// A week line that asks for week numbers holds its week-label style in the
+// bytes of its date style, as a document brings it.
+TEST(ScaleLabel, NumberedWeeksShowTheirWeekLabel) {
+  cTestRpt *r = New_Rpt();
+  struct Case {
+    int16_t prefix, numStyle, yearKind;
+    const char *sep1, *sep2;
+    int16_t weekDay;
+    int16_t month, day;
+    int32_t year;
+    const char *text;
+  } cases[] = {
+      {3, 1, 0, " ", "", 1, 9, 24, 1980, "Week 39"},
+      {1, 2, 1, "", "/", 1, 12, 30, 1980, "W01/81"},   // late December counts toward the next year
+      {2, 3, 2, " ", " ", 2, 1, 9, 2026, "Wk 2nd 2026"},   // weeks from Monday
+      {0, 4, 0, "", "", 1, 9, 24, 1980, "39 of 52"},
+  };
+  for (const Case &c : cases) {
+    r->WeekNaming = 1;
+    r->WeekDay = c.weekDay;
+    ScaleLine l = r->SRpt_Get_Dflt_ScaleLine(3);
+    WeekLblStl w{};
+    w.mPrefix = c.prefix;
+    w.mNumStyle = c.numStyle;
+    w.mYearKind = c.yearKind;
+    for (int k = 0; k < 2 && c.sep1[k]; ++k) w.mSep1[k] = UniChar(c.sep1[k]);
+    for (int k = 0; k < 2 && c.sep2[k]; ++k) w.mSep2[k] = UniChar(c.sep2[k]);
+    memset(&l.Label.Date, 0, sizeof l.Label.Date);
+    memcpy(&l.Label.Date, &w, sizeof w);
+    l.Label.WeekNum = 1;
+    cStr out;
+    ScaleLine_Format_Label(r, l, DateTime{Date_MDY_To_DayNum(c.month, c.day, c.year), 0}, 1, &out);
+    EXPECT_EQ(Text(out), c.text);
+    l.Label.WeekNum = 0;   // the same bytes read as a date style give no week label
+    cStr dated;
+    ScaleLine_Format_Label(r, l, DateTime{Date_MDY_To_DayNum(c.month, c.day, c.year), 0}, 1, &dated);
+    EXPECT_NE(Text(dated), c.text);
+  }
   Disp_Obj(r);
 }
 
