@@ -27,7 +27,8 @@ typedef int32_t (*LabelMsrProc)(const cStr &aText, void *aArg);
 // aWth pixels: hours drop their minutes, then the morning and afternoon
 // texts; dates lower their parts one kind at a time, the year, the day, the
 // month and the weekday in turn, keeping at least one part; quarters lower
-// their name before their number; custom labels empty the wider of their
-// prefix and suffix. False when nothing more can be shortened; fiscal lines
-// and week numbers always fit.
+// their name before their number; week numbers lower their number style,
+// then try a prefix and then a year one kind shorter; custom labels empty
+// the wider of their prefix and suffix. False when nothing more can be
+// shortened; fiscal lines always fit.
 bool ScaleLine_Label_Fits(ScaleLine *aLine, int32_t aWth, LabelMsrProc aMsr, void *aArg);

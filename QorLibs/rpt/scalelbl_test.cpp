@@ -157,6 +157,38 @@ TEST(ScaleLabel, StylesShortenToFit) {
     ScaleLine_Format_Label(r, l, DateTime{day, 0}, 1, &out);
     EXPECT_EQ(Text(out), c.text) << what;
   }
+  // Numbered weeks are sized by week 50: a lower number style first, then
+  // the prefix one kind shorter, then the year, each from the style as it was.
+  struct WeekCase {
+    int16_t prefix, numStyle, yearKind;
+    int32_t wth;
+    bool fits;
+    const char *text;
+  } weeks[] = {
+      {3, 2, 2, 200, true, "Week 39 1980"},
+      {3, 2, 2, 80, true, "Wk 39 1980"},     // two digits as one: the prefix goes a kind down
+      {3, 2, 2, 70, false, "Week 39 80"},    // nothing fits: the last tried is kept
+      {0, 6, 0, 60, true, "39 of 52"},       // the ordinal drops first
+      {0, 6, 0, 20, true, "39"},
+  };
+  for (const WeekCase &c : weeks) {
+    ScaleLine l = r->SRpt_Get_Dflt_ScaleLine(3);
+    WeekLblStl w{};
+    w.mPrefix = c.prefix;
+    w.mNumStyle = c.numStyle;
+    w.mYearKind = c.yearKind;
+    w.mSep1[0] = w.mSep2[0] = UniChar(' ');
+    if (!c.prefix) w.mSep1[0] = 0;
+    if (!c.yearKind) w.mSep2[0] = 0;
+    memset(&l.Label.Date, 0, sizeof l.Label.Date);
+    memcpy(&l.Label.Date, &w, sizeof w);
+    l.Label.WeekNum = 1;
+    std::string what = "week " + std::to_string(c.numStyle) + "/" + std::to_string(c.wth);
+    EXPECT_EQ(ScaleLine_Label_Fits(&l, c.wth, Seven_Each, nullptr), c.fits) << what;
+    cStr out;
+    ScaleLine_Format_Label(r, l, DateTime{day, 0}, 1, &out);
+    EXPECT_EQ(Text(out), c.text) << what;
+  }
   // Hours lose their minutes, then their morning and afternoon texts.
   ScaleLine h = r->SRpt_Get_Dflt_ScaleLine(1);
   h.Label.Time.mClock = Clock_12;
