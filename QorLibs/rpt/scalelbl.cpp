@@ -1,6 +1,8 @@
 // The text of a time-scale label (see scalelbl.h).
 #include "scalelbl.h"
 
+#include <cstring>
+
 #include "scaleitr.h"
 #include "scaleln.h"
 #include "srpt.h"
@@ -25,7 +27,18 @@ void ScaleLine_Format_Label(const cSRpt *aRpt, const ScaleLine &aLine, const Dat
   int16_t start = s.StartMonth >= 1 && s.StartMonth <= 12 ? s.StartMonth : 1;
   switch (aLine.Units) {
     case 1: TimeStl_Format_Time(aStart.mMins, s.Time, aOut); break;
-    case 3: DateStl_Format_Date(aStart.mDay + (aRpt && aRpt->WeekNaming == 2 ? 6 : 0), s.Date, aOut); break;
+    case 3:
+      if (s.WeekNum) {
+        // A week numbered rather than dated keeps its week-label style in
+        // the bytes of the date style.
+        WeekLblStl week;
+        static_assert(sizeof week <= sizeof s.Date, "the week style lies over the date style");
+        memcpy(&week, &s.Date, sizeof week);
+        Date_Week_Label(Date_Week_Number(aStart.mDay, aRpt ? aRpt->SRpt_Get_WeekStart() : 1), aStart.mDay, week, aOut);
+      } else {
+        DateStl_Format_Date(aStart.mDay + (aRpt && aRpt->WeekNaming == 2 ? 6 : 0), s.Date, aOut);
+      }
+      break;
     case 5: Date_Quarter_Label(static_cast<int16_t>((month - 1) / 3 + 1), s.Quarter, aOut); break;
     case 7: Date_FiscalQuarter_Label(static_cast<int16_t>((month - start + 12) % 12 / 3 + 1), s.Quarter, aOut); break;
     case 8: Date_FiscalYear_Label(start > 1 && month >= start ? year + 1 : year, s.FYear, aOut); break;
@@ -93,11 +106,43 @@ bool Shorten(ScaleLine *aLine, int *aNext) {
   }
 }
 
+// A numbered week tries its style with a lower number style, one kind at a
+// time down to 1; then the prefix one kind shorter, and the year one kind
+// shorter, each from the style as it was. The first that fits is kept; when
+// none does, the last tried.
+bool Week_Num_Fits(ScaleLine *aLine, int32_t aWth, LabelMsrProc aMsr, void *aArg) {
+  WeekLblStl was;
+  memcpy(&was, &aLine->Label.Date, sizeof was);
+  WeekLblStl tries[16];
+  int n = 0;
+  tries[n++] = was;
+  for (int16_t k = static_cast<int16_t>(was.mNumStyle - 1); k >= 1 && n < 14; --k) {
+    tries[n] = was;
+    tries[n++].mNumStyle = k;
+  }
+  if (was.mPrefix >= 1) {
+    tries[n] = was;
+    --tries[n++].mPrefix;
+  }
+  if (was.mYearKind >= 2) {
+    tries[n] = was;
+    --tries[n++].mYearKind;
+  }
+  const int32_t day = Date_MDY_To_DayNum(9, 24, 1980);
+  for (int i = 0; i < n; ++i) {
+    memcpy(&aLine->Label.Date, &tries[i], sizeof tries[i]);
+    cStr text;
+    Date_Week_Label(50, day, tries[i], &text);
+    if (aMsr(text, aArg) < aWth) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ScaleLine_Label_Fits(ScaleLine *aLine, int32_t aWth, LabelMsrProc aMsr, void *aArg) {
-  if (!aLine->Custom && (aLine->Units == 7 || aLine->Units == 8 || (aLine->Units == 3 && aLine->Label.WeekNum)))
-    return true;
+  if (!aLine->Custom && (aLine->Units == 7 || aLine->Units == 8)) return true;
+  if (!aLine->Custom && aLine->Units == 3 && aLine->Label.WeekNum) return Week_Num_Fits(aLine, aWth, aMsr, aArg);
   DateTime sample = {Date_MDY_To_DayNum(9, 24, 1980), 12 * 60};
   LabelStl keep = aLine->Label;
   // The sample number of a custom label is 88 whatever its numbering.

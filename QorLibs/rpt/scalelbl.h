@@ -1,8 +1,9 @@
 // The text of a time-scale label: one period of a scale line written by the
 // line's label style (a time for hours; a date for days, weeks, months and
-// years, a week's last day when the report names weeks by it; the quarter,
-// fiscal quarter or fiscal year; or the running number between its prefix
-// and suffix for custom labels).
+// years, a week's last day when the report names weeks by it, or the week's
+// number when the line asks for it, its week-label style then lying in the
+// bytes of the date style; the quarter, fiscal quarter or fiscal year; or
+// the running number between its prefix and suffix for custom labels).
 //
 // Contract: any line and period give a text, perhaps empty; nothing fails.
 #pragma once
@@ -26,7 +27,8 @@ typedef int32_t (*LabelMsrProc)(const cStr &aText, void *aArg);
 // aWth pixels: hours drop their minutes, then the morning and afternoon
 // texts; dates lower their parts one kind at a time, the year, the day, the
 // month and the weekday in turn, keeping at least one part; quarters lower
-// their name before their number; custom labels empty the wider of their
-// prefix and suffix. False when nothing more can be shortened; fiscal lines
-// and week numbers always fit.
+// their name before their number; week numbers lower their number style,
+// then try a prefix and then a year one kind shorter; custom labels empty
+// the wider of their prefix and suffix. False when nothing more can be
+// shortened; fiscal lines always fit.
 bool ScaleLine_Label_Fits(ScaleLine *aLine, int32_t aWth, LabelMsrProc aMsr, void *aArg);

@@ -3,6 +3,7 @@
 // their start month, and custom running numbers that wrap at their limit.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "rpt_testkit.h"
@@ -48,6 +49,47 @@ TEST(ScaleLabel, EveryUnitByItsDefaultStyle) {
   EXPECT_NE(Text(noon).find("12"), std::string::npos) << Text(noon);
   ScaleLine_Format_Label(r, hours, DateTime{NilLong, NilShort}, 1, &none);
   EXPECT_EQ(none.mLen, 0) << "a nil start has no label";
+  Disp_Obj(r);
+}
+
+// A week line that asks for week numbers holds its week-label style in the
+// bytes of its date style, as a document brings it.
+TEST(ScaleLabel, NumberedWeeksShowTheirWeekLabel) {
+  cTestRpt *r = New_Rpt();
+  struct Case {
+    int16_t prefix, numStyle, yearKind;
+    const char *sep1, *sep2;
+    int16_t weekDay;
+    int16_t month, day;
+    int32_t year;
+    const char *text;
+  } cases[] = {
+      {3, 1, 0, " ", "", 1, 9, 24, 1980, "Week 39"},
+      {1, 2, 1, "", "/", 1, 12, 30, 1980, "W01/81"},   // late December counts toward the next year
+      {2, 3, 2, " ", " ", 2, 1, 9, 2026, "Wk 2nd 2026"},   // weeks from Monday
+      {0, 4, 0, "", "", 1, 9, 24, 1980, "39 of 52"},
+  };
+  for (const Case &c : cases) {
+    r->WeekNaming = 1;
+    r->WeekDay = c.weekDay;
+    ScaleLine l = r->SRpt_Get_Dflt_ScaleLine(3);
+    WeekLblStl w{};
+    w.mPrefix = c.prefix;
+    w.mNumStyle = c.numStyle;
+    w.mYearKind = c.yearKind;
+    for (int k = 0; k < 2 && c.sep1[k]; ++k) w.mSep1[k] = UniChar(c.sep1[k]);
+    for (int k = 0; k < 2 && c.sep2[k]; ++k) w.mSep2[k] = UniChar(c.sep2[k]);
+    memset(&l.Label.Date, 0, sizeof l.Label.Date);
+    memcpy(&l.Label.Date, &w, sizeof w);
+    l.Label.WeekNum = 1;
+    cStr out;
+    ScaleLine_Format_Label(r, l, DateTime{Date_MDY_To_DayNum(c.month, c.day, c.year), 0}, 1, &out);
+    EXPECT_EQ(Text(out), c.text);
+    l.Label.WeekNum = 0;   // the same bytes read as a date style give no week label
+    cStr dated;
+    ScaleLine_Format_Label(r, l, DateTime{Date_MDY_To_DayNum(c.month, c.day, c.year), 0}, 1, &dated);
+    EXPECT_NE(Text(dated), c.text);
+  }
   Disp_Obj(r);
 }
 
@@ -110,6 +152,38 @@ TEST(ScaleLabel, StylesShortenToFit) {
       l.Label.Date.mYear = c.year;
     }
     std::string what = std::to_string(c.units) + "/" + std::to_string(c.wth);
+    EXPECT_EQ(ScaleLine_Label_Fits(&l, c.wth, Seven_Each, nullptr), c.fits) << what;
+    cStr out;
+    ScaleLine_Format_Label(r, l, DateTime{day, 0}, 1, &out);
+    EXPECT_EQ(Text(out), c.text) << what;
+  }
+  // Numbered weeks are sized by week 50: a lower number style first, then
+  // the prefix one kind shorter, then the year, each from the style as it was.
+  struct WeekCase {
+    int16_t prefix, numStyle, yearKind;
+    int32_t wth;
+    bool fits;
+    const char *text;
+  } weeks[] = {
+      {3, 2, 2, 200, true, "Week 39 1980"},
+      {3, 2, 2, 80, true, "Wk 39 1980"},     // two digits as one: the prefix goes a kind down
+      {3, 2, 2, 70, false, "Week 39 80"},    // nothing fits: the last tried is kept
+      {0, 6, 0, 60, true, "39 of 52"},       // the ordinal drops first
+      {0, 6, 0, 20, true, "39"},
+  };
+  for (const WeekCase &c : weeks) {
+    ScaleLine l = r->SRpt_Get_Dflt_ScaleLine(3);
+    WeekLblStl w{};
+    w.mPrefix = c.prefix;
+    w.mNumStyle = c.numStyle;
+    w.mYearKind = c.yearKind;
+    w.mSep1[0] = w.mSep2[0] = UniChar(' ');
+    if (!c.prefix) w.mSep1[0] = 0;
+    if (!c.yearKind) w.mSep2[0] = 0;
+    memset(&l.Label.Date, 0, sizeof l.Label.Date);
+    memcpy(&l.Label.Date, &w, sizeof w);
+    l.Label.WeekNum = 1;
+    std::string what = "week " + std::to_string(c.numStyle) + "/" + std::to_string(c.wth);
     EXPECT_EQ(ScaleLine_Label_Fits(&l, c.wth, Seven_Each, nullptr), c.fits) << what;
     cStr out;
     ScaleLine_Format_Label(r, l, DateTime{day, 0}, 1, &out);

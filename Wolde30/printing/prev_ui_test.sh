@@ -24,6 +24,9 @@
 #             then printed; the pages of the first sheet row, as drawn and
 #             as printed (metafiles), show every week's heading once, in
 #             order, and the preview's sheets are the printed ones
+#   week_numbers  the same schedule whose week headings ask for the week
+#             number: the first previewed page heads its weeks W1, W2, ...
+#             in order (a screenshot of the preview)
 #   page_tabs  the preview's palette tabs: the page tab's number typed
 #             (and clamped), its tools and its page map, the print tab's
 #             Print and Close (screenshots OUTDIR/prev_page_tabs*.png)
@@ -423,6 +426,33 @@ if sheets['preview'] != sheets['page']:
     print('the preview does not show the printed sheets')
     bad = True
 sys.exit(1 if bad else 0)
+PY
+  quit "$win" "$pid"
+  ;;
+week_numbers)
+  reset_state
+  doc="$work/weeknums.vrn"
+  write_doc weeknums "$doc" 12
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" f 512
+  ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview"
+  varnel_wait_for 20 test -s "$work/print/preview1.emf" || fail "page 1 was not drawn"
+  ui_shot "$win" "$out/prev_week_numbers.png"
+  PYTHONPATH="$top/scripts" python3 - "$work/print/preview1.emf" <<'PY' || fail "the week headings do not show the week numbers"
+import sys
+from emf_texts import texts
+t = texts(sys.argv[1])
+if 'n' not in t: sys.exit('no column title: %r' % t[:40])
+# The weeks from the Sunday of 4 January 2026, week 1 of that year, up to
+# the first month name ("Feb '26").
+weeks = t[t.index('n') + 1:]
+weeks = weeks[:next((i for i, w in enumerate(weeks) if "'" in w), len(weeks))]
+print('page 1 weeks: %s' % ' '.join(weeks))
+want = ['W%d' % (i + 1) for i in range(len(weeks))]
+if len(weeks) < 4 or weeks != want: sys.exit('weeks %s, not %s' % (' '.join(weeks), ' '.join(want)))
 PY
   quit "$win" "$pid"
   ;;

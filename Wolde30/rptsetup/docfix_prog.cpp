@@ -40,6 +40,8 @@
 //   fitweeks  the reports document whose "Schedule" shows 40 weeks from
 //             Monday 5 January 2026 and prints Fit to Pages two pages
 //             across with the default margins
+//   weeknums  the fitweeks document whose week headings ask for the week
+//             number ("W" and the number) instead of the week's date
 //   wallchart the reports document whose "Schedule" prints as a Wall
 //             Chart (its current print format is format 1)
 //   timed     the reports document whose "Schedule" also shows a chain of
@@ -108,6 +110,7 @@
 #include "imfld.h"
 #include "link.h"
 #include "rptsetup.h"
+#include "scaleln.h"
 #include "wrkcal.h"
 
 namespace {
@@ -247,6 +250,23 @@ int Dump(const char *aPath) {
 // A document for typing records into its report: "Name" (text) and "Cost"
 // (a whole number) on the main file, no records, and the current report
 // "Entry" showing both with its Generator on.
+// Every week line of the current report's top scale shows "W" and the
+// week's number, its week-label style kept in the bytes of its date style.
+void Number_Weeks(cIMDB *aDB) {
+  auto *r = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(1)));
+  cScaleLineTbl *top = r ? r->SRpt_Get_TopLineTbl() : nullptr;
+  for (int32_t i = 1; top && i <= top->ScaleLineTbl_Get_NumLines(); ++i) {
+    ScaleLine *l = top->ScaleLineTbl_Get_Line(i);
+    if (!l || l->Units != 3 || l->Custom) continue;
+    WeekLblStl w{};
+    w.mPrefix = 1;
+    w.mNumStyle = 1;
+    memset(&l->Label.Date, 0, sizeof l->Label.Date);
+    memcpy(&l->Label.Date, &w, sizeof w);
+    l->Label.WeekNum = 1;
+  }
+}
+
 cIMDB *Typing_DB() {
   NumFmt_Set_Dflt_Syms();
   cIMDB *db = IMDB_New(nullptr, nullptr);
@@ -549,9 +569,10 @@ int main(int argc, char **argv) {
     db = Awkward_DB();
   } else if (kind == "reports") {
     db = DocFix_Reports_DB(records);
-  } else if (kind == "fitweeks") {
+  } else if (kind == "fitweeks" || kind == "weeknums") {
     db = DocFix_Reports_DB(records);
     DocFix_Fit_Weeks(db);
+    if (kind == "weeknums") Number_Weeks(db);
   } else if (kind == "wallchart") {
     db = DocFix_Reports_DB(records);
     if (auto *r = dynamic_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(1)))) r->CurPrtFmt = 1;
@@ -607,7 +628,7 @@ int main(int argc, char **argv) {
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
              kind != "linkbeside" &&
              kind != "lists" && kind != "notes" && kind != "notepresets" && kind != "fixednotes" && kind != "presets" && kind != "droppresets" && kind != "sums" && kind != "serial" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
-             kind != "fixed" && kind != "guarded" && kind != "guardedspelling" && kind != "fitweeks" && kind != "wallchart" && kind != "namepresets" &&
+             kind != "fixed" && kind != "guarded" && kind != "guardedspelling" && kind != "fitweeks" && kind != "weeknums" && kind != "wallchart" && kind != "namepresets" &&
              kind != "fixedpresets" && kind != "formula" && kind != "claims" && kind != "timed" &&
              kind != "titlefonts") {
     return 2;
