@@ -332,6 +332,10 @@ bool Doc_Open_Template(const cFileInfo *aLoc, cIMDB **aDB) {
   DB_Set_PkgName(db, &name);
   ref->FilePkg_Set_Saved(false, true);
   ref->FilePkg_Set_Access(true, false);
+  // The template was read without being changed, so its password was not
+  // asked for when others may read it; the new document is the user's own
+  // and keeps the password, but Save As asks for nothing.
+  ref->mPwReadOnly = 0;
   Doc_Show(db);
   if (aDB) *aDB = db;
   return true;
