@@ -199,6 +199,11 @@
 #                typing is stored in the note, not lost with the column
 #                that moved; saved, a fresh process reads the note with
 #                the typed words and no field n
+#   fixed_cut    over a cell whose field has a fixed default value, its
+#                text selected: Edit > Cut and Edit > Delete from the menu
+#                and Ctrl+X are each refused with the message typing gets
+#                (198/2, a screenshot); Tab then leaves the cell without a
+#                refusal, and the saved document read back keeps "ACME"
 # The document is written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -1678,6 +1683,45 @@ define_typing)
   case $note in *" Cured"*) ;; *) fail "the typed word did not reach the note: $(grep -a '^f1.fld' "$work/dump.txt" | tr '\n' ' ')" ;; esac
   [ "${note/ Cured/}" = "Pour the slab on the north side first, then cure it for seven days before the crane moves in." ] ||
     fail "the note lost its text: $note"
+  ;;
+fixed_cut)
+  open_report fixed fixedcut.vrn "" Entry
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" "$Y"
+  after "$log" "$n" '^report cell editor 1 1 0 ' 20
+  key End shift+Home
+  # refused HOW CMD: the command, by the menu (m) or its key, is told as
+  # typing is told, and the message put away.
+  refused() {
+    local told box
+    told=$(count "$log" '^told 198 2$')
+    ui_focus "$win"
+    if [ "$1" = m ]; then menu_cmd "$win" "$log" e "$2"; else key "$2"; fi
+    more_than "$log" '^told 198 2$' "$told" 20 || fail "$1 $2 was not refused"
+    box_up || fail "no message for $1 $2"
+    box=$(other_box "$win")
+    [ "$2" = 516 ] && shot "$box" "$out/imsre_fixed_cut.png"
+    ui_focus "$box"
+    key Return
+    varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
+  }
+  refused m 516
+  refused m 520
+  refused k ctrl+x
+  ui_focus "$win"
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report cell at 7 1 2$' 20
+  tail -n +$((n + 1)) "$log" | has -a '^report cell refused ' && fail "the cell held a change typing could not make"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -qx 'f1.fld1.r1 = ACME' "$work/dump.txt" || fail "the fixed value changed: $(grep '^f1.fld1' "$work/dump.txt")"
   ;;
 fixed_paste)
   open_report fixed fixed.vrn "" Entry
