@@ -55,7 +55,6 @@ DocWndHooks gImdocWnd = {nullptr, nullptr, nullptr, nullptr, nullptr};
 void Doc_Retitle_Windows(cDB *aDB) {
   if (gImdocWnd.mRetitle) gImdocWnd.mRetitle(aDB);
 }
-bool Doc_Leave_Editors(cDB *aDB) { return !gImdocWnd.mLeave_Editors || gImdocWnd.mLeave_Editors(aDB); }
 
 bool Imdoc_Is_Blank(UniChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
@@ -81,6 +80,8 @@ void Add_Recent(DBFPkg *aPkg) {
 }
 
 }  // namespace
+
+bool Doc_Leave_Editors(cDB *aDB) { return !gImdocWnd.mLeave_Editors || gImdocWnd.mLeave_Editors(aDB); }
 
 void Doc_Tell_Message(int16_t aList, int16_t aItem) { Doc_Tell(aList, aItem); }
 
@@ -331,6 +332,10 @@ bool Doc_Open_Template(const cFileInfo *aLoc, cIMDB **aDB) {
   DB_Set_PkgName(db, &name);
   ref->FilePkg_Set_Saved(false, true);
   ref->FilePkg_Set_Access(true, false);
+  // The template was read without being changed, so its password was not
+  // asked for when others may read it; the new document is the user's own
+  // and keeps the password, but Save As asks for nothing.
+  ref->mPwReadOnly = 0;
   Doc_Show(db);
   if (aDB) *aDB = db;
   return true;

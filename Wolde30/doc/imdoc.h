@@ -121,6 +121,9 @@ struct DocWndHooks {
   void (*mBring_Front)(cDB *aDB);
 };
 void Doc_Install_Wnd(const DocWndHooks *aHooks);   // null: none
+// The editors of the document's windows left as before a save: false when
+// one refuses its entry, which stays for the user to see.
+bool Doc_Leave_Editors(cDB *aDB);
 void Doc_Show(cIMDB *aDB);
 
 // The recent-files list's items: an entry whose document is open brings it

@@ -9,6 +9,7 @@
 #include "dbonetomanymgr.h"
 #include "fldstup.h"
 #include "imdb.h"
+#include "imdoc.h"
 #include "imfld.h"
 #include "vlt.h"
 
@@ -329,6 +330,10 @@ bool cFldDef::FldTbl_Delete_Fld() {
   }
   cFld *gone = FldDef_Deleted_Fld(mCurLine);
   if (!gone || !FldStup_Ask(FldDef_Msg_List, FldDef_Msg_Delete_Ask, &gone->mName)) return false;
+  // Text still being typed into the document's windows goes into its
+  // field before the columns and objects that show the fields move; an
+  // entry its field refuses stops the deletion, shown to the user.
+  if (!Doc_Leave_Editors(mDB)) return false;
   FldDefLine l = FldDef_Get_Line(mCurLine);
   int32_t before = mCurLine > 1 ? mCurLine - 1 : 1;
   FldDefLine keep = FldDef_Get_Line(before);

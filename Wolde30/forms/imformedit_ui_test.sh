@@ -59,6 +59,10 @@
 #   pastenone the data object copied, a press on the empty page leaves
 #           nothing selected: Edit > Paste is on (a screenshot of the menu)
 #           and puts the copy on the form, which a fresh process reads
+#   menuedit the data object selected, Edit > Cut from the menu takes it and
+#           Edit > Paste gives it back; Edit > Copy and then Edit > Delete
+#           from the menu, and Ctrl+V gives it back again: a fresh process
+#           reads one data object of its size, field, look and text
 # The documents are written and read by imformview_prog (beside the
 # program); what happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
@@ -797,6 +801,61 @@ pastenone)
   quit "$win" "$pid"
   d=$(dump_doc "$doc")
   [ "$(grep -c '^object 1 ' <<<"$d")" = 2 ] || fail "no copy pasted: $(grep '^object 1 ' <<<"$d")"
+  ;;
+
+menuedit)
+  reset_state
+  doc="$work/menuedit.vrn"
+  write_doc "$doc"
+  before=$(dump_doc "$doc")
+  open_doc "$doc"
+  show_form_editor
+  wait_new "$log" '^form editor object at ' "$n" 20
+  read -r ox oy <<<"$(place "$log" 'form editor object at ')"
+  # select_obj: a press on the object wherever it lies now.
+  select_obj() {
+    read -r ox oy <<<"$(place "$log" 'form editor object at ')"
+    n=$(wc -l <"$log")
+    xdotool mousemove --sync "$ox" "$oy" click 1
+    wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  }
+  # edit_menu ID PATTERN: the Edit menu's item, then PATTERN logged.
+  edit_menu() {
+    n=$(wc -l <"$log")
+    ui_focus "$win"
+    menu_cmd "$win" "$log" e "$1"
+    wait_new "$log" "$2" "$n" 20
+  }
+  select_obj
+  edit_menu 516 '^form editor edit 516 1$'
+  wait_new "$log" '^form editor selection 1 0$' "$n" 20
+  edit_menu 518 '^form editor selection 2 1$'
+  ui_shot "$win" "$out/formedit_menu_pasted.png"
+  # The pasted object is the selection: Copy takes it as it is.
+  edit_menu 517 '^form editor edit 517 1$'
+  edit_menu 520 '^form editor edit 520 1$'
+  wait_new "$log" '^form editor selection 1 0$' "$n" 20
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+v
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*menuedit\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  [ "$(grep -c '^object 1 ' <<<"$d")" = "$(grep -c '^object 1 ' <<<"$before")" ] ||
+    fail "the objects are not those written: $(grep '^object 1 ' <<<"$d")"
+  # The data object was pasted last: it is the form's last object, of the
+  # size, kind, style and text it had, and it shows the same field.
+  was=$(grep '^object 1 1 ' <<<"$before") look=$(grep '^look 1 1 ' <<<"$before")
+  last=$(grep -c '^object 1 ' <<<"$d")
+  now=$(grep "^object 1 $last " <<<"$d") nowlook=$(grep "^look 1 $last " <<<"$d")
+  read -r _ _ _ k0 _ l0 t0 r0 b0 rest0 <<<"$was"
+  read -r _ _ _ k1 _ l1 t1 r1 b1 rest1 <<<"$now"
+  [ "$k1 $((r1 - l1)) $((b1 - t1)) $rest1" = "$k0 $((r0 - l0)) $((b0 - t0)) $rest0" ] ||
+    fail "the pasted object differs: '$was' -> '$now'"
+  [ "${nowlook#look 1 $last }" = "${look#look 1 1 }" ] || fail "the pasted object's look differs: '$look' -> '$nowlook'"
   ;;
 
 *) fail "no scenario $scenario" ;;

@@ -147,6 +147,11 @@
 #             answered Yes); the form's data object shows at once that it
 #             has no field any more: blank, with nothing repainting it from
 #             outside (screenshots before, and after of the whole screen)
+#   setuptyping "Plan" shown on record 1: 4 typed into n and File > Field
+#             Setup ... stores it and opens on n; dragged aside, it stays
+#             open while 7 is typed after the 4 and left unentered; OK
+#             in Field Setup stores 47 before the form is drawn again (a
+#             screenshot); a fresh process reads record 1's 47
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -251,6 +256,57 @@ fldgone)
   gone=$?
   ui_shot root "$out/forms_fldgone_after.png"
   [ "$gone" = 0 ] || fail "the form still shows the deleted field's value: ink $(ink "$x" "$y")"
+  ;;
+
+setuptyping)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  select_field "$x" "$y"
+  xdotool type --delay 40 "4"
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" f 508
+  wait_new "$log" '^form value stored 1 1$' "$n" 20
+  wait_new "$log" '^field setup opened 1 1$' "$n" 20
+  fs=$(ui_window 'Field Setup' 20) || fail "no Field Setup window"
+  # Dragged aside by its title bar, off the form's object.
+  eval "$(xdotool getwindowgeometry --shell "$fs")"
+  x0=$X y0=$Y
+  ui_focus "$fs"
+  xdotool mousemove --sync $((X + 60)) $((Y + 8)) mousedown 1
+  for i in 1 2 3 4 5 6 7 8; do xdotool mousemove --sync $((X + 60 + 60 * i)) $((Y + 8 + 45 * i)); done
+  xdotool mouseup 1
+  varnel_wait_for 20 bash -c "[ \$(xdotool getwindowgeometry --shell $fs | sed -n 's/^X=//p') -gt $((x0 + 300)) ]" ||
+    fail "Field Setup did not move aside"
+  eval "$(xdotool getwindowgeometry --shell "$fs")"
+  dx=$((X - x0)) dy=$((Y - y0))
+  select_field "$x" "$y"
+  xdotool key End
+  xdotool type --delay 40 "7"
+  read -r _ _ _ _ OX OY <<<"$(grep -a '^field setup ok at ' "$log" | tail -n 1)"
+  [ -n "$OY" ] || fail "no OK button logged"
+  n=$(wc -l <"$log")
+  for _ in 1 2 3; do
+    ui_focus "$fs"
+    xdotool mousemove --sync $((OX + dx)) $((OY + dy)) click 1
+    varnel_wait_for 5 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^field setup applied '" && break
+  done
+  wait_new "$log" '^field setup applied ' "$n" 20
+  varnel_wait_for 20 bash -c "! xwininfo -id $fs 2>/dev/null | grep -q IsViewable" || fail "Field Setup stayed open after OK"
+  ui_focus "$win"
+  ui_shot "$win" "$out/forms_setup_typing.png"
+  grep -a '^form value stored 1 1$' "$log" | tail -n +2 | grep -q . ||
+    fail "47 was not stored when Field Setup was applied"
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  grep -q '^rec 1 n=47$' <<<"$d" || fail "the 7 typed while Field Setup was open was not kept: $(grep '^rec 1 ' <<<"$d")"
   ;;
 
 entry)

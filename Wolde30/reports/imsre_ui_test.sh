@@ -193,6 +193,17 @@
 #                Setup shows the report again with line 2's cell still
 #                holding what was typed (a screenshot); saved, a fresh
 #                process reads both typed values
+#   define_typing File > Define Fields, dragged aside, stays open on n
+#                while line 1's note is typed on and left open; n, the
+#                field of the column before it, deleted there (asked, OK): the
+#                typing is stored in the note, not lost with the column
+#                that moved; saved, a fresh process reads the note with
+#                the typed words and no field n
+#   fixed_cut    over a cell whose field has a fixed default value, its
+#                text selected: Edit > Cut and Edit > Delete from the menu
+#                and Ctrl+X are each refused with the message typing gets
+#                (198/2, a screenshot); Tab then leaves the cell without a
+#                refusal, and the saved document read back keeps "ACME"
 # The document is written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -1112,6 +1123,7 @@ rename_fields)
   n=$(lines "$log")
   menu_cmd "$win" "$log" f 507
   after "$log" "$n" '^dialog opened: Define Fields$' 30
+  after "$log" "$n" '^define fields on 1 1$' 20
   after "$log" "$n" '^define fields open$' 20
   dfw=$(ui_window 'Define Fields' 20) || fail "no Define Fields window"
   ui_focus "$dfw"
@@ -1603,6 +1615,113 @@ bar_drag)
   saved=$(row "$doc")
   [ "$saved" = "4.00 17228 480 17231 1020" ] ||
     fail "the row saved is $saved, not Tuesday 8:00 to Friday 17:00 over 4 work days"
+  ;;
+define_typing)
+  open_report notes deftyping.vrn 3 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  menu_cmd "$win" "$log" f 507
+  after "$log" "$n" '^dialog opened: Define Fields$' 30
+  after "$log" "$n" '^define fields on 1 1$' 20
+  dfw=$(ui_window 'Define Fields' 20) || fail "no Define Fields window"
+  # Dragged aside by its title bar, off the report's first lines.
+  eval "$(xdotool getwindowgeometry --shell "$dfw")"
+  x0=$X
+  ui_focus "$dfw"
+  xdotool mousemove --sync $((X + 60)) $((Y + 8)) mousedown 1
+  for i in 1 2 3 4 5 6 7 8; do xdotool mousemove --sync $((X + 60 + 60 * i)) $((Y + 8 + 45 * i)); done
+  xdotool mouseup 1
+  varnel_wait_for 20 bash -c "[ \$(xdotool getwindowgeometry --shell $dfw | sed -n 's/^X=//p') -gt $((x0 + 300)) ]" ||
+    fail "Define Fields did not move aside"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  # Line 1's note (240 pixels wide right after n, 90 wide around X),
+  # typed on at its end and left open.
+  n=$(lines "$log")
+  press_until "$win" $((X + 45 + 120)) "$Y" "$log" "$n" '^report cell editor 1 2 1 ' || fail "line 1's note did not open"
+  key ctrl+End
+  xdotool type --delay 40 " Cured"
+  # n, on the first line where Define Fields opened, deleted there:
+  # Delete (a first press may only bring the window forward) and OK.
+  eval "$(xdotool getwindowgeometry --shell "$dfw")"
+  bx=$(((WIDTH - 520) / 2))
+  top=$((Y + HEIGHT - bx - 390))
+  n=$(lines "$log")
+  for _ in 1 2 3; do
+    ui_focus "$dfw"
+    xdotool mousemove --sync $((X + bx + 400)) $((top + 100))
+    xdotool mousemove --sync $((X + bx + 458)) $((top + 158)) click 1
+    box_up && break
+  done
+  b=$(other_box "$win")
+  [ -n "$b" ] || fail "Delete did not ask"
+  ui_focus "$b"
+  key Return
+  after "$log" "$n" '^deleted ' 20
+  after "$log" "$n" '^document refreshed after a field change' 20
+  shot "$win" "$out/imsre_define_typing.png"
+  # Done closes Define Fields.
+  n=$(lines "$log")
+  for _ in 1 2 3; do
+    ui_focus "$dfw"
+    xdotool mousemove --sync $((X + bx + 468)) $((top + 370)) click 1
+    varnel_wait_for 5 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^define fields done\$'" && break
+  done
+  after "$log" "$n" '^define fields done$' 20
+  window_gone "$dfw" "Done left Define Fields open"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '= n$' "$work/dump.txt" && fail "n is still in the saved file: $(grep -a '= n$' "$work/dump.txt")"
+  # The caret stood where the press and Ctrl+End put it in the note's
+  # text: the note is its text with the typed word in it.
+  note=$(sed -n 's/^f1\.fld2\.r1 = //p' "$work/dump.txt")
+  case $note in *" Cured"*) ;; *) fail "the typed word did not reach the note: $(grep -a '^f1.fld' "$work/dump.txt" | tr '\n' ' ')" ;; esac
+  [ "${note/ Cured/}" = "Pour the slab on the north side first, then cure it for seven days before the crane moves in." ] ||
+    fail "the note lost its text: $note"
+  ;;
+fixed_cut)
+  open_report fixed fixedcut.vrn "" Entry
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" "$Y"
+  after "$log" "$n" '^report cell editor 1 1 0 ' 20
+  key End shift+Home
+  # refused HOW CMD: the command, by the menu (m) or its key, is told as
+  # typing is told, and the message put away.
+  refused() {
+    local told box
+    told=$(count "$log" '^told 198 2$')
+    ui_focus "$win"
+    if [ "$1" = m ]; then menu_cmd "$win" "$log" e "$2"; else key "$2"; fi
+    more_than "$log" '^told 198 2$' "$told" 20 || fail "$1 $2 was not refused"
+    box_up || fail "no message for $1 $2"
+    box=$(other_box "$win")
+    [ "$2" = 516 ] && shot "$box" "$out/imsre_fixed_cut.png"
+    ui_focus "$box"
+    key Return
+    varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
+  }
+  refused m 516
+  refused m 520
+  refused k ctrl+x
+  ui_focus "$win"
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report cell at 7 1 2$' 20
+  tail -n +$((n + 1)) "$log" | has -a '^report cell refused ' && fail "the cell held a change typing could not make"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -qx 'f1.fld1.r1 = ACME' "$work/dump.txt" || fail "the fixed value changed: $(grep '^f1.fld1' "$work/dump.txt")"
   ;;
 fixed_paste)
   open_report fixed fixed.vrn "" Entry

@@ -92,6 +92,8 @@
 //             and ^ ascending or v descending ("reportP sort = 1v;2^;")
 //   password  the fields document protected by the password "Qx3old"
 //             (nobody may open it without)
+//   readpassword the same password, others allowed to read (opened
+//             read-only without it)
 // Answers 0 when the file was written.
 #include <cstdio>
 #include <cstdlib>
@@ -543,7 +545,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|serial|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|fixednotes|namepresets|fixedpresets|formula|claims|timed|titlefonts|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|serial|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|fixednotes|namepresets|fixedpresets|formula|claims|timed|titlefonts|password|readpassword PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -622,9 +624,9 @@ int main(int argc, char **argv) {
   }
   db->mUpdtInterval = IMDB_Dflt_Interval;
   cPassword *pw = Password_New();
-  if (kind == "password") {
+  if (kind == "password" || kind == "readpassword") {
     pw->mPassword.Str_Set_CStr("Qx3old");
-    pw->mAccess = PwAccess_None;
+    pw->mAccess = kind == "password" ? PwAccess_None : PwAccess_ReadOnly;
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
              kind != "linkbeside" &&
              kind != "lists" && kind != "notes" && kind != "notepresets" && kind != "fixednotes" && kind != "presets" && kind != "droppresets" && kind != "sums" && kind != "serial" && kind != "typing" && kind != "spelling" && kind != "awkward" &&

@@ -65,6 +65,15 @@
 #   template    File > Open Template opens the document chosen in the Open
 #               dialog as an untitled one without records, the chosen file
 #               left as it was; Cancel opens nothing
+#   template_password
+#               a document protected by its password (nobody may open
+#               it without) saved by Save As as a template: File > Open
+#               Template asks for the password, and the untitled document
+#               keeps it, saved by Ctrl+S; one whose password others may
+#               read without, opened as a template without a question,
+#               is saved by File > Save As without one (a screenshot of
+#               its Save As dialog); fresh processes open both new files
+#               with the password and ask nothing more
 #   template_saved
 #               documents of every fixture kind (links, lists, presets,
 #               notes, sums, sorted and timed reports, bars, and forms
@@ -552,6 +561,67 @@ template)
   ui_wait_log "$work/one.log" '^report shown: Schedule$' 30 || fail "the template's report did not show"
   quit "$win" "$pid"
   [ "$(md5sum <"$work/job.vrn")" = "$sum" ] || fail "the template file changed"
+  ;;
+
+template_password)
+  reset_state
+  log="$work/one.log"
+  # enter_password: the prompt up, the password typed into it.
+  enter_password() {
+    local p
+    p=$(ui_window "Enter Password" 60) || fail "no password prompt $1"
+    ui_focus "$p"
+    xdotool type --delay 40 "Qx3old"
+    key Return
+    varnel_wait_for 20 bash -c "! xdotool getwindowname $p >/dev/null 2>&1" || fail "the prompt stayed $1"
+  }
+  write_doc password "$work/locked.vrn"
+  write_doc readpassword "$work/readable.vrn"
+  start one "$(winpath "$work/locked.vrn")"
+  win=$(frame "$log")
+  enter_password "for the document"
+  ui_wait_log "$log" '^document window: locked.vrn$' 30 || fail "the password did not open it"
+  n=$(count "$log" '^saved as: ')
+  file_cmd "$win" "$log" 505
+  name_in_save_as "$work/locked plan.vrn"
+  more_than "$log" '^saved as: ' "$n" 30 || fail "Save As did not save the template"
+  # The template asks for its password, as the document did.
+  open_named 502 "$work/locked plan.vrn"
+  enter_password "for the template"
+  ui_wait_log "$log" '^new document: Untitled 1$' 30 || fail "no untitled document from the protected template"
+  ui_wait_log "$log" '^document window: Untitled 1$' 30 || fail "no window for the protected template"
+  n=$(count "$log" '^saved: ')
+  ui_focus "$win"
+  key ctrl+s
+  name_in_save_as "$work/new locked.vrn"
+  more_than "$log" '^saved: ' "$n" 30 || fail "the protected template's document was not saved"
+  # A template others may read opens without a question; its document is
+  # a new one, which Save As saves without asking for the password.
+  open_named 502 "$work/readable.vrn"
+  ui_wait_log "$log" '^new document: Untitled 2$' 30 || fail "no untitled document from the readable template"
+  ui_wait_log "$log" '^document window: Untitled 2$' 30 || fail "no window for the readable template"
+  xdotool search --onlyvisible --name '^Enter Password$' >/dev/null 2>&1 && fail "the readable template asked for its password"
+  n=$(count "$log" '^saved as: ')
+  file_cmd "$win" "$log" 505
+  varnel_wait_for 30 bash -c "xdotool search --onlyvisible --name '^(Save As|Enter Password)\$' >/dev/null 2>&1"
+  xdotool search --onlyvisible --name '^Enter Password$' >/dev/null 2>&1 &&
+    fail "Save As of the readable template's new document asked for the password"
+  ui_shot "$(box "Save As")" "$out/docwnd_template_password_save_as.png"
+  name_in_save_as "$work/new readable.vrn"
+  more_than "$log" '^saved as: ' "$n" 30 || fail "Save As did not save the readable template's document"
+  quit "$win" "$pid"
+  # Each new file keeps the password: a fresh process asks for it, and it
+  # opens the document for changes.
+  for f in "new locked" "new readable"; do
+    [ -s "$work/$f.vrn" ] || fail "no file $f.vrn"
+    start two "$(winpath "$work/$f.vrn")"
+    log="$work/two.log"
+    win=$(frame "$log")
+    enter_password "for $f.vrn"
+    ui_wait_log "$log" "^document window: $f.vrn\$" 30 || fail "$f.vrn did not open with its password"
+    quit "$win" "$pid"
+    rm -f "$log"
+  done
   ;;
 
 template_saved)
