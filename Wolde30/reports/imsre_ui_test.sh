@@ -1800,34 +1800,40 @@ PY
 copy_between)
   open_report cellkinds target.vrn "" Schedule
   target=$doc
+  # Both windows show their documents maximised, the report where the
+  # docked palettes left the first one's.
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
   write_doc cellkinds "$work/source.vrn"
   dump_doc "$work/source.vrn" >"$work/source.txt"
+  n=$(lines "$log")
   start second "$(winpath "$work/source.vrn")"
   finish "$pid"
-  ui_wait_log "$log" '^document window: source.vrn$' 30 || fail "source.vrn did not open"
+  after "$log" "$n" '^document window: source.vrn$' 30
   varnel_wait_for 30 bash -c "[ \$(grep -ac '^open done$' '$log') -ge 2 ]" || fail "source.vrn did not finish opening"
-  # next_window: Ctrl+F6 brings the other document forward; its report
-  # tells where its first cell lies.
+  ui_settle "$win" 10
+  xdotool getwindowname "$win" | grep -qF '[source.vrn]' || fail "source.vrn is not in front: $(xdotool getwindowname "$win")"
+  # next_window NAME: Ctrl+F6 brings the other document forward, the
+  # frame's title naming it.
   next_window() {
-    n=$(lines "$log")
     ui_focus "$win"
     key ctrl+F6
-    after "$log" "$n" '^report first cell ' 20
-    read -r _ _ _ X Y H <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^report first cell ' | tail -n 1)"
+    varnel_wait_for 20 bash -c "xdotool getwindowname $win | grep -qF '[$1]'" ||
+      fail "$1 did not come forward: $(xdotool getwindowname "$win")"
+    ui_settle "$win" 10
   }
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
   for col in 2 4 5 7; do
     to_cell 1 "$col"
     key Home shift+End ctrl+c
-    next_window
+    next_window target.vrn
     to_cell 2 "$col"
     key Home shift+End ctrl+v
     n=$(lines "$log")
     key Return
     after "$log" "$n" '^report record stored 2 2 ' 20
-    next_window
+    next_window source.vrn
   done
-  next_window
+  next_window target.vrn
+  ui_focus "$win"
   n=$(lines "$log")
   key ctrl+s
   after "$log" "$n" '^saved: .*target.vrn' 30
@@ -1844,8 +1850,9 @@ copy_between)
   # one value more in the first document than the second holds.
   start=$(grep -m 1 '^f[2-9]\.fld[0-9]*\.r[0-9]*\.raw = ' "$work/source.txt" | cut -d' ' -f3)
   for want in ' = Lee' ".raw = $start"; do
-    a=$(grep -c "^f[2-9]\.fld[0-9]*\.r[0-9]*$want\$" "$work/source.txt")
-    b=$(grep -c "^f[2-9]\.fld[0-9]*\.r[0-9]*$want\$" "$work/dump.txt")
+    fld=$(grep -m 1 "^f[2-9]\.fld[0-9]*\.r[0-9]*$want\$" "$work/source.txt" | cut -d. -f1,2)
+    a=$(grep -c "^$fld\.r[0-9]*$want\$" "$work/source.txt")
+    b=$(grep -c "^$fld\.r[0-9]*$want\$" "$work/dump.txt")
     [ "$b" = $((a + 1)) ] || fail "'$want' not pasted into record 2: $(diff "$work/source.txt" "$work/dump.txt" | tr '\n' ';')"
   done
   ;;
