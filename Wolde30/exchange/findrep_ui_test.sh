@@ -11,6 +11,12 @@
 #                (each a record of its own, line 11 twice); saved, a fresh
 #                process reads every replacement and the other records
 #                unchanged.
+#   replace_undo "1" found in line 1 and replaced by "9" (Ctrl+H), the
+#                replacement undone and redone (Ctrl+Z twice); Find Again
+#                to line 10, its replacement undone; Replace All then
+#                replaces in lines 10, 11 and 12 and makes no undo step:
+#                Ctrl+Z after it changes nothing. Saved, a fresh process
+#                reads 9, 90, 99 and 92 and the other records unchanged.
 # Over the typing report of two records:
 #   guarded_all  Replace All of "0" by "5" where Name takes no typing (user
 #                entry off) and holds "10 Main" and "20 Side": Cost becomes
@@ -91,6 +97,43 @@ if [ "$scenario" = replace_all ]; then
   dialog 1 9 426
   after "$log" "$n" '^find/replace: replace all$' 20
   after "$log" "$n" '^replace all at ' 30
+  save_and_dump
+  expect_dump 'f1.fld1.r1 = 9' 'f1.fld1.r2 = 2' 'f1.fld1.r9 = 9' 'f1.fld1.r10 = 90' 'f1.fld1.r11 = 99' 'f1.fld1.r12 = 92'
+  echo PASS
+  exit 0
+fi
+
+if [ "$scenario" = replace_undo ]; then
+  # undo_key: Ctrl+Z runs the Edit menu's Undo (or Redo) command.
+  undo_key() {
+    local n
+    n=$(count "$log" '^command 515$')
+    ui_focus "$win"
+    key ctrl+z
+    more_than "$log" '^command 515$' "$n" 20 || fail "Ctrl+Z did not $1"
+  }
+  n=$(lines "$log")
+  dialog 1 9 258
+  after "$log" "$n" '^find at 7 1 1 0 1$' 20
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+h
+  after "$log" "$n" '^replace at 7 1 1 ' 20
+  undo_key "undo the replacement"
+  undo_key "redo the replacement"
+  n=$(lines "$log")
+  key ctrl+g
+  after "$log" "$n" '^find at 7 10 1 0 1$' 20
+  n=$(lines "$log")
+  key ctrl+h
+  after "$log" "$n" '^replace at 7 10 1 ' 20
+  undo_key "undo the second replacement"
+  n=$(lines "$log")
+  dialog 1 9 426
+  after "$log" "$n" '^replace all at ' 30
+  # Ctrl+Z is taken before Ctrl+S, which saves what it left.
+  ui_focus "$win"
+  key ctrl+z
   save_and_dump
   expect_dump 'f1.fld1.r1 = 9' 'f1.fld1.r2 = 2' 'f1.fld1.r9 = 9' 'f1.fld1.r10 = 90' 'f1.fld1.r11 = 99' 'f1.fld1.r12 = 92'
   echo PASS

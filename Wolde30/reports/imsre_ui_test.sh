@@ -204,6 +204,28 @@
 #                and Ctrl+X are each refused with the message typing gets
 #                (198/2, a screenshot); Tab then leaves the cell without a
 #                refusal, and the saved document read back keeps "ACME"
+#   copy_kinds   record 1's cell of each kind "Schedule" shows (the
+#                cellkinds document: a date, a project log's name and start
+#                date, a contact's last name and city, a link, a
+#                calculation, a list's entry) copied (Home, Shift+End,
+#                Ctrl+C) and pasted (Ctrl+V) over record 2's empty cell,
+#                stored by Return; the paste into the calculation is
+#                refused with the message typing gets (198/1); saved, a
+#                fresh process reads record 2 holding each copied value
+#                (the date's day number, the log row, the contact's parts,
+#                the link's address), record 1 and record 3 as written
+#   date_undo    Edit > Paste Current Date (Ctrl+D) into record 3's
+#                empty Due (the cellkinds document), undone and redone
+#                (Ctrl+Z twice) and stored by Return; into record 2's,
+#                undone only; saved, a fresh process reads today in record
+#                3's Due and record 2's still empty
+#   copy_between two cellkinds documents open in one program (the second
+#                handed over by a second start): record 1's Due, log start
+#                date, contact last name and link copied in the second and
+#                pasted over record 2's in the first (Ctrl+F6 between
+#                them), each stored by Return; the first saved, a fresh
+#                process reads the copied values in its record 2 (the
+#                date's day number, the link's address)
 # The document is written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -378,6 +400,35 @@ data_cmd() {
   n=$(count "$log" "^command $id\$")
   xdotool key Return
   more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
+}
+
+# to_cell LINE COL: in the report of $win, a click on line 1's first cell
+# where it was laid out ($X $Y)
+# (the report may have scrolled since: the click then opens another
+# cell of line 1), Tab or Shift+Tab to view column COL, Down to line
+# LINE (a line of several rows takes a Down for each).
+at_cell() { grep -a '^report cell at 7 ' "$log" | tail -n 1 | cut -d' ' -f5-; }
+to_cell() {
+  local i line col
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" "$Y"
+  after "$log" "$n" '^report cell at 7 1 [0-9]*$' 20
+  for i in $(seq 1 12); do
+    read -r line col <<<"$(at_cell)"
+    [ "$col" = "$2" ] && break
+    n=$(lines "$log")
+    if [ "$col" -gt "$2" ]; then key shift+Tab; else key Tab; fi
+    after "$log" "$n" '^report cell at 7 ' 20
+  done
+  for i in 1 2 3 4; do
+    read -r line col <<<"$(at_cell)"
+    [ "$line $col" = "$1 $2" ] && return 0
+    n=$(lines "$log")
+    key Down
+    after "$log" "$n" "^report cell at 7 [0-9]* $2\$" 20
+  done
+  fail "line $1 of column $2 not reached: at $(at_cell)"
 }
 
 case "$scenario" in
@@ -1754,6 +1805,227 @@ fixed_paste)
   quit "$win" "$main"
   dump_doc "$doc" >"$work/dump.txt"
   grep -qx 'f1.fld1.r1 = ACME' "$work/dump.txt" || fail "the fixed value was written: $(grep '^f1.fld1.r1' "$work/dump.txt")"
+  ;;
+copy_kinds)
+  open_report cellkinds kinds.vrn "" Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  dump_doc "$doc" >"$work/before.txt"
+  # COLUMN REFUSED: each cell copied from record 1 into record 2.
+  while read -r col refused; do
+    to_cell 1 "$col"
+    key Home shift+End ctrl+c
+    to_cell 2 "$col"
+    n=$(lines "$log")
+    key Home shift+End ctrl+v
+    if [ "$refused" = 1 ]; then
+      after "$log" "$n" '^told 198 1$' 20
+      box_up || fail "no message for the paste into column $col"
+      box=$(other_box "$win")
+      shot "$box" "$out/imsre_copy_kinds_refused.png"
+      ui_focus "$box"
+      key Return
+      varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
+      continue
+    fi
+    n=$(lines "$log")
+    ui_focus "$win"
+    key Return
+    after "$log" "$n" '^report record stored 2 2 ' 20
+  done <<'TABLE'
+2 0
+3 0
+4 0
+5 0
+6 0
+7 0
+8 1
+9 0
+TABLE
+  shot "$win" "$out/imsre_copy_kinds.png"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  # Record 2 holds what record 1 held, each sub-list a new row of its
+  # own that names record 2; nothing else changed but the counts.
+  python3 - "$work/before.txt" "$work/dump.txt" >"$work/check.txt" 2>&1 <<'PY' ||
+import re, sys
+def read(path):
+    d = {}
+    for line in open(path, encoding="utf-8", errors="replace"):
+        k, _, v = line.rstrip("\n").partition(" = ")
+        d[k] = v
+    return d
+before, after = read(sys.argv[1]), read(sys.argv[2])
+bad = []
+def field(d, text):   # the file and field of the one value that reads text
+    keys = [k for k, v in d.items() if v == text and re.fullmatch(r"f\d+\.fld\d+\.r\d+", k)]
+    if len(keys) != 1:
+        bad.append("not one value %r: %s" % (text, keys))
+        return None, None
+    f, fld, _ = keys[0].split(".")
+    return f, fld
+def new_rows(f):
+    old = {k.split(".")[2] for k in before if k.startswith(f + ".fld") and k.count(".") == 2}
+    return sorted({k.split(".")[2] for k in after if k.startswith(f + ".fld") and k.count(".") == 2} - old)
+for name in ("Due", "Web", "Twice"):   # the calculation keeps its own value
+    fld = [k for k, v in before.items() if re.fullmatch(r"f1\.fld\d+", k) and v.startswith(name + " type ")][0]
+    want = before[fld + (".r2" if name == "Twice" else ".r1")]
+    if after.get(fld + ".r2") != want:
+        bad.append("%s of record 2 is %r, not %r" % (name, after.get(fld + ".r2"), want))
+    for extra in (".raw", ".path"):
+        if fld + ".r1" + extra in before and after.get(fld + ".r2" + extra) != before[fld + ".r1" + extra]:
+            bad.append("%s%s of record 2 is %r, not %r" % (name, extra, after.get(fld + ".r2" + extra), before[fld + ".r1" + extra]))
+# Each sub-list: its one new row holds the copied values (the log's start
+# date as the row it came from, day number and all) and links record 2.
+for texts in (("Dig",), ("Lee", "Abuja"), ("apple",)):
+    f, fld = field(before, texts[0])
+    if not f:
+        continue
+    rows = new_rows(f)
+    if len(rows) != 1:
+        bad.append("not one new row in %s: %s" % (f, rows))
+        continue
+    src = [k.split(".")[2] for k, v in before.items() if v == texts[0] and k.startswith(f + ".")][0]
+    for text in texts:
+        g, fld = field(before, text)
+        if after.get("%s.%s.%s" % (f, fld, rows[0])) != text:
+            bad.append("%s.%s.%s is %r, not %r" % (f, fld, rows[0], after.get("%s.%s.%s" % (f, fld, rows[0])), text))
+    if texts[0] == "Dig":
+        start = [k.split(".")[1] for k, v in before.items() if k.startswith(f + ".fld") and k.endswith(".raw") and k.split(".")[2] == src][0]
+        for extra in ("", ".raw"):
+            a, b = after.get("%s.%s.%s%s" % (f, start, rows[0], extra)), before["%s.%s.%s%s" % (f, start, src, extra)]
+            if a != b:
+                bad.append("the log row's start date%s is %r, not %r" % (extra, a, b))
+    links = [k for k in before if k.startswith(f + ".fld") and k.endswith(".link")]
+    for link in links:
+        got = after.get("%s.%s" % (link[:-5], rows[0]))
+        if got != "2":
+            bad.append("the new row of %s links %r, not record 2" % (f, got))
+# Record 1 and record 3, their rows with every part filled and with none,
+# read back as written.
+for k, v in before.items():
+    if re.fullmatch(r"f1\.fld\d+\.r2(\.\w+)?", k) or k.endswith(".recs"):
+        continue
+    if after.get(k) != v:
+        bad.append("%s is %r, was %r" % (k, after.get(k), v))
+print("\n".join(bad))
+sys.exit(1 if bad else 0)
+PY
+    fail "$(cat "$work/check.txt"); the changes: $(diff "$work/before.txt" "$work/dump.txt" | tr '\n' ';')"
+  ;;
+copy_between)
+  open_report cellkinds target.vrn "" Schedule
+  target=$doc
+  # Both windows show their documents maximised, the report where the
+  # docked palettes left the first one's.
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  write_doc cellkinds "$work/source.vrn"
+  dump_doc "$work/source.vrn" >"$work/source.txt"
+  n=$(lines "$log")
+  start second "$(winpath "$work/source.vrn")"
+  finish "$pid"
+  after "$log" "$n" '^document window: source.vrn$' 30
+  varnel_wait_for 30 bash -c "[ \$(grep -ac '^open done$' '$log') -ge 2 ]" || fail "source.vrn did not finish opening"
+  ui_settle "$win" 10
+  xdotool getwindowname "$win" | grep -qF '[source.vrn]' || fail "source.vrn is not in front: $(xdotool getwindowname "$win")"
+  # next_window NAME: Ctrl+F6 brings the other document forward, the
+  # frame's title naming it.
+  next_window() {
+    ui_focus "$win"
+    key ctrl+F6
+    varnel_wait_for 20 bash -c "xdotool getwindowname $win | grep -qF '[$1]'" ||
+      fail "$1 did not come forward: $(xdotool getwindowname "$win")"
+    ui_settle "$win" 10
+  }
+  for col in 2 4 5 7; do
+    to_cell 1 "$col"
+    key Home shift+End ctrl+c
+    next_window target.vrn
+    to_cell 2 "$col"
+    key Home shift+End ctrl+v
+    n=$(lines "$log")
+    key Return
+    after "$log" "$n" '^report record stored 2 2 ' 20
+    next_window source.vrn
+  done
+  next_window target.vrn
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: .*target.vrn' 30
+  quit "$win" "$main"
+  dump_doc "$target" >"$work/dump.txt"
+  for name in Due Web; do
+    fld=$(sed -n "s/^\(f1\.fld[0-9]*\) = $name type .*/\1/p" "$work/source.txt")
+    for key in "$fld.r1" "$fld.r1.raw" "$fld.r1.path"; do
+      want=$(grep "^$key = " "$work/source.txt") || continue
+      grep -qxF "${want/.r1/.r2}" "$work/dump.txt" || fail "not '${want/.r1/.r2}': $(grep "^$fld\.r2" "$work/dump.txt" | tr '\n' ';')"
+    done
+  done
+  # The contact's last name and the log row's start date (its day number):
+  # one value more in the first document than the second holds.
+  start=$(grep -m 1 '^f[2-9]\.fld[0-9]*\.r[0-9]*\.raw = ' "$work/source.txt" | cut -d' ' -f3)
+  for want in ' = Lee' ".raw = $start"; do
+    fld=$(grep -m 1 "^f[2-9]\.fld[0-9]*\.r[0-9]*$want\$" "$work/source.txt" | cut -d. -f1,2)
+    a=$(grep -c "^$fld\.r[0-9]*$want\$" "$work/source.txt")
+    b=$(grep -c "^$fld\.r[0-9]*$want\$" "$work/dump.txt")
+    [ "$b" = $((a + 1)) ] || fail "'$want' not pasted into record 2: $(diff "$work/source.txt" "$work/dump.txt" | tr '\n' ';')"
+  done
+  ;;
+date_undo)
+  open_report cellkinds dates.vrn "" Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  undo_key() {
+    local n
+    n=$(count "$log" '^command 515$')
+    key ctrl+z
+    more_than "$log" '^command 515$' "$n" 20 || fail "Ctrl+Z did not $1"
+  }
+  # due_cell LINE: Due (view column 2) of line LINE opened from line 1's
+  # first cell by Tab and Down.
+  due_cell() {
+    local i
+    ui_focus "$win"
+    n=$(lines "$log")
+    click "$X" "$Y"
+    after "$log" "$n" '^report cell editor 1 [0-9]* 1 ' 20
+    n=$(lines "$log")
+    key Tab
+    after "$log" "$n" '^report cell at 7 1 2$' 20
+    for i in $(seq 2 "$1"); do
+      n=$(lines "$log")
+      key Down
+      after "$log" "$n" "^report cell at 7 $i 2\$" 20
+    done
+  }
+  for line in 3 2; do
+    due_cell "$line"
+    n=$(lines "$log")
+    key ctrl+d
+    after "$log" "$n" '^command 522$' 20
+    undo_key "undo the pasted date"
+    [ "$line" = 3 ] && undo_key "redo the pasted date"
+    n=$(lines "$log")
+    key Return
+    [ "$line" = 3 ] && after "$log" "$n" '^report record stored 3 3 ' 20
+    after "$log" "$n" "^report cell at 7 $((line + 1)) 2\$" 20
+  done
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  # Today's day number, counted from the one the fixture gave 14 March 2027.
+  due=$(sed -n 's/^\(f1\.fld[0-9]*\) = Due type .*/\1/p' "$work/dump.txt")
+  r1=$(sed -n "s/^$due\.r1\.raw = //p" "$work/dump.txt")
+  today=$((r1 + ($(date -u -d "$(date +%F)" +%s) / 86400) - ($(date -u -d 2027-03-14 +%s) / 86400)))
+  grep -qx "$due.r3.raw = $today" "$work/dump.txt" ||
+    fail "the redone date was not stored as today ($today): $(grep "^$due\.r3" "$work/dump.txt" | tr '\n' ';')"
+  grep -qx "$due.r2 = " "$work/dump.txt" || fail "the undone date was stored: $(grep "^$due\.r2" "$work/dump.txt" | tr '\n' ';')"
   ;;
 lists)
   open_report lists lists.vrn 4 Schedule

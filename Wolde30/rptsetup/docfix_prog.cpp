@@ -71,6 +71,17 @@
 //             values for two (opening it recomputes two of them); with
 //             RECORDS (at most 900), a fourth that adds that many word
 //             counts of the date written out
+//   cellkinds the reports document of three records whose "Schedule" (its
+//             Generator off) shows, after "n" and before the schedule, a
+//             cell of each kind a report shows: the Date "Due", the
+//             project log "Plan" (its rows' Name and Start Date), the
+//             contact "People" (Last and City), the Hyperlink "Web", the
+//             calculation "Twice" ([n] * 2) and the List of Text "Tags";
+//             record 1 holds every part (Due 3/14/2027, two log rows
+//             "Dig" and "Pour" from Monday 1 March 2027 with start and
+//             finish times, a contact with each of its parts, a link to
+//             http://example.invalid/a, the entries "apple" and "pear"),
+//             records 2 and 3 none of them
 //   dump      reads PATH through the document code and prints every file,
 //             field, value and report name, one "key = value" a line,
 //             the work calendar ("calendar = TYPICAL; DAYS...; WEEK;
@@ -100,6 +111,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -535,6 +547,71 @@ void Costs_Headings_In(cIMDB *aDB, const char *aFamily) {
   c->HdgTInfo.mFont = 1;
 }
 
+// Record 1 of a document holds a value of every kind a report shows, each
+// part of it filled; records 2 and 3 hold none, so that what is pasted into
+// them, or lost from record 1, shows in the saved document.
+constexpr const char *kContactParts[][2] = {
+    {"Title", "Dr."},          {"First", "Ann"},       {"Middle", "Beth"},  {"Last", "Lee"},
+    {"JobTitle", "Engineer"},  {"Company", "Acme"},    {"Addr1", "1 Quay Street"}, {"Addr2", "Unit 4"},
+    {"City", "Abuja"},         {"State", "FCT"},       {"Zip", "900001"},   {"Country", "Nigeria"},
+    {"WorkPhone", "555-0100"}};
+
+cIMDB *Cell_Kinds_DB() {
+  cIMDB *db = DocFix_Reports_DB(3);
+  auto *r = dynamic_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(1)));
+  cFld *due = Add_Fld(db, 1, FldType_Date, "Due");
+  cStr plan("Plan"), people("People"), tags("Tags");
+  cIMOneToManyFld *log = IMDB_Add_Special_Fld(db, 1, IMFldType_ProjLog, &plan);
+  cIMOneToManyFld *contact = IMDB_Add_Special_Fld(db, 1, IMFldType_Contact, &people);
+  cObjectFld *web = ObjectFld_Of(Add_Fld(db, 1, FldType_Hyperlink, "Web"));
+  db->DB_Build_CalcMgr();
+  cCalculationFld *twice = Add_Calc(db, 1, "Twice", "[n] * 2");
+  cIMOneToManyFld *list = IMDB_Add_Special_Fld(db, 1, IMFldType_ListOfText, &tags);
+  if (!r || !due || !log || !contact || !web || !twice || !list) return db;
+  const int32_t mon = Monday_From(Date_MDY_To_DayNum(3, 1, 2027));
+  const int32_t dueDay = Date_MDY_To_DayNum(3, 14, 2027);
+  db->DB_Put_FldVal(1, due->mFldID, 1, FldValRef_Make(nullptr, 0, &dueDay, sizeof dueDay));
+  const uint16_t logSub = log->mChildFileID, peopleSub = contact->mChildFileID, tagSub = list->mChildFileID;
+  const struct { const char *mName; int32_t mStart, mFinish; } rows[] = {{"Dig", mon, mon + 2}, {"Pour", mon + 3, mon + 4}};
+  for (auto &row : rows) {
+    RowSet set(db, logSub, 0, 1);
+    set.Put(ProjLog_Name, row.mName);
+    set.mSet->LRBf_Put_DateTime(logSub, ProjLog_StartDate, ProjLog_StartTime, row.mStart, 480);
+    set.mSet->LRBf_Put_DateTime(logSub, ProjLog_FinishDate, ProjLog_FinishTime, row.mFinish, 1020);
+    IMDB_VDate_SubFld_LRBf(db, logSub, ProjLog_FinishDate, set.mSet, true);
+    set.Save();
+  }
+  {
+    RowSet card(db, peopleSub, 0, 1);
+    for (uint16_t fld = Contact_Title; fld <= Contact_WorkPhone; ++fld) card.Put(fld, kContactParts[fld - Contact_Title][1]);
+    card.Save();
+  }
+  for (const char *entry : {"apple", "pear"}) {
+    RowSet set(db, tagSub, 0, 1);
+    set.Put(1, entry);
+    set.Save();
+  }
+  cStr path("http://example.invalid/a");
+  FldValRef ref;
+  if (web->Fld_Str_To_Val(&path, nullptr, &ref)) web->Fld_Put_Val(1, ref);
+  int32_t pos = 2;
+  for (auto [file, fld, wth] : {std::tuple<uint16_t, uint16_t, int16_t>{1, due->mFldID, 80},
+                                {logSub, ProjLog_Name, 60},
+                                {logSub, ProjLog_StartDate, 80},
+                                {peopleSub, Contact_Last, 60},
+                                {peopleSub, Contact_City, 60},
+                                {1, web->mFldID, 150},
+                                {1, twice->mFldID, 50},
+                                {tagSub, 1, 60}})
+    DocFix_Add_Col(r, file, fld, wth, pos++);
+  // No column locked and the schedule after them all: Tab walks from one
+  // to the next.
+  r->NumLLckCols = 0;
+  r->SchdlBeforeRptCol = int16_t(pos);
+  r->NumSchdlCols = 2;
+  return db;
+}
+
 bool Write(const char *aPath, const Bytes &aBytes) {
   FILE *f = fopen(aPath, "wb");
   if (!f) return false;
@@ -545,7 +622,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|serial|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|fixednotes|namepresets|fixedpresets|formula|claims|timed|titlefonts|password|readpassword PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|serial|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|fixednotes|namepresets|fixedpresets|formula|claims|timed|titlefonts|weeknums|cellkinds|password|readpassword PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -614,6 +691,8 @@ int main(int argc, char **argv) {
     }
   } else if (kind == "bars") {
     db = DocFix_Bars_DB();
+  } else if (kind == "cellkinds") {
+    db = Cell_Kinds_DB();
   } else if (kind == "empty") {
     NumFmt_Set_Dflt_Syms();
     db = IMDB_New(nullptr, nullptr);
@@ -632,7 +711,7 @@ int main(int argc, char **argv) {
              kind != "lists" && kind != "notes" && kind != "notepresets" && kind != "fixednotes" && kind != "presets" && kind != "droppresets" && kind != "sums" && kind != "serial" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
              kind != "fixed" && kind != "guarded" && kind != "guardedspelling" && kind != "fitweeks" && kind != "weeknums" && kind != "wallchart" && kind != "namepresets" &&
              kind != "fixedpresets" && kind != "formula" && kind != "claims" && kind != "timed" &&
-             kind != "titlefonts") {
+             kind != "titlefonts" && kind != "cellkinds") {
     return 2;
   }
   ErrCd err = 0;
