@@ -20,3 +20,27 @@
 // Reports lists and pop-ups) and the Reports and Views lists' entries
 // (kind 6).
 #define NavPnl_ResID 3550
+
+// Help's messages (kind 6): its file not beside the program (item 1), the
+// help engine refusing it (item 2); "^" takes the file's path.
+#define Help_Msg_List 137
+// The Help menu's web pages (string table), by item from the home page.
+#define Help_Web_List 781
+// The document type's registry entry lines (string table).
+#define IMApp_Reg_List 450
+// The steps page of a document without a report (string table).
+#define DocView_StrList 499
+
+// The about box: its window, its buttons and notices (kind 7) and its
+// credits (kind 6); the credits' actions, the warning against copying and
+// the lines after the credits (kind 6); the menu on its list (kind 11).
+#define About_ResID 1000
+#define About_Actions_List 1002
+#define About_Warning_List 1003
+#define About_Registry_List 1004
+#define About_CtxMenu_ResID 1000
+
+// Options: the frame panel's buttons and pages' captions, and the General
+// page's texts (kind 7).
+#define Options_WndID 750
+#define Options_GenPage 751
