@@ -44,3 +44,19 @@
 // page's texts (kind 7).
 #define Options_WndID 750
 #define Options_GenPage 751
+
+// Define Fields: its window (kind 7: buttons, captions, the Field Type
+// pop-up's types, messages), the field definition panel and its field table
+// (kind 7, and kind 6 for the table's "<New Field>" line).
+#define DefFlds_ResID 370
+#define FldDef_ResID 371
+#define FldDef_Tabl_ResID 372
+// Field Setup's frame panel (kind 7, its pop-ups kind 8) and the field
+// definition's messages (kind 6).
+#define FldStup_ResID 350
+#define FldDef_Msg_List 350
+// The Date/Time Calculation dialog (kind 7, its parts' pop-up kind 8).
+#define DTCalc_ResID 390
+// Adding fields to reports: the window (kind 7) and its alert (kind 6).
+#define FldRpts_ResID 7010
+#define FldRpts_Msg_List 7020
