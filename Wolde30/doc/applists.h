@@ -60,3 +60,10 @@
 // Adding fields to reports: the window (kind 7) and its alert (kind 6).
 #define FldRpts_ResID 7010
 #define FldRpts_Msg_List 7020
+
+// Import Data: the frame panel, the page (kind 7; items 17 to 19 are the
+// import's messages) and the Import Monitor. Export Data's frame panel.
+#define ImportDlg_Res 1080
+#define ImportPage_Res 1081
+#define ImportMonitor_Res 1090
+#define ExportDlg_Res 1085
