@@ -67,3 +67,11 @@
 #define ImportPage_Res 1081
 #define ImportMonitor_Res 1090
 #define ExportDlg_Res 1085
+
+// The workspace palette's tab names (string table), by tab number.
+#define IMTab_Names_List 1000
+// The Generator tab: its panel (kind 7), its tips (kind 9: the switch's
+// with and without a front report) and its balloon help (kind 10).
+#define GenTab_ResID 980
+// The Go To Record dialog: its panel and its refusal (kind 7).
+#define GoToRec_ResID 3552
