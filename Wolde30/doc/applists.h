@@ -75,3 +75,6 @@
 #define GenTab_ResID 980
 // The Go To Record dialog: its panel and its refusal (kind 7).
 #define GoToRec_ResID 3552
+
+// Asked before a form is deleted (string table; "^" takes its name).
+#define Form_Delete_Ask 900
