@@ -17,3 +17,5 @@
 // The product: the single-instance prefix, its name (item 2, the messages'
 // title), its version, the frame's title and the about box's version text.
 #define Msg_List_Product 100
+// The help files, in the program's folder (item 2 the program's own).
+#define Msg_List_HelpFiles 137

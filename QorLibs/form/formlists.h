@@ -10,5 +10,6 @@
 // a table column without a subfield (item 2).
 #define FormList_Placeholders 3601
 // The column summaries' labels, long, medium and short: item 6 (form - 1)
-// + kind, kinds Count to Std Dev.
+// + kind, kinds Count to Std Dev. The program's string table of the same
+// number holds them too, for the report's drawing and the text export.
 #define FormList_SumLabels 155

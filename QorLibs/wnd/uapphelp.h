@@ -1,6 +1,6 @@
-// The program's help file: item n of string table list 137 taken in the
-// program's folder ("Help\VrnlHelp.hlp"), opened by the system's help
-// engine over the frame window.
+// The program's help file: item n of string table list Msg_List_HelpFiles
+// taken in the program's folder ("Help\VrnlHelp.hlp"), opened by the
+// system's help engine over the frame window.
 //
 // Contract: nothing is opened when the file is not there; the caller asks
 // UApp_Get_HelpPath first and tells the user which file it looked for.

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "appwnd.h"
+#include "msglists.h"
 #include "os.h"
 #include "str.h"
 #include "uapp.h"
@@ -13,7 +14,7 @@ bool UApp_Get_HelpPath(int16_t aItem, UniChar *aOut, int32_t aCap) {
   aOut[0] = 0;
   cStr name;
   UniChar item[MAX_PATH];
-  if (!name.Str_Get_ResStr(137, aItem)) return false;
+  if (!name.Str_Get_ResStr(Msg_List_HelpFiles, aItem)) return false;
   name.Str_Copy_To_Wide(item, MAX_PATH - 1, true);
   if (!wApp || !item[0] || wApp->UApp_Get_ProgramPath(item, aOut, aCap) != 0) return false;
   return Os_File_Exists(aOut);

@@ -20,3 +20,61 @@
 // Reports lists and pop-ups) and the Reports and Views lists' entries
 // (kind 6).
 #define NavPnl_ResID 3550
+
+// Help's messages (kind 6): its file not beside the program (item 1), the
+// help engine refusing it (item 2); "^" takes the file's path.
+#define Help_Msg_List 137
+// The Help menu's web pages (string table), by item from the home page.
+#define Help_Web_List 781
+// The document type's registry entry lines (string table).
+#define IMApp_Reg_List 450
+// The steps page of a document without a report (string table).
+#define DocView_StrList 499
+
+// The about box: its window, its buttons and notices (kind 7) and its
+// credits (kind 6); the credits' actions, the warning against copying and
+// the lines after the credits (kind 6); the menu on its list (kind 11).
+#define About_ResID 1000
+#define About_Actions_List 1002
+#define About_Warning_List 1003
+#define About_Registry_List 1004
+#define About_CtxMenu_ResID 1000
+
+// Options: the frame panel's buttons and pages' captions, and the General
+// page's texts (kind 7).
+#define Options_WndID 750
+#define Options_GenPage 751
+
+// Define Fields: its window (kind 7: buttons, captions, the Field Type
+// pop-up's types, messages), the field definition panel and its field table
+// (kind 7, and kind 6 for the table's "<New Field>" line).
+#define DefFlds_ResID 370
+#define FldDef_ResID 371
+#define FldDef_Tabl_ResID 372
+// Field Setup's frame panel (kind 7, its pop-ups kind 8) and the field
+// definition's messages (kind 6).
+#define FldStup_ResID 350
+#define FldDef_Msg_List 350
+// The Date/Time Calculation dialog (kind 7, its parts' pop-up kind 8).
+#define DTCalc_ResID 390
+// Adding fields to reports: the window (kind 7) and its alert (kind 6).
+#define FldRpts_ResID 7010
+#define FldRpts_Msg_List 7020
+
+// Import Data: the frame panel, the page (kind 7; items 17 to 19 are the
+// import's messages) and the Import Monitor. Export Data's frame panel.
+#define ImportDlg_Res 1080
+#define ImportPage_Res 1081
+#define ImportMonitor_Res 1090
+#define ExportDlg_Res 1085
+
+// The workspace palette's tab names (string table), by tab number.
+#define IMTab_Names_List 1000
+// The Generator tab: its panel (kind 7), its tips (kind 9: the switch's
+// with and without a front report) and its balloon help (kind 10).
+#define GenTab_ResID 980
+// The Go To Record dialog: its panel and its refusal (kind 7).
+#define GoToRec_ResID 3552
+
+// Asked before a form is deleted (string table; "^" takes its name).
+#define Form_Delete_Ask 900

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int16_t kImportMsgs = 1081, kMsgRecords = 17, kMsgRefused = 18, kMsgStopped = 19;
+constexpr int16_t kMsgRecords = 17, kMsgRefused = 18, kMsgStopped = 19;
 constexpr uint16_t kApplimpexpWinKindImpExp = 3;
 constexpr int16_t kApplimpexpWinScrapText = 1, kApplimpexpWinScrapUnicode = 2;
 constexpr int16_t kMsgHtmlTitle = 23, kHtmlHelp = 510;
@@ -162,7 +162,7 @@ bool Read_Source(cImpExpPrefs *aPrefs, cImpExpRun *aRun) {
 // A message of the import's list with its "^" replaced by a count.
 void Append_Msg(cStr *aOut, int16_t aItem, int32_t aCount) {
   cStr line, count;
-  line.Str_Get_StrList_Item(7, kImportMsgs, aItem);
+  line.Str_Get_StrList_Item(7, ImportPage_Res, aItem);
   count.Str_Append_Long(aCount);
   const int32_t at = line.Str_Find_Char('^');
   if (at >= 0) {

@@ -1,7 +1,7 @@
-// The Export Data dialog (window 1085): the frame panel 1085 with OK (Next
-// in HTML mode) and Cancel over the page ExportPage_Res with the
-// destination, the data options and the multiple-value options of a
-// report's import and export settings.
+// The Export Data dialog (window ExportDlg_Res): the frame panel
+// ExportDlg_Res with OK (Next in HTML mode) and Cancel over the page
+// ExportPage_Res with the destination, the data options and the
+// multiple-value options of a report's import and export settings.
 //
 // Contract: the dialog edits a copy of the report's settings; OK puts the
 // copy in place and, once the window is gone, runs the export through the
@@ -20,7 +20,6 @@ class cIMSRpt;
 class cImpExpPrefs;
 class cUWnd;
 
-enum : int16_t { ExportDlg_Res = 1085 };
 enum : int16_t { ExportMode_Text = 1, ExportMode_HTML = 2 };
 
 using ExportRunProc = void (*)(cDB *aDB, int16_t aMode);

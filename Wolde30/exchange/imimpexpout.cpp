@@ -7,6 +7,7 @@
 #include "colsum.h"
 #include "db.h"
 #include "fld.h"
+#include "formlists.h"
 #include "imfld.h"
 #include "imimpexp.h"
 #include "imsrpt.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int16_t kSumLabels = 155;   // long, medium and short labels, six each
 constexpr int32_t kSampleLines = 64;  // lines whose length foretells the text's
 
 // What the export reads of a column, taken once for the whole export
@@ -226,7 +226,7 @@ class cExportWriter {
       int16_t style = aSums->ColSum_Get_LabelMode(aColID);
       if (style >= 1 && style <= 3) {
         UniChar label[64];
-        int32_t len = UApp_Load_Str(kSumLabels, int16_t(aKind + (style - 1) * 6), label, 63);
+        int32_t len = UApp_Load_Str(FormList_SumLabels, int16_t(aKind + (style - 1) * 6), label, 63);
         if (len > 0) {
           label[len] = 0;
           text.Str_Set_WStr(label);

@@ -1,6 +1,7 @@
-// The Import Data dialog (window 1080: the frame panel 1080 with OK and
-// Cancel over the page 1081 with the source and the options of a report's
-// import settings) and the Import Monitor (window 1090).
+// The Import Data dialog (window ImportDlg_Res: the frame panel
+// ImportDlg_Res with OK and Cancel over the page ImportPage_Res with the
+// source and the options of a report's import settings) and the Import
+// Monitor (window ImportMonitor_Res).
 //
 // Contract: the dialog edits a copy of the report's settings; OK puts the
 // copy in place and, once the window is gone, runs the import through the
@@ -8,6 +9,7 @@
 // nothing. A path typed into the path field becomes the remembered file.
 #pragma once
 
+#include "applists.h"
 #include "cpan.h"
 #include "impexpdlg.h"
 
@@ -15,8 +17,6 @@ class cDB;
 class cIMSRpt;
 class cImpExpPrefs;
 class cUWnd;
-
-enum : int16_t { ImportDlg_Res = 1080, ImportPage_Res = 1081, ImportMonitor_Res = 1090 };
 
 using ImportRunProc = void (*)(cDB *aDB);
 

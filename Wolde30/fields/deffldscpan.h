@@ -8,6 +8,7 @@
 // brings the open one forward with the field selected.
 #pragma once
 
+#include "applists.h"
 #include "cpan.h"
 
 class cDB;
@@ -15,7 +16,6 @@ class cFld;
 class cFldDefCPan;
 class cUWnd;
 
-enum : int16_t { DefFlds_ResID = 370 };
 enum : int16_t { DefFldsButt_Done = 1, DefFldsButt_Cancel = 2, DefFldsButt_Reports = 3 };
 
 class cDefFldsCPan : public cCPan {

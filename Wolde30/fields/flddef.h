@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+#include "applists.h"
 #include "str.h"
 
 class cDB;
@@ -55,8 +56,7 @@ enum : int16_t {
   FldDefOut_Rebuilt_Plain = 5,   // a kind became an ordinary field
 };
 
-// Strings of list 350 and the tip.
-constexpr int16_t FldDef_Msg_List = 350;
+// Items of FldDef_Msg_List, and the tip.
 constexpr int16_t FldDef_Msg_Delete_Ask = 2;
 constexpr int16_t FldDef_Msg_Appl_Delete = 3;
 constexpr int16_t FldDef_Msg_Appl_Move = 4;

@@ -17,7 +17,6 @@
 
 class cFldDefTabl;
 
-enum : int16_t { FldDef_ResID = 371, FldDef_Tabl_ResID = 372 };
 enum : int16_t {
   FldDefButt_New = 1, FldDefButt_Delete, FldDefButt_Setup, FldDefButt_Clear, FldDefButt_Enter, FldDefButt_Calc,
 };

@@ -13,12 +13,12 @@
 
 #include <string>
 
+#include "applists.h"
 #include "cpan.h"
 #include "tablpnl.h"
 
 class cFldSetup;
 
-enum : int16_t { DTCalc_ResID = 390 };
 enum : int16_t { ProjLogButt_Recalc = 1 };
 
 // 353 and 354: pop-up 1 the unit, radio buttons 1-2 the form display.

@@ -12,7 +12,6 @@
 #include "str.h"
 
 namespace {
-constexpr int16_t kModeList = 390;   // matrix list of the three parts
 
 void FldkindcpansWin_Set_Cell(std::string *aCell, const cStr &aText, const char **aData, int32_t *aLen) {
   char buf[256];
@@ -128,5 +127,5 @@ void cDTCalcCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 
 void cDTCalcCPan::CPan_Get_Custom_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) {
   int8_t mode = ProjLogModes_Cell_To_Mode(aNum, aCell);
-  if (mode) aOut->Str_Get_StrList_Item(UIDef_MxSL, kModeList, mode);
+  if (mode) aOut->Str_Get_StrList_Item(UIDef_MxSL, DTCalc_ResID, mode);
 }

@@ -15,11 +15,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "applists.h"
+
 class cDB;
 class cSRpt;
 class cStr;
 
-constexpr int16_t FldRpts_Msg_List = 7020;
 constexpr int16_t FldRpts_Msg_Only_Col = 1;
 constexpr int16_t FldRpts_Tip_Enter = 5;
 

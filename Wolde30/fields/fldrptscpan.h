@@ -19,7 +19,6 @@ class cVLT;
 class cFldRptsFldTabl;
 class cFldRptsRptTabl;
 
-enum : int16_t { FldRpts_ResID = 7010 };
 enum : int16_t { FldRptsButt_OK = 1, FldRptsButt_Cancel, FldRptsButt_CheckAll, FldRptsButt_ClearAll };
 
 class cFldRptsCPan : public cCPan {

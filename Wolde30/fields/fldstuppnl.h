@@ -12,6 +12,7 @@
 // pages read their controls into the model before it applies.
 #pragma once
 
+#include "applists.h"
 #include "fldsetup.h"
 #include "pnlcpan.h"
 
@@ -21,7 +22,6 @@ class cFldDfltCPan;
 class cFldDefCPan;
 class cUWnd;
 
-enum : int16_t { FldStup_ResID = 350 };
 enum : int16_t { FldStupButt_DefFlds = 3 };
 enum : int16_t { FldStupPage_Options = 1, FldStupPage_Presets = 2, FldStupPage_Dflts = 3 };
 

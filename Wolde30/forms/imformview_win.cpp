@@ -6,6 +6,7 @@
 #include <string>
 
 #include "applenable.h"
+#include "applists.h"
 #include "applog.h"
 #include "ctrlpalmgr.h"
 #include "fldstuppnl.h"
@@ -38,7 +39,6 @@ namespace {
 
 IMFormViewPrintHooks gImformviewWinPrint;   // the program's, at start-up
 
-constexpr int16_t kImformviewWinDeleteAsk = 900;   // "Delete the form "^"?  This cannot be undone."
 constexpr int32_t kFormPalSet = 2;
 
 // The context menu's items (list 3604): the Record sub-menu's, then the
@@ -142,7 +142,7 @@ void Delete_Cmd(cIMDocWnd *aWnd) {
   if (!pos) return;
   cStr name;
   mgr->FormMgr_Get_Name_At_Pos(pos, &name);
-  if (Ask_Str_Res_Subst(0, kImformviewWinDeleteAsk, 1, &name)) return;
+  if (Ask_Str_Res_Subst(0, Form_Delete_Ask, 1, &name)) return;
   DocWnd_Close_FormView(aWnd, true);
   if (aWnd->mFormView) return;   // the entry was refused: the form stays
   // An Organize Forms dialog left open keeps choosing and naming forms by

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "applists.h"
 #include "applog.h"
 #include "formmgr.h"
 #include "imdb.h"
@@ -14,8 +15,6 @@
 #include "uwnd.h"
 
 namespace {
-
-constexpr int16_t kOrgformsdlgWinDeleteAsk = 900;   // "Delete the form "^"?  This cannot be undone."
 
 cIMDocWnd *Wnd_Of(cFormMgr *aMgr) { return aMgr ? DocWnd_Of_DB(aMgr->DB) : nullptr; }
 
@@ -40,7 +39,7 @@ void Delete_Form(cFormMgr *aMgr, cIMDocWnd *aWnd, int32_t aPos) {
   cStr name;
   aMgr->FormMgr_Get_Name_At_Pos(aPos, &name);
   if (name.mLen > 255) name.Str_Delete(255, name.mLen - 1);
-  if (Ask_Str_Res_Subst(0, kOrgformsdlgWinDeleteAsk, 1, &name)) return;
+  if (Ask_Str_Res_Subst(0, Form_Delete_Ask, 1, &name)) return;
   const int32_t n = aMgr->FormMgr_Get_NumForms();
   const int32_t next = aPos < n ? aPos + 1 : aPos - 1;
   if (Shows(aWnd, aMgr->FormMgr_Get_FormID(aPos))) {

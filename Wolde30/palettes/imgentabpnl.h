@@ -11,10 +11,9 @@
 // Without a front report view the switch is hidden and nothing acts.
 #pragma once
 
+#include "applists.h"
 #include "cpan.h"
 #include "ctrltab.h"
-
-enum : int16_t { GenTab_ResID = 980 };
 
 class cGenTabCPan : public cCPan {
  public:

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int16_t kSwitch = 1, kBevel = 2, kWaitingButt = 1;
 constexpr int16_t kPlugOn = 980, kPlugOff = 981, kRptEdit = 982, kRptWaiting = 983, kRptOn = 984, kBase = 985;
-constexpr int16_t kImgentabpnlWinHintList = 980;   // kind 9: "Get Waiting Records", "Generator Switch"
 
 bool ImgentabpnlWin_Gen_Off(cIMSRpt *aRpt) { return (aRpt->GenFlags & GenOff) != 0; }
 
@@ -106,7 +105,7 @@ bool cGenTabCPan::CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) {
   if (aType != CtlType_User || aNum != kSwitch) return false;
   // The switch's tip is the Generator's state as the status bar names it.
   const cIMSRpt *rpt = PalTab_Front_Rpt();
-  if (!rpt) return aOut->Str_Get_StrList_Item(9, kImgentabpnlWinHintList, 2);
+  if (!rpt) return aOut->Str_Get_StrList_Item(9, GenTab_ResID, 2);
   UniChar text[IMStatBar_Text_Cap];
   IMStatBar_Generator_Text(rpt->GenMode, (rpt->GenFlags & GenOff) != 0, text);
   aOut->Str_Set_WStr(text);

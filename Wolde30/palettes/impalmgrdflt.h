@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "applists.h"
 #include "impalsetstate.h"
 
 enum : uint16_t {
@@ -18,7 +19,6 @@ enum : uint16_t {
   IMTab_PgTools, IMTab_PgMap,
   IMTab_Num = 13,
 };
-constexpr int16_t IMTab_Names_List = 1000;   // string table list, item = tab number
 
 struct IMPalDflt {
   uint16_t mTabID;

@@ -9,7 +9,6 @@
 #include "applists.h"
 
 enum : int16_t {
-  GoToRec_ResID = 3552,
   NavPnl_NumBtns = 8,
   // The buttons, by item number.
   NavBtn_First = 1, NavBtn_Prev, NavBtn_Next, NavBtn_Last, NavBtn_New, NavBtn_Enter, NavBtn_Cancel, NavBtn_GoTo,

@@ -10,14 +10,14 @@
 
 #include <cstdint>
 
+#include "applists.h"
 #include "pt.h"
 #include "rect.h"
 
 enum : int16_t {
-  About_ResID = 1000,
   About_FixedLines = 16,    // the first page's lines, system information first
-  About_Credits = 43,       // string list 1000
-  About_Warning = 8,        // string list 1003
+  About_Credits = 43,       // string list About_ResID
+  About_Warning = 8,        // string list About_Warning_List
   About_ExtraLines = 54,    // credits, the three lines after them, the warning
   About_KeyDone = -32767,   // the whole sequence typed (the nil short)
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "aboutwnd.h"
+#include "applists.h"
 #include "appllinks.h"
 #include "applog.h"
 #include "applreg.h"
@@ -29,7 +30,6 @@
 #include "wnd.h"
 
 namespace {
-constexpr uint16_t kCtxMenu = 1000;   // "Drink a Bass"
 
 // The system information program, where the registry names it.
 void Open_System_Info() {
@@ -182,7 +182,7 @@ void cAboutCPan::AboutCPan_Line_Text(int32_t aLine, cStr *aOut, bool *aSmall) {
       *aSmall = true;
       return;
     case AboutSrc_Credit: return List_Str(kStrings, About_ResID, item, aOut);
-    case AboutSrc_Registry: return List_Str(kStrings, 1004, 1, aOut);
+    case AboutSrc_Registry: return List_Str(kStrings, About_Registry_List, 1, aOut);
     case AboutSrc_Path: {
       UniChar path[MAX_PATH] = {};
       wApp->UApp_Get_ProgramPath(nullptr, path, MAX_PATH);
@@ -190,7 +190,7 @@ void cAboutCPan::AboutCPan_Line_Text(int32_t aLine, cStr *aOut, bool *aSmall) {
       return;
     }
     case AboutSrc_Warning:
-      List_Str(kStrings, 1003, item, aOut);
+      List_Str(kStrings, About_Warning_List, item, aOut);
       *aSmall = true;
       return;
     default: return;
@@ -212,7 +212,7 @@ bool cAboutCPan::AboutCPan_Line_Action(int32_t aLine) {
   const int32_t k = aLine - mList.mPageLines;
   if (k >= 1 && k <= About_Credits) {
     cStr act;
-    List_Str(kStrings, 1002, k, &act);
+    List_Str(kStrings, About_Actions_List, k, &act);
     char buf[64] = {};
     act.Str_Copy_To_Bytes(buf, sizeof buf - 1, true);
     if (buf[0] == ':') {
@@ -244,7 +244,7 @@ bool cAboutCPan::Util_Context_Click(Pt aPt) {
   int16_t type = 0, num = 0, cursor = 0;
   if (CPan_Find_Item(aPt, &type, &num, &cursor) && type == CtlType_User && num == kUserList) {
     c_ContextMenu menu;
-    menu.ContextMenu_Build_From_ResID(kCtxMenu, 0);
+    menu.ContextMenu_Build_From_ResID(About_CtxMenu_ResID, 0);
     AppLog_Line("about menu shown");
     const int16_t item = menu.ContextMenu_Track(nullptr, mWnd ? mWnd->mHWnd : nullptr);
     const int32_t line = AboutList_Line_At(mList, aPt);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "applists.h"
 #include "applog.h"
 #include "bug.h"
 #include "linklaunch.h"
@@ -18,9 +19,8 @@ namespace {
 constexpr int16_t kHelpFileItem = 2;
 // The help engine's commands: its finder, and a topic by number.
 constexpr uint32_t kHelpFinder = 11, kHelpContext = 1;
-// The messages of a help file missing or refused (list 6 137).
-constexpr int16_t kHelpMsgList = 137, kHelpMissing = 1, kHelpRefused = 2;
-constexpr uint16_t kWebList = 781;
+// The messages of a help file missing or refused, items of Help_Msg_List.
+constexpr int16_t kHelpMissing = 1, kHelpRefused = 2;
 
 // The program's folder, up to and with its last backslash.
 std::u16string AppllinksWin_Program_Folder() {
@@ -42,7 +42,7 @@ void Link_Place(int16_t aCmd, const char16_t *aProgramFolder, std::u16string *aO
   }
   if (aCmd < MenuCmd_Web_Home || aCmd > MenuCmd_Web_Store) return;
   UniChar text[512] = {};
-  if (UApp_Load_Str(kWebList, uint16_t(aCmd - MenuCmd_Web_Home + 1), text, 512) > 0) *aOut = text;
+  if (UApp_Load_Str(Help_Web_List, uint16_t(aCmd - MenuCmd_Web_Home + 1), text, 512) > 0) *aOut = text;
 }
 }  // namespace
 
@@ -70,14 +70,14 @@ void Help_Open(uint32_t aCmd, uintptr_t aData) {
   cStr name(path);
   if (!there) {
     AppLog_Line_W("help not installed: ", path);
-    Alert_Str_Res_Subst(6, kHelpMsgList, kHelpMissing, &name);
+    Alert_Str_Res_Subst(6, Help_Msg_List, kHelpMissing, &name);
     return;
   }
   int32_t v[2] = {int32_t(aCmd), int32_t(aData)};
   AppLog_Line_Nums("help opened ", 2, v);
   if (UApp_Show_Help(kHelpFileItem, aCmd, aData) != 0) {
     Bug_Str("Can't open Help");
-    Alert_Str_Res_Subst(6, kHelpMsgList, kHelpRefused, &name);
+    Alert_Str_Res_Subst(6, Help_Msg_List, kHelpRefused, &name);
   }
 }
 }  // namespace

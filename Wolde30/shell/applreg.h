@@ -14,9 +14,9 @@
 
 #include <cstdint>
 
+#include "applists.h"
 #include "mem.h"
 
-constexpr uint16_t IMApp_Reg_List = 450;
 constexpr uint16_t IMApp_Reg_Icon_Item = 4;
 constexpr uint16_t IMApp_Reg_Open_Item = 5;
 

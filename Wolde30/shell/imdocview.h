@@ -12,13 +12,13 @@
 // press is only logged.
 #pragma once
 
+#include "applists.h"
 #include "stepspage.h"
 #include "util.h"
 
 constexpr int32_t DocView_Info_Icon = 501;
 constexpr int32_t DocView_Step_Icon = 771;
 constexpr int32_t DocView_Button_Cursor = 525;
-constexpr uint16_t DocView_StrList = 499;
 
 class cIMDocView : public cUtil {
  public:

@@ -14,12 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "applists.h"
 #include "menucmds.h"
-
-enum : int16_t {
-  Options_WndID = 750,
-  Options_GenPage = 751,
-};
 
 // The radio (1-5) of the highest set start-up bit; 0 when none is set.
 int16_t Options_Startup_Radio(uint32_t aOpts);
