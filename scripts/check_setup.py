@@ -61,7 +61,7 @@ BASE = {
 # Commands of the base packages.
 BASE_COMMANDS = set('''
 basename cat chmod chown cp cut date dd df dirname du echo env expr false head id install join ln ls
-mkdir mktemp mv nice nl nohup nproc od paste pr printf pwd readlink realpath rm rmdir seq sha256sum sleep
+mkdir mkfifo mktemp mv nice nl nohup nproc od paste pr printf pwd readlink realpath rm rmdir seq sha256sum sleep
 sort split stat stdbuf sync tac tail tee test timeout touch tr true truncate tsort tty uname uniq wc yes
 md5sum base64 whoami comm fold fmt shuf numfmt csplit expand unexpand
 bash sh grep egrep fgrep sed find xargs cmp diff diff3 sdiff gzip gunzip zcat tar hostname

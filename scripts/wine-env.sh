@@ -94,17 +94,21 @@ varnel_wine_keep() {
   # The first program starts the services; it is run to its end here.
   WINEPREFIX="$prefix" wine cmd /c exit </dev/null >/dev/null 2>&1 || true
   [ "${VARNEL_WINE_HOLD:-1}" = 1 ] || return 0
-  (exec </dev/null >/dev/null 2>&1; sleep 1000000 | WINEPREFIX="$prefix" wine cmd) &
+  local fifo="$prefix/desktop-hold"
+  rm -f "$fifo"
+  mkfifo "$fifo" || return 0
+  WINEPREFIX="$prefix" wine cmd <"$fifo" >/dev/null 2>&1 &
+  # The interpreter's input stays open, and it waits, while this writer lives.
+  sleep 1000000 >"$fifo" 2>/dev/null </dev/null &
   VARNEL_HOLD_PIDS="${VARNEL_HOLD_PIDS:-} $!"
   WINEPREFIX="$prefix" wine rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 || true
 }
 
-# varnel_holds_stop: the desktop holds of varnel_wine_keep ended (their
-# Wine side is ended with the server).
+# varnel_holds_stop: the desktop holds of varnel_wine_keep ended (the
+# interpreter reads the end of its input; the server's end ends it anyway).
 varnel_holds_stop() {
   local p
   for p in ${VARNEL_HOLD_PIDS:-}; do
-    pkill -P "$p" >/dev/null 2>&1 || true
     kill "$p" >/dev/null 2>&1 || true
   done
   VARNEL_HOLD_PIDS=""
