@@ -7,6 +7,7 @@
 #include "imfld.h"
 #include "grbardraw.h"
 #include "imsrpt.h"
+#include "imsrptbar.h"
 #include "imsrereact.h"
 
 namespace {
