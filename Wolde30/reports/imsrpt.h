@@ -145,8 +145,11 @@ bool IMSRpt_Get_CurBarDef(cIMSRpt *aRpt, int32_t *aOut);
 void IMSRpt_Set_CurBarDef(cIMSRpt *aRpt, int32_t aNum);
 void IMSRpt_Make_BarDefTbl(cIMSRpt *aRpt);
 void IMSRpt_Disp_BarDefTbl(cIMSRpt *aRpt);
-
+// The height the bar rows take in a line: the highest graph line of the
+// definitions times BarRowHth (the bars of each record are in bars/imsrptbar.h).
 int16_t IMSRpt_Get_BarRows_Hth(cIMSRpt *aRpt);
+// A field deleted, or whose type changed, leaves the definitions' ends that
+// took their date or time from it; a deleted one leaves their labels too.
 void IMSRpt_BarDefs_Drop_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, bool aTypeChanged, bool aDeleted);
 // The report name's style: the first column's heading style, bold, one size up.
 TStyle IMSRpt_Get_Title_TInfo(cIMSRpt *aRpt);
