@@ -41,6 +41,7 @@
 #include "msgloop.h"
 #include "pumatrix.h"
 #include "rptsetupdlg.h"
+#include "rptsetupgraphdlg.h"
 #include "testcpan.h"
 #include "testframe.h"
 #include "testlog.h"

@@ -17,6 +17,7 @@
 #include "msgloop.h"
 #include "numfmt.h"
 #include "rptsetupdlg.h"
+#include "rptsetupgraphdlg.h"
 #include "str.h"
 #include "tbxcalc.h"
 #include "te.h"

@@ -12,6 +12,7 @@
 #include "os.h"
 #include "pnldlg.h"
 #include "rptsetupdlg.h"
+#include "rptsetupgraphdlg.h"
 #include "uwnd.h"
 #include "watch.h"
 #include "wnd.h"
