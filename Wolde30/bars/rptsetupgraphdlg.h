@@ -39,3 +39,7 @@ class cBarTblTabl : public cTablPnl {
   void BarTblTabl_Open_Bar_Setup(int32_t aLine);
   void BarTblTabl_Refresh();
 };
+
+// Report Setup's Graph page made of these two (rptsetupdlg.h's
+// RptSetupGraphHooks), as the program installs it at start-up.
+void RptSetupGraph_Install();

@@ -187,6 +187,23 @@ void RptSetupIcon_Arrow(const Rect &aCell, bool aDown);
 void RptSetupIcon_Over_Sector(cTablPnl *aTabl, int16_t aSector, int32_t aLines,
                               const std::function<void(int32_t, const Rect &)> &aDraw);
 
+// The Graph page's panel and bar list are the time bars' (they draw bars and
+// open Bar Setup): the dialog reaches them through this table, owned here
+// and installed by the program at start-up with the document windows (the
+// bars' RptSetupGraph_Install). Each hook may be null: the page then has
+// plain panels that show nothing of the model, and Bar Setup does not open.
+struct RptSetupGraphHooks {
+  // The page's panel and bar list for a dialog being opened, kept in its
+  // mGraph and mBars; the window they are handed to owns them.
+  void (*mMake)(cRptSetupPnlCPan *aDlg, cUtil **aGraph, cUtil **aBars) = nullptr;
+  // The page shows the model again: its controls and its list's lines.
+  void (*mShow)(cRptSetupPnlCPan *aDlg) = nullptr;
+  // Bar Setup on a line of the list.
+  void (*mOpen_Bar)(cRptSetupPnlCPan *aDlg, int32_t aLine) = nullptr;
+};
+void RptSetup_Install_Graph(const RptSetupGraphHooks &aHooks);
+const RptSetupGraphHooks &RptSetup_Get_Graph();
+
 // Opens Report Setup over a report of a document (none: a new report) on a
 // page; the window, or null when it cannot open. The window is disposed
 // when it closes.
