@@ -41,6 +41,7 @@
 #include "msgloop.h"
 #include "pumatrix.h"
 #include "rptsetupdlg.h"
+#include "rptsetupgraphdlg.h"
 #include "testcpan.h"
 #include "testframe.h"
 #include "testlog.h"
@@ -256,6 +257,7 @@ int main(int argc, char **argv) {
   Log_Open(argc - 1, argv + 1);
   UApp_Install(&gApp);
   Pnl_Install();
+  RptSetupGraph_Install();   // Report Setup's Graph page, as the program has it
   Test_Start_Windows();
   UApp_Create_Frame(SW_HIDE);
   UApp_Start_Tick();

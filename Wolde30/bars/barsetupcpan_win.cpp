@@ -23,6 +23,7 @@
 #include "pnldlg.h"
 #include "rectpt.h"
 #include "rptsetupdlg.h"
+#include "rptsetupgraphdlg.h"
 #include "strlist.h"
 #include "te.h"
 #include "uwnd.h"

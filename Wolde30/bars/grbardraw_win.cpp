@@ -11,6 +11,7 @@
 #include "grstate.h"
 #include "grtext.h"
 #include "imsrpt.h"
+#include "imsrptbar.h"
 #include "rectpt.h"
 #include "teinfo.h"
 

@@ -6,6 +6,7 @@
 
 #include "imfld.h"
 #include "imsrpt.h"
+#include "imsrptbar.h"
 #include "rectpt.h"
 #include "srptlrbf.h"
 

@@ -5,6 +5,7 @@
 
 #include "imfld_testkit.h"
 #include "imsrpt.h"
+#include "imsrptbar.h"
 
 namespace {
 

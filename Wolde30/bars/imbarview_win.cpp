@@ -6,6 +6,7 @@
 #include "imbartrkobj.h"
 #include "imsrebars.h"
 #include "imsrpt.h"
+#include "imsrptbar.h"
 #include "sre.h"
 
 namespace {

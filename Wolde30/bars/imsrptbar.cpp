@@ -1,5 +1,5 @@
 // The bars of a report's records: the dates and times of a bar's two ends,
-// the definitions that use a field, and the rows the bars take.
+// their item records and labels, and the definitions that use a field.
 #include <algorithm>
 
 #include "db.h"
@@ -7,7 +7,7 @@
 #include "imfld.h"
 #include "grbardraw.h"
 #include "imsrpt.h"
-#include "imsrereact.h"
+#include "imsrptbar.h"
 
 namespace {
 
@@ -23,12 +23,6 @@ bool Item_Value(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, uint16_t aRecI
 bool Uses_Fld(const GrBarPoint &p, uint16_t aFileID, uint16_t aFldID) {
   return (p.DateFile == aFileID && p.DateFld == aFldID) || (p.TimeFile == aFileID && p.TimeFld == aFldID) ||
          (p.LabelFile == aFileID && p.LabelFld == aFldID);
-}
-
-void Drop_Fld(GrBarPoint *p, uint16_t aFileID, uint16_t aFldID, bool aDeleted) {
-  if (p->DateFile == aFileID && p->DateFld == aFldID) p->DateFile = p->DateFld = 0;
-  else if (p->TimeFile == aFileID && p->TimeFld == aFldID) p->TimeFile = p->TimeFld = 0;
-  if (aDeleted && p->LabelFile == aFileID && p->LabelFld == aFldID) p->LabelFile = p->LabelFld = 0;
 }
 
 }  // namespace
@@ -109,30 +103,6 @@ bool IMSRpt_Find_BarDef_Of_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID,
   return false;
 }
 
-int16_t IMSRpt_Get_BarRows_Hth(cIMSRpt *aRpt) {
-  int32_t top = 0;
-  for (int32_t i = 1; aRpt->BarDefTbl && i <= aRpt->BarDefTbl->mNumLines; ++i)
-    top = std::max<int32_t>(top, aRpt->BarDefTbl->GrBarLineTL_Entry(i)->Line.GraphLine);
-  int32_t h = top * aRpt->BarRowHth;
-  return static_cast<int16_t>(std::clamp<int32_t>(h, 0, MaxShort));
-}
-
-void IMSRpt_BarDefs_Drop_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, bool aTypeChanged, bool aDeleted) {
-  if (!aTypeChanged && !aDeleted) return;
-  for (int32_t i = 1; aRpt->BarDefTbl && i <= aRpt->BarDefTbl->mNumLines; ++i) {
-    GrBarEntry *e = aRpt->BarDefTbl->GrBarLineTL_Entry(i);
-    Drop_Fld(&e->Line.Start, aFileID, aFldID, aDeleted);
-    Drop_Fld(&e->Line.Finish, aFileID, aFldID, aDeleted);
-  }
-}
-
-void cIMSRpt::SRpt_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int16_t aA, bool aTypesChanged, bool aDeleted,
-                               int32_t aFlags) {
-  IMSRpt_BarDefs_Drop_Fld(this, aFileID, aFldID, aTypesChanged, aDeleted);
-  cSRpt::SRpt_Fld_Changed(aFileID, aFldID, aA, aTypesChanged, aDeleted, aFlags);
-  IMSRpt_VDate_Fld(this, aFileID, aFldID, aTypesChanged, aDeleted, aFlags);
-}
-
 int32_t IMSRpt_Get_Bar_SubTbls(cIMSRpt *aRpt, const GrBarLine &aDef, uint16_t aRecID, cVLT *aTbls[2]) {
   int32_t count = NilLong;
   const GrBarPoint *ends[2] = {&aDef.Start, &aDef.Finish};
@@ -208,18 +178,4 @@ void IMSRpt_Get_Bar_Label_Text(cIMSRpt *aRpt, cStr *aOut, const GrBarPoint &aPoi
   } else if (aPoint.LabelFile && aPoint.LabelFld && aItemRecID && aRpt->mDB) {
     aRpt->mDB->DB_Get_FldVal_Str(aPoint.LabelFile, aPoint.LabelFile, aPoint.LabelFld, aItemRecID, nullptr, aOut);
   }
-}
-
-TStyle IMSRpt_Get_Title_TInfo(cIMSRpt *aRpt) {
-  static const int16_t kSteps[] = {9, 10, 12, 14, 18, 24, 36, 48};
-  TStyle t = aRpt->SRpt_Get_Col_TInfo(1);
-  t.mStyle |= 1;
-  // A heading stored without a size (a zeroed style) is drawn at the
-  // default size, so its title steps up from there, not from nothing.
-  if (t.mSize < 1) t.mSize = kSteps[0];
-  int32_t next = std::min<int32_t>(t.mSize + 2, INT16_MAX);
-  for (size_t i = 0; i + 1 < sizeof kSteps / sizeof kSteps[0]; ++i)
-    if (t.mSize == kSteps[i]) next = kSteps[i + 1];
-  t.mSize = static_cast<int16_t>(next);
-  return t;
 }

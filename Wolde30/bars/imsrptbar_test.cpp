@@ -9,6 +9,7 @@
 
 #include "imsrerules.h"
 #include "imsrpt_testkit.h"
+#include "imsrptbar.h"
 #include "temeasure.h"
 
 namespace {

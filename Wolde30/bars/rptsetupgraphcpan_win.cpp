@@ -17,6 +17,7 @@
 #include "msgloop.h"
 #include "numfmt.h"
 #include "rptsetupdlg.h"
+#include "rptsetupgraphdlg.h"
 #include "str.h"
 #include "tbxcalc.h"
 #include "te.h"
@@ -279,4 +280,30 @@ void cBarTblTabl::BarTblTabl_Open_Bar_Setup(int32_t aLine) {
   if (aLine == list->mNumLines + 1) BarTblTabl_Insert_New(aLine, true, false);
   Tabl_Select_Cell(kSectBar, 1, int16_t(aLine), false);
   BarSetup_Open(this, aLine);
+}
+
+namespace {
+
+void RptsetupgraphcpanWin_Make(cRptSetupPnlCPan *aDlg, cUtil **aGraph, cUtil **aBars) {
+  auto *graph = new cRptGraphCPan;
+  auto *bars = new cBarTblTabl;
+  aDlg->mGraph = graph, aDlg->mBars = bars;
+  graph->mDlg = aDlg, bars->mDlg = aDlg;
+  *aGraph = graph, *aBars = bars;
+}
+
+void RptsetupgraphcpanWin_Show(cRptSetupPnlCPan *aDlg) {
+  if (aDlg->mGraph) aDlg->mGraph->GraphCPan_Show();
+  if (aDlg->mBars) aDlg->mBars->Tabl_Set_Lines(uint16_t(aDlg->mModel.mGraph.Bars->mNumLines + 1));
+}
+
+void RptsetupgraphcpanWin_Open_Bar(cRptSetupPnlCPan *aDlg, int32_t aLine) {
+  if (aDlg->mBars) aDlg->mBars->BarTblTabl_Open_Bar_Setup(aLine);
+}
+
+}  // namespace
+
+void RptSetupGraph_Install() {
+  RptSetup_Install_Graph(
+      RptSetupGraphHooks{RptsetupgraphcpanWin_Make, RptsetupgraphcpanWin_Show, RptsetupgraphcpanWin_Open_Bar});
 }

@@ -1,13 +1,16 @@
 // The application's report: creation, duplication, naming, its owned
-// definitions and its per-line heights.
+// definitions, its per-line heights and the height its bar rows take, what
+// a changed field leaves of its bar definitions, and its title's style.
 #include "imsrpt.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "db.h"
 #include "dbfile.h"
 #include "imfld.h"
 #include "imhdrftr.h"
+#include "imsrereact.h"
 #include "strlist.h"
 #include "watch.h"
 
@@ -16,6 +19,12 @@ namespace {
 // Print formats keep six flag bytes; the application starts with the last
 // one clear.
 void Clear_Last_PrtFlag(PrtFmt *aFmt) { aFmt->RepeatBotHdgs = 0; }
+
+void Drop_Fld(GrBarPoint *p, uint16_t aFileID, uint16_t aFldID, bool aDeleted) {
+  if (p->DateFile == aFileID && p->DateFld == aFldID) p->DateFile = p->DateFld = 0;
+  else if (p->TimeFile == aFileID && p->TimeFld == aFldID) p->TimeFile = p->TimeFld = 0;
+  if (aDeleted && p->LabelFile == aFileID && p->LabelFld == aFldID) p->LabelFile = p->LabelFld = 0;
+}
 
 }  // namespace
 
@@ -186,6 +195,30 @@ void IMSRpt_Disp_BarDefTbl(cIMSRpt *aRpt) {
   aRpt->BarDefTbl = nullptr;
 }
 
+int16_t IMSRpt_Get_BarRows_Hth(cIMSRpt *aRpt) {
+  int32_t top = 0;
+  for (int32_t i = 1; aRpt->BarDefTbl && i <= aRpt->BarDefTbl->mNumLines; ++i)
+    top = std::max<int32_t>(top, aRpt->BarDefTbl->GrBarLineTL_Entry(i)->Line.GraphLine);
+  int32_t h = top * aRpt->BarRowHth;
+  return static_cast<int16_t>(std::clamp<int32_t>(h, 0, MaxShort));
+}
+
+void IMSRpt_BarDefs_Drop_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, bool aTypeChanged, bool aDeleted) {
+  if (!aTypeChanged && !aDeleted) return;
+  for (int32_t i = 1; aRpt->BarDefTbl && i <= aRpt->BarDefTbl->mNumLines; ++i) {
+    GrBarEntry *e = aRpt->BarDefTbl->GrBarLineTL_Entry(i);
+    Drop_Fld(&e->Line.Start, aFileID, aFldID, aDeleted);
+    Drop_Fld(&e->Line.Finish, aFileID, aFldID, aDeleted);
+  }
+}
+
+void cIMSRpt::SRpt_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int16_t aA, bool aTypesChanged, bool aDeleted,
+                               int32_t aFlags) {
+  IMSRpt_BarDefs_Drop_Fld(this, aFileID, aFldID, aTypesChanged, aDeleted);
+  cSRpt::SRpt_Fld_Changed(aFileID, aFldID, aA, aTypesChanged, aDeleted, aFlags);
+  IMSRpt_VDate_Fld(this, aFileID, aFldID, aTypesChanged, aDeleted, aFlags);
+}
+
 // The owner is named as the field's full name names it: not for the main
 // file's fields, nor for a list whose subfield stands for the list.
 void cIMSRpt::SRpt_Get_Col_Title(uint16_t aColID, cStr *aOut) {
@@ -200,4 +233,18 @@ void cIMSRpt::SRpt_Get_Col_Title(uint16_t aColID, cStr *aOut) {
   title.Str_Append_CStr("\r");
   title.Str_Append(aOut);
   aOut->Str_Set(&title);
+}
+
+TStyle IMSRpt_Get_Title_TInfo(cIMSRpt *aRpt) {
+  static const int16_t kSteps[] = {9, 10, 12, 14, 18, 24, 36, 48};
+  TStyle t = aRpt->SRpt_Get_Col_TInfo(1);
+  t.mStyle |= 1;
+  // A heading stored without a size (a zeroed style) is drawn at the
+  // default size, so its title steps up from there, not from nothing.
+  if (t.mSize < 1) t.mSize = kSteps[0];
+  int32_t next = std::min<int32_t>(t.mSize + 2, INT16_MAX);
+  for (size_t i = 0; i + 1 < sizeof kSteps / sizeof kSteps[0]; ++i)
+    if (t.mSize == kSteps[i]) next = kSteps[i + 1];
+  t.mSize = static_cast<int16_t>(next);
+  return t;
 }

@@ -177,40 +177,6 @@ class cRptSetupSortFldsTabl : public cTablPnl {
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
 };
 
-// ---- Graph ---------------------------------------------------------------------
-// The timeline, the current-date line, the non-work display and the bar
-// definitions of the model's Graph page; the bar list edits the page's
-// working list, Bar Setup one line of it.
-class cRptGraphCPan : public cCPan {
- public:
-  cRptSetupPnlCPan *mDlg = nullptr;
-  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
-  bool CPan_VDate_EText(int16_t aNum) override;
-  void CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
-                               bool aSelected) override;
-  void GraphCPan_Show();
-};
-
-class cBarTblTabl : public cTablPnl {
- public:
-  cRptSetupPnlCPan *mDlg = nullptr;
-  bool Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) override;
-  void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
-  void Tabl_Store_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, const cStr *aText) override;
-  void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
-  bool Tabl_Move_Line(int16_t aTarget, int16_t aSector, int16_t aColumn, int16_t aLine) override;
-  bool Util_Do_KeyDown() override;
-  void Util_Draw_Content() override;   // the handles and the sample bars drawn over the list
-  GrBarLineTL *BarTblTabl_List() const;
-  // A new definition for line aLine: graph line aLine, static times 8:00
-  // and 17:00, no dates.
-  void BarTblTabl_Insert_New(int32_t aLine, bool aRedraw, bool aSelect);
-  void BarTblTabl_Delete(int32_t aLine);
-  // Bar Setup on a line; the empty line after the last is added first.
-  void BarTblTabl_Open_Bar_Setup(int32_t aLine);
-  void BarTblTabl_Refresh();
-};
-
 // The lists' own drawings, centred in a cell in the current colour: a drag
 // handle, a lock dot (filled when locked) and a sort arrow (point down for
 // descending). RptSetupIcon_Over_Sector calls aDraw with each shown line
@@ -220,6 +186,23 @@ void RptSetupIcon_Lock(const Rect &aCell, bool aLocked);
 void RptSetupIcon_Arrow(const Rect &aCell, bool aDown);
 void RptSetupIcon_Over_Sector(cTablPnl *aTabl, int16_t aSector, int32_t aLines,
                               const std::function<void(int32_t, const Rect &)> &aDraw);
+
+// The Graph page's panel and bar list are the time bars' (they draw bars and
+// open Bar Setup): the dialog reaches them through this table, owned here
+// and installed by the program at start-up with the document windows (the
+// bars' RptSetupGraph_Install). Each hook may be null: the page then has
+// plain panels that show nothing of the model, and Bar Setup does not open.
+struct RptSetupGraphHooks {
+  // The page's panel and bar list for a dialog being opened, kept in its
+  // mGraph and mBars; the window they are handed to owns them.
+  void (*mMake)(cRptSetupPnlCPan *aDlg, cUtil **aGraph, cUtil **aBars) = nullptr;
+  // The page shows the model again: its controls and its list's lines.
+  void (*mShow)(cRptSetupPnlCPan *aDlg) = nullptr;
+  // Bar Setup on a line of the list.
+  void (*mOpen_Bar)(cRptSetupPnlCPan *aDlg, int32_t aLine) = nullptr;
+};
+void RptSetup_Install_Graph(const RptSetupGraphHooks &aHooks);
+const RptSetupGraphHooks &RptSetup_Get_Graph();
 
 // Opens Report Setup over a report of a document (none: a new report) on a
 // page; the window, or null when it cannot open. The window is disposed

@@ -20,6 +20,7 @@ namespace {
 
 cRptSetupPnlCPan *gRptsetuppnlcpanWinOpen = nullptr;
 void (*gRptsetuppnlcpanWinChildCloser)() = nullptr;   // Bar Setup's, once it opened
+RptSetupGraphHooks gRptsetuppnlcpanWinGraph;   // the Graph page's, as installed
 
 void Close_Child() {
   if (gRptsetuppnlcpanWinChildCloser) gRptsetuppnlcpanWinChildCloser();
@@ -138,8 +139,7 @@ void cRptSetupPnlCPan::RptSetupPnl_Refresh() {
     mSrchList->Tabl_Set_Lines(uint16_t(mModel.mSearch.SearchPage_Num_ListLines()));
   }
   if (mSearch) mSearch->SearchCPan_Show();
-  if (mGraph) mGraph->GraphCPan_Show();
-  if (mBars) mBars->Tabl_Set_Lines(uint16_t(mModel.mGraph.Bars->mNumLines + 1));
+  if (gRptsetuppnlcpanWinGraph.mShow) gRptsetuppnlcpanWinGraph.mShow(this);
   if (mSortBy) mSortBy->Tabl_Set_Lines(uint16_t(mModel.mSort.SortPage_Num_Rows()));
   if (mSortFlds) mSortFlds->Tabl_Set_Lines(uint16_t(mModel.mSort.mFlds.size()));
   if (mWnd) Wnd_Inval(mWnd);
@@ -160,16 +160,16 @@ cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg, 
   auto *sort = new cRptSetupSortCPan;
   auto *sortBy = new cRptSetupSortByTabl;
   auto *sortFlds = new cRptSetupSortFldsTabl;
-  auto *graph = new cRptGraphCPan;
-  auto *bars = new cBarTblTabl;
   dlg->mDB = aDB;
   dlg->mReopenOrg = aReopenOrg;
   dlg->mModel.RptSetup_Init(aDB, aRpt, aPage, aFileID, aFldID);
   dlg->mLayout = layout, dlg->mFlds = flds, dlg->mCols = cols, dlg->mOptions = options;
   dlg->mSearch = search, dlg->mCrit = crit, dlg->mSrchList = list;
   dlg->mSort = sort, dlg->mSortBy = sortBy, dlg->mSortFlds = sortFlds;
-  dlg->mGraph = graph, dlg->mBars = bars;
-  graph->mDlg = dlg, bars->mDlg = dlg;
+  cUtil *graph = nullptr, *bars = nullptr;
+  if (gRptsetuppnlcpanWinGraph.mMake) gRptsetuppnlcpanWinGraph.mMake(dlg, &graph, &bars);
+  if (!graph) graph = new cCPan;
+  if (!bars) bars = new cTablPnl;
   layout->mDlg = dlg, flds->mDlg = dlg, cols->mDlg = dlg, options->mDlg = dlg, search->mDlg = dlg;
   crit->mDlg = dlg, list->mDlg = dlg, sort->mDlg = dlg, sortBy->mDlg = dlg, sortFlds->mDlg = dlg;
   // The window's utilities in their definition's order.
@@ -225,13 +225,17 @@ cUWnd *RptSetup_Show_Bar(cIMDB *aDB, cIMSRpt *aRpt, int32_t aBarNum) {
   if (!aRpt->BarDefTbl || bar < 1 || bar > aRpt->BarDefTbl->mNumLines) return nullptr;
   cUWnd *w = RptSetup_Open(aDB, aRpt, RptSetupPage_Graph);
   cRptSetupPnlCPan *dlg = w ? RptSetup_Open_Panel() : nullptr;
-  if (dlg && dlg->mBars) dlg->mBars->BarTblTabl_Open_Bar_Setup(bar);
+  if (dlg && gRptsetuppnlcpanWinGraph.mOpen_Bar) gRptsetuppnlcpanWinGraph.mOpen_Bar(dlg, bar);
   return w;
 }
 
 cRptSetupPnlCPan *RptSetup_Open_Panel() { return gRptsetuppnlcpanWinOpen; }
 
 void RptSetup_Set_Child_Closer(void (*aClose)()) { gRptsetuppnlcpanWinChildCloser = aClose; }
+
+void RptSetup_Install_Graph(const RptSetupGraphHooks &aHooks) { gRptsetuppnlcpanWinGraph = aHooks; }
+
+const RptSetupGraphHooks &RptSetup_Get_Graph() { return gRptsetuppnlcpanWinGraph; }
 
 void RptSetup_Close_For(cIMDB *aDB) {
   if (!gRptsetuppnlcpanWinOpen || gRptsetuppnlcpanWinOpen->mDB != aDB) return;

@@ -12,6 +12,7 @@
 #include "recformwnd.h"
 #include "rectpt.h"
 #include "rptsetupdlg.h"
+#include "rptsetupgraphdlg.h"
 #include "docmenus.h"
 #include "formmgr.h"
 #include "formview.h"
@@ -628,4 +629,5 @@ void DocWnd_Install() {
   Doc_Install_Wnd(&hooks);
   IMSRE_Install_Col_Setup(RptSetup_Show_Col);   // a column's summary double-clicked
   IMBarView_Install();   // the report views' time bars
+  RptSetupGraph_Install();   // Report Setup's Graph page
 }

@@ -61,6 +61,7 @@
 #include "textattrdlg.h"
 #include "wrkcaldlg.h"
 #include "rptsetupdlg.h"
+#include "rptsetupgraphdlg.h"
 #include "testcpan.h"
 #include "testframe.h"
 #include "testlog.h"
@@ -548,6 +549,7 @@ int main(int argc, char **argv) {
   IMApp_Register_Makers();
   UApp_Install(&gApp);
   Pnl_Install();
+  RptSetupGraph_Install();   // Report Setup's Graph page, as the program has it
   Test_Start_Windows();
   UApp_Create_Frame(SW_HIDE);
   UApp_Start_Tick();
