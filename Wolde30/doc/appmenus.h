@@ -27,7 +27,7 @@
 #define AppBugCmd_FormMgr 2257
 #define AppBugCmd_Last 2257
 
-// The context menus: string lists of kind 7, one item per line of the menu,
+// The context menus: string lists of kind 11, one item per line of the menu,
 // separators counted.
 #define IMCtx_Rpt 500
 #define IMCtx_ColHdg 501
