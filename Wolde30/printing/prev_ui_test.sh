@@ -89,6 +89,18 @@ write_doc() {   # write_doc KIND PATH [RECORDS]
 reset_state() {
   fresh_settings
 }
+# open_schedule KIND FILE RECORDS: fresh settings, a KIND document of
+# RECORDS records written as $work/FILE ($doc) and opened by a first
+# program (its frame $win, its log $log) showing its report "Schedule".
+open_schedule() {
+  reset_state
+  doc="$work/$2"
+  write_doc "$1" "$doc" "$3"
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+}
 
 gone() {   # gone WINDOW: waits until the window has closed
   varnel_wait_for 20 bash -c "! xdotool getwindowname $1 >/dev/null 2>&1 || [ -z \"\$(xdotool search --onlyvisible --name '^About Varnel\$' 2>/dev/null)\" ]"
@@ -128,13 +140,7 @@ key_in() {   # key_in LOG KEY N: presses KEY and waits for the list's N-th move
 
 case $scenario in
 about)
-  reset_state
-  doc="$work/job.vrn"
-  write_doc reports "$doc" 20
-  start one "$(winpath "$doc")"
-  win=$(frame "$work/one.log")
-  log="$work/one.log"
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  open_schedule reports job.vrn 20
   box=$(open_about "$win" "$log")
   ui_focus "$box"
   ui_shot "$box" "$out/prev_about_box.png"
@@ -254,13 +260,7 @@ preview)
   done
   light() { convert "$curs/cur$1.cur" -alpha off -format '%[fx:mean]' info:; }
   awk -v p="$(light 505)" -v m="$(light 504)" 'BEGIN { exit !(p < m) }' || fail "the zoom-in cursor shows no plus"
-  reset_state
-  doc="$work/job.vrn"
-  write_doc reports "$doc" 100
-  start one "$(winpath "$doc")"
-  win=$(frame "$work/one.log")
-  log="$work/one.log"
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  open_schedule reports job.vrn 100
   menu_cmd "$win" "$log" f 512
   ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview"
   # 100 records at 41 a sheet: three sheets down, the schedule two across.
@@ -367,13 +367,7 @@ preview)
   quit "$win" "$pid"
   ;;
 fit_weeks)
-  reset_state
-  doc="$work/weeks.vrn"
-  write_doc fitweeks "$doc" 12
-  start one "$(winpath "$doc")"
-  win=$(frame "$work/one.log")
-  log="$work/one.log"
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  open_schedule fitweeks weeks.vrn 12
   menu_cmd "$win" "$log" f 512
   ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview"
   read -r across down pages <<<"$(grep -a '^pge pages ' "$log" | tail -n 1 | cut -d' ' -f3-)"
@@ -430,13 +424,7 @@ PY
   quit "$win" "$pid"
   ;;
 week_numbers)
-  reset_state
-  doc="$work/weeknums.vrn"
-  write_doc weeknums "$doc" 12
-  start one "$(winpath "$doc")"
-  win=$(frame "$work/one.log")
-  log="$work/one.log"
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  open_schedule weeknums weeknums.vrn 12
   menu_cmd "$win" "$log" f 512
   ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview"
   varnel_wait_for 20 test -s "$work/print/preview1.emf" || fail "page 1 was not drawn"
@@ -580,13 +568,7 @@ front_palettes)
   quit "$win" "$first"
   ;;
 page_options_gone)
-  reset_state
-  doc="$work/job.vrn"
-  write_doc reports "$doc" 20
-  start one "$(winpath "$doc")"
-  win=$(frame "$work/one.log")
-  log="$work/one.log"
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  open_schedule reports job.vrn 20
   # Page Options open on Schedule, then Report > Delete deletes Schedule:
   # the dialog closes with its report.
   menu_cmd "$win" "$log" f 510
@@ -622,13 +604,7 @@ page_options_gone)
   quit "$win" "$pid"
   ;;
 page_options)
-  reset_state
-  doc="$work/job.vrn"
-  write_doc reports "$doc" 100
-  start one "$(winpath "$doc")"
-  win=$(frame "$work/one.log")
-  log="$work/one.log"
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  open_schedule reports job.vrn 100
   # With the help bubbles on (Shift+F1) the page's items explain themselves.
   ui_focus "$win"
   n=$(lines "$log")
@@ -676,13 +652,7 @@ page_options)
   quit "$win" "$pid"
   ;;
 page_options_border)
-  reset_state
-  doc="$work/job.vrn"
-  write_doc wallchart "$doc" 20
-  start one "$(winpath "$doc")"
-  win=$(frame "$work/one.log")
-  log="$work/one.log"
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  open_schedule wallchart job.vrn 20
   menu_cmd "$win" "$log" f 510
   ui_wait_log "$log" '^page options shown ' 30 || fail "Page Options did not open"
   box=$(ui_window 'Page Options' 20) || fail "no Page Options window"
@@ -699,13 +669,7 @@ page_options_border)
   quit "$win" "$pid" n
   ;;
 page_options_drag)
-  reset_state
-  doc="$work/job.vrn"
-  write_doc reports "$doc" 100
-  start one "$(winpath "$doc")"
-  win=$(frame "$work/one.log")
-  log="$work/one.log"
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  open_schedule reports job.vrn 100
   menu_cmd "$win" "$log" f 512
   ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview"
   read -r ox oy pl pt pr pb bl bt br bb _ <<<"$(grep -a '^pge shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
@@ -749,13 +713,7 @@ page_options_drag)
   quit "$win" "$pid" n
   ;;
 options)
-  reset_state
-  doc="$work/job.vrn"
-  write_doc reports "$doc" 20
-  start one "$(winpath "$doc")"
-  win=$(frame "$work/one.log")
-  log="$work/one.log"
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  open_schedule reports job.vrn 20
   menu_cmd "$win" "$log" t 758
   ui_wait_log "$log" '^options shown ' 30 || fail "Options did not open"
   read -r ol ot _ _ order0 _ <<<"$(grep -a '^options shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
@@ -870,13 +828,7 @@ options)
   reset_state
   ;;
 options_samples)
-  reset_state
-  doc="$work/job.vrn"
-  write_doc reports "$doc" 5
-  start one "$(winpath "$doc")"
-  win=$(frame "$work/one.log")
-  log="$work/one.log"
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  open_schedule reports job.vrn 5
   menu_cmd "$win" "$log" t 758
   ui_wait_log "$log" '^options shown ' 30 || fail "Options did not open"
   read -r ol ot _ <<<"$(grep -a '^options shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"

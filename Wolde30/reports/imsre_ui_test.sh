@@ -431,6 +431,14 @@ to_cell() {
   fail "line $1 of column $2 not reached: at $(at_cell)"
 }
 
+# undo_key WHAT: Ctrl+Z runs the Edit menu's Undo (or Redo) command.
+undo_key() {
+  local n
+  n=$(count "$log" '^command 515$')
+  key ctrl+z
+  more_than "$log" '^command 515$' "$n" 20 || fail "Ctrl+Z did not $1"
+}
+
 case "$scenario" in
 record_form)
   open_report reports records.vrn 6 Schedule
@@ -777,13 +785,6 @@ undo_redo)
   open_report spelling undo.vrn "" Entry
   ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
   read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
-  # undo_key WHAT: Ctrl+Z runs the Edit menu's Undo (or Redo) command.
-  undo_key() {
-    local n
-    n=$(count "$log" '^command 515$')
-    key ctrl+z
-    more_than "$log" '^command 515$' "$n" 20 || fail "Ctrl+Z did not $1"
-  }
   ui_focus "$win"
   n=$(lines "$log")
   click "$X" "$Y"
@@ -1979,12 +1980,6 @@ date_undo)
   open_report cellkinds dates.vrn "" Schedule
   ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
   read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
-  undo_key() {
-    local n
-    n=$(count "$log" '^command 515$')
-    key ctrl+z
-    more_than "$log" '^command 515$' "$n" 20 || fail "Ctrl+Z did not $1"
-  }
   # due_cell LINE: Due (view column 2) of line LINE opened from line 1's
   # first cell by Tab and Down.
   due_cell() {
