@@ -3,7 +3,8 @@
 # (scripts/package.sh, dist/) and runs every test: the native tree's tests
 # under AddressSanitizer and UBSan and its fuzz targets for a few seconds
 # each, then the win tree's tests under Wine on virtual displays of their
-# own, the release's among them. CTest's summary of the win tree is the
+# own, the release's among them (a window test that fails is run once
+# more, after the others). CTest's summary of the win tree is the
 # last output.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -54,6 +55,17 @@ seed_costs win
 echo "== native tree: unit tests under the sanitizers, fuzz targets"
 phase "native tests" bash -c "cd '$top/build/native' && ctest -j $jobs --output-on-failure" || status=1
 echo "== win tree: tests under Wine"
-(cd "$top/build/win" &&
-  ctest -j "$jobs" --resource-spec-file "$VARNEL_LANES/resources.json" --output-on-failure) || status=1
+win_tests() {
+  (cd "$top/build/win" && ctest -j "$jobs" --resource-spec-file "$VARNEL_LANES/resources.json" --output-on-failure "$@")
+}
+if ! win_tests; then
+  # A window test that failed is run once more, after the others, and the
+  # run fails if it fails again. Under a machine's full load a window test
+  # has now and then missed its moment (a dialog or menu gone before the
+  # test's input came) while it passes alone; its first failure stays
+  # above, named again here.
+  echo "== win tree: run once more, the tests that failed:"
+  cut -d: -f2 "$top/build/win/Testing/Temporary/LastTestsFailed.log" 2>/dev/null | sed 's/^/   /'
+  win_tests --rerun-failed || status=1
+fi
 exit $status
