@@ -431,6 +431,19 @@ to_cell() {
   fail "line $1 of column $2 not reached: at $(at_cell)"
 }
 
+# generator_key: Ctrl+J, the Generator switched, sent to the frame. A key
+# sent while Wine still settles the report's first layout has been lost
+# now and then (no command logged at all): it is sent once more.
+generator_key() {
+  local n
+  n=$(lines "$log")
+  ui_focus "$win"
+  key ctrl+j
+  if ! varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^command '"; then
+    ui_focus "$win"
+    key ctrl+j
+  fi
+}
 # undo_key WHAT: Ctrl+Z runs the Edit menu's Undo (or Redo) command.
 undo_key() {
   local n
@@ -721,9 +734,8 @@ blank_delete)
   after "$log" "$n" '^status pane: 4 of 4 Records$' 20
 
   # Ctrl+J turns the Generator on: the report is generated from the records.
-  ui_focus "$win"
   n=$(lines "$log")
-  key ctrl+j
+  generator_key
   after "$log" "$n" '^generator on$' 20
   after "$log" "$n" '^status pane: .*Generator: *On' 20
   shot "$win" "$out/imsre_generator_on.png"
@@ -1235,9 +1247,8 @@ rename_fields)
 wrap_width)
   open_report notes notes.vrn 6 Schedule
   ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  ui_focus "$win"
   n=$(lines "$log")
-  key ctrl+j
+  generator_key
   after "$log" "$n" '^generator on$' 20
   # The Generator's tab docks at the report's left and moves it.
   after "$log" "$n" '^generator panel ' 20
@@ -1282,15 +1293,8 @@ wrap_shrink)
   ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
   # With the Generator on the report ends with its last record: the view
   # is blank under it.
-  ui_focus "$win"
   n=$(lines "$log")
-  key ctrl+j
-  # A key sent while Wine still settles the report's first layout has been
-  # lost now and then (no command logged at all): it is sent once more.
-  if ! varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^command '"; then
-    ui_focus "$win"
-    key ctrl+j
-  fi
+  generator_key
   # A loaded machine may take a while to lay the report out again.
   after "$log" "$n" '^generator on$' 60
   after "$log" "$n" '^generator panel ' 30
