@@ -18,6 +18,7 @@
 #include "linkdlg.h"
 #include "linkwin.h"
 #include "look3d.h"
+#include "menucmds.h"
 #include "msgbox.h"
 #include "msgloop.h"
 #include "printobjw.h"
@@ -398,7 +399,11 @@ bool cFormView::Util_Do_KeyDown() {
   return cUtil::Util_Do_KeyDown();
 }
 
-bool cFormView::Util_Do_EditCmd(int16_t aCmd) { return FormView_Can_Edit(true) && cUtil::Util_Do_EditCmd(aCmd); }
+// Copy only reads the field, so a field that takes no typing still copies;
+// Cut and Delete change it and ask what typing asks.
+bool cFormView::Util_Do_EditCmd(int16_t aCmd) {
+  return (aCmd == MenuCmd_Edit_Copy || FormView_Can_Edit(true)) && cUtil::Util_Do_EditCmd(aCmd);
+}
 
 bool cFormView::Util_Do_Paste() { return FormView_Can_Edit(true) && cUtil::Util_Do_Paste(); }
 

@@ -605,6 +605,9 @@ void TERec::TERec_Move(int16_t aCode, bool aExtend, bool aByWord) {
   if (mSelMode == TESel_None) return;
   const int32_t len = mText.mLen;
   TEPos a = mSelStart, b = mSelEnd;
+  // Only Left and Right move by word: Home, End, Up and Down with Ctrl
+  // act as without it, so a caret at a line's start stays on that line.
+  if (aCode != TEMove_Left && aCode != TEMove_Right) aByWord = false;
   if (aByWord) {
     if (a.mSide == 0 && a.mIndex < len) a = TEPos{a.mIndex + 1, -1};
     if (b.mSide == -1 && b.mIndex > 1) b = TEPos{b.mIndex - 1, 0};

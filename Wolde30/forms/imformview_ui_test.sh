@@ -66,7 +66,8 @@
 #   fixed_date  "n" with a serial default that may not be edited: Ctrl+D
 #             (Paste Current Date) in "Plan"'s field tells the user why
 #             (198/2; a screenshot of the message) and pastes nothing;
-#             Escape and Ctrl+S: a fresh process reads 1
+#             Ctrl+C there copies with no message; Escape and Ctrl+S: a
+#             fresh process reads 1
 #   attr_close  155 typed into record 1's cell, then Report > Text
 #             Attributes: the cell is stored as it opens (a screenshot);
 #             File > Close is off while it is up; Escape closes it; saved,
@@ -137,6 +138,9 @@
 #             "Undo Paste", and Undo (Ctrl+Z) takes back the paste alone; a
 #             fresh process reads "abc"
 #   editundo_keys  the same with Copy and Paste from their keys
+#   lockedcopy  the links document: the shown name of the link not for
+#             user entry selected and copied (Ctrl+C), pasted into Note
+#             (Ctrl+V) and Tab; a fresh process reads "Old" in Note
 #   linktyping  the links document: "Span" typed after the Web link's
 #             shown name and Tab; "s" typed after the table's first link
 #             and "Dock" on its empty row, the last left open at Ctrl+S: a
@@ -883,6 +887,22 @@ fixed_date)
   ui_focus "$b"
   xdotool key space
   varnel_wait_for 20 bash -c "! xdotool getwindowname $b >/dev/null 2>&1" || fail "the message stayed"
+  # Copy reads the field and changes nothing: no message refuses it.
+  ui_focus "$win"
+  # Ctrl+D after it reaches the form only when no message is up, and
+  # nothing was told between the two commands.
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+c
+  wait_new "$log" '^command 517$' "$n" 20
+  xdotool key --clearmodifiers ctrl+d
+  wait_new "$log" '^command 522$' "$n" 20
+  wait_new "$log" '^told 198 2$' "$n" 20
+  told=$(since "$log" "$n" | sed -n '/^command 517$/,/^command 522$/p' | grep -a '^told')
+  [ -z "$told" ] || fail "Copy was refused: $told"
+  b=$(other_box "$win")
+  ui_focus "$b"
+  xdotool key space
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $b >/dev/null 2>&1" || fail "the message stayed"
   ui_focus "$win"
   n=$(wc -l <"$log")
   xdotool key Escape
@@ -1284,6 +1304,25 @@ editundo | editundo_keys)
   xdotool key Tab
   save_quit_dump
   grep -q '^note 1 abc$' <<<"$d" || fail "Undo did not take back just the paste: $(grep '^note' <<<"$d")"
+  ;;
+lockedcopy)
+  # Copy in the link not for user entry copies its shown name, which
+  # Paste puts into Note.
+  links_form
+  n=$(wc -l <"$log")
+  click_at $((x + 290)) "$webY"
+  xdotool key Home shift+End
+  key ctrl+c
+  wait_new "$log" '^command 517$' "$n" 20
+  select_field "$x" "$noteY"
+  n=$(wc -l <"$log")
+  key ctrl+v
+  wait_new "$log" '^command 518$' "$n" 20
+  xdotool key Tab
+  wait_new "$log" '^form value stored 1 ' "$n" 20
+  save_quit_dump
+  grep -q '^note 1 Old$' <<<"$d" || fail "Note did not take the copied name: $(grep '^note' <<<"$d")"
+  grep -q '^link 1 Bridge|http://bridge.example/$' <<<"$d" || fail "the Web link changed: $d"
   ;;
 linktyping)
   links_form   # a click right of a link's short name enters its text

@@ -107,6 +107,9 @@
 #                is drawn blue at once, red while pressed, blue again, and
 #                the gridline under it stays whole throughout (a screenshot
 #                of the report)
+#   note_ctrl_end  Ctrl+Home, Down and Ctrl+End in record 1's wrapped note
+#                and "Q" typed: saved, a fresh process reads the Q at the
+#                end of the second line, before "moves in."
 #   gestures     an Alt double click on line 2 opens its record's form,
 #                whose value cell clicked, typed over and Enter change the
 #                record (the keys go to the form, not to the report
@@ -997,6 +1000,29 @@ link_beside)
   link_cell_has "$work/released.png" blue || fail "the released link is not drawn"
   gridline_whole "$work/released.png" || fail "the released link broke the gridline under it"
   quit "$win" "$main"
+  ;;
+note_ctrl_end)
+  # Ctrl+End at the start of the note's second wrapped line goes to that
+  # line's end, as End does, not back to the end of the first line.
+  open_report notes ctrlend.vrn 6 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  click $((X + 45 + 120)) "$Y"
+  after "$log" "$n" '^report cell at 7 1 2$' 20
+  key ctrl+Home Down ctrl+End
+  xdotool type --delay 40 "Q"
+  shot "$win" "$out/imsre_note_ctrl_end.png"
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report record stored 1 ' 20
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  note=$(dump_doc "$doc" | grep -a '^f1\.fld2\.r1 = ')
+  grep -q ' first, then cure it for seven days before the crane Qmoves in\.$' <<<"$note" || fail "Ctrl+End did not go to the second line's end: $note"
   ;;
 move_line)
   open_report reports moved.vrn 6 Schedule
