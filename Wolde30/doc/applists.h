@@ -76,5 +76,10 @@
 // The Go To Record dialog: its panel and its refusal (kind 7).
 #define GoToRec_ResID 3552
 
+// Object Properties' window (captions kind 7, pop-ups kind 8, balloon
+// help kind 10) and Form Properties' (kinds 7 and 10).
+#define ObjProps_WndID 3625
+#define FormProps_WndID 3620
+
 // Asked before a form is deleted (string table; "^" takes its name).
 #define Form_Delete_Ask 900
