@@ -28,7 +28,8 @@ set(VARNEL_STRL_HEADERS ${CMAKE_SOURCE_DIR}/Wolde30/doc/appmenus.h ${CMAKE_SOURC
     ${CMAKE_SOURCE_DIR}/QorLibs/db/dblists.h ${CMAKE_SOURCE_DIR}/QorLibs/dlg/dlglists.h
     ${CMAKE_SOURCE_DIR}/QorLibs/spell/spelllists.h
     ${CMAKE_SOURCE_DIR}/QorLibs/fview/fviewlists.h
-    ${CMAKE_SOURCE_DIR}/QorLibs/fedit/feditlists.h)
+    ${CMAKE_SOURCE_DIR}/QorLibs/fedit/feditlists.h
+    ${CMAKE_SOURCE_DIR}/QorLibs/files/fileslists.h)
 set(rescomp_strl_inc -I ${CMAKE_SOURCE_DIR}/Wolde30/doc -I ${CMAKE_SOURCE_DIR}/QorLibs/app -I ${CMAKE_SOURCE_DIR}/QorLibs/form
     -I ${CMAKE_SOURCE_DIR}/QorLibs/fields -I ${CMAKE_SOURCE_DIR}/QorLibs/calc
     -I ${CMAKE_SOURCE_DIR}/QorLibs/dev -I ${CMAKE_SOURCE_DIR}/QorLibs/wsht
@@ -37,7 +38,8 @@ set(rescomp_strl_inc -I ${CMAKE_SOURCE_DIR}/Wolde30/doc -I ${CMAKE_SOURCE_DIR}/Q
     -I ${CMAKE_SOURCE_DIR}/QorLibs/db -I ${CMAKE_SOURCE_DIR}/QorLibs/dlg
     -I ${CMAKE_SOURCE_DIR}/QorLibs/spell
     -I ${CMAKE_SOURCE_DIR}/QorLibs/fview
-    -I ${CMAKE_SOURCE_DIR}/QorLibs/fedit)
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/fedit
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/files)
 # The definition compiler writes through the framework's stored-form
 # writers (uidefput.h), which use nothing but their own and a few type
 # headers, so the tool is built without the framework's libraries.
