@@ -76,6 +76,30 @@
 // The Go To Record dialog: its panel and its refusal (kind 7).
 #define GoToRec_ResID 3552
 
+// Report Setup: its window (captions kind 7, balloon help kind 10), its
+// criteria table (kinds 7 and 10), the Search page's messages (kind 7) and
+// the dialog's messages (kinds 7, 6 and 10; item 2 is told when the
+// database cannot make a report).
+#define RptSetup_ResID 300
+#define RptSetup_CritTabl 308
+#define SearchPage_Msg_List 306
+#define RptSetup_Msg_List 315
+// The Organize Reports dialog (kinds 7 and 10).
+#define OrgRpts_ResID 320
+// Bar Setup: its window, its messages (kinds 7 and 6) and its texts
+// (kind 7).
+#define BarSetup_ResID 335
+#define BarSetup_MsgList 336
+#define BarSetup_TextList 338
+// The Work Calendar dialog (kind 7) and its page's messages (kinds 7 and
+// 8).
+#define WrkCalDlg_ResID 400
+#define WrkCal_Msg_List 402
+// The Text Attributes dialog of a report (kind 7) and its areas' list
+// (kinds 7 and 6).
+#define TextAttr_ResID 1110
+#define TextAttr_AreaList 1112
+
 // Object Properties' window (captions kind 7, pop-ups kind 8, balloon
 // help kind 10) and Form Properties' (kinds 7 and 10).
 #define ObjProps_WndID 3625
