@@ -100,6 +100,27 @@
 #define TextAttr_ResID 1110
 #define TextAttr_AreaList 1112
 
+// Edit Record's form: its window and messages (kinds 7 and 6) and its
+// titles (kind 7).
+#define FldValFm_Res 250
+#define FldValFm_Title_List 251
+// The page options dialog's window and panel (captions and alerts kind 7,
+// balloon help kind 10).
+#define PageOpts_WndID 385
+// The status bar's panes and texts (string table).
+#define IMStatBar_Str_List 1019
+// The Enter Password and Set File Password dialogs and their messages
+// (kind 7).
+#define PwEnter_ResID 770
+#define PwEnter_MsgList 771
+#define PwSet_ResID 775
+#define PwSet_MsgList 776
+// The New File chooser: its window and the choices' descriptions (kinds 7
+// and 6), and the templates' folder names, then the names listed first
+// (kind 6).
+#define NewFile_ResID 3200
+#define TmplList_Names_List 3210
+
 // Object Properties' window (captions kind 7, pop-ups kind 8, balloon
 // help kind 10) and Form Properties' (kinds 7 and 10).
 #define ObjProps_WndID 3625
