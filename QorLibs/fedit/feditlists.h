@@ -16,11 +16,10 @@
 #define FormPal_Order 3604
 #define FormPal_Style 3606
 #define FormPal_Text 3608
-// The menus (kind 11): the page's, the objects' and the one inside the
-// text typed in place.
+// The menus (kind 11): the page's and the objects'. The one inside the
+// text typed in place is the form layer's FormCtx_Edit_List.
 #define FormEdit_PageMenu 3600
 #define FormEdit_ObjMenu 3601
-#define FormEdit_TextMenu 3602
 // The colour names the text palette's hints give (kind 8).
 #define FormText_ColorNames 900
 // Object Properties' titles by kind (kind 6).

@@ -5,6 +5,7 @@
 
 #include "contextmenu.h"
 #include "feditlists.h"
+#include "formlists.h"
 #include "laygrid.h"
 #include "laygriddlg.h"
 #include "qorform.h"
@@ -41,7 +42,7 @@ bool QorFormEdit::Util_Context_Click(Pt aPt) {
   if (!mCore || !mCore->Form || !mWnd) return false;
   mWnd->Wnd_Set_Port();
   if (mTE && mCore->SelType == FormSel_Text && Pt_In_Rect(aPt, mTE->mDest)) {
-    int32_t c = Track(FormEdit_TextMenu, this, aPt, nullptr);
+    int32_t c = Track(FormCtx_Edit_List, this, aPt, nullptr);
     if (c) FormEdit_Text_Cmd(int16_t(c & 0xFFFF));
     return true;
   }

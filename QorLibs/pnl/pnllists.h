@@ -7,9 +7,6 @@
 // share a number: the kinds keep them apart.
 #pragma once
 
-// The format lists' number dialog ("Other...") and font dialog (kind 7).
-#define FmtDlg_NumberWnd 200
-#define FmtDlg_FontWnd 201
 // The picture export dialog (captions kind 7, balloon help kind 10).
 #define GrphConv_ResID 715
 // The Text Attributes dialog (kind 7, its pop-ups kind 8, balloon help
