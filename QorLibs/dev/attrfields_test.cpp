@@ -245,8 +245,10 @@ const std::vector<TypeCase> kTypeCases = {
     {CtlType_Check, 0, {}},
     {CtlType_RButt, ItemAttr_RButt_Labels, {{32, 2}}},
     {CtlType_PUMenu, 0, {}},
-    {CtlType_PUMatrix, ItemAttr_PUMx_Labels, {{36, 2}, {38, 2}, {40, 2}, {42, 1}, {43, 1}, {44, 2}, {46, 2}, {48, 2}, {50, 2},
-                              {26, 2}, {28, 2}, {30, 2}, {32, 2}, {54, 1}, {55, 1}, {56, 1}, {57, 1}, {34, 1}}},
+    {CtlType_PUMatrix,
+     ItemAttr_PUMx_Labels,
+     {{36, 2}, {38, 2}, {40, 2}, {42, 1}, {43, 1}, {44, 2}, {46, 2}, {48, 2}, {50, 2}, {26, 2}, {28, 2}, {30, 2}, {32, 2},
+      {54, 1}, {55, 1}, {56, 1}, {57, 1}, {34, 1}}},
     {CtlType_User, 0, {}},
 };
 
