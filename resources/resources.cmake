@@ -21,9 +21,27 @@ set(VARNEL_SRC_TOVEL ${CMAKE_SOURCE_DIR}/Tovel/tovel.strl ${CMAKE_SOURCE_DIR}/To
 set(VARNEL_STRL_HEADERS ${CMAKE_SOURCE_DIR}/Wolde30/doc/appmenus.h ${CMAKE_SOURCE_DIR}/QorLibs/app/menucmds.h
     ${CMAKE_SOURCE_DIR}/QorLibs/form/formlists.h ${CMAKE_SOURCE_DIR}/QorLibs/fields/fldlists.h
     ${CMAKE_SOURCE_DIR}/QorLibs/app/msglists.h ${CMAKE_SOURCE_DIR}/Wolde30/doc/applists.h
-    ${CMAKE_SOURCE_DIR}/QorLibs/calc/calclists.h)
+    ${CMAKE_SOURCE_DIR}/QorLibs/calc/calclists.h ${CMAKE_SOURCE_DIR}/QorLibs/dev/devlists.h
+    ${CMAKE_SOURCE_DIR}/QorLibs/wsht/wshtlists.h
+    ${CMAKE_SOURCE_DIR}/QorLibs/rpt/rptlists.h ${CMAKE_SOURCE_DIR}/QorLibs/hdrftr/hdrftrlists.h
+    ${CMAKE_SOURCE_DIR}/QorLibs/pnl/pnllists.h
+    ${CMAKE_SOURCE_DIR}/QorLibs/db/dblists.h ${CMAKE_SOURCE_DIR}/QorLibs/dlg/dlglists.h
+    ${CMAKE_SOURCE_DIR}/QorLibs/spell/spelllists.h
+    ${CMAKE_SOURCE_DIR}/QorLibs/fview/fviewlists.h
+    ${CMAKE_SOURCE_DIR}/QorLibs/fedit/feditlists.h
+    ${CMAKE_SOURCE_DIR}/QorLibs/files/fileslists.h
+    ${CMAKE_SOURCE_DIR}/QorLibs/te/telists.h)
 set(rescomp_strl_inc -I ${CMAKE_SOURCE_DIR}/Wolde30/doc -I ${CMAKE_SOURCE_DIR}/QorLibs/app -I ${CMAKE_SOURCE_DIR}/QorLibs/form
-    -I ${CMAKE_SOURCE_DIR}/QorLibs/fields -I ${CMAKE_SOURCE_DIR}/QorLibs/calc)
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/fields -I ${CMAKE_SOURCE_DIR}/QorLibs/calc
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/dev -I ${CMAKE_SOURCE_DIR}/QorLibs/wsht
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/rpt -I ${CMAKE_SOURCE_DIR}/QorLibs/hdrftr
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/pnl
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/db -I ${CMAKE_SOURCE_DIR}/QorLibs/dlg
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/spell
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/fview
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/fedit
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/files
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/te)
 # The definition compiler writes through the framework's stored-form
 # writers (uidefput.h), which use nothing but their own and a few type
 # headers, so the tool is built without the framework's libraries.

@@ -7,6 +7,7 @@
 #include "bug.h"
 #include "bytes.h"
 #include "datestl.h"
+#include "fileslists.h"
 #include "msglists.h"
 #include "numfmt.h"
 #include "reg.h"
@@ -117,7 +118,7 @@ int16_t UApp::UApp_Open_DropFile(int16_t, const UniChar *aPath, Pt) {
 void UApp::UApp_Read_DevPaths() {
   UniChar key[Reg_Text_Max] = {0}, product[64];
   WText_Append_Ascii(key, Reg_Text_Max, "HKEY_CURRENT_USER\\Software\\QorDev\\");
-  AppData_Get_Str(133, 1, product, 64);
+  AppData_Get_Str(AppData_Product_List, 1, product, 64);
   WText_Append(key, Reg_Text_Max, product);
   UniChar libs[] = {'L', 'i', 'b', 's', 'P', 'a', 't', 'h', 0};
   UniChar appl[] = {'A', 'p', 'p', 'l', 'P', 'a', 't', 'h', 0};

@@ -11,17 +11,8 @@
 
 #include "calcfld.h"
 #include "calclex.h"
+#include "dblists.h"
 
-// String lists of the dialog.
-enum : int16_t {
-  CalcSetup_Str_Arrange = 2000,   // "All By Name", "All By Category"
-  CalcSetup_Str_Fld = 2001,       // circular reference, " is of type:  ", type names
-  CalcSetup_Str_OpDesc = 2002,
-  CalcSetup_Str_Op = 2003,
-  CalcSetup_Str_Msg = 2004,       // item 14 + code
-  CalcSetup_Str_Title = 2005,
-  CalcSetup_Str_Result = 2006,
-};
 enum : int16_t { CalcSetup_Msg_OK = 1, CalcSetup_Msg_TypeChange = 20, CalcSetup_Msg_Unknown = 19 };
 constexpr int16_t CalcSetup_BadType = 7;   // the result type is not allowed
 constexpr int16_t CalcSetup_NumOps = 13;
@@ -36,7 +27,7 @@ struct CalcCheck {
 // Tokenizes and evaluates aText as aFld's formula; answers the code, with
 // the range and the result type in aOut. The field's formula is put back.
 int16_t CalcSetup_Check_Text(cCalculationFld *aFld, const cStr *aText, CalcCheck *aOut);
-// The item of list 2004 that explains a code.
+// The item of list CalcSetup_Str_Msg that explains a code.
 int16_t CalcSetup_Msg_Item(int16_t aCode);
 // The calculated fields that use aFld, directly or not (its update list):
 // a copy of (FileID, FldID) lines the caller disposes; null when none.
@@ -44,9 +35,9 @@ cVLT *CalcSetup_New_Dependents(cCalculationFld *aFld);
 // Whether a field may not be pasted into aFld's formula: aFld itself or one
 // of the dependents aDeps (null for none).
 bool CalcSetup_Is_Unavail(cCalculationFld *aFld, const cVLT *aDeps, uint16_t aFileID, uint16_t aFldID);
-// The item of list 2001 naming a value type in formulas.
+// The item of list CalcSetup_Str_Fld naming a value type in formulas.
 int16_t CalcSetup_Type_Item(int16_t aDTyp);
-// The item of list 2006 naming a result type; 0 for one it has no name for.
+// The item of list CalcSetup_Str_Result naming a result type; 0 for one it has no name for.
 int16_t CalcSetup_Result_Item(int16_t aDTyp);
 // Operator button 1..6: the text inserted and the caret's offset in it
 // afterwards (-1: after the text); false for another button.

@@ -174,10 +174,10 @@ struct TypeFields {
 
 #define ITEM_TYPE(t, list, arr) {t, list, arr, static_cast<int16_t>(sizeof arr / sizeof arr[0])}
 const TypeFields kTypes[] = {
-    ITEM_TYPE(CtlType_SText, 9937, kSText),   ITEM_TYPE(CtlType_Pic, 9938, kPic),
-    ITEM_TYPE(CtlType_Icon, 9939, kPic),      ITEM_TYPE(CtlType_EText, 9940, kEText),
-    ITEM_TYPE(CtlType_PunchB, 9936, kPunchB), ITEM_TYPE(CtlType_RButt, 9935, kRButt),
-    ITEM_TYPE(CtlType_PUMatrix, 9934, kPUMx),
+    ITEM_TYPE(CtlType_SText, ItemAttr_SText_Labels, kSText),   ITEM_TYPE(CtlType_Pic, ItemAttr_Pic_Labels, kPic),
+    ITEM_TYPE(CtlType_Icon, ItemAttr_Icon_Labels, kPic),      ITEM_TYPE(CtlType_EText, ItemAttr_EText_Labels, kEText),
+    ITEM_TYPE(CtlType_PunchB, ItemAttr_PunchB_Labels, kPunchB), ITEM_TYPE(CtlType_RButt, ItemAttr_RButt_Labels, kRButt),
+    ITEM_TYPE(CtlType_PUMatrix, ItemAttr_PUMx_Labels, kPUMx),
 };
 #undef ITEM_TYPE
 

@@ -17,6 +17,7 @@
 
 #include "cpanitems.h"
 #include "cpanrules.h"
+#include "devlists.h"
 #include "rect.h"
 
 constexpr int32_t AttrEntry_Max_Chars = 31;
@@ -37,8 +38,7 @@ bool AttrSlot_Show(const AttrSlot &aSlot, char *aOut, int32_t aSize);
 // Reads the entry into the field; false refuses it (nothing stored).
 bool AttrSlot_Store(const AttrSlot &aSlot, const char *aText);
 
-// ---- the window under design: 12 lines, labels list 9920 ----
-constexpr int16_t WndAttr_Labels = 9920;
+// ---- the window under design: 12 lines, labels list WndAttr_Labels ----
 constexpr int16_t WndAttr_Lines = 12;
 struct WndAttrRefs {
   uint32_t *mStyle;        // window flags: close 1, movable 2, sizable 4 and 8, zoom 32, centred 64
@@ -50,8 +50,7 @@ struct WndAttrRefs {
 };
 AttrSlot WndAttr_Slot(const WndAttrRefs &aRefs, int16_t aLine);
 
-// ---- a control panel: 5 lines, labels list 9932 ----
-constexpr int16_t CPanAttr_Labels = 9932;
+// ---- a control panel: 5 lines, labels list CPanAttr_Labels ----
 constexpr int16_t CPanAttr_Lines = 5;
 struct CPanAttrRefs {
   int16_t *mNextUtil;
@@ -63,16 +62,14 @@ struct CPanAttrRefs {
 AttrSlot CPanAttr_Slot(const CPanAttrRefs &aRefs, int16_t aLine);
 
 // ---- a multi-page panel: the panel's 5 lines, then "NumPanels" (a copy,
-// applied on OK) and "DfltHlpID" from list 9931 ----
-constexpr int16_t PnlAttr_Labels2 = 9931;
+// applied on OK) and "DfltHlpID" from list PnlAttr_Labels2 ----
 constexpr int16_t PnlAttr_Lines = 7;
 AttrSlot PnlAttr_Slot(const CPanAttrRefs &aRefs, int16_t *aNumPanelsCopy, int16_t *aDfltHlpID, int16_t aLine);
 // Deletes the last page (with its utilities) while there are more than
 // aWanted, appends empty pages while fewer; a negative count is taken as 0.
 void PnlAttr_Apply_NumPanels(PnlPages *aPages, int16_t aWanted);
 
-// ---- one page's utilities: 20 lines "UtilID" (list 9941) ----
-constexpr int16_t PageAttr_Labels = 9941;
+// ---- one page's utilities: 20 lines "UtilID" (list PageAttr_Labels) ----
 constexpr int16_t PageAttr_Lines = 20;
 struct PageAttrTable {
   int16_t mIDs[PageAttr_Lines];
@@ -85,9 +82,8 @@ PageAttrTable PageAttr_Fill(const PnlPages &aPages, int16_t aPage);
 void PageAttr_Apply(PnlPages *aPages, int16_t aPage, const PageAttrTable &aTable);
 AttrSlot PageAttr_Slot(PageAttrTable *aTable, int16_t aLine);
 
-// ---- a panel item: 11 lines of the record's head (list 9933), then the
-// lines of its type's list ----
-constexpr int16_t ItemAttr_Labels = 9933;
+// ---- a panel item: 11 lines of the record's head (list ItemAttr_Labels), then
+// the lines of its type's list ----
 constexpr int16_t ItemAttr_Head_Lines = 11;
 // The label list of the type's own lines; 0 for a type without.
 int16_t ItemAttr_Type_Labels(int16_t aType);

@@ -235,18 +235,20 @@ struct TypeCase {
 };
 const std::vector<TypeCase> kTypeCases = {
     {CtlType_GFrame, 0, {}},
-    {CtlType_SText, 9937, {{28, 1}, {26, 2}}},
-    {CtlType_Pic, 9938, {{26, 2}}},
-    {CtlType_Icon, 9939, {{26, 2}}},
-    {CtlType_EText, 9940, {{26, 1}, {36, 1}, {28, 2}, {30, 2}, {32, 2}, {34, 2}}},
+    {CtlType_SText, ItemAttr_SText_Labels, {{28, 1}, {26, 2}}},
+    {CtlType_Pic, ItemAttr_Pic_Labels, {{26, 2}}},
+    {CtlType_Icon, ItemAttr_Icon_Labels, {{26, 2}}},
+    {CtlType_EText, ItemAttr_EText_Labels, {{26, 1}, {36, 1}, {28, 2}, {30, 2}, {32, 2}, {34, 2}}},
     {CtlType_Butt, 0, {}},
-    {CtlType_PunchB, 9936, {{26, 2}, {29, 1}, {30, 1}, {31, 1}}},
+    {CtlType_PunchB, ItemAttr_PunchB_Labels, {{26, 2}, {29, 1}, {30, 1}, {31, 1}}},
     {CtlType_InvButt, 0, {}},
     {CtlType_Check, 0, {}},
-    {CtlType_RButt, 9935, {{32, 2}}},
+    {CtlType_RButt, ItemAttr_RButt_Labels, {{32, 2}}},
     {CtlType_PUMenu, 0, {}},
-    {CtlType_PUMatrix, 9934, {{36, 2}, {38, 2}, {40, 2}, {42, 1}, {43, 1}, {44, 2}, {46, 2}, {48, 2}, {50, 2},
-                              {26, 2}, {28, 2}, {30, 2}, {32, 2}, {54, 1}, {55, 1}, {56, 1}, {57, 1}, {34, 1}}},
+    {CtlType_PUMatrix,
+     ItemAttr_PUMx_Labels,
+     {{36, 2}, {38, 2}, {40, 2}, {42, 1}, {43, 1}, {44, 2}, {46, 2}, {48, 2}, {50, 2}, {26, 2}, {28, 2}, {30, 2}, {32, 2},
+      {54, 1}, {55, 1}, {56, 1}, {57, 1}, {34, 1}}},
     {CtlType_User, 0, {}},
 };
 

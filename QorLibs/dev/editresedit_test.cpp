@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bug.h"
+#include "devlists.h"
 #include "fs_testutil.h"
 #include "str.h"
 #include "strleditops.h"
@@ -232,13 +233,13 @@ TEST(StrLEditOps, SavedListIsReadFromTheFolderAtOnce) {
   Disp_Obj(fresh);
 
   // A list of the modules: loaded with its strings, and its edit wins.
-  cStrList *shipped = StrLEdit_Load(7, 9900);
+  cStrList *shipped = StrLEdit_Load(7, EditRes_Table_ResID);
   ASSERT_NE(shipped, nullptr);
   ASSERT_GE(shipped->mCount, 2);
   EXPECT_EQ(Editresedit_Text(shipped, 1), u"OK");
   Store(shipped, 1, "Fine");
-  EXPECT_EQ(StrLEdit_Save(shipped, 7, 9900), 0);
-  StrList_Get_Res_Str(text, 32, 7, 9900, 1);
+  EXPECT_EQ(StrLEdit_Save(shipped, 7, EditRes_Table_ResID), 0);
+  StrList_Get_Res_Str(text, 32, 7, EditRes_Table_ResID, 1);
   EXPECT_EQ(std::u16string(text), u"Fine");
   EXPECT_FALSE(fstest::Read_File(dir + u"UlSL9900.rz").empty());
   Disp_Obj(shipped);

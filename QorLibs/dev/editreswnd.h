@@ -1,8 +1,9 @@
 // The resource editor's windows around the edited-resource table: the table
-// window (definition 9900: OK and Cancel above a list of kinds, IDs and
-// states), the modal Resource Directory window (9940: the folder, OK,
-// Cancel, Browse) and Open Res Item (9905: the kind, the ID, "Get From
-// wResEditTbl", Open and Cancel).
+// window (definition EditRes_Table_ResID: OK and Cancel above a list of
+// kinds, IDs and states), the modal Resource Directory window
+// (EditRes_Dir_ResID: the folder, OK, Cancel, Browse) and Open Res Item
+// (EditRes_Item_ResID: the kind, the ID, "Get From wResEditTbl", Open and
+// Cancel).
 //
 // Contract: the table window edits a working copy (app's editresedit.h)
 // that replaces the table's lines on OK only; Cancel drops it. Open Res
@@ -13,12 +14,11 @@
 #pragma once
 
 #include "cpan.h"
+#include "devlists.h"
 #include "tablpnl.h"
 
 class cEditedResTbl;
 class cUWnd;
-
-enum : int16_t { EditRes_Table_ResID = 9900, EditRes_Item_ResID = 9905, EditRes_Dir_ResID = 9940 };
 
 class cEditResTabl;
 

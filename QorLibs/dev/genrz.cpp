@@ -5,6 +5,7 @@
 
 #include "bug.h"
 #include "datestl.h"
+#include "devlists.h"
 #include "editedrestbl.h"
 #include "editresloc.h"
 #include "filepkg.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr uint16_t kKeywords = 9942, kBanners = 9943;
 constexpr int32_t kNameMax = 260;
 
 std::string Narrow(const UniChar *aText, int32_t aLen = -1) {
@@ -69,7 +69,7 @@ bool Parse_Id(const std::string &aText, int16_t *aId) {
 // "Icon" and "Bitmap"; 0 when none.
 int16_t Kind_In(const std::string &aLine) {
   for (int16_t k = 1; k <= 16; ++k) {
-    std::string key = Res_Item(kKeywords, k);
+    std::string key = Res_Item(Genrz_Keywords, k);
     if (key.size() > 2 && aLine.find(key.substr(2)) != std::string::npos) return k;
   }
   if (aLine.find("Icon") != std::string::npos) return GenRz_Kind_Icon;
@@ -296,13 +296,13 @@ void cGenRz::GenRz_Add_File(const cFileInfo *aDir, const UniChar *aName, bool aA
 }
 
 std::string cGenRz::GenRz_Text(const std::string &aStamp) {
-  std::string out = "#if 1\r\n" + Res_Item(kBanners, 19) + "\r\n//" + aStamp + "\r\n";
+  std::string out = "#if 1\r\n" + Res_Item(Genrz_Banners, 19) + "\r\n//" + aStamp + "\r\n";
   GenRzLine l;
   for (int32_t n = 1; GenRz_Get_Line(n, &l); ++n)
     if (l.mType == GenRz_Directive_Line && l.mText && l.mText->find("#include") != std::string::npos)
       out += *l.mText + "\r\n";
   for (int16_t k = 1; k <= GenRz_Kinds; ++k) {
-    std::string body, key = Res_Item(kKeywords, k);
+    std::string body, key = Res_Item(Genrz_Keywords, k);
     for (int32_t n = 1; GenRz_Get_Line(n, &l); ++n) {
       if (l.mType != GenRz_Res_Line || l.mKind != k) continue;
       // IDs above 32767 as their unsigned value: the resource compiler
@@ -310,7 +310,7 @@ std::string cGenRz::GenRz_Text(const std::string &aStamp) {
       std::string id = "\t" + std::to_string(static_cast<uint16_t>(l.mId));
       body += id + (id.size() < 5 ? "\t\t\t" : "\t\t") + key + "\t\t" + (l.mText ? *l.mText : "") + "\r\n";
     }
-    if (!body.empty()) out += "\r\n" + Res_Item(kBanners, k) + "\r\n" + body;
+    if (!body.empty()) out += "\r\n" + Res_Item(Genrz_Banners, k) + "\r\n" + body;
   }
   return out + "#endif\r\n";
 }

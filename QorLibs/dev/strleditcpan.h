@@ -1,4 +1,4 @@
-// The string-list editor (window 9910): the list's ID, Save and Cancel, its
+// The string-list editor (window StrLEdit_ResID): the list's ID, Save and Cancel, its
 // kind and the current string's text (edit text 2) above the list of
 // strings by number (list 9911, with an empty line after the last string).
 //
@@ -18,13 +18,12 @@
 #pragma once
 
 #include "cpan.h"
+#include "devlists.h"
 #include "tablpnl.h"
 
 class cStrList;
 class cStrLEditTabl;
 class cUWnd;
-
-enum : int16_t { StrLEdit_ResID = 9910 };
 
 class cStrLEditCPan : public cCPan {
  public:

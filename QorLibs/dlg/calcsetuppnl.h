@@ -1,4 +1,4 @@
-// The Calculation Setup dialog (window 2000): the dialog panel
+// The Calculation Setup dialog (window CalcSetup_WndID): the dialog panel
 // cCalcSetupPnl (OK, Cancel, Check Calculation, Function Reference), the
 // formula panel cCalcEdCPan (the formula, the operator buttons, the
 // arrangement of the functions, the explanation and the result type) and

@@ -6,6 +6,7 @@
 #include "bug.h"
 #include "calckeytbl.h"
 #include "db.h"
+#include "dlglists.h"
 #include "msgbox.h"
 #include "msgloop.h"
 #include "pnldlg.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int16_t kWndID = 2000;
 constexpr int16_t kStrKind = 6;
 enum : int16_t { kButtOK = 1, kButtCheck = 3, kButtFunctRef = 4 };
 enum : int16_t { kKindFlds = 1, kKindOps = 2, kKindFuncts = 3 };
@@ -352,7 +352,7 @@ void cCalcFldTabl::CalcEdTabl_Get_Desc(int16_t aLine, cStr *aText) {
   aText->Str_Append(&part);
 }
 
-// Operators: the 13 of list 2003 with their explanations.
+// Operators: the 13 of list CalcSetup_Str_Op with their explanations.
 void cCalcOpTabl::CalcEdTabl_Init(cCalculationFld *aFld, cDB *aDB, int16_t aKind, cCalcSetupPnl *aSetup) {
   cCalcEdTabl::CalcEdTabl_Init(aFld, aDB, aKind, aSetup);
   Tabl_Set_Lines(CalcSetup_NumOps);
@@ -472,7 +472,7 @@ void CalcEd_Run(cCalcSetupPnl *aSetup, cCalculationFld *aFld, cDB *aDB) {
   auto *ops = new cCalcOpTabl;
   auto *functs = new cCalcFunctTabl;
   cUtil *utils[5] = {aSetup, formula, flds, ops, functs};
-  cUWnd *w = UWnd_Create_Res(new cUWnd, kWndID, utils, 5);
+  cUWnd *w = UWnd_Create_Res(new cUWnd, CalcSetup_WndID, utils, 5);
   bool whole = w != nullptr;
   for (int16_t i = 0; i < 5; ++i)
     if (!w || w->UWnd_Get_Util(static_cast<int16_t>(i + 1)) != utils[i]) {

@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include "contextmenu.h"
+#include "feditlists.h"
+#include "formlists.h"
 #include "laygrid.h"
 #include "laygriddlg.h"
 #include "qorform.h"
@@ -17,8 +19,6 @@
 #include "wnd.h"
 
 namespace {
-
-constexpr uint16_t kPageMenu = 3600, kObjMenu = 3601, kTextMenu = 3602;
 
 // The menu's choice: its sub-menu in the high half, its item in the low.
 int32_t Track(uint16_t aList, QorFormEdit *e, Pt aPt, void (*aPrepare)(c_ContextMenu *, QorFormEdit *)) {
@@ -42,7 +42,7 @@ bool QorFormEdit::Util_Context_Click(Pt aPt) {
   if (!mCore || !mCore->Form || !mWnd) return false;
   mWnd->Wnd_Set_Port();
   if (mTE && mCore->SelType == FormSel_Text && Pt_In_Rect(aPt, mTE->mDest)) {
-    int32_t c = Track(kTextMenu, this, aPt, nullptr);
+    int32_t c = Track(FormCtx_Edit_List, this, aPt, nullptr);
     if (c) FormEdit_Text_Cmd(int16_t(c & 0xFFFF));
     return true;
   }
@@ -60,7 +60,7 @@ bool QorFormEdit::Util_Context_Click(Pt aPt) {
       mCore->FormEdit_Set_Sel(FormSel_Objs, true, true, hit.mPos);
     }
     if (mCore->SelType == FormSel_Objs) {
-      int32_t c = Track(kObjMenu, this, aPt, nullptr);
+      int32_t c = Track(FormEdit_ObjMenu, this, aPt, nullptr);
       if (c) FormEdit_Objs_Cmd(int16_t(c >> 16), int16_t(c & 0xFFFF), aPt);
       return true;
     }
@@ -71,7 +71,7 @@ bool QorFormEdit::Util_Context_Click(Pt aPt) {
     mCore->FormEdit_Select_Frame(FormSelMode_Toggle, FormEdit_FramePart);
   }
   if (mCore->SelType != FormSel_Frame) return true;
-  int32_t c = Track(kPageMenu, this, aPt, Page_Marks);
+  int32_t c = Track(FormEdit_PageMenu, this, aPt, Page_Marks);
   if (c) FormEdit_Page_Cmd(int16_t(c >> 16), int16_t(c & 0xFFFF), aPt);
   return true;
 }

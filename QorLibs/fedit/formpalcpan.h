@@ -10,13 +10,9 @@
 #pragma once
 
 #include "cpan.h"
+#include "feditlists.h"
 
 class QorFormEdit;
-
-// The palettes' panels (and their hint lists and maps).
-enum : int16_t {
-  FormPal_Tools = 3600, FormPal_Align = 3602, FormPal_Order = 3604, FormPal_Style = 3606, FormPal_Text = 3608
-};
 
 class cFormPalCPan : public cCPan {
  public:

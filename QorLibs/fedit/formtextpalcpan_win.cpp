@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fmtdlg.h"
+#include "feditlists.h"
 #include "fmtmenu.h"
 #include "fontmap.h"
 #include "formctrl.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr int16_t kSizeOther = FmtMenu_Size_Other, kSpacingOther = FmtMenu_Leading_Other;
-constexpr int16_t kColorNames = 900;
 
 // The font a new form's text starts with: its font map's default.
 int16_t Default_Font() {
@@ -231,7 +231,7 @@ bool cFormTextPalCPan::CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOu
   if (aNum == TextPal_Font && !Mixed(mTInfo.TFont)) Font_Get_Name(mTInfo.TFont, &v);
   else if (aNum == TextPal_Size && !Mixed(mTInfo.TSize)) v.Str_Append_Long(mTInfo.TSize);
   else if (aNum == TextPal_Color && uint32_t(mTInfo.TColor) != FormPal_Mixed_Long)
-    v.Str_Get_StrList_Item(UIDef_MxSL, kColorNames, Gr_Color_To_MenuItem(mTInfo.TColor));
+    v.Str_Get_StrList_Item(UIDef_MxSL, FormText_ColorNames, Gr_Color_To_MenuItem(mTInfo.TColor));
   else if (aNum == TextPal_Spacing && CPan_Get_PUMatrix_Value(aNum) > 0)
     CPan_Get_PUMatrix_Cell_Text(aNum, CPan_Get_PUMatrix_Value(aNum), &v);
   aOut->Str_Append_CStr(": ")->Str_Append(&v);

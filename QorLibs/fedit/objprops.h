@@ -23,6 +23,7 @@
 
 #include <vector>
 
+#include "feditlists.h"
 #include "formctrl.h"
 #include "tablectrl.h"
 
@@ -30,8 +31,7 @@ class cFormEditCore;
 class cQorForm;
 
 enum : int16_t { ObjPage_Appear = 1, ObjPage_Text = 2, ObjPage_Style = 3, ObjPage_Data = 4 };
-// The titles' string list, its items by kind, and the pop-ups' sizes.
-constexpr int16_t ObjProps_Title_List = 3625;
+// The titles' items by kind (ObjProps_Title_List), and the pop-ups' sizes.
 constexpr int16_t ObjProps_Color_Cells = 16;
 constexpr int16_t ObjProps_Size_Cells = 11;
 // The Field pop-up: rows of a column, and the cells a pop-up matrix keeps.

@@ -3,6 +3,7 @@
 
 #include "bug.h"
 #include "bytes.h"
+#include "fileslists.h"
 #include "reslook.h"
 #include "wtext.h"
 
@@ -74,7 +75,7 @@ void AppData_Get_Str(uint16_t aList, uint16_t aItem, UniChar *aOut, int32_t aCap
 
 bool AppData_Is_Enabled() {
   UniChar product[kAppdataNameMax];
-  AppData_Get_Str(133, 1, product, kAppdataNameMax);
+  AppData_Get_Str(AppData_Product_List, 1, product, kAppdataNameMax);
   return !WText_Equal_Ascii(product, "none", false);
 }
 
@@ -90,7 +91,7 @@ cFileInfo *AppData_Make_Dir(const UniChar *aBase, bool aCreate, const UniChar *a
 cFileInfo *AppData_Profile_Dir(bool aCreate) {
   UniChar base[kAppdataPathMax], maker[kAppdataNameMax];
   if (Os_Profile_Dir(base, kAppdataPathMax) || !WText_Append(base, kAppdataPathMax, Sep().mText)) return nullptr;
-  AppData_Get_Str(131, 2, maker, kAppdataNameMax);
+  AppData_Get_Str(AppData_Folders_List, 2, maker, kAppdataNameMax);
   return AppData_Make_Dir(base, aCreate, maker);
 }
 
@@ -105,18 +106,18 @@ void AppData_Init_Dirs() {
   AppData_Free_Dirs();
   UniChar prog[kAppdataPathMax], name[kAppdataNameMax];
   if (!AppData_Is_Enabled() || !Program_Dir(prog, kAppdataPathMax)) return;
-  AppData_Get_Str(131, 1, name, kAppdataNameMax);
+  AppData_Get_Str(AppData_Folders_List, 1, name, kAppdataNameMax);
   wAppDataDirTbl[AppDir_Prog] = AppData_Make_Dir(prog, false, name);
   if (cFileInfo *maker = AppData_Profile_Dir(true)) {
-    AppData_Get_Str(133, 1, name, kAppdataNameMax);
+    AppData_Get_Str(AppData_Product_List, 1, name, kAppdataNameMax);
     bool existed = FileInfo_Dir_Exists(maker, name);
     wAppDataDirTbl[AppDir_User] = AppData_Make_Dir(FileInfo_Get_Path(maker), true, name);
     if (!existed && FileInfo_Dir_Exists(maker, name) && gHooks.mSetFirstRun) gHooks.mSetFirstRun();
     Disp_Obj(maker);
   }
-  AppData_Get_Str(131, 3, name, kAppdataNameMax);
+  AppData_Get_Str(AppData_Folders_List, 3, name, kAppdataNameMax);
   wAppDataDirTbl[AppDir_PlugIn] = AppData_Make_Dir(prog, false, name);
-  AppData_Get_Str(131, 4, name, kAppdataNameMax);
+  AppData_Get_Str(AppData_Folders_List, 4, name, kAppdataNameMax);
   wAppDataDirTbl[AppDir_Bin] = AppData_Make_Dir(prog, false, name);
 }
 
@@ -132,7 +133,7 @@ ErrCd AppData_Get_FileName(UniChar *aOut, int32_t aCap, int16_t aType, int16_t a
     return 0;
   }
   UniChar pattern[kAppdataNameMax];
-  if (UApp_Load_Str(132, static_cast<uint16_t>(aType), pattern, kAppdataNameMax) <= 0) {
+  if (UApp_Load_Str(AppData_Names_List, static_cast<uint16_t>(aType), pattern, kAppdataNameMax) <= 0) {
     Bug_Beep_Str("Invalid AppData Type");
     return -1;
   }

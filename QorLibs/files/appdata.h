@@ -5,9 +5,10 @@
 // (profile, maker, product; both made when missing, and the first-run flag
 // set when the product folder is new), 2 the program folder's "PlugIn", 3
 // its "Bin". A
-// file is named by a type (item of string list 132, "^" replaced by the
-// number) and read and written whole. All four are null when item 1 of
-// list 133 is "none"; every operation then answers null, false or -1.
+// file is named by a type (item of string list AppData_Names_List, "^"
+// replaced by the number) and read and written whole. All four are null
+// when item 1 of list AppData_Product_List is "none"; every operation
+// then answers null, false or -1.
 //
 // Writing a file without an open handle goes through a scratch file beside
 // it that replaces the old one only once it is complete, so a failed write

@@ -2,6 +2,7 @@
 #include "filepkg.h"
 
 #include "bug.h"
+#include "fileslists.h"
 #include "reslook.h"
 #include "wtext.h"
 
@@ -302,7 +303,7 @@ cFileInfo *FilePkg_Ask_Save_FileInfo(uint16_t aKind, const UniChar *aSuggested) 
 
 int32_t FilePkg_Filter(uint16_t aKind, UniChar *aOut, int32_t aCap) {
   if (aCap < 2) return 0;
-  int32_t len = UApp_Load_Str(1002, aKind, aOut, aCap - 1);
+  int32_t len = UApp_Load_Str(FilePkg_Filters_List, aKind, aOut, aCap - 1);
   if (len < 0) len = 0;
   for (int32_t i = 0; i < len; ++i)
     if (aOut[i] == u'@') aOut[i] = 0;

@@ -13,6 +13,7 @@
 
 #include "appdata.h"
 #include "filepkg.h"
+#include "fileslists.h"
 #include "osflags.h"
 #include "reslook.h"
 #include "wtext.h"
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr int32_t kFilterMax = 1024;
-constexpr uint16_t kSaveAsTexts = 1003, kAskReplace = 1, kSaveAsTitle = 2;
+constexpr uint16_t kAskReplace = 1, kSaveAsTitle = 2;   // items of FilePkg_SaveAs_List
 constexpr int32_t kQuestionMax = FilePkg_Name_Max + 160;
 constexpr DWORD kOpenFlags = OFN_SHOWHELP | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
 // No must-exist flag: Save As names new files.
@@ -50,8 +51,8 @@ void Fill_Ofn(OPENFILENAMEW *aOfn, DialogTexts *aTexts, uint16_t aKind, DWORD aF
 // name in the text: IDYES, IDNO or IDCANCEL.
 int Ask_Replace_Completed(HWND aOwner, const UniChar *aPath) {
   UniChar pattern[160], title[64], text[kQuestionMax];
-  if (UApp_Load_Str(kSaveAsTexts, kAskReplace, pattern, 160) <= 0) WText_Copy(pattern, 160, u"\"^\"?");
-  if (UApp_Load_Str(kSaveAsTexts, kSaveAsTitle, title, 64) < 0) title[0] = 0;
+  if (UApp_Load_Str(FilePkg_SaveAs_List, kAskReplace, pattern, 160) <= 0) WText_Copy(pattern, 160, u"\"^\"?");
+  if (UApp_Load_Str(FilePkg_SaveAs_List, kSaveAsTitle, title, 64) < 0) title[0] = 0;
   const int32_t caret = WText_Find(pattern, u'^');
   if (caret < 0) {
     WText_Copy(text, kQuestionMax, pattern);

@@ -10,6 +10,7 @@
 // outlives it. Drawing is the graphics layer's (formctrl_win.cpp).
 #pragma once
 
+#include "formlists.h"
 #include "obj.h"
 #include "pt.h"
 #include "rect.h"
@@ -65,11 +66,9 @@ extern FormClick wFormClick;
 // Forgets the press count, so that a third press is no double click.
 void FormClick_Reset();
 
-// The context menus of the objects in data entry (context-menu lists): the
-// edit items on the text being typed, and the hyperlink menu of a link
-// value (item 3 is a separator).
-constexpr int16_t FormCtx_Edit_List = 3602;
-constexpr int16_t FormCtx_Link_List = 3603;
+// The items of the context menus of the objects in data entry
+// (FormCtx_Edit_List, FormCtx_Link_List; item 3 of the hyperlink menu is a
+// separator).
 enum : int16_t { FormCtx_Cut = 1, FormCtx_Copy = 2, FormCtx_Paste = 3, FormCtx_Delete = 4 };
 enum : int16_t { FormCtx_Launch = 1, FormCtx_EditLink = 2, FormCtx_CopyLink = 4, FormCtx_Shortcut = 5 };
 

@@ -17,15 +17,14 @@
 #include "formctrl.h"
 #include "formentry.h"
 #include "formviewsbar.h"
+#include "fviewlists.h"
 #include "printjob.h"
 #include "util.h"
 
 class cQorForm;
 class cTableCtrl;
 
-constexpr int16_t FormView_Context_List = 3604;
-// The menu on a table's cells and its items (5 and 7 are separators).
-constexpr int16_t FormView_Table_List = 3605;
+// The items of the menu on a table's cells (5 and 7 are separators).
 enum : int16_t {
   FormView_Table_Cut = 1,
   FormView_Table_Copy = 2,

@@ -1,7 +1,8 @@
-// The Organize Forms dialog (window, panel 3622 and list 3623): the forms
-// of a form manager in their order, each line with a drag handle, a "Menu"
-// tick (the form is listed in the Form menu), a "Break" tick (a separator
-// after it, only while listed) and its name, edited in place. Buttons:
+// The Organize Forms dialog (window, panel OrgForms_ResID and list
+// OrgForms_List_ResID): the forms of a form manager in their order, each
+// line with a drag handle, a "Menu" tick (the form is listed in the Form
+// menu), a "Break" tick (a separator after it, only while listed) and its
+// name, edited in place. Buttons:
 // Done, Cancel, New, Delete, Duplicate ..., Setup... (the last three only
 // while a line is chosen).
 //
@@ -11,6 +12,7 @@
 // either goes, the dialog closes as by Cancel. One dialog is open at a time.
 #pragma once
 
+#include "fviewlists.h"
 #include "pnlcpan.h"
 #include "tablpnl.h"
 
@@ -18,7 +20,6 @@ class cFormMgr;
 class cOrgFormsTabl;
 class cUWnd;
 
-enum : int16_t { OrgForms_ResID = 3622, OrgForms_List_ResID = 3623 };
 enum : int16_t {
   OrgFormsButt_Done = 1,
   OrgFormsButt_Cancel,

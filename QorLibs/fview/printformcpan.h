@@ -1,4 +1,4 @@
-// The Print Form dialog (window and panel 3640): print the form for the
+// The Print Form dialog (window and panel PrintForm_ResID): print the form for the
 // record it shows, for every report line, or for a range of lines, on the
 // default printer ("Print") or after the print dialog ("Select Printer
 // ..."). Each record is its own one-page job (printform.h).
@@ -12,12 +12,12 @@
 // the current one. Cancel prints nothing. The panel never owns the view.
 #pragma once
 
+#include "fviewlists.h"
 #include "pnlcpan.h"
 
 class cFormView;
 class cUWnd;
 
-constexpr int16_t PrintForm_ResID = 3640;
 enum : int16_t { PrintFormRadio_Current = 1, PrintFormRadio_All = 2, PrintFormRadio_Range = 3 };
 enum : int16_t { PrintFormField_Start = 1, PrintFormField_End = 2 };
 enum : int16_t { PrintFormButt_Cancel = 1, PrintFormButt_SelectPrinter = 2, PrintFormButt_Print = 3 };

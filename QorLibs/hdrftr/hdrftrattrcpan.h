@@ -1,4 +1,4 @@
-// The Header/Footer Cell Attributes window (definition 3065): OK and
+// The Header/Footer Cell Attributes window (definition HdrFtrAttr_ResID): OK and
 // Cancel beside a text-attributes panel (3066) that edits the text style
 // of one cell of the Header/Footer Setup dialog's working copy.
 //
@@ -9,6 +9,7 @@
 #pragma once
 
 #include "fmtcpan.h"
+#include "hdrftrlists.h"
 #include "pnlcpan.h"
 #include "teinfo.h"
 
@@ -16,7 +17,6 @@ class cHdrFtr;
 class cHdrFtrCellCPan;
 class cUWnd;
 
-constexpr int16_t HdrFtrAttr_ResID = 3065;
 constexpr int16_t HdrFtrAttr_TitleItem = 3;   // in the panel's own button captions
 
 class cHdrFtrAttrPnlCPan : public cPnlCPan {

@@ -1,4 +1,4 @@
-// The Header/Footer Setup dialog's windows (definition 3050): the
+// The Header/Footer Setup dialog's windows (definition HdrFtrDlg_ResID): the
 // multi-page panel with the Header and Footer pages, the cell panel (the
 // cell's text, Insert Into Cell, Display Options, Delete/Insert Cell, Copy
 // All/Paste All, the preview) and the three column lists.
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "hdrftrdlg.h"
+#include "hdrftrlists.h"
 #include "pnlcpan.h"
 #include "tablpnl.h"
 
@@ -22,10 +23,6 @@ class cUWnd;
 class cHdrFtrCellCPan;
 class cHdrFtrAttrPnlCPan;
 
-constexpr int16_t HdrFtrDlg_ResID = 3050;
-constexpr int16_t HdrFtrDlg_CellID = 3051;
-constexpr int16_t HdrFtrDlg_FirstColID = 3053;
-constexpr int16_t HdrFtrDlg_PasteAskID = 3056;
 constexpr int16_t HdrFtrDlg_Extra_Lines = 10;
 // The program's clipboard format of a whole header/footer ("HDFT").
 constexpr int16_t HdrFtrDlg_Scrap_Format = 6;

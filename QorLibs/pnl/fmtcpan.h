@@ -1,4 +1,5 @@
-// The format panel cFmtCPan and the "Text Attributes" dialog (window 870).
+// The format panel cFmtCPan and the "Text Attributes" dialog (window
+// FmtCPan_TextAttrWnd).
 //
 // The panel shows a style in six pop-up matrices (1 font, 2 size, 3 style,
 // 4 alignment with the vertical alignment from cell 5, 5 spacing, 6 colour)

@@ -10,6 +10,7 @@
 #include "look3d.h"
 #include "msgloop.h"
 #include "pnldlg.h"
+#include "pnllists.h"
 #include "pumatrix.h"
 #include "recentfonts.h"
 #include "rectpt.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int16_t kTextAttrWnd = 870;
 constexpr int16_t kSampleStr = 9;          // the sample text in the panel's own string list
 constexpr int16_t kSepList = 130, kSepItem = 3;
 const int16_t kStyleBits[] = {1, 2, 4};    // bold, italic, underline: style cells 2 to 4
@@ -208,7 +208,7 @@ bool Text_Attr_Dialog(TInfo *aStyle, int16_t aHelpNum) {
   if (!CurUtil_Can_Leave()) return false;
   auto *pan = new cFmtCPan;
   cCPan *panels[2] = {nullptr, pan};
-  cUWnd *w = PnlDlg_Open(kTextAttrWnd, panels, 2, 0);
+  cUWnd *w = PnlDlg_Open(FmtCPan_TextAttrWnd, panels, 2, 0);
   if (!w) return false;
   if (w->UWnd_Get_Util(2) != pan) {
     w->Obj_Dispose();

@@ -1,11 +1,12 @@
 // The windows the format lists ask with, and the menu marks, installed into
 // the format lists (FmtMenu_Win_Install).
 //
-// The number dialog (window 200, "Other..."): one number field, an icon
-// (203 sizes, 204 spacing), OK and Cancel; the field takes only a number of
-// at least 1 and puts its text back otherwise. The font dialog (window 201,
-// "Font"): OK and Cancel beside a list of every system font (cFontTabl,
-// 202) with the current font's line chosen; a double click confirms.
+// The number dialog (window FmtMenu_Dlg_Number, "Other..."): one number
+// field, an icon (203 sizes, 204 spacing), OK and Cancel; the field takes
+// only a number of at least 1 and puts its text back otherwise. The font
+// dialog (window FmtMenu_Dlg_Font, "Font"): OK and Cancel beside a list of
+// every system font (cFontTabl, 202) with the current font's line chosen;
+// a double click confirms.
 // Marks of the base lists are the check marks of the frame's menu bar.
 #pragma once
 

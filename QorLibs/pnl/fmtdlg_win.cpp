@@ -11,13 +11,11 @@
 #include "sysfonttbl.h"
 #include "tbxcalc.h"
 #include "tbxinput.h"
+#include "telists.h"
 #include "uwnd.h"
 #include "wnd.h"
 
 namespace {
-
-constexpr int16_t kNumberWnd = 200;
-constexpr int16_t kFontWnd = 201;
 
 // The panel whose window closes with a confirmed font.
 class cFontCPan : public cCPan {
@@ -59,7 +57,8 @@ void cFmtNumCPan::CPan_Draw_User(uint8_t *aRec, int16_t aNum) {
 
 void cFmtNumCPan::CPan_Get_Custom_Text(int16_t aType, int16_t aNum, cStr *aOut) {
   aOut->Str_Clear();
-  if (aType == CtlType_EText && aNum == 1 && mMode == 2) aOut->Str_Get_StrList_Item(UIDef_UlSL, kNumberWnd, 4);
+  if (aType == CtlType_EText && aNum == 1 && mMode == 2)
+    aOut->Str_Get_StrList_Item(UIDef_UlSL, FmtMenu_Dlg_Number, 4);
 }
 
 void cFmtNumCPan::CPan_Adjust_EText_TInfo(int16_t aNum, TEInfo *aInOut) {
@@ -105,7 +104,7 @@ bool FmtDlg_Ask_Number(int16_t aMode, int16_t *aValue, int16_t aFieldKind) {
   pan->mValue = *aValue;
   pan->mFieldKind = aFieldKind;
   cCPan *panels[1] = {pan};
-  cUWnd *w = PnlDlg_Open(kNumberWnd, panels, 1, 0);
+  cUWnd *w = PnlDlg_Open(FmtMenu_Dlg_Number, panels, 1, 0);
   if (!w) return false;
   cStr t;
   if (*aValue != NilShort && *aValue >= 1) t.Str_Append_Long(*aValue);
@@ -158,7 +157,7 @@ bool FmtDlg_Ask_Font(int16_t *aFontID) {
   auto *pan = new cFontCPan;
   auto *list = new cFontTabl;
   cUtil *utils[2] = {pan, list};
-  cUWnd *w = UWnd_Create_Res(new cUWnd, kFontWnd, utils, 2);
+  cUWnd *w = UWnd_Create_Res(new cUWnd, FmtMenu_Dlg_Font, utils, 2);
   for (int16_t i = 0; i < 2; ++i)
     if (!w || w->UWnd_Get_Util(static_cast<int16_t>(i + 1)) != utils[i]) Obj_Free_Storage(utils[i]);
   if (!w) return false;

@@ -1,4 +1,4 @@
-// The picture export dialog: a multi-page panel (definition 715) that asks
+// The picture export dialog: a multi-page panel (definition GrphConv_ResID) that asks
 // its source for pictures, shows the one to be exported in its preview,
 // and on closing after OK exports it to a file by the name's extension or
 // to the clipboard.
@@ -11,10 +11,9 @@
 
 #include "grphconv.h"
 #include "pnlcpan.h"
+#include "pnllists.h"
 
 class cUWnd;
-
-constexpr int16_t GrphConv_ResID = 715;
 
 struct GrphConvOptions {
   int32_t mDest;      // GrphDest_Disk or GrphDest_Scrap

@@ -1,4 +1,4 @@
-// The Rulers and Grids dialog (window 3660): the multi-page panel
+// The Rulers and Grids dialog (window GridDlg_ResID): the multi-page panel
 // cGridPnlCPan (OK, Cancel, Apply and the page buttons Rulers and Grids)
 // over the Rulers page cRulerPgCPan (3661) and the Grids page cGridPgCPan
 // (3662). The pages edit copies of the view's ruler and grid; each shows
@@ -16,12 +16,12 @@
 
 #include "laygrid.h"
 #include "pnlcpan.h"
+#include "pnllists.h"
 #include "ruler.h"
 
 class cUWnd;
 class cWnd;
 
-constexpr int16_t GridDlg_ResID = 3660;
 enum : int16_t { GridDlg_Page_Rulers = 1, GridDlg_Page_Grids = 2 };
 // The check boxes of the two pages.
 enum : int16_t { RulerPgCheck_ShowGuides = 1, RulerPgCheck_ShowRulers = 2, RulerPgCheck_LockGuides = 3 };

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "laygrid.h"
+#include "pnllists.h"
 #include "ruler.h"
 
 class cWnd;
@@ -22,7 +23,6 @@ enum : int16_t {
   RulerMenu_Hide = 1, RulerMenu_Inches = 3, RulerMenu_Cm = 4, RulerMenu_Pixels = 5, RulerMenu_Lock = 7,
   RulerMenu_Properties = 9
 };
-constexpr uint16_t RulerMenu_ResID = 3660;
 // The lines of a cross mark's arrow head on each side of its line.
 constexpr int16_t Ruler_Mark_Head = 3;
 

@@ -1,4 +1,4 @@
-// The HTML table options dialog (window and panel 3150): the page title,
+// The HTML table options dialog (window and panel TablPrefs_ResID): the page title,
 // header, footer, creator and e-mail address, the border width, cell
 // spacing and padding, the six choices (first line is header, divider
 // lines before and after, creation date, creator, e-mail address) and the
@@ -12,11 +12,11 @@
 #pragma once
 
 #include "pnlcpan.h"
+#include "pnllists.h"
 
 class cTablPrefs;
 class cUWnd;
 
-constexpr int16_t TablPrefs_ResID = 3150;
 enum : int16_t {
   TablPrefsItem_Title = 1, TablPrefsItem_Header, TablPrefsItem_Footer, TablPrefsItem_Author,
   TablPrefsItem_Email, TablPrefsItem_Border, TablPrefsItem_Spacing, TablPrefsItem_Padding,

@@ -22,6 +22,7 @@
 #include "calceng.h"
 #include "obj.h"
 #include "rect.h"
+#include "rptlists.h"
 #include "str.h"
 #include "teinfo.h"
 #include "vlt.h"
@@ -33,10 +34,6 @@ class FontMap;
 
 constexpr int16_t HdrFtr_Type = 210;
 constexpr int16_t HdrFtr_Version = 5;
-constexpr int16_t HdrFtr_UI_ID = 3053;
-constexpr int16_t HdrFtr_TypeNames_ID = 3050;
-constexpr int16_t HdrFtr_VarNames_ID = 3051;
-constexpr int16_t HdrFtr_OptNames_ID = 3052;
 constexpr int16_t HdrFtr_Var_Count = 9;
 constexpr int32_t HdrFtr_Var_MaxChars = 128;
 

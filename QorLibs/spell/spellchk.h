@@ -38,7 +38,6 @@ constexpr int16_t Spell_Lex_Main_Type = 6;    // "Ssceam.tlx"
 constexpr int16_t Spell_Lex_Change_Type = 7;  // "Ssceam2.clx"
 constexpr int16_t Spell_Max_Suggest_Level = 100;
 constexpr int32_t Spell_Sugg_Bytes = 512;
-constexpr int16_t Spell_Res_List = 2500;      // alerts and the dialog's title
 
 // Buttons of the Spell Check dialog.
 enum : int16_t {

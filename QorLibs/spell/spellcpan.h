@@ -1,14 +1,15 @@
 // The Spell Check dialog and its options dialog on Windows, installed into
 // the spell checker (Spell_Win_Install).
 //
-// The Spell Check window (definition 2500) holds the panel cSpellCPan (the
-// word, "Change To", the text, eight buttons, Always Suggest) and the
-// suggestion list cSuggTabl (2501). It is made when a word first needs an
-// answer and closed after every answer but Suggest: a run ends on a button
-// without closing the window, and the checker closes it afterwards. The
-// options window (2505) holds cSpellOptCPan (five options, New, Delete, OK,
-// Cancel) and the learned words cUserWordTabl (2506); closing it, by any
-// button, puts its word list into the user lexicon, OK the options.
+// The Spell Check window (definition Spell_WndID) holds the panel
+// cSpellCPan (the word, "Change To", the text, eight buttons, Always
+// Suggest) and the suggestion list cSuggTabl (2501). It is made when a word
+// first needs an answer and closed after every answer but Suggest: a run
+// ends on a button without closing the window, and the checker closes it
+// afterwards. The options window (SpellOpt_WndID) holds cSpellOptCPan (five
+// options, New, Delete, OK, Cancel) and the learned words cUserWordTabl
+// (2506); closing it, by any button, puts its word list into the user
+// lexicon, OK the options.
 //
 // "Change To" holds at most 63 bytes of 8-bit text: a longer text typed by
 // the user is cut when it is taken.

@@ -9,6 +9,7 @@
 #include "msgloop.h"
 #include "pnldlg.h"
 #include "spelleng.h"
+#include "spelllists.h"
 #include "tbxcalc.h"
 #include "tbxinput.h"
 #include "uwnd.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int16_t kSpellWnd = 2500;
-constexpr int16_t kOptWnd = 2505;
 constexpr int16_t kStrListKind = 6;
 
 cSpellCPan *gSpellcpanWinPanel = nullptr;
@@ -75,8 +74,8 @@ bool Dlg_Open(cSpellChk *aChk) {
   cSpellCPan *pan = Spell_Win_New_DlgPanel(aChk);
   auto *sugg = new cSuggTabl;
   cStr title;
-  if (!title.Str_Get_StrList_Item(kStrListKind, kSpellWnd, 3)) title.Str_Set_CStr("Spell Check");
-  cUWnd *w = Open_Wnd(kSpellWnd, pan, sugg, &title);
+  if (!title.Str_Get_StrList_Item(kStrListKind, Spell_Res_List, 3)) title.Str_Set_CStr("Spell Check");
+  cUWnd *w = Open_Wnd(Spell_WndID, pan, sugg, &title);
   if (!w) return false;
   pan->mChk = aChk;
   pan->mSugg = sugg;
@@ -113,8 +112,8 @@ void Dlg_Options(cSpellChk *aChk) {
   cSpellOptCPan *pan = Spell_Win_New_OptPanel(aChk);
   auto *words = new cUserWordTabl;
   cStr title;
-  if (!title.Str_Get_StrList_Item(kStrListKind, kOptWnd, 1)) title.Str_Set_CStr("Spell Check Options");
-  cUWnd *w = Open_Wnd(kOptWnd, pan, words, &title);
+  if (!title.Str_Get_StrList_Item(kStrListKind, SpellOpt_Labels, 1)) title.Str_Set_CStr("Spell Check Options");
+  cUWnd *w = Open_Wnd(SpellOpt_WndID, pan, words, &title);
   if (!w) return;
   pan->mChk = aChk;
   pan->mWords = words;
@@ -144,7 +143,7 @@ void Dlg_Options(cSpellChk *aChk) {
 
 void Alert_Box(int16_t aList, int16_t aItem) {
   cStr text;
-  if (!text.Str_Get_StrList_Item(kStrListKind, kSpellWnd, aItem)) return;
+  if (!text.Str_Get_StrList_Item(kStrListKind, Spell_Res_List, aItem)) return;
   (void)aList;
   std::u16string t = U16(text);
   MessageBoxW(GetActiveWindow(), reinterpret_cast<const wchar_t *>(t.c_str()), L"Varnel",

@@ -18,6 +18,7 @@
 
 #include "obj.h"
 #include "teinfo.h"
+#include "telists.h"
 
 class FontMap;
 class cFmtMenu;
@@ -36,7 +37,6 @@ enum : int16_t {
 constexpr int16_t FmtMenu_Size_Other = 10;
 constexpr int16_t FmtMenu_Leading_Other = 4;
 constexpr int16_t FmtMenu_Other_Marker = -32766;   // 0x8002: the value of an "Other ..." item
-constexpr int16_t FmtMenu_Dlg_Number = 200;        // window asking for a size or spacing; 201 a font
 constexpr int16_t FmtMenu_Max_Items = 64;          // marks kept per list
 constexpr int16_t FmtPal_Font_Items = 24;
 

@@ -1,7 +1,8 @@
 // The attribute sheet of one item of a panel under design: the 11 fields
-// of the item record's head (list 9933), then those of its control type
-// (static text, picture, icon, edit text, punch button, radio button and
-// pop-up matrix each have their own list; attrfields.h has the table).
+// of the item record's head (list ItemAttr_Labels), then those of its
+// control type (static text, picture, icon, edit text, punch button, radio
+// button and pop-up matrix each have their own list; attrfields.h has the
+// table).
 // Each entry is stored at once and the item drawn again. OK resets the
 // label position x of a button or an invisible button to 0 and redraws
 // the item. The sheet holds the item by type and number: when that item no

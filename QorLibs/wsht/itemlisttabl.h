@@ -1,4 +1,4 @@
-// The item palette's list (list 9931): one line per item of the panel, by
+// The item palette's list (list ItemList_ResID): one line per item of the panel, by
 // type 1 to 13 and number, with its type, number, a mark while enabled
 // ("Act") and while visible ("Vis"), its string number and its text. A
 // click on a mark turns the state over; a double click on the type or

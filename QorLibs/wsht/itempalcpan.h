@@ -1,4 +1,4 @@
-// The item palette's panel (panel 9930) of a panel worksheet: the panel's
+// The item palette's panel (panel ItemPal_ResID) of a panel worksheet: the panel's
 // ID (it takes no clicks), Save (the worksheet), Close, Attr. ..., Strings
 // ..., Update (the panel is drawn again), Show ... and New Item, which adds
 // an item of the chosen type to the panel, undoably; its closed face always
@@ -7,15 +7,13 @@
 #pragma once
 
 #include "cpan.h"
+#include "wshtlists.h"
 
 class cItemListTabl;
 class cWrkShtCPan;
 class cWrkShtWnd;
 
-constexpr int16_t ItemPal_ResID = 9930;    // window, panel, matrix list
-constexpr int16_t ItemList_ResID = 9931;   // the item list
-
-// Items of panel 9930.
+// Items of panel ItemPal_ResID.
 enum : int16_t {
   ItemPal_ID = 1,                                                                 // edit text
   ItemPal_Save = 1, ItemPal_Close = 2, ItemPal_Attr = 3, ItemPal_Strings = 4,     // buttons

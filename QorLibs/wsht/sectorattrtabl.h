@@ -1,5 +1,5 @@
 // The attribute sheet of one sector of a list/grid panel under design
-// (label list 9926, 21 lines); see tablattrtabl.h for the sheets' contract.
+// (label list SectorAttr_Labels, 21 lines); see tablattrtabl.h for the sheets' contract.
 #pragma once
 
 #include "attrtabl.h"

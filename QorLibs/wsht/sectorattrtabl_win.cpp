@@ -8,9 +8,9 @@
 #include "tablpnl.h"
 #include "wrkshttabl.h"
 #include "wrkshttablcalc.h"
+#include "wshtlists.h"
 
 namespace {
-constexpr int16_t kSectorLabels = 9926;
 }
 
 void cSectorAttrTabl::Obj_Dispose() {
@@ -19,7 +19,7 @@ void cSectorAttrTabl::Obj_Dispose() {
 }
 
 void cSectorAttrTabl::AttrTabl_Setup() {
-  mLabelList = kSectorLabels;
+  mLabelList = SectorAttr_Labels;
   Tabl_Set_NumLines(SectorAttr_Count);
 }
 

@@ -1,4 +1,4 @@
-// The sector palette's list (list 9936): one line per sector of the model
+// The sector palette's list (list SectorList_ResID): one line per sector of the model
 // table with its number ("#"), its title's item number ("StrID") and the
 // title ("Label String"), both editable. Backspace or Delete on a "#" cell
 // deletes the sector; a double click there opens its sheet; a line dragged

@@ -1,4 +1,4 @@
-// The sector palette's panel (panel 9935): the table's ID (no clicks), Save,
+// The sector palette's panel (panel SectorPal_ResID): the table's ID (no clicks), Save,
 // Close, Attr. ... (the table sheet), Strings ... (the table's string list
 // in the string-list editor), Update (the worksheet utility redrawn), Show
 // and New Sector.
@@ -25,7 +25,7 @@ class cSectorPalCPan : public cCPan {
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
 };
 
-// Buttons of panel 9935.
+// Buttons of panel SectorPal_ResID.
 enum : int16_t {
   SectorPal_Save = 1, SectorPal_Close = 2, SectorPal_Attr = 3, SectorPal_Strings = 4,
   SectorPal_Update = 5, SectorPal_Show = 6, SectorPal_New = 7,

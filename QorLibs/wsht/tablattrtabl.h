@@ -1,5 +1,6 @@
 // The attribute sheets of a list/grid panel under design: the table's 18
-// attributes (label list 9925) and one sector's 21 (label list 9926). Each
+// attributes (label list TablAttr_Labels) and one sector's 21 (label list
+// SectorAttr_Labels). Each
 // value is stored into the model table as its entry is validated; OK of the
 // table sheet makes or drops the scroll bar and lays the table out, OK of a
 // sector sheet redraws the worksheet utility.

@@ -12,10 +12,10 @@
 #include "uwnd.h"
 #include "wrkshttabl.h"
 #include "wrkshttablcalc.h"
+#include "wshtlists.h"
 
 namespace {
 
-constexpr int16_t kTablLabels = 9925;
 std::vector<cAttrTabl *> gSheets;
 
 void Value_Text(int16_t v, char *aOut, int32_t aSize) {
@@ -86,7 +86,7 @@ void cTablAttrTabl::Obj_Dispose() {
 }
 
 void cTablAttrTabl::AttrTabl_Setup() {
-  mLabelList = kTablLabels;
+  mLabelList = TablAttr_Labels;
   Tabl_Set_NumLines(TablAttr_Count);
 }
 

@@ -1,4 +1,4 @@
-// The worksheet palette's panel (panel 9920): the window's ID, name ID and
+// The worksheet palette's panel (panel WrkSht_Pal_ResID): the window's ID, name ID and
 // name, its frame type, New Util (a control panel, a multi-page panel or a
 // list/grid panel; its closed face always reads "New Util:", the item of
 // its list after its cells), and Save, Cancel (closes the palette), Show
@@ -26,7 +26,7 @@ class cWrkShtPalCPan : public cCPan {
   void WrkShtPal_Show_Model();
 };
 
-// Items of panel 9920.
+// Items of panel WrkSht_Pal_ResID.
 enum : int16_t {
   WrkShtPal_ID = 1, WrkShtPal_NameID = 2, WrkShtPal_Name = 3,                           // edit texts
   WrkShtPal_Save = 1, WrkShtPal_Cancel = 2, WrkShtPal_Show = 3, WrkShtPal_Attr = 4,     // buttons

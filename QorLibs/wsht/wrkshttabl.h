@@ -2,7 +2,7 @@
 // finished window shows it, its height kept to whole lines, and three drags
 // in place: a sector's right edge (cursor 501), the line height and the
 // title area's height (cursor 502). Its edit palette is the sector palette
-// (window 9935), which adds, deletes and moves sectors with their titles in
+// (window SectorPal_ResID), which adds, deletes and moves sectors with their titles in
 // the table's string list and opens the table's and a sector's attribute
 // sheets.
 //
@@ -14,12 +14,10 @@
 #pragma once
 
 #include "wrkshtutil.h"
+#include "wshtlists.h"
 
 class cSectorListTabl;
 class cTablPnl;
-
-constexpr int16_t SectorPal_ResID = 9935;    // window and panel
-constexpr int16_t SectorList_ResID = 9936;   // the sector list
 
 class cWrkShtTabl : public cWrkShtUtil {
  public:

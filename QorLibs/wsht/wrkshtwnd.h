@@ -2,7 +2,7 @@
 // window is read from its definition (kind 2) with its utilities, never
 // shown itself; the worksheet window shows each model utility through a
 // worksheet utility (wrkshtutil.h) at the same line, and the worksheet
-// palette (window 9920) edits the window's fields and lists the utilities.
+// palette (window WrkSht_Pal_ResID) edits the window's fields and lists the utilities.
 // Save writes the window's definition and every utility's (kind 3) through
 // the resource writer, forgets the window's saved place and regenerates the
 // resource script; Show builds a real window from what was saved.
@@ -18,12 +18,10 @@
 #include <vector>
 
 #include "uwnd.h"
+#include "wshtlists.h"
 
 class cWrkShtUtil;
 class cWrkShtPalCPan;
-
-constexpr int16_t WrkSht_Pal_ResID = 9920;    // window and panel
-constexpr int16_t WrkSht_List_ResID = 9921;   // the utility list
 
 class cWrkShtWnd : public cUWnd {
  public:

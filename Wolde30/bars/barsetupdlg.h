@@ -1,4 +1,4 @@
-// Bar Setup (window definition 335) over the portable working copy
+// Bar Setup (window definition BarSetup_ResID) over the portable working copy
 // cBarSetup: the dialog panel with OK, Cancel and the clear buttons; the
 // components table (Date, Time and Label of the start and the finish), the
 // appearance table (start point, bar, finish point), the field list, and
@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "applists.h"
 #include "barsetup.h"
 #include "grbardraw.h"
 #include "pnlcpan.h"
@@ -28,7 +29,6 @@ class cBarWhenCPan;
 class cBarLookCPan;
 class cBarLabelCPan;
 
-enum : int16_t { BarSetup_ResID = 335, BarSetup_TextList = 338, BarSetup_MsgList = 336 };
 
 class cBarSetupPnlCPan : public cPnlCPan {
  public:

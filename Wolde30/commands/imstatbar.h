@@ -3,7 +3,7 @@
 //
 // The caller describes the front of the program (IMStatBarState); the
 // layout answers up to four panes, each with its right edge and its text,
-// built from string table 1019. Missing strings give empty texts. The menu
+// built from string table IMStatBar_Str_List. Missing strings give empty texts. The menu
 // help of a command is an item of string list 90 (kind 6): the report list
 // shares one item, the form list another; ids the list lacks or outside the
 // menus give an empty text.
@@ -11,9 +11,9 @@
 
 #include <cstdint>
 
+#include "applists.h"
 #include "wtext.h"
 
-constexpr uint16_t IMStatBar_Str_List = 1019;
 constexpr int16_t IMStatBar_Help_Kind = 6;
 constexpr uint16_t IMStatBar_Help_List = 90;
 constexpr int IMStatBar_Max_Panes = 4;

@@ -76,5 +76,55 @@
 // The Go To Record dialog: its panel and its refusal (kind 7).
 #define GoToRec_ResID 3552
 
+// Report Setup: its window (captions kind 7, balloon help kind 10), its
+// criteria table (kinds 7 and 10), the Search page's messages (kind 7) and
+// the dialog's messages (kinds 7, 6 and 10; item 2 is told when the
+// database cannot make a report).
+#define RptSetup_ResID 300
+#define RptSetup_CritTabl 308
+#define SearchPage_Msg_List 306
+#define RptSetup_Msg_List 315
+// The Organize Reports dialog (kinds 7 and 10).
+#define OrgRpts_ResID 320
+// Bar Setup: its window, its messages (kinds 7 and 6) and its texts
+// (kind 7).
+#define BarSetup_ResID 335
+#define BarSetup_MsgList 336
+#define BarSetup_TextList 338
+// The Work Calendar dialog (kind 7) and its page's messages (kinds 7 and
+// 8).
+#define WrkCalDlg_ResID 400
+#define WrkCal_Msg_List 402
+// The Text Attributes dialog of a report (kind 7) and its areas' list
+// (kinds 7 and 6).
+#define TextAttr_ResID 1110
+#define TextAttr_AreaList 1112
+
+// Edit Record's form: its window and messages (kinds 7 and 6) and its
+// titles (kind 7).
+#define FldValFm_Res 250
+#define FldValFm_Title_List 251
+// The page options dialog's window and panel (captions and alerts kind 7,
+// balloon help kind 10).
+#define PageOpts_WndID 385
+// The status bar's panes and texts (string table).
+#define IMStatBar_Str_List 1019
+// The Enter Password and Set File Password dialogs and their messages
+// (kind 7).
+#define PwEnter_ResID 770
+#define PwEnter_MsgList 771
+#define PwSet_ResID 775
+#define PwSet_MsgList 776
+// The New File chooser: its window and the choices' descriptions (kinds 7
+// and 6), and the templates' folder names, then the names listed first
+// (kind 6).
+#define NewFile_ResID 3200
+#define TmplList_Names_List 3210
+
+// Object Properties' window (captions kind 7, pop-ups kind 8, balloon
+// help kind 10) and Form Properties' (kinds 7 and 10).
+#define ObjProps_WndID 3625
+#define FormProps_WndID 3620
+
 // Asked before a form is deleted (string table; "^" takes its name).
 #define Form_Delete_Ask 900

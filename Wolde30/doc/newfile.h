@@ -1,8 +1,8 @@
-// The New File chooser (window definition 3200): the frame panel
+// The New File chooser (window definition NewFile_ResID): the frame panel
 // cNewFilePnlCPan (OK, Cancel) over the whole window, the template list
 // cNewFileTabl (3201) and the choice panel cNewFileChoiceCPan (3202) with
 // the punch buttons "New File" and "New from Template" and the choice's
-// description (string list 3200, kind 6). The list shows the templates of
+// description (string list NewFile_ResID, kind 6). The list shows the templates of
 // the program's and the user's Templates folders (tmpllist.h).
 //
 // OK, a double click on a template line, or a double click on the mode
@@ -13,6 +13,7 @@
 // shown at a time; showing it again brings it forward.
 #pragma once
 
+#include "applists.h"
 #include "cpan.h"
 #include "pnlcpan.h"
 #include "tablpnl.h"
@@ -22,7 +23,7 @@ class cFileInfo;
 class cNewFileTabl;
 class cNewFileChoiceCPan;
 
-enum : int16_t { NewFile_ResID = 3200, NewFile_List_ResID = 3201, NewFile_Choice_ResID = 3202 };
+enum : int16_t { NewFile_List_ResID = 3201, NewFile_Choice_ResID = 3202 };
 enum : int16_t { NewFile_HelpTopic = 79 };
 enum : int16_t { NewFileButt_Default = 1, NewFileButt_Template = 2 };   // the choice panel's punch buttons
 enum : int16_t { NewFileText_Label = 1, NewFileText_Descr = 2 };        // its static texts

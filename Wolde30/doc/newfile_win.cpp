@@ -24,7 +24,7 @@
 namespace {
 constexpr int16_t kSepPat = 22;
 constexpr int16_t kDescrKind = 6;
-constexpr int16_t kFolderList = 3210, kNewfileWinTemplatesItem = 2;   // the folders' names
+constexpr int16_t kNewfileWinTemplatesItem = 2;   // of the folders' names
 constexpr int16_t kEmptyNoteItem = 3;                        // of the descriptions' list
 
 cNewFilePnlCPan *gPanel = nullptr;   // the chooser shown
@@ -71,7 +71,8 @@ void Empty_List_Note(cStr *aOut) {
     folder = p ? p : u"";
     if (!folder.empty() && folder.back() != u'\\' && folder.back() != u'/') folder += u'\\';
     cStr name;
-    if (!name.Str_Get_StrList_Item(kDescrKind, kFolderList, kNewfileWinTemplatesItem)) name.Str_Set_CStr("Templates");
+    if (!name.Str_Get_StrList_Item(kDescrKind, TmplList_Names_List, kNewfileWinTemplatesItem))
+      name.Str_Set_CStr("Templates");
     UniChar w[64];
     name.Str_Copy_To_Wide(w, 64, true);
     folder += w;

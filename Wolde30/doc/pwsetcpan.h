@@ -1,4 +1,4 @@
-// The panel of the modeless Set File Password dialog (definition 775): the
+// The panel of the modeless Set File Password dialog (definition PwSet_ResID): the
 // password field, the access rule (radio buttons 1 to 3 for access 0 to 2),
 // OK and Cancel. It edits the record of one document, which it holds until
 // the window closes.
@@ -10,12 +10,12 @@
 // with the field selected.
 #pragma once
 
+#include "applists.h"
 #include "passcpan.h"
 
 class cPassword;
 class cUWnd;
 
-enum : int16_t { PwSet_ResID = 775, PwSet_MsgList = 776 };
 enum : int16_t { PwSetButt_OK = 1, PwSetButt_Cancel = 2 };
 enum : int16_t { PwSet_Msg_Char = 1 };
 

@@ -4,18 +4,20 @@
 #include <algorithm>
 #include <string>
 
+#include "applists.h"
 #include "bug.h"
 #include "fileinfo.h"
 #include "os.h"
 #include "wtext.h"
 
 namespace {
-// String list 3210 (kind 6): the folder names, and the names listed first.
-constexpr int16_t kNamesKind = 6, kNamesList = 3210;
+// String list TmplList_Names_List (kind 6): the folder names, and the
+// names listed first.
+constexpr int16_t kNamesKind = 6;
 enum : int16_t { kTemplateItem = 1, kTmpllistTemplatesItem = 2, kInfoItem = 3, kTmplInfoItem = 4 };
 
 void Load_Name(int16_t aItem, const char *aDflt, cStr *aOut) {
-  if (!aOut->Str_Get_StrList_Item(kNamesKind, kNamesList, aItem) || aOut->Str_Is_Empty())
+  if (!aOut->Str_Get_StrList_Item(kNamesKind, TmplList_Names_List, aItem) || aOut->Str_Is_Empty())
     aOut->Str_Set_CStr(aDflt);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "applists.h"
 #include "applog.h"
 #include "dbfpkg.h"
 #include "formprops.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int16_t kFormpropsWinWnd = 3620;
 constexpr int16_t kFormpropsWinBadNumber = 3;   // "Invalid Number ..." of Msg_List_Info
 enum : int16_t { kAttrUnits = 1, kAttrPageSetup = 1 };
 enum : int16_t {
@@ -366,7 +366,7 @@ bool FormProps_Show(cIMFormEdit *aEditor, int aPage) {
   auto *attr = new cFormPropsAttrCPan;
   auto *look = new cFormPropsLookCPan;
   cUtil *utils[3] = {dlg, attr, look};
-  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, kFormpropsWinWnd, utils, 3);
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, FormProps_WndID, utils, 3);
   if (!w) {
     AppLog_Line("form properties not opened");
     return false;

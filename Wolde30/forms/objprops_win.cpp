@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "applists.h"
 #include "applog.h"
 #include "ctrlpalmgr.h"
 #include "db.h"
 #include "dbfpkg.h"
 #include "fld.h"
+#include "feditlists.h"
 #include "fmtcpan.h"
 #include "formeditcore.h"
 #include "grclip.h"
@@ -36,7 +38,6 @@
 
 namespace {
 
-constexpr int16_t kObjpropsWinWnd = 3625;
 enum : int16_t {
   kAppear = 3626, kText = 3628, kStyle = 3629, kStatic = 3630, kDataObj = 3632, kImage = 3634, kTblStyle = 3639,
   kTblData = 3636, kSubFlds = 3637, kTblCols = 3638
@@ -363,7 +364,7 @@ bool ObjProps_Open(cFormCtrl *aObj, cIMFormEdit *aEditor) {
   auto *subFlds = new cSubFldTabl;
   auto *tblCols = new cTableColTabl;
   cUtil *utils[11] = {dlg, appear, text, style, stat, data, image, tblStyle, tblData, subFlds, tblCols};
-  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, kObjpropsWinWnd, utils, 11);
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, ObjProps_WndID, utils, 11);
   if (!w) {
     AppLog_Line("object properties not opened");
     return false;
@@ -381,7 +382,7 @@ bool ObjProps_Open(cFormCtrl *aObj, cIMFormEdit *aEditor) {
     return false;
   }
   cStr title;
-  title.Str_Get_StrList_Item(6, kObjpropsWinWnd, dlg->mProps.ObjProps_Title_Item());
+  title.Str_Get_StrList_Item(6, ObjProps_Title_List, dlg->mProps.ObjProps_Title_Item());
   w->Wnd_Set_Title(&title);
   gObjpropsWinOpen.push_back(dlg);
   Watch_Add(dlg, dlg->mProps.Form, dlg->mProps.OrigID, ObjProps_Target_Gone);

@@ -1,11 +1,11 @@
 // The Object Properties and Form Properties dialogs of the program's form
 // editor: modeless windows over the portable models (objprops.h,
-// formprops.h). Object Properties (window 3625) has the pages Appearance
-// (3626), Text Attributes (3628), Styles (3629 or a table's 3639) and the
-// Data page of a static text (3630), a data object (3632), an image (3634)
-// or a table (3636, with its lists 3637 and 3638); Form
-// Properties (window 3620) the pages Attributes (3621) and Appearance
-// (3624).
+// formprops.h). Object Properties (window ObjProps_WndID) has the pages
+// Appearance (3626), Text Attributes (3628), Styles (3629 or a table's
+// 3639) and the Data page of a static text (3630), a data object (3632), an
+// image (3634) or a table (3636, with its lists 3637 and 3638); Form
+// Properties (window FormProps_WndID) the pages Attributes (3621) and
+// Appearance (3624).
 //
 // Contract: a dialog points at its editor and form without owning them and
 // watches them (watch.h): Object Properties closes when its object leaves

@@ -15,13 +15,13 @@
 
 #include <cstdint>
 
+#include "applists.h"
 #include "rect.h"
 #include "srpt.h"
 
 class cStr;
 
 enum : int16_t {
-  PageOpts_WndID = 385,     // the dialog's window and panel
   PageOpts_PageID = 386,    // the page panel with the format's items
   PageOpts_NumFmts = 3,
   PageOpts_MaxAcross = 255,

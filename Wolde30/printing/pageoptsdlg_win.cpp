@@ -22,7 +22,7 @@
 #include "zeppelin.h"
 
 namespace {
-enum : int16_t { kOK = 1, kCancel = 2, kApply = 3, kAlerts = 385 };
+enum : int16_t { kOK = 1, kCancel = 2, kApply = 3 };
 enum : int16_t { kHelpPunch = 1, kBalloonPunch = 2 };
 enum : int16_t { kPageoptsdlgWinBadNumber = 3 };   // "Invalid Number ..." of Msg_List_Info
 
@@ -166,7 +166,7 @@ bool cPageOptsCPan::PageOpts_Apply() {
   if (err) {
     int32_t n[1] = {err};
     AppLog_Line_Nums("page options alert ", 1, n);
-    Alert_Dlg(7, kAlerts, err == PageOptsErr_Margins ? 5 : 4);
+    Alert_Dlg(7, PageOpts_WndID, err == PageOptsErr_Margins ? 5 : 4);
     return false;
   }
   PageOpts_Store(mEdit, mRpt);

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int16_t kTitleList = 251;
 constexpr int32_t kSummaryCap = 120;   // characters of a summary the cell can show at most
 const UniChar kFldvalfmCR = 13, kLF = 10;
 
@@ -100,7 +99,7 @@ void FldValFm_Get_Cell_Text(cFldValFm *aRec, int32_t aLine, cStr *aOut) {
 }
 
 void FldValFm_Get_Title(cFldValFm *aRec, cStr *aOut) {
-  IMFld_Res_Text(kTitleList, 1, "Edit Record: ", aOut);
+  IMFld_Res_Text(FldValFm_Title_List, 1, "Edit Record: ", aOut);
   uint16_t file = 0, fld = 0;
   if (!aRec || !aRec->mLRBf || !IMDB_Get_RecName_Fld(IMDB_Of(aRec->mDB), &file, &fld)) return;
   cStr name;

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "applists.h"
+
 class cFld;
 class cFldValFm;
 class cStr;
@@ -27,7 +29,6 @@ enum : int16_t {
   FmOpen_Link,       // a Hyperlink field: the link's own edit window
 };
 
-constexpr int16_t FldValFm_Res = 250;
 constexpr int16_t ListForm_Res = 260;
 constexpr int16_t URLListForm_Res = 3300;
 constexpr int16_t ContactDlg_Res = 470;

@@ -1,4 +1,4 @@
-// The Organize Reports dialog (window definition 320) over the portable
+// The Organize Reports dialog (window definition OrgRpts_ResID) over the portable
 // model cOrgRpts: the panel with Done, New, Edit ..., Delete and
 // Duplicate ..., and the list of the document's reports with their drag
 // handles and "Menu" and "Break" ticks. Ticks and moves reach the document
@@ -11,6 +11,7 @@
 // dialog back when it closes, and so does Delete.
 #pragma once
 
+#include "applists.h"
 #include "orgrpts.h"
 #include "pnlcpan.h"
 #include "tablpnl.h"
@@ -19,7 +20,6 @@ class cIMDB;
 class cUWnd;
 class cOrgRptsTabl;
 
-enum : int16_t { OrgRpts_ResID = 320 };
 enum : int16_t { OrgButt_Done = 1, OrgButt_Cancel, OrgButt_New, OrgButt_Edit, OrgButt_Delete, OrgButt_Duplicate };
 
 class cOrgRptsPnlCPan : public cPnlCPan {

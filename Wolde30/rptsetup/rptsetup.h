@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "applists.h"
 #include "graphpage.h"
 #include "layoutpage.h"
 #include "optionspage.h"
@@ -92,7 +93,7 @@ bool RptSetup_Graph_Apply(cRptSetup *aDlg, cIMSRpt *aRpt);
 // it off.
 void RptSetup_Set_GenMode(cIMSRpt *aRpt, int16_t aMode);
 
-// The message told when the database cannot make a report (list 315 item 2).
-constexpr int16_t RptSetup_Msg_List = 315;
+// The message told when the database cannot make a report is item 2 of
+// RptSetup_Msg_List.
 constexpr int16_t RptSetup_Msg_NoCols = 1;
 constexpr int16_t RptSetup_Msg_NoRpt = 2;

@@ -1,4 +1,4 @@
-// The Report Setup dialog (window definition 300) over the portable model
+// The Report Setup dialog (window definition RptSetup_ResID) over the portable model
 // cRptSetup: the dialog panel with OK, Cancel, Apply and the page buttons,
 // and the Layout, Options, Search and Sort pages with their lists. The
 // panels show the model and hand every click and typed text to it; the
@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "applists.h"
 #include "pnlcpan.h"
 #include "rptsetup.h"
 #include "tablpnl.h"
@@ -32,7 +33,6 @@ class cRptSetupSortFldsTabl;
 class cRptGraphCPan;
 class cBarTblTabl;
 
-enum : int16_t { RptSetup_ResID = 300, RptSetup_CritTabl = 308 };
 
 class cRptSetupPnlCPan : public cPnlCPan {
  public:

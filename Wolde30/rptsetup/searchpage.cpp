@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "applists.h"
 #include "imdb.h"
 #include "imdoc.h"
 #include "imsrpt.h"
@@ -19,7 +20,6 @@ const char *const kCompTexts[7] = {"",
                                    "> (Greater Than)",
                                    "<= (Less Than or Equal To)",
                                    ">= (Greater Than or Equal To)"};
-constexpr int16_t kSearchpageMsgList = 306;
 constexpr int16_t kMsgBadComp = 9;
 constexpr int16_t kMsgBadCrit = 10;
 
@@ -129,7 +129,7 @@ bool cSearchPage::SearchPage_End_Edit(const cStr *aText) {
     int16_t comp = SearchPage_Comp_Of(aText);
     if (!comp) {
       Bug_Str("Invalid Comparer - need StrList");
-      Doc_Tell_Message(kSearchpageMsgList, kMsgBadComp);
+      Doc_Tell_Message(SearchPage_Msg_List, kMsgBadComp);
       return false;
     }
     mSrch->DBSearch_Set_Comp(mCurLine, comp);
@@ -226,7 +226,7 @@ bool cSearchPage::SearchPage_VDate(bool aRemove, bool aTell) {
   }
   int16_t sect = SearchPage_Fault_Sect(fault);
   Select(line, sect, sect == SrchSect_Comp || sect == SrchSect_Value);
-  if (aTell) Doc_Tell_Message(kSearchpageMsgList, kMsgBadCrit);
+  if (aTell) Doc_Tell_Message(SearchPage_Msg_List, kMsgBadCrit);
   return false;
 }
 

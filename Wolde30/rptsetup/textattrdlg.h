@@ -1,4 +1,4 @@
-// The Text Attributes dialog (window definition 1110) over the portable
+// The Text Attributes dialog (window definition TextAttr_ResID) over the portable
 // model cTextAttr: OK, Cancel and Apply; the framework's text-style panel
 // (definition 870) showing the style of the chosen area; and the list of
 // the six areas of the report. A change in the style panel goes into the
@@ -10,6 +10,7 @@
 // report goes, deleted or with its document (TextAttr_Close_For).
 #pragma once
 
+#include "applists.h"
 #include "fmtcpan.h"
 #include "pnlcpan.h"
 #include "tablpnl.h"
@@ -20,7 +21,7 @@ class cUWnd;
 class cTextAttrCPan;
 class cTextAttrTabl;
 
-enum : int16_t { TextAttr_ResID = 1110, TextAttr_StylePanel = 870, TextAttr_AreaList = 1112 };
+enum : int16_t { TextAttr_StylePanel = 870 };
 
 class cTextAttrPnlCPan : public cPnlCPan {
  public:

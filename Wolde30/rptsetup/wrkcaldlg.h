@@ -1,4 +1,4 @@
-// The Work Calendar dialog (window definition 400) over the portable model
+// The Work Calendar dialog (window definition WrkCalDlg_ResID) over the portable model
 // cWrkCalPage: OK and Cancel; the mode, the month view with each day's
 // hours (or the weekday strip, or the base-day options), the Year, the
 // buttons Copy, Revert and Paste Calendar, Use Typical Day and Clear Day;
@@ -11,6 +11,7 @@
 // as format 9 ("WrkC"); what is pasted is taken only when it is exactly one.
 #pragma once
 
+#include "applists.h"
 #include "cpan.h"
 #include "pnlcpan.h"
 #include "tablpnl.h"
@@ -21,7 +22,6 @@ class cUWnd;
 class cWrkCalCPan;
 class cWrkCalHoursTabl;
 
-enum : int16_t { WrkCalDlg_ResID = 400 };
 
 class cWrkCalPnlCPan : public cPnlCPan {
  public:

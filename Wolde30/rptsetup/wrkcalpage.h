@@ -10,7 +10,7 @@
 // - The hours table is committed into the working copy whenever the
 //   choice (date, weekday, mode, month, year) changes and on OK; a commit
 //   first checks the periods (faults 3 to 6 select their cell and tell
-//   list 402's message) and packs the complete periods to the front.
+//   WrkCal_Msg_List's message) and packs the complete periods to the front.
 // - Clipboard bytes are untrusted: only a whole work calendar is taken,
 //   its counts bounded by the bytes left; anything else changes nothing.
 // - A Year is taken from 4 characters on, as a number up to 32,767;
@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "applists.h"
 #include "wrkcal.h"
 
 class cIMDB;
@@ -28,7 +29,6 @@ class cStr;
 enum : int16_t { WrkCalMode_Date = 1, WrkCalMode_WeekDay, WrkCalMode_Base };
 enum : int16_t { WrkCalFault_NoFinish = 3, WrkCalFault_NoStart, WrkCalFault_StartBefore, WrkCalFault_FinishBefore };
 enum : int16_t { WrkCalCol_From = 1, WrkCalCol_To };
-constexpr int16_t WrkCal_Msg_List = 402;
 
 class cWrkCalPage {
  public:

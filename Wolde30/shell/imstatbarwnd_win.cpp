@@ -4,6 +4,7 @@
 #include <string>
 
 #include "applog.h"
+#include "feditlists.h"
 #include "formview.h"
 #include "imdb.h"
 #include "imdocwnd.h"
@@ -17,7 +18,6 @@
 
 namespace {
 constexpr int16_t kToolHintKind = 9;
-constexpr uint16_t kToolHintList = 3600;
 // The shown report's and form's names, kept for the state's pointers.
 UniChar gRptName[IMStatBar_Text_Cap];
 UniChar gFormName[IMStatBar_Text_Cap];
@@ -44,7 +44,7 @@ std::string Key_Of(const IMStatBarState &aState) {
 const UniChar *Tool_Name(cUtil *aEditor) {
   auto *edit = dynamic_cast<QorFormEdit *>(aEditor);
   if (!edit || !edit->mCore) return nullptr;
-  return StrList_Get_Res_Str(gToolName, IMStatBar_Text_Cap, kToolHintKind, kToolHintList, edit->mCore->Tool) > 0
+  return StrList_Get_Res_Str(gToolName, IMStatBar_Text_Cap, kToolHintKind, FormPal_Tools, edit->mCore->Tool) > 0
              ? gToolName
              : nullptr;
 }

@@ -26,6 +26,7 @@
 #include "qorform.h"
 #include "qorformedit.h"
 #include "spellcpan.h"
+#include "spelllists.h"
 #include "strlist.h"
 #include "tablectrl.h"
 #include "te.h"
@@ -34,7 +35,6 @@
 
 namespace {
 constexpr int16_t kLabelKind = 6;
-constexpr uint16_t kLabelList = 2505;   // 2 "Header Text:", 3 "Footer Text:"
 
 void ImspellchkWin_Log_Nums(const char *aHead, int32_t a, int32_t b = 0, int32_t c = 0) {
   int32_t v[3] = {a, b, c};
@@ -148,7 +148,7 @@ void cIMSpellChk::IMSpell_Check_HdrFtr() {
   if (!hf) return;
   for (bool footer : {false, true}) {
     cStr label;
-    StrList_Get_Res_Str(&label, kLabelKind, kLabelList, footer ? 3 : 2);
+    StrList_Get_Res_Str(&label, kLabelKind, SpellOpt_Labels, footer ? 3 : 2);
     for (int16_t col = 0; col < 3; ++col) {
       for (int32_t row = 1; row <= hf->HdrFtr_Num_Rows(col, footer); ++row) {
         HdrFtrItem item{};

@@ -1,0 +1,12 @@
+// The dialog layer's windows whose texts its code asks for by number. The
+// resource library's string-list source (Tovel/tovel.strl) includes this
+// header, so the lists take these numbers.
+//
+// Contract: the header holds nothing but #defines, so the resource tool
+// reads it too. A window's texts (kinds 7 and 10) may share a number with
+// a list of the layers below (kind 6): the kinds keep them apart.
+#pragma once
+
+// The Calculation Setup dialog's window (captions kind 7, balloon help
+// kind 10).
+#define CalcSetup_WndID 2000
