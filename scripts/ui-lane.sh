@@ -12,6 +12,12 @@ if [ -n "${CTEST_RESOURCE_GROUP_COUNT:-}" ] && [ -n "${VARNEL_LANES:-}" ]; then
   lane=${lane%%,*}
   [ -f "$VARNEL_LANES/$lane.env" ] || { echo "no lane '$lane' in $VARNEL_LANES" >&2; exit 1; }
   . "$VARNEL_LANES/$lane.env"
+  # A test that failed mid-gesture may have left a key or a button down on
+  # the lane's display (its keyup never sent); the next program would start
+  # with Shift or a press held. The server drops releases of keys and
+  # buttons that are not down, so this sends nothing when all is up.
+  xdotool keyup Shift_L Shift_R Control_L Control_R Alt_L Alt_R Super_L \
+    mouseup 1 mouseup 2 mouseup 3 2>/dev/null || true
   exec "$@"
 fi
 display=${DISPLAY:-none}
