@@ -23,8 +23,9 @@ phase() {
 # none and runs them in the order they are defined, so a long test defined
 # late holds the run up alone at its end. A fresh tree gets the times of a
 # two-core run (.ci/test-costs-TREE.txt, that file copied from a run's
-# build/TREE/Testing/Temporary/CTestCostData.txt); a test new since then
-# runs after the others.
+# build/TREE/Testing/Temporary/CTestCostData.txt; tests added since carry
+# a later run's times scaled to it by the tests both ran); a test missing
+# from it runs after the others.
 seed_costs() {
   local f="$top/build/$1/Testing/Temporary/CTestCostData.txt"
   [ -s "$f" ] || { mkdir -p "${f%/*}" && cp "$top/.ci/test-costs-$1.txt" "$f"; }
