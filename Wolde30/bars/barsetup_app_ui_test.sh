@@ -18,11 +18,16 @@
 # report's bars are redrawn green. The document is saved; its bar is read
 # back as made, and a fresh process shows the green bars again; its Bars
 # tab lists the bar, and a right click there offers Setup Bar..., which
-# opens Report Setup and Bar Setup on it. In the
+# opens Report Setup and Bar Setup on it. There a static start date and a
+# static start time are each typed, and Current Date (Time) then Static
+# clicked before the box is left, and a static finish label typed and its
+# button clicked: each value stays, and the saved document read back
+# holds all three. In the
 # test program: the document closing under both dialogs drops their
 # edits, and opening on a bar takes the report's current definition
 # (nothing opens without one). Screenshots of the Graph page, Bar Setup,
-# the refusal, the label editor, the page with its bar, and the report
+# the refusal, the label editor, the page with its bar, each static value
+# typed, and the report
 # window before, after, after the change and in the fresh process are
 # kept. Where the dialogs' items lie comes from barsetup_prog (beside the
 # program), which opens the same windows and logs every item's and list
@@ -307,11 +312,55 @@ xdotool key Down Return
 ui_wait_log "$log" '^context menu 504 1$' 20 || fail "Setup Bar... was not chosen"
 ui_wait_log "$log" '^context opened Report Setup$' 20 || fail "Setup Bar... did not open Report Setup"
 ui_wait_log "$log" '^dialog opened: Bar Setup$' 20 || fail "Setup Bar... did not open Bar Setup"
-for title in 'Bar Setup' 'Report Setup'; do
-  dlg=$(ui_window "$title" 20) || fail "no $title window from the Bars tab"
-  ui_focus "$dlg"
-  xdotool key Escape
-  varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "$title did not close"
+rdlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window from the Bars tab"
+bdlg=$(ui_window 'Bar Setup' 20) || fail "no Bar Setup window from the Bars tab"
+
+# ---- a static value typed survives a click on its editor's radio buttons:
+# each case chooses a component and its static value, types into the box,
+# and before the box is left clicks another source and the static one
+# again (the label's own button, as any other drops a static label); OK
+# takes every value typed, and the saved document is read back by a fresh
+# process.
+#       case |component|"static" button|another source|its box|typed
+cases=("date |336 2 1|341 10 3|341 10 2|341 5 2|3/9/2027"
+       "time |336 2 2|342 10 3|342 10 2|342 5 2|10:30"
+       "label|336 3 3|344 10 4|344 10 4|344 5 1|Done")
+dlg=$bdlg
+ui_focus "$dlg"
+for c in "${cases[@]}"; do
+  IFS='|' read -r name comp static other box typed <<<"$c"
+  name=${name%% *}
+  for k in "$static" "$other" "$box"; do
+    [ -n "$(rel item "$k")" ] || fail "no place for the $name editor's item $k"
+  done
+  click cell "$comp"
+  click item "$static"
+  click item "$box"
+  xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 60 "$typed"
+  click item "$other"
+  [ "$other" = "$static" ] || click item "$static"
+  shoot "barsetup_app_typed_$name.png"
 done
+n=$(count "$log" '^bar setup ok ')
+r=$(count "$log" '^bar setup refused ')
+click item '335 6 1'
+taken() { [ "$(count "$log" '^bar setup ok ')" -gt "$n" ] || [ "$(count "$log" '^bar setup refused ')" -gt "$r" ]; }
+varnel_wait_for 20 taken || fail "OK in Bar Setup did nothing"
+[ "$(count "$log" '^bar setup refused ')" = "$r" ] ||
+  fail "OK refused the bar: the static start date typed was lost ($(grep -a '^bar setup refused ' "$log" | tail -n 1))"
+varnel_wait_for 20 bash -c "! xdotool getwindowname $bdlg >/dev/null 2>&1" || fail "OK did not close Bar Setup"
+dlg=$rdlg
+n=$(count "$log" '^report setup apply 1 ')
+click item '300 6 1'
+wait_n '^report setup apply 1 ' "$n" "OK did not apply the typed values"
+ui_focus "$win"
+xdotool key --clearmodifiers ctrl+s
+saved_static() { fixture_out "$prog" dump "$(winpath "$doc")" | grep -q '^bar1 static = .* labels -,Done$'; }
+varnel_wait_for 30 saved_static || fail "the saved bar has no static label: $(fixture_out "$prog" dump "$(winpath "$doc")")"
 quit "$win" "$pid"
+dump=$(fixture_out "$prog" dump "$(winpath "$doc")")
+grep -qx 'bar1 static = dates 3/9/2027,- labels -,Done' <<<"$dump" ||
+  fail "the static date or label typed was not saved: $dump"
+grep -q '^bar1 = .* times 630,1020 ' <<<"$dump" || fail "the static start time typed (10:30) was not saved: $dump"
 echo "barsetup_app: ok"

@@ -22,7 +22,8 @@
 //                   ready                both dialogs are up (they stay until killed)
 //   dump PATH       reads a saved document and prints its current report's
 //                   bar line height and bar definitions, one "key = value"
-//                   a line
+//                   a line; each bar's static dates and labels on a line
+//                   "barN static = ..." of their own
 #include <windows.h>
 
 #include <cstdio>
@@ -30,6 +31,7 @@
 
 #include "appdata.h"
 #include "barsetupdlg.h"
+#include "datetime.h"
 #include "dbmgr.h"
 #include "grbardraw.h"
 #include "grstate.h"
@@ -214,6 +216,23 @@ void Ways_In() {
   Disp_Obj(db);
 }
 
+// A static date as month/day/year, "-" when none.
+std::string Day_Text(int32_t aDay) {
+  if (aDay == NilLong) return "-";
+  int16_t m = 0, d = 0;
+  int32_t y = 0;
+  Date_DayNum_To_MDY(aDay, &m, &d, &y);
+  return Num(m) + "/" + Num(d) + "/" + Num(y);
+}
+
+// A static label's text (plain ASCII in the tests), "-" when none.
+std::string Plain_Text(const cStr *aText) {
+  if (!aText || aText->Str_Is_Empty()) return "-";
+  std::string out;
+  for (int32_t k = 0; k < aText->mLen; ++k) out += char(aText->Str_Get_Char(k));
+  return out;
+}
+
 int Dump(const std::string &aPath) {
   ErrCd err = 0;
   cIMDB *db = IMDB_Of_Doc(Read_File(aPath), &err);
@@ -235,6 +254,9 @@ int Dump(const std::string &aPath) {
            l.Start.StaticTime, l.Finish.StaticTime, l.StartShape, l.FinishShape, k.BodyLook.Height,
            k.BodyLook.FillPat, int(k.BodyLook.FillColor), k.BodyLook.OutlineWth, l.Start.LabelFile,
            l.Start.LabelFld, l.Finish.LabelFile, l.Finish.LabelFld);
+    printf("bar%d static = dates %s,%s labels %s,%s\n", int(i), Day_Text(l.Start.StaticDate).c_str(),
+           Day_Text(l.Finish.StaticDate).c_str(), Plain_Text(l.Start.LabelText).c_str(),
+           Plain_Text(l.Finish.LabelText).c_str());
   }
   Disp_Obj(db);
   return 0;
