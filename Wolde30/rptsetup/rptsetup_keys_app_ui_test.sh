@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Report Setup's column list driven by the keys in the program, under Wine
-# on the virtual display the test run started:
+# Report Setup's lists driven by the keys in the program, under Wine on the
+# virtual display the test run started:
 # rptsetup_keys_app_ui_test.sh VARNEL.EXE OUTDIR. A document whose report
-# "Entry" shows Name and Cost opens; Report > Setup; on the Layout page a
-# click on Name in the report's columns, then Down, makes Cost the column
-# chosen, and "<< Remove" removes Cost, as a click on Cost would have
-# chosen it; OK. Saved on Exit, a fresh process reads Entry with Name
-# alone. Where the dialog's items lie comes from rptsetup_prog (beside the
-# program), which opens the same window definition and logs its items and
-# list cells; here they are taken relative to the dialog.
+# "Entry" shows Name and Cost opens; Report > Setup, on the Layout page, a
+# case a time:
+#   columns    a click on Name in the report's columns, then Down, makes
+#              Cost the column chosen, and "<< Remove" removes Cost, as a
+#              click on Cost would have chosen it: Entry keeps Name alone
+#   available  Name removed, the available fields are Name and Cost; a
+#              click on Name there, then Down, makes Cost the field
+#              chosen, and "Add >>" adds Cost: Entry shows Cost alone
+# OK, then Save; each time a fresh process reads the columns saved. Where
+# the dialog's items lie comes from rptsetup_prog (beside the program),
+# which opens the same window definition and logs its items and list
+# cells; here they are taken relative to the dialog.
 set -uo pipefail
 exe=$1 out=$2
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -26,18 +31,43 @@ dialog_places "$geo" '^ready' 'Report Setup' "$bin/rptsetup_prog.exe" make "Z:$g
 doc="$work/entry.vrn"
 open_fixture typing "$doc" Entry
 
-menu_cmd "$win" "$log" r 530
-ui_wait_log "$log" '^dialog opened: Report Setup$' 30 || fail "Report Setup did not open"
-dlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window"
-ui_focus "$dlg"
-at "$dlg" "$(rel_cell '317 2 1')" "Name in the report's columns"
-key Down
-ui_shot "$dlg" "$out/rptsetup_keys_down.png"
-at "$dlg" "$(rel_item '315 6 2')" "<< Remove"
-at "$dlg" "$(rel_item '300 6 1')" "OK"
-varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "OK did not close Report Setup"
-quit "$win" "$pid" y
-dump=$(dump_doc "$doc") || fail "the saved document does not read"
-cols=$(sed -n 's/^report1 col [0-9]* = //p' <<<"$dump" | tr '\n' ',')
-[ "$cols" = "Name," ] || fail "Entry's columns saved are ${cols:-none}, not Name alone"
+saved_cols() { dump_doc "$doc" | sed -n 's/^report1 col [0-9]* = //p' | tr '\n' ','; }
+saved_anew() { [ "$(saved_cols)" != "$was" ]; }
+# case|clicks before (a cell or an item of the Layout page, ";" between)|the
+# line clicked|the key|the button then clicked|the columns saved
+cases=(
+  "columns||cell 317 2 1|Down|315 6 2|Name,"
+  "available|cell 317 2 1;item 315 6 2|cell 316 1 1|Down|315 6 1|Cost,"
+)
+for c in "${cases[@]}"; do
+  IFS='|' read -r name before line keyname button want <<<"$c"
+  was=$(saved_cols)
+  n=$(count "$log" '^dialog opened: Report Setup$')
+  menu_cmd "$win" "$log" r 530
+  more_than "$log" '^dialog opened: Report Setup$' "$n" 30 || fail "$name: Report Setup did not open"
+  dlg=$(ui_window 'Report Setup' 20) || fail "$name: no Report Setup window"
+  ui_focus "$dlg"
+  IFS=';' read -ra steps <<<"$before"
+  for s in "${steps[@]}"; do
+    read -r kind ref <<<"$s"
+    at "$dlg" "$(rel_$kind "$ref")" "$name: $s"
+  done
+  read -r kind ref <<<"$line"
+  at "$dlg" "$(rel_$kind "$ref")" "$name: the line clicked"
+  key "$keyname"
+  ui_shot "$dlg" "$out/rptsetup_keys_$name.png"
+  at "$dlg" "$(rel_item "$button")" "$name: the button"
+  at "$dlg" "$(rel_item '300 6 1')" "OK"
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "$name: OK did not close Report Setup"
+  ui_focus "$win"
+  key ctrl+s
+  # the file saved anew: its columns change, or (when the wrong line was
+  # taken) the wait ends and the columns are compared as they are
+  varnel_wait_for 20 saved_anew
+  got=$(saved_cols)
+  [ "$got" = "$want" ] || fail "$name: Entry's columns saved are ${got:-none}, not $want"
+done
+quit "$win" "$pid" n
+got=$(saved_cols)
+[ "$got" = "Cost," ] || fail "after Exit, Entry's columns saved are ${got:-none}"
 exit 0
