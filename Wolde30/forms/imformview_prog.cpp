@@ -31,7 +31,9 @@
 //           width=W fill=F border=B at=X,Y" (its offsets on the page) for every
 //           form, each followed by
 //           "object P I kind=K at L T R B leading=D style=S text=T" and "look P I
-//           border=B fill=F locked=L box=S fld=D text=T" for its objects,
+//           border=B fill=F locked=L box=S fld=D text=T" and "numbers P I
+//           shadow=X,Y inset=X,Y title=H" (a static text's inset, a table's
+//           title height, else 0) for its objects,
 //           "table P I list=F cols=N widths=W,... sums=CTAMX,..." for its
 //           tables (each column's five summary flags as 0 or 1) and
 //           "guides P N O:POS ..." for its guides, then "rows R V,..." with
@@ -327,6 +329,12 @@ int Dump(const char *aPath) {
         printf("look %d %d border=%d fill=%d locked=%d box=%d fld=%d text=%s\n", int(pos), int(i), int(c->BorderSize),
                int(c->FillColor), int(c->Locked), Box_Of(c), d ? int(d->FldID) : -1,
                d ? "" : Text_Of(text).c_str());
+      }
+      if (c) {
+        auto *st = dynamic_cast<cStaticTextCtrl *>(c);
+        auto *tb = dynamic_cast<cTableCtrl *>(c);
+        printf("numbers %d %d shadow=%d,%d inset=%d,%d title=%d\n", int(pos), int(i), int(c->ShadowX),
+               int(c->ShadowY), st ? int(st->TextX) : 0, st ? int(st->TextY) : 0, tb ? int(tb->TitleHeight) : 0);
       }
       if (auto *t = dynamic_cast<cTableCtrl *>(c)) Dump_Table(t, pos, i);
     }

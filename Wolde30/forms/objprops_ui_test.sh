@@ -71,6 +71,12 @@
 #           is as it was before the dialog opened (read back); then the
 #           text palette's Bold and double spacing given in the dialog,
 #           and Ctrl+Z takes back the bold only (read back)
+#   numbers  a number beyond its field (70000) typed and applied as a
+#           data object's shadow offset, a static text's inset and an
+#           image's height: each refused with the program's message and
+#           nothing applied, then Cancel; saved and read back, the form is
+#           as it was (a table's title height takes four digits, so it
+#           cannot be typed beyond its field)
 # The document is written and read by imformview_prog (beside the program);
 # what happened is read from the program's log (VARNEL_LOG). Screenshots
 # of every page go to OUTDIR.
@@ -933,6 +939,45 @@ again)
   undone=$(dump_doc "$doc")
   grep -q '^object 1 1 kind=2 .* leading=-2 style=0 ' <<<"$undone" ||
     fail "Ctrl+Z did not take back only the bold: $(grep '^object 1 1 ' <<<"$undone")"
+  ;;
+
+numbers)
+  open_editor
+  before=$(dump_doc "$doc" | grep -v '^rec ')
+  has_box() { [ -n "$(other_box "$win")" ]; }
+  no_box() { [ -z "$(other_box "$win")" ]; }
+  # A number beyond what its field holds, typed and applied: the program's
+  # message, the focus staying in the field, nothing applied; then Cancel.
+  # object's place|kind and title item|title|page and panel|field|kind refused
+  cases=("$x $y|2 6|Data Object|1 3626|1|1"
+         "$((x + 170)) $y|3 5|Static Text Object|4 3630|2|4"
+         "$((x + 170)) $((y + 128))|7 8|Image Object|4 3634|1|2")
+  for c in "${cases[@]}"; do
+    IFS='|' read -r at opened title pg field kind <<<"$c"
+    read -r ox oy <<<"$at"
+    read -r pnum panel <<<"$pg"
+    double_click "$ox" "$oy" $opened
+    d=$(dialog "$title Properties")
+    [ "$pnum" = 1 ] || page 3625 "$pnum" "$panel"
+    type_field "$panel" "$field" 70000
+    n=$(wc -l <"$log")
+    click_item 3625 6 3
+    wait_new "$log" "^object number refused $kind $field\$" "$n" 20
+    varnel_wait_for 20 has_box || fail "$title: no message for 70000"
+    box=$(other_box "$win")
+    ui_shot "$box" "$out/objprops_numbers_refused_$panel.png"
+    ui_focus "$box"
+    xdotool key Return
+    varnel_wait_for 20 no_box || fail "$title: the message stayed"
+    ui_shot "$d" "$out/objprops_numbers_$panel.png"
+    since "$log" "$n" | has -a '^object properties applied ' && fail "$title: 70000 applied"
+    n=$(wc -l <"$log")
+    click_item 3625 6 2
+    wait_new "$log" '^object properties closed$' "$n" 20
+  done
+  save_quit
+  after=$(dump_doc "$doc" | grep -v '^rec ')
+  [ "$after" = "$before" ] || fail "the saved form changed: $(diff <(echo "$before") <(echo "$after"))"
   ;;
 
 *) fail "no scenario $scenario" ;;
