@@ -354,13 +354,16 @@ dlg=$rdlg
 n=$(count "$log" '^report setup apply 1 ')
 click item '300 6 1'
 wait_n '^report setup apply 1 ' "$n" "OK did not apply the typed values"
+was=$(md5sum <"$doc")
 ui_focus "$win"
 xdotool key --clearmodifiers ctrl+s
-saved_static() { fixture_out "$prog" dump "$(winpath "$doc")" | grep -q '^bar1 static = .* labels -,Done$'; }
-varnel_wait_for 30 saved_static || fail "the saved bar has no static label: $(fixture_out "$prog" dump "$(winpath "$doc")")"
+saved_anew() { [ "$(md5sum <"$doc")" != "$was" ] && fixture_out "$prog" dump "$(winpath "$doc")" | grep -q '^bar1 static = '; }
+varnel_wait_for 30 saved_anew || fail "Save did not write the document"
 quit "$win" "$pid"
 dump=$(fixture_out "$prog" dump "$(winpath "$doc")")
-grep -qx 'bar1 static = dates 3/9/2027,- labels -,Done' <<<"$dump" ||
-  fail "the static date or label typed was not saved: $dump"
-grep -q '^bar1 = .* times 630,1020 ' <<<"$dump" || fail "the static start time typed (10:30) was not saved: $dump"
+lost=
+grep -q '^bar1 static = dates 3/9/2027,- ' <<<"$dump" || lost+=" the static start date 3/9/2027;"
+grep -q '^bar1 = .* times 630,1020 ' <<<"$dump" || lost+=" the static start time 10:30;"
+grep -q '^bar1 static = .* labels -,Done$' <<<"$dump" || lost+=" the static finish label Done;"
+[ -z "$lost" ] || fail "typed and not saved:$lost $dump"
 echo "barsetup_app: ok"
