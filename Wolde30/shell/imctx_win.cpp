@@ -14,6 +14,7 @@
 #include "fld.h"
 #include "hdrftrcpan.h"
 #include "imctx.h"
+#include "imctxspot.h"
 #include "imdb.h"
 #include "imactncol.h"
 #include "imbarhit.h"
