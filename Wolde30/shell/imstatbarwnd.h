@@ -22,3 +22,6 @@ class cIMStatBar : public cStatBar {
 // window's shown report with its Generator state, lines, records and
 // selected line ("no view" without one).
 void IMStatBar_Get_State(IMStatBarState *aState);
+// The status bar's idle work (imstatbaridle.h) on this window: installed
+// with the bar.
+void IMStatBar_Follow_Front();
