@@ -8,6 +8,7 @@
 #include "appl.h"
 #include "dbfpkg.h"
 #include "dbmgr.h"
+#include "imctxwnd.h"
 #include "menucmds.h"
 #include "recformwnd.h"
 #include "rectpt.h"
@@ -630,4 +631,5 @@ void DocWnd_Install() {
   IMSRE_Install_Col_Setup(RptSetup_Show_Col);   // a column's summary double-clicked
   IMBarView_Install();   // the report views' time bars
   RptSetupGraph_Install();   // Report Setup's Graph page
+  IMCtx_Install_Windows();   // the context menus shown and run
 }
