@@ -39,7 +39,6 @@
 namespace {
 DocWndMakers gMakers = {nullptr, nullptr};
 
-constexpr int16_t kEscape = 27;
 constexpr Rect kNilWindRect = {0x7FFF, 0, 0, 0};   // a report's window rectangle when it has none
 constexpr int32_t kPalSet = 1;
 
@@ -94,13 +93,6 @@ void Log_Str(const char *aHead, const cStr &aText) {
   AppLog_Line_W(aHead, text);
 }
 
-bool Esc_Key() {
-  const MSG *m = Tbx_Message();
-  return m && (m->message == WM_KEYDOWN || m->message == WM_CHAR) && m->wParam == kEscape;
-}
-
-bool Any_DocWnd(cWnd *aWnd, void *) { return dynamic_cast<cIMDocWnd *>(aWnd) != nullptr; }
-
 // ---- the roads' window hooks ----
 void Show_Doc(cIMDB *aDB) {
   Select_PalSet_1();
@@ -151,22 +143,6 @@ cFormView *Shown_FormView(cIMDocWnd *aWnd) {
 
 // ---- the window ----
 
-cIMDB *cIMDocWnd::DocWnd_DB() { return IMDB_Of(mDB); }
-
-// The report view is its report's: it leaves the window before the window
-// disposes what it owns.
-void cIMDocWnd::Obj_Dispose() {
-  if (mRptView) {
-    UWnd_Remove_Util(mRptView, false, false);
-    mRptView = nullptr;
-  }
-  mFormView = mFormEditor = mOverlay = nullptr;
-  mDocView = nullptr;
-  cDBWnd::Obj_Dispose();
-}
-
-void cIMDocWnd::Wnd_Close_Cmd() { DocWnd_Close(this); }
-
 bool cIMDocWnd::Wnd_Draw_Offscreen() {
   return !mOverlay && IMApp_Use_Offscreen() && cDBWnd::Wnd_Draw_Offscreen();
 }
@@ -181,39 +157,6 @@ void cIMDocWnd::Wnd_Save_Pos() {
   if (Rect_Is_Equal(r, rpt->CurWindRect)) return;
   rpt->CurWindRect = r;
   if (DBFPkg *pkg = DB_Get_Pkg(mDB)) pkg->FilePkg_Set_Changed(true);
-}
-
-// Without a rectangle of its own the system places the window; it opens
-// maximised as DocWnd_New decided.
-void cIMDocWnd::Wnd_Place_Saved() {
-  if (mRect.left == NilShort) mRect = Rect{0, 0, 0, 0};
-  mMaximized = mOpenMaximized;
-  cDBWnd::Wnd_Place_Saved();
-}
-
-bool cIMDocWnd::Wnd_Do_KeyDown() {
-  if (!CurUtil && (mFormEditor || mOverlay)) return (mFormEditor ? mFormEditor : mOverlay)->Util_Do_KeyDown();
-  if (mFormView && !mFormEditor && Esc_Key()) {
-    DocWnd_Close_FormView(this, true);
-    return true;
-  }
-  return cDBWnd::Wnd_Do_KeyDown();
-}
-
-bool cIMDocWnd::Wnd_Enable_PasteItem() {
-  if (!CurUtil) {
-    cUtil *u = mFormEditor ? mFormEditor : mOverlay;
-    return u && u->Util_Enable_PasteItem();
-  }
-  return cDBWnd::Wnd_Enable_PasteItem();
-}
-
-bool cIMDocWnd::Wnd_Do_Paste() {
-  if (!CurUtil) {
-    cUtil *u = mFormEditor ? mFormEditor : mOverlay;
-    return u && u->Util_Do_Paste();
-  }
-  return cDBWnd::Wnd_Do_Paste();
 }
 
 cIMDocWnd *DocWnd_New(cIMDB *aDB) {
@@ -250,12 +193,6 @@ bool DocWnd_Close(cIMDocWnd *aWnd) {
     StatBar_Layout_Parts();
   }
   return true;
-}
-
-void DocWnd_Set_Port(cIMDocWnd *aWnd) {
-  if (!aWnd || !aWnd->mHWnd) return;
-  aWnd->Wnd_Set_Port();
-  if (aWnd->mFlags & UWndFlag_Face3D) Look3D_Setup_CurPort((aWnd->mFlags & UWndFlag_EraseFace) != 0);
 }
 
 void DocWnd_Show_Cur_Rpt(cIMDocWnd *aWnd) {
@@ -390,16 +327,6 @@ bool DocWnd_Commit_Form(cIMDocWnd *aWnd) {
   return !view || (view->Util_Can_Leave() && view->FormView_Commit_Rec());
 }
 
-bool DocWnd_Leave_Editors(cIMDocWnd *aWnd) {
-  if (!aWnd) return true;
-  // The current utility is this window's only while it is in front; a
-  // window behind keeps its open editor as its focused utility.
-  if (CurUtil && CurUtil->mWnd == aWnd && !CurUtil_Can_Leave()) return false;
-  cUtil *focused = aWnd->UWnd_Get_Focused_Util();
-  if (focused && focused != CurUtil && !focused->Util_Can_Leave()) return false;
-  return DocWnd_Commit_Form(aWnd);
-}
-
 void DocWnd_Open_FormEditor(cIMDocWnd *aWnd) {
   if (!aWnd || !aWnd->mFormView || !gMakers.mFormEditor || !CurUtil_Can_Leave()) return;
   // Hiding the form would drop an entry it refuses.
@@ -442,49 +369,12 @@ void DocWnd_Close_Overlay(cIMDocWnd *aWnd) {
   Log_View("overlay closed");
 }
 
-bool DocWnd_Close_Editors(cIMDocWnd *aWnd, bool aCheck) {
-  if (!aWnd) return false;
-  if (aCheck && !CurUtil_Can_Leave()) return true;
-  if (aWnd->mFormEditor) {
-    DocWnd_Close_FormEditor(aWnd);
-    return true;
-  }
-  if (aWnd->mOverlay) {
-    DocWnd_Close_Overlay(aWnd);
-    return true;
-  }
-  return false;
-}
-
 void DocWnd_Install_Makers(const DocWndMakers *aMakers) {
   // Each maker is installed by its own part of the program: a null member
   // keeps the one installed before.
   if (!aMakers) gMakers = DocWndMakers{nullptr, nullptr};
   if (aMakers && aMakers->mFormView) gMakers.mFormView = aMakers->mFormView;
   if (aMakers && aMakers->mFormEditor) gMakers.mFormEditor = aMakers->mFormEditor;
-}
-
-// ---- the windows together ----
-
-int32_t DocWnd_Count() {
-  int32_t n = 0;
-  while (DocWnd_Get(n + 1)) ++n;
-  return n;
-}
-
-cIMDocWnd *DocWnd_Get(int32_t aIndex) {
-  cWnd *w = nullptr;
-  for (int32_t i = 0; i < aIndex; ++i) {
-    w = Wnd_Enum_ThreadWnds(Wnd_AnyRef, WndVis_All, w, Any_DocWnd, nullptr);
-    if (!w) return nullptr;
-  }
-  return static_cast<cIMDocWnd *>(w);
-}
-
-cIMDocWnd *DocWnd_Find_Front() { return DocWnd_Get(1); }
-
-cIMDocWnd *DocWnd_Of_DB(cDB *aDB) {
-  return aDB ? dynamic_cast<cIMDocWnd *>(DB_Find_Wnd(DocWnd_Kind, aDB, false)) : nullptr;
 }
 
 void DocWnd_Fill_Snapshot(IMMenuFront *aFront) {
