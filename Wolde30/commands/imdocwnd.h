@@ -118,22 +118,6 @@ cIMDocWnd *DocWnd_Get(int32_t aIndex);   // 1-based; null beyond
 // The first document window in z-order (the front one), or null.
 cIMDocWnd *DocWnd_Find_Front();
 cIMDocWnd *DocWnd_Of_DB(cDB *aDB);
-// The front of the program as the menus' enabling passes see it: fills the
-// document window's part of the snapshot (front, current database, the
-// shown view, fields) and leaves the rest as it is.
-void DocWnd_Fill_Snapshot(IMMenuFront *aFront);
-
-// ---- the Report and Form menus' lists (docmenus.h) ----
-class cMenuObj;
-void IMDB_Fill_Rpt_Menu(cIMDB *aDB, cMenuObj *aMenu);
-void IMDB_Fill_Form_Menu(cIMDB *aDB, cMenuObj *aMenu);
-void IMDB_Do_Rpt_Menu_Item(cIMDB *aDB, int32_t aItem);
-void IMDB_Do_Form_Menu_Item(cIMDB *aDB, int32_t aItem);
-// The lists of the front document window on the menu bar's Report and
-// Form menus (emptied when not asked for); their items enabled.
-void DocWnd_Fill_Menus(HMENU aBar, bool aRpts, bool aForms);
-// Runs a command of the lists; answers whether aCmd is one.
-bool DocWnd_Do_List_Cmd(int16_t aCmd);
 
 // Registers the makers of what documents hold, makes the database manager
 // (when there is none) and installs the windows into the documents' roads: Doc_Show makes and
