@@ -110,6 +110,37 @@ struct DocWndMakers {
   cUtil *(*mFormEditor)(cIMDocWnd *aWnd, cUtil *aFormView);
 };
 void DocWnd_Install_Makers(const DocWndMakers *aMakers);
+const DocWndMakers &DocWnd_Makers();   // as installed
+
+// The window's work that needs the views and features above these
+// commands (the report, form and steps views, the palettes, the preview),
+// installed by the program with DocWnd_Install; the functions above call
+// through it. With none installed there is no window to work on:
+// DocWnd_New makes none (null), DocWnd_Close and DocWnd_Show_FormView
+// answer false, DocWnd_Close_FormView, DocWnd_Can_Close_FormView and
+// DocWnd_Commit_Form true (no form view), the others do nothing; the window
+// never draws offscreen and saves only the framework's placement.
+struct DocWndCalls {
+  cIMDocWnd *(*mNew)(cIMDB *aDB);
+  bool (*mClose)(cIMDocWnd *aWnd);
+  void (*mShow_Rpt)(cIMDocWnd *aWnd, uint16_t aRptID);
+  void (*mShow_Cur_Rpt)(cIMDocWnd *aWnd);
+  void (*mClose_Rpt)(cIMDocWnd *aWnd);
+  bool (*mShow_FormView)(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID, bool aNewRec);
+  bool (*mClose_FormView)(cIMDocWnd *aWnd, bool aReactivate);
+  bool (*mCan_Close_FormView)(cIMDocWnd *aWnd);
+  bool (*mCommit_Form)(cIMDocWnd *aWnd);
+  void (*mOpen_FormEditor)(cIMDocWnd *aWnd);
+  void (*mClose_FormEditor)(cIMDocWnd *aWnd);
+  void (*mShow_Overlay)(cIMDocWnd *aWnd, cUtil *aUtil);
+  void (*mClose_Overlay)(cIMDocWnd *aWnd);
+  // The program's drawing setting (Wnd_Draw_Offscreen, never over an
+  // overlay), and what the window keeps of its place beyond the
+  // framework's (Wnd_Save_Pos, after the framework's).
+  bool (*mUse_Offscreen)();
+  void (*mSave_Pos)(cIMDocWnd *aWnd);
+};
+void DocWnd_Install_Calls(const DocWndCalls *aCalls);   // null: none
 
 // ---- the document windows together ----
 // The open document windows in the order they were made.

@@ -11,6 +11,9 @@
 namespace {
 constexpr int16_t kEscape = 27;
 
+const DocWndCalls *gCalls = nullptr;
+DocWndMakers gMakers = {nullptr, nullptr};
+
 bool Esc_Key() {
   const MSG *m = Tbx_Message();
   return m && (m->message == WM_KEYDOWN || m->message == WM_CHAR) && m->wParam == kEscape;
@@ -36,6 +39,15 @@ void cIMDocWnd::Obj_Dispose() {
 }
 
 void cIMDocWnd::Wnd_Close_Cmd() { DocWnd_Close(this); }
+
+bool cIMDocWnd::Wnd_Draw_Offscreen() {
+  return !mOverlay && gCalls && gCalls->mUse_Offscreen && gCalls->mUse_Offscreen() && cDBWnd::Wnd_Draw_Offscreen();
+}
+
+void cIMDocWnd::Wnd_Save_Pos() {
+  cDBWnd::Wnd_Save_Pos();
+  if (gCalls && gCalls->mSave_Pos) gCalls->mSave_Pos(this);
+}
 
 // Without a rectangle of its own the system places the window; it opens
 // maximised as DocWnd_New decided.
@@ -121,4 +133,66 @@ cIMDocWnd *DocWnd_Find_Front() { return DocWnd_Get(1); }
 
 cIMDocWnd *DocWnd_Of_DB(cDB *aDB) {
   return aDB ? dynamic_cast<cIMDocWnd *>(DB_Find_Wnd(DocWnd_Kind, aDB, false)) : nullptr;
+}
+
+// ---- what the program installs ----
+
+void DocWnd_Install_Calls(const DocWndCalls *aCalls) { gCalls = aCalls; }
+
+void DocWnd_Install_Makers(const DocWndMakers *aMakers) {
+  // Each maker is installed by its own part of the program: a null member
+  // keeps the one installed before.
+  if (!aMakers) gMakers = DocWndMakers{nullptr, nullptr};
+  if (aMakers && aMakers->mFormView) gMakers.mFormView = aMakers->mFormView;
+  if (aMakers && aMakers->mFormEditor) gMakers.mFormEditor = aMakers->mFormEditor;
+}
+
+const DocWndMakers &DocWnd_Makers() { return gMakers; }
+
+cIMDocWnd *DocWnd_New(cIMDB *aDB) { return gCalls && gCalls->mNew ? gCalls->mNew(aDB) : nullptr; }
+
+bool DocWnd_Close(cIMDocWnd *aWnd) { return gCalls && gCalls->mClose ? gCalls->mClose(aWnd) : false; }
+
+void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID) {
+  if (gCalls && gCalls->mShow_Rpt) gCalls->mShow_Rpt(aWnd, aRptID);
+}
+
+void DocWnd_Show_Cur_Rpt(cIMDocWnd *aWnd) {
+  if (gCalls && gCalls->mShow_Cur_Rpt) gCalls->mShow_Cur_Rpt(aWnd);
+}
+
+void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {
+  if (gCalls && gCalls->mClose_Rpt) gCalls->mClose_Rpt(aWnd);
+}
+
+bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID, bool aNewRec) {
+  return gCalls && gCalls->mShow_FormView ? gCalls->mShow_FormView(aWnd, aFormID, aRecID, aNewRec) : false;
+}
+
+bool DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate) {
+  return gCalls && gCalls->mClose_FormView ? gCalls->mClose_FormView(aWnd, aReactivate) : true;
+}
+
+bool DocWnd_Can_Close_FormView(cIMDocWnd *aWnd) {
+  return gCalls && gCalls->mCan_Close_FormView ? gCalls->mCan_Close_FormView(aWnd) : true;
+}
+
+bool DocWnd_Commit_Form(cIMDocWnd *aWnd) {
+  return gCalls && gCalls->mCommit_Form ? gCalls->mCommit_Form(aWnd) : true;
+}
+
+void DocWnd_Open_FormEditor(cIMDocWnd *aWnd) {
+  if (gCalls && gCalls->mOpen_FormEditor) gCalls->mOpen_FormEditor(aWnd);
+}
+
+void DocWnd_Close_FormEditor(cIMDocWnd *aWnd) {
+  if (gCalls && gCalls->mClose_FormEditor) gCalls->mClose_FormEditor(aWnd);
+}
+
+void DocWnd_Show_Overlay(cIMDocWnd *aWnd, cUtil *aUtil) {
+  if (gCalls && gCalls->mShow_Overlay) gCalls->mShow_Overlay(aWnd, aUtil);
+}
+
+void DocWnd_Close_Overlay(cIMDocWnd *aWnd) {
+  if (gCalls && gCalls->mClose_Overlay) gCalls->mClose_Overlay(aWnd);
 }
