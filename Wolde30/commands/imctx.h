@@ -1,8 +1,8 @@
-// The program's context menus: which menu a spot opens and what each item
-// of each menu does. The menus are the context-menu string lists IMCtx_*
-// (appmenus.h, resources/varnel.strl); an item's number counts separators.
-// The choice and the table here are plain data so the window side
-// (imctx_win.cpp) only builds, tracks and runs.
+// The program's context menus: what each item of each menu does. The menus
+// are the context-menu string lists IMCtx_* (appmenus.h,
+// resources/varnel.strl); an item's number counts separators. The table
+// here, like the report view's choice of menu (imctxspot.h), is plain data
+// so the window side (imctx_win.cpp) only builds, tracks and runs.
 //
 // Contract: IMCtx_Item answers IMCtxAct_None for a separator, a number
 // outside the menu and an unknown menu; every other item has one action,
