@@ -1,8 +1,8 @@
-// The program's context menus: which menu a spot opens and what each item
-// of each menu does. The menus are the context-menu string lists IMCtx_*
-// (appmenus.h, resources/varnel.strl); an item's number counts separators.
-// The choice and the table here are plain data so the window side
-// (imctx_win.cpp) only builds, tracks and runs.
+// The program's context menus: what each item of each menu does. The menus
+// are the context-menu string lists IMCtx_* (appmenus.h,
+// resources/varnel.strl); an item's number counts separators. The table
+// here, like the report view's choice of menu (imctxspot.h), is plain data
+// so the window side (imctx_win.cpp) only builds, tracks and runs.
 //
 // Contract: IMCtx_Item answers IMCtxAct_None for a separator, a number
 // outside the menu and an unknown menu; every other item has one action,
@@ -49,21 +49,3 @@ IMCtxItem IMCtx_Item(int16_t aMenu, int16_t aItem);
 int16_t IMCtx_ColHdg_Menu(bool aGenOff, bool aCalcFld);
 // A record row's menu.
 int16_t IMCtx_Row_Menu(bool aGenOff);
-
-// What the report view found under a context click.
-struct IMCtxSpot {
-  bool mOnSummary = false;     // a column summary of kind 1
-  bool mOnActnCell = false;    // a cell of the action column
-  bool mOnActnHdg = false;     // the action column's heading line
-  bool mInHeader = false;      // the report's header area
-  int16_t mHitKind = 0;        // the point analysis' kind; 0 outside every spot
-  bool mOnBar = false;         // a drawn bar under the point (chart area)
-  bool mLinkFld = false;       // the cell's field is a hyperlink field
-  bool mCalcFld = false;       // the column's field is a calculated field
-  bool mGenOff = false;        // the report's Generator is off
-  bool mInContent = false;     // the point lies in the view's content
-};
-
-// The menu the report view opens there; 0 for none. aTrace, when given,
-// receives the trace to log in place of a menu (null when none).
-int16_t IMCtx_SRE_Menu(const IMCtxSpot &aSpot, const char **aTrace);

@@ -47,3 +47,15 @@ bool IMCtx_SRE_Click(cIMSRE *aView, Pt aPt);
 
 // The Report menu's Header/Footer: the dialog on the front report.
 void HdrFtr_Show();
+
+// The windows that show the menus and run their items, installed by the
+// program at start-up (with the document windows). Without them no menu is
+// shown and nothing runs: IMCtx_Show and IMCtx_SRE_Click answer false,
+// IMCtx_Track 0, and HdrFtr_Show does nothing.
+struct IMCtxRunHooks {
+  bool (*mShow)(int16_t aMenu, const IMCtxAt &aAt);
+  int16_t (*mTrack)(int16_t aMenu);
+  bool (*mSRE_Click)(cIMSRE *aView, Pt aPt);
+  void (*mHdrFtr_Show)();
+};
+void IMCtx_Install_Run(const IMCtxRunHooks *aHooks);   // null: none

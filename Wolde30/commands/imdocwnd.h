@@ -110,6 +110,37 @@ struct DocWndMakers {
   cUtil *(*mFormEditor)(cIMDocWnd *aWnd, cUtil *aFormView);
 };
 void DocWnd_Install_Makers(const DocWndMakers *aMakers);
+const DocWndMakers &DocWnd_Makers();   // as installed
+
+// The window's work that needs the views and features above these
+// commands (the report, form and steps views, the palettes, the preview),
+// installed by the program with DocWnd_Install; the functions above call
+// through it. With none installed there is no window to work on:
+// DocWnd_New makes none (null), DocWnd_Close and DocWnd_Show_FormView
+// answer false, DocWnd_Close_FormView, DocWnd_Can_Close_FormView and
+// DocWnd_Commit_Form true (no form view), the others do nothing; the window
+// never draws offscreen and saves only the framework's placement.
+struct DocWndCalls {
+  cIMDocWnd *(*mNew)(cIMDB *aDB);
+  bool (*mClose)(cIMDocWnd *aWnd);
+  void (*mShow_Rpt)(cIMDocWnd *aWnd, uint16_t aRptID);
+  void (*mShow_Cur_Rpt)(cIMDocWnd *aWnd);
+  void (*mClose_Rpt)(cIMDocWnd *aWnd);
+  bool (*mShow_FormView)(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID, bool aNewRec);
+  bool (*mClose_FormView)(cIMDocWnd *aWnd, bool aReactivate);
+  bool (*mCan_Close_FormView)(cIMDocWnd *aWnd);
+  bool (*mCommit_Form)(cIMDocWnd *aWnd);
+  void (*mOpen_FormEditor)(cIMDocWnd *aWnd);
+  void (*mClose_FormEditor)(cIMDocWnd *aWnd);
+  void (*mShow_Overlay)(cIMDocWnd *aWnd, cUtil *aUtil);
+  void (*mClose_Overlay)(cIMDocWnd *aWnd);
+  // The program's drawing setting (Wnd_Draw_Offscreen, never over an
+  // overlay), and what the window keeps of its place beyond the
+  // framework's (Wnd_Save_Pos, after the framework's).
+  bool (*mUse_Offscreen)();
+  void (*mSave_Pos)(cIMDocWnd *aWnd);
+};
+void DocWnd_Install_Calls(const DocWndCalls *aCalls);   // null: none
 
 // ---- the document windows together ----
 // The open document windows in the order they were made.
@@ -118,22 +149,6 @@ cIMDocWnd *DocWnd_Get(int32_t aIndex);   // 1-based; null beyond
 // The first document window in z-order (the front one), or null.
 cIMDocWnd *DocWnd_Find_Front();
 cIMDocWnd *DocWnd_Of_DB(cDB *aDB);
-// The front of the program as the menus' enabling passes see it: fills the
-// document window's part of the snapshot (front, current database, the
-// shown view, fields) and leaves the rest as it is.
-void DocWnd_Fill_Snapshot(IMMenuFront *aFront);
-
-// ---- the Report and Form menus' lists (docmenus.h) ----
-class cMenuObj;
-void IMDB_Fill_Rpt_Menu(cIMDB *aDB, cMenuObj *aMenu);
-void IMDB_Fill_Form_Menu(cIMDB *aDB, cMenuObj *aMenu);
-void IMDB_Do_Rpt_Menu_Item(cIMDB *aDB, int32_t aItem);
-void IMDB_Do_Form_Menu_Item(cIMDB *aDB, int32_t aItem);
-// The lists of the front document window on the menu bar's Report and
-// Form menus (emptied when not asked for); their items enabled.
-void DocWnd_Fill_Menus(HMENU aBar, bool aRpts, bool aForms);
-// Runs a command of the lists; answers whether aCmd is one.
-bool DocWnd_Do_List_Cmd(int16_t aCmd);
 
 // Registers the makers of what documents hold, makes the database manager
 // (when there is none) and installs the windows into the documents' roads: Doc_Show makes and

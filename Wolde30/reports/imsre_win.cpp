@@ -15,7 +15,7 @@
 #include "imdb.h"
 #include "imsrebars.h"
 #include "imsrerules.h"
-#include "imstatbarwnd.h"
+#include "imstatbaridle.h"
 #include "imsrpt.h"
 #include "grclip.h"
 #include "grshape.h"

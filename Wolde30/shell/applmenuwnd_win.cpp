@@ -13,6 +13,7 @@
 #include "ctrlpalmgr.h"
 #include "dbmgr.h"
 #include "imdocwnd.h"
+#include "imdocwndmenus.h"
 #include "menumgr.h"
 #include "recentfiles.h"
 #include "reslook.h"

@@ -10,6 +10,7 @@
 #include "imdb.h"
 #include "imdoc.h"
 #include "imdocwnd.h"
+#include "imdocwndmenus.h"
 #include "menucmds.h"
 #include "msg.h"
 #include "msgbox.h"

@@ -39,6 +39,7 @@
 #include "dbmgr.h"
 #include "deffldscpan.h"
 #include "flddefcpan.h"
+#include "imctxwnd.h"
 #include "imdb_testkit.h"
 #include "msgbox.h"
 #include "msgloop.h"
@@ -274,6 +275,7 @@ int main(int argc, char **argv) {
   Msg_Install_Box(Box);
   DateTime_Set_Dflts();   // the date styles, as the program's start-up reads them
   FldDef_Install_UI();
+  IMCtx_Install_Windows();   // the context menus, as the program has them
   SetTimer(nullptr, 0, 100, Watch_Screen);
 
   if (mode == "scrap") {

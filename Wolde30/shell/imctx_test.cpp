@@ -1,6 +1,7 @@
 // The context menus' items against their lists, and the report view's
 // choice of menu by spot.
 #include "imctx.h"
+#include "imctxspot.h"
 
 #include <gtest/gtest.h>
 

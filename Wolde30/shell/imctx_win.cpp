@@ -14,6 +14,8 @@
 #include "fld.h"
 #include "hdrftrcpan.h"
 #include "imctx.h"
+#include "imctxspot.h"
+#include "imctxwnd.h"
 #include "imdb.h"
 #include "imactncol.h"
 #include "imbarhit.h"
@@ -148,9 +150,7 @@ bool Run(int16_t aMenu, int16_t aItem, const IMCtxAt &aAt) {
   return result;
 }
 
-}  // namespace
-
-int16_t IMCtx_Track(int16_t aMenu) {
+int16_t ImctxWin_Track(int16_t aMenu) {
   c_ContextMenu menu;
   menu.ContextMenu_Build_From_ResID(uint16_t(aMenu), 0);
   int32_t shown[1] = {aMenu};
@@ -161,9 +161,9 @@ int16_t IMCtx_Track(int16_t aMenu) {
   return item < 0 ? 0 : item;
 }
 
-bool IMCtx_Show(int16_t aMenu, const IMCtxAt &aAt) {
+bool ImctxWin_Show(int16_t aMenu, const IMCtxAt &aAt) {
   if (CurUtil && !CurUtil->Util_Can_Leave()) return false;
-  const int16_t item = IMCtx_Track(aMenu);
+  const int16_t item = ImctxWin_Track(aMenu);
   if (item <= 0) {
     Bug_Str_Long("Hit: ", item);
     return false;
@@ -171,7 +171,7 @@ bool IMCtx_Show(int16_t aMenu, const IMCtxAt &aAt) {
   return Run(aMenu, item, aAt);
 }
 
-void HdrFtr_Show() {
+void ImctxWin_HdrFtr_Show() {
   cIMSRE *view = ImctxWin_Front_View();
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
   if (!rpt) return;
@@ -182,8 +182,6 @@ void HdrFtr_Show() {
   }
   ImctxWin_Opened("Header/Footer", HdrFtrDlg_Open(rpt, nullptr));
 }
-
-namespace {
 
 // The clicked column's field: whether it is a calculation and whether a
 // hyperlink of the base file.
@@ -209,9 +207,7 @@ int32_t Summary_Col(cIMSRE *aView, cIMSRpt *aRpt, Pt aPt) {
   return col > 0 ? col : 0;
 }
 
-}  // namespace
-
-bool IMCtx_SRE_Click(cIMSRE *aView, Pt aPt) {
+bool ImctxWin_SRE_Click(cIMSRE *aView, Pt aPt) {
   if (!aView) return false;
   if (CurUtil && CurUtil != aView && !CurUtil->Util_Can_Leave()) return true;
   cIMSRpt *rpt = aView->IMSRE_Rpt();
@@ -270,13 +266,20 @@ bool IMCtx_SRE_Click(cIMSRE *aView, Pt aPt) {
   if (!menu) return spot.mInContent;
   if (menu == IMCtx_HyperLink) {
     at.mLink = aView->IMSRE_Cell_Link(at.mLine, at.mCol);
-    if (IMCtx_Show(menu, at)) {
+    if (ImctxWin_Show(menu, at)) {
       AppLog_Line("context link edited");
       aView->IMSRE_Store_Cell_Link(at.mLine, at.mCol, at.mLink);
     }
     Disp_Obj(at.mLink);
     return true;
   }
-  IMCtx_Show(menu, at);
+  ImctxWin_Show(menu, at);
   return true;
+}
+
+}  // namespace
+
+void IMCtx_Install_Windows() {
+  static const IMCtxRunHooks hooks = {ImctxWin_Show, ImctxWin_Track, ImctxWin_SRE_Click, ImctxWin_HdrFtr_Show};
+  IMCtx_Install_Run(&hooks);
 }

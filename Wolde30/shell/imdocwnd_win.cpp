@@ -1,5 +1,6 @@
 // The document window and the roads that show, find and close it.
 #include "imdocwnd.h"
+#include "imdocwndmenus.h"
 #include "findrephost.h"
 
 #include "applog.h"
@@ -8,6 +9,7 @@
 #include "appl.h"
 #include "dbfpkg.h"
 #include "dbmgr.h"
+#include "imctxwnd.h"
 #include "menucmds.h"
 #include "recformwnd.h"
 #include "rectpt.h"
@@ -36,9 +38,6 @@
 #include "wnd.h"
 
 namespace {
-DocWndMakers gMakers = {nullptr, nullptr};
-
-constexpr int16_t kEscape = 27;
 constexpr Rect kNilWindRect = {0x7FFF, 0, 0, 0};   // a report's window rectangle when it has none
 constexpr int32_t kPalSet = 1;
 
@@ -93,13 +92,6 @@ void Log_Str(const char *aHead, const cStr &aText) {
   AppLog_Line_W(aHead, text);
 }
 
-bool Esc_Key() {
-  const MSG *m = Tbx_Message();
-  return m && (m->message == WM_KEYDOWN || m->message == WM_CHAR) && m->wParam == kEscape;
-}
-
-bool Any_DocWnd(cWnd *aWnd, void *) { return dynamic_cast<cIMDocWnd *>(aWnd) != nullptr; }
-
 // ---- the roads' window hooks ----
 void Show_Doc(cIMDB *aDB) {
   Select_PalSet_1();
@@ -146,76 +138,21 @@ cFormView *Shown_FormView(cIMDocWnd *aWnd) {
   auto *view = aWnd ? dynamic_cast<cFormView *>(aWnd->mFormView) : nullptr;
   return view && view->mShown ? view : nullptr;
 }
-}  // namespace
 
 // ---- the window ----
 
-cIMDB *cIMDocWnd::DocWnd_DB() { return IMDB_Of(mDB); }
-
-// The report view is its report's: it leaves the window before the window
-// disposes what it owns.
-void cIMDocWnd::Obj_Dispose() {
-  if (mRptView) {
-    UWnd_Remove_Util(mRptView, false, false);
-    mRptView = nullptr;
-  }
-  mFormView = mFormEditor = mOverlay = nullptr;
-  mDocView = nullptr;
-  cDBWnd::Obj_Dispose();
-}
-
-void cIMDocWnd::Wnd_Close_Cmd() { DocWnd_Close(this); }
-
-bool cIMDocWnd::Wnd_Draw_Offscreen() {
-  return !mOverlay && IMApp_Use_Offscreen() && cDBWnd::Wnd_Draw_Offscreen();
-}
-
 // The shown report keeps the window's rectangle (nil while maximised) for
 // the next time the document opens on it.
-void cIMDocWnd::Wnd_Save_Pos() {
-  cDBWnd::Wnd_Save_Pos();
-  cIMSRpt *rpt = mRptView ? Cur_Rpt(this) : nullptr;
+void ImdocwndWin_Save_Pos(cIMDocWnd *aWnd) {
+  cIMSRpt *rpt = aWnd->mRptView ? Cur_Rpt(aWnd) : nullptr;
   if (!rpt) return;
-  const Rect r = mMaximized ? kNilWindRect : mRect;
+  const Rect r = aWnd->mMaximized ? kNilWindRect : aWnd->mRect;
   if (Rect_Is_Equal(r, rpt->CurWindRect)) return;
   rpt->CurWindRect = r;
-  if (DBFPkg *pkg = DB_Get_Pkg(mDB)) pkg->FilePkg_Set_Changed(true);
+  if (DBFPkg *pkg = DB_Get_Pkg(aWnd->mDB)) pkg->FilePkg_Set_Changed(true);
 }
 
-// Without a rectangle of its own the system places the window; it opens
-// maximised as DocWnd_New decided.
-void cIMDocWnd::Wnd_Place_Saved() {
-  if (mRect.left == NilShort) mRect = Rect{0, 0, 0, 0};
-  mMaximized = mOpenMaximized;
-  cDBWnd::Wnd_Place_Saved();
-}
-
-bool cIMDocWnd::Wnd_Do_KeyDown() {
-  if (!CurUtil && (mFormEditor || mOverlay)) return (mFormEditor ? mFormEditor : mOverlay)->Util_Do_KeyDown();
-  if (mFormView && !mFormEditor && Esc_Key()) {
-    DocWnd_Close_FormView(this, true);
-    return true;
-  }
-  return cDBWnd::Wnd_Do_KeyDown();
-}
-
-bool cIMDocWnd::Wnd_Enable_PasteItem() {
-  if (!CurUtil) {
-    cUtil *u = mFormEditor ? mFormEditor : mOverlay;
-    return u && u->Util_Enable_PasteItem();
-  }
-  return cDBWnd::Wnd_Enable_PasteItem();
-}
-
-bool cIMDocWnd::Wnd_Do_Paste() {
-  if (!CurUtil) {
-    cUtil *u = mFormEditor ? mFormEditor : mOverlay;
-    return u && u->Util_Do_Paste();
-  }
-  return cDBWnd::Wnd_Do_Paste();
-}
-
-cIMDocWnd *DocWnd_New(cIMDB *aDB) {
+cIMDocWnd *ImdocwndWin_New(cIMDB *aDB) {
   if (!aDB) return nullptr;
   // Opens maximised unless another document window is shown and the
   // active one is not maximised.
@@ -231,7 +168,7 @@ cIMDocWnd *DocWnd_New(cIMDB *aDB) {
   return w;
 }
 
-bool DocWnd_Close(cIMDocWnd *aWnd) {
+bool ImdocwndWin_Close(cIMDocWnd *aWnd) {
   if (!aWnd) return false;
   if (DocWnd_Close_Editors(aWnd, true)) return false;
   cDB *db = aWnd->mDB;
@@ -251,13 +188,7 @@ bool DocWnd_Close(cIMDocWnd *aWnd) {
   return true;
 }
 
-void DocWnd_Set_Port(cIMDocWnd *aWnd) {
-  if (!aWnd || !aWnd->mHWnd) return;
-  aWnd->Wnd_Set_Port();
-  if (aWnd->mFlags & UWndFlag_Face3D) Look3D_Setup_CurPort((aWnd->mFlags & UWndFlag_EraseFace) != 0);
-}
-
-void DocWnd_Show_Cur_Rpt(cIMDocWnd *aWnd) {
+void ImdocwndWin_Show_Cur_Rpt(cIMDocWnd *aWnd) {
   cIMDB *db = aWnd ? aWnd->DocWnd_DB() : nullptr;
   if (!db) return;
   const int16_t state = IMDB_Get_Content_State(db);
@@ -282,7 +213,7 @@ void DocWnd_Show_Cur_Rpt(cIMDocWnd *aWnd) {
   AppLog_Line_Nums("steps page ", 1, v);
 }
 
-void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID) {
+void ImdocwndWin_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID) {
   cIMDB *db = aWnd ? aWnd->DocWnd_DB() : nullptr;
   cIMSRpt *rpt = Rpt_Of(db, aRptID);
   if (!rpt) return;
@@ -320,7 +251,7 @@ void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID) {
   IMPalMgr_Follow(aWnd);
 }
 
-void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {
+void ImdocwndWin_Close_Rpt(cIMDocWnd *aWnd) {
   if (!aWnd) return;
   if (!DocWnd_Close_FormView(aWnd, false)) {
     // No form view may stay over a view that is disposed.
@@ -345,9 +276,9 @@ void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {
   Watch_Tell(rpt, 0, WatchEvt_Hidden);
 }
 
-bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID, bool aNewRec) {
+bool ImdocwndWin_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID, bool aNewRec) {
   cIMSRpt *rpt = aWnd ? Cur_Rpt(aWnd) : nullptr;
-  if (!rpt || !aWnd->mRptView || !gMakers.mFormView) return false;
+  if (!rpt || !aWnd->mRptView || !DocWnd_Makers().mFormView) return false;
   if (aWnd->mFormView && !DocWnd_Close_FormView(aWnd, false)) {
     AppLog_Line("form view kept: its entry was refused");
     return false;
@@ -355,7 +286,7 @@ bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID, boo
   rpt->FormID = aFormID;
   rpt->FormShown = 1;
   aWnd->mRptView->Util_Hide();
-  aWnd->mFormView = gMakers.mFormView(aWnd, aFormID, aRecID, aNewRec);
+  aWnd->mFormView = DocWnd_Makers().mFormView(aWnd, aFormID, aRecID, aNewRec);
   if (!aWnd->mFormView) return false;
   aWnd->UWnd_Insert_Util(aWnd->mFormView, DocWnd_FormView_ResID, 0);
   aWnd->mFormView->Util_Show(true);
@@ -363,7 +294,7 @@ bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID, boo
   return true;
 }
 
-bool DocWnd_Can_Close_FormView(cIMDocWnd *aWnd) {
+bool ImdocwndWin_Can_Close_FormView(cIMDocWnd *aWnd) {
   if (!aWnd || !aWnd->mFormView) return true;
   // The form's own entry is asked too: the current utility may be a
   // dialog's (Organize Forms) while the form keeps its text.
@@ -371,7 +302,7 @@ bool DocWnd_Can_Close_FormView(cIMDocWnd *aWnd) {
   return CurUtil_Can_Leave() && (!shown || shown == CurUtil || shown->Util_Can_Leave());
 }
 
-bool DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate) {
+bool ImdocwndWin_Close_FormView(cIMDocWnd *aWnd, bool aReactivate) {
   if (!aWnd || !aWnd->mFormView) return true;
   if (!DocWnd_Can_Close_FormView(aWnd)) return false;
   if (aWnd->mFormEditor) DocWnd_Close_FormEditor(aWnd);
@@ -384,26 +315,16 @@ bool DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate) {
   return true;
 }
 
-bool DocWnd_Commit_Form(cIMDocWnd *aWnd) {
+bool ImdocwndWin_Commit_Form(cIMDocWnd *aWnd) {
   cFormView *view = Shown_FormView(aWnd);
   return !view || (view->Util_Can_Leave() && view->FormView_Commit_Rec());
 }
 
-bool DocWnd_Leave_Editors(cIMDocWnd *aWnd) {
-  if (!aWnd) return true;
-  // The current utility is this window's only while it is in front; a
-  // window behind keeps its open editor as its focused utility.
-  if (CurUtil && CurUtil->mWnd == aWnd && !CurUtil_Can_Leave()) return false;
-  cUtil *focused = aWnd->UWnd_Get_Focused_Util();
-  if (focused && focused != CurUtil && !focused->Util_Can_Leave()) return false;
-  return DocWnd_Commit_Form(aWnd);
-}
-
-void DocWnd_Open_FormEditor(cIMDocWnd *aWnd) {
-  if (!aWnd || !aWnd->mFormView || !gMakers.mFormEditor || !CurUtil_Can_Leave()) return;
+void ImdocwndWin_Open_FormEditor(cIMDocWnd *aWnd) {
+  if (!aWnd || !aWnd->mFormView || !DocWnd_Makers().mFormEditor || !CurUtil_Can_Leave()) return;
   // Hiding the form would drop an entry it refuses.
   if (cFormView *shown = Shown_FormView(aWnd); shown && shown != CurUtil && !shown->Util_Can_Leave()) return;
-  aWnd->mFormEditor = gMakers.mFormEditor(aWnd, aWnd->mFormView);
+  aWnd->mFormEditor = DocWnd_Makers().mFormEditor(aWnd, aWnd->mFormView);
   if (!aWnd->mFormEditor) return;
   aWnd->UWnd_Insert_Util(aWnd->mFormEditor, DocWnd_FormEditor_ResID, 0);
   aWnd->mFormView->Util_Hide();
@@ -411,7 +332,7 @@ void DocWnd_Open_FormEditor(cIMDocWnd *aWnd) {
   Log_View("form editor shown");
 }
 
-void DocWnd_Close_FormEditor(cIMDocWnd *aWnd) {
+void ImdocwndWin_Close_FormEditor(cIMDocWnd *aWnd) {
   if (!aWnd || !aWnd->mFormEditor) return;
   Remove_Owned(aWnd, &aWnd->mFormEditor);
   cIMSRpt *rpt = Cur_Rpt(aWnd);
@@ -421,7 +342,7 @@ void DocWnd_Close_FormEditor(cIMDocWnd *aWnd) {
   Log_View("form editor closed");
 }
 
-void DocWnd_Show_Overlay(cIMDocWnd *aWnd, cUtil *aUtil) {
+void ImdocwndWin_Show_Overlay(cIMDocWnd *aWnd, cUtil *aUtil) {
   if (!aWnd || !aUtil) return;
   if (aWnd->mOverlay) DocWnd_Close_Overlay(aWnd);
   aWnd->mOverlay = aUtil;
@@ -433,7 +354,7 @@ void DocWnd_Show_Overlay(cIMDocWnd *aWnd, cUtil *aUtil) {
   Log_View("overlay shown");
 }
 
-void DocWnd_Close_Overlay(cIMDocWnd *aWnd) {
+void ImdocwndWin_Close_Overlay(cIMDocWnd *aWnd) {
   if (!aWnd || !aWnd->mOverlay) return;
   Remove_Owned(aWnd, &aWnd->mOverlay);
   cUtil *back = aWnd->mFormView ? aWnd->mFormView : aWnd->mRptView ? aWnd->mRptView : aWnd->mDocView;
@@ -441,50 +362,7 @@ void DocWnd_Close_Overlay(cIMDocWnd *aWnd) {
   Log_View("overlay closed");
 }
 
-bool DocWnd_Close_Editors(cIMDocWnd *aWnd, bool aCheck) {
-  if (!aWnd) return false;
-  if (aCheck && !CurUtil_Can_Leave()) return true;
-  if (aWnd->mFormEditor) {
-    DocWnd_Close_FormEditor(aWnd);
-    return true;
-  }
-  if (aWnd->mOverlay) {
-    DocWnd_Close_Overlay(aWnd);
-    return true;
-  }
-  return false;
-}
-
-void DocWnd_Install_Makers(const DocWndMakers *aMakers) {
-  // Each maker is installed by its own part of the program: a null member
-  // keeps the one installed before.
-  if (!aMakers) gMakers = DocWndMakers{nullptr, nullptr};
-  if (aMakers && aMakers->mFormView) gMakers.mFormView = aMakers->mFormView;
-  if (aMakers && aMakers->mFormEditor) gMakers.mFormEditor = aMakers->mFormEditor;
-}
-
-// ---- the windows together ----
-
-int32_t DocWnd_Count() {
-  int32_t n = 0;
-  while (DocWnd_Get(n + 1)) ++n;
-  return n;
-}
-
-cIMDocWnd *DocWnd_Get(int32_t aIndex) {
-  cWnd *w = nullptr;
-  for (int32_t i = 0; i < aIndex; ++i) {
-    w = Wnd_Enum_ThreadWnds(Wnd_AnyRef, WndVis_All, w, Any_DocWnd, nullptr);
-    if (!w) return nullptr;
-  }
-  return static_cast<cIMDocWnd *>(w);
-}
-
-cIMDocWnd *DocWnd_Find_Front() { return DocWnd_Get(1); }
-
-cIMDocWnd *DocWnd_Of_DB(cDB *aDB) {
-  return aDB ? dynamic_cast<cIMDocWnd *>(DB_Find_Wnd(DocWnd_Kind, aDB, false)) : nullptr;
-}
+}  // namespace
 
 void DocWnd_Fill_Snapshot(IMMenuFront *aFront) {
   aFront->mCurDB = wDBMgr && wDBMgr->mCurDB;
@@ -623,6 +501,12 @@ bool DocWnd_Do_List_Cmd(int16_t aCmd) {
 }
 
 void DocWnd_Install() {
+  static const DocWndCalls calls = {
+      ImdocwndWin_New,           ImdocwndWin_Close,          ImdocwndWin_Show_Rpt,          ImdocwndWin_Show_Cur_Rpt,
+      ImdocwndWin_Close_Rpt,     ImdocwndWin_Show_FormView,  ImdocwndWin_Close_FormView,    ImdocwndWin_Can_Close_FormView,
+      ImdocwndWin_Commit_Form,   ImdocwndWin_Open_FormEditor, ImdocwndWin_Close_FormEditor, ImdocwndWin_Show_Overlay,
+      ImdocwndWin_Close_Overlay, IMApp_Use_Offscreen,        ImdocwndWin_Save_Pos};
+  DocWnd_Install_Calls(&calls);
   IMApp_Register_Makers();
   if (!wDBMgr) DBMgr_Init(new cDBMgr, 0, 0);
   static const DocWndHooks hooks = {Show_Doc, Retitle, Leave_Editors, Close_Wnd, ImdocwndWin_Bring_Front};
@@ -630,4 +514,5 @@ void DocWnd_Install() {
   IMSRE_Install_Col_Setup(RptSetup_Show_Col);   // a column's summary double-clicked
   IMBarView_Install();   // the report views' time bars
   RptSetupGraph_Install();   // Report Setup's Graph page
+  IMCtx_Install_Windows();   // the context menus shown and run
 }

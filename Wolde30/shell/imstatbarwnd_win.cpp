@@ -87,7 +87,7 @@ void IMStatBar_Get_State(IMStatBarState *aState) {
   aState->mRptName = gRptName;
 }
 
-void IMStatBar_Idle() {
+void IMStatBar_Follow_Front() {
   IMStatBarState state;
   IMStatBar_Get_State(&state);
   if (Key_Of(state) != gLastKey) StatBar_Relayout();

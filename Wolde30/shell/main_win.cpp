@@ -176,6 +176,7 @@ void Make_BtnBar() {
 // The bar takes its room from the frame: the docks and the MDI client are
 // laid out again above it.
 void Make_StatBar() {
+  IMStatBar_Install_Idle(IMStatBar_Follow_Front);
   if (StatBar_Create(new cIMStatBar)) AppLog_Line("status bar");
   if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Layout(false);
 }

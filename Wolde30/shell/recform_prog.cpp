@@ -39,6 +39,7 @@
 #include "dfltval.h"
 #include "docroads.h"
 #include "fldvalrec.h"
+#include "imctxwnd.h"
 #include "imdb_testkit.h"
 #include "link.h"
 #include "msgbox.h"
@@ -359,6 +360,7 @@ int main(int argc, char **argv) {
   wApp->UApp_Init_ResLibs();
   DBMgr_Init(new cDBMgr, 0, 0);
   Msg_Install_Box(Box);
+  IMCtx_Install_Windows();   // the record forms' context menus
   DateTime_Set_Dflts();
   if (mode == "check") {
     cIMDB *db = Read(path);

@@ -49,6 +49,7 @@
 #include "appdata.h"
 #include "colsum.h"
 #include "dbmgr.h"
+#include "imctxwnd.h"
 #include "imdb_testkit.h"
 #include "imsrpt.h"
 #include "msgbox.h"
@@ -550,6 +551,7 @@ int main(int argc, char **argv) {
   UApp_Install(&gApp);
   Pnl_Install();
   RptSetupGraph_Install();   // Report Setup's Graph page, as the program has it
+  IMCtx_Install_Windows();   // the context menus, as the program has them
   Test_Start_Windows();
   UApp_Create_Frame(SW_HIDE);
   UApp_Start_Tick();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "imstatbar.h"
+#include "imstatbaridle.h"
 #include "statbar.h"
 
 class cIMStatBar : public cStatBar {
@@ -21,7 +22,6 @@ class cIMStatBar : public cStatBar {
 // window's shown report with its Generator state, lines, records and
 // selected line ("no view" without one).
 void IMStatBar_Get_State(IMStatBarState *aState);
-// Lays the normal parts out again when what is in front has changed since
-// they were last laid out (idle work). Each pane laid out is logged as
-// "status pane: TEXT".
-void IMStatBar_Idle();
+// The status bar's idle work (imstatbaridle.h) on this window: installed
+// with the bar.
+void IMStatBar_Follow_Front();
