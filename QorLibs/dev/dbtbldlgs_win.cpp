@@ -17,6 +17,7 @@
 #include "db.h"
 #include "dbtbledit.h"
 #include "dbtblwnd.h"
+#include "devlists.h"
 #include "fldlink.h"
 #include "lrbf.h"
 #include "rbf.h"
@@ -34,7 +35,6 @@ void DBTbl_Open_RecBuf(uint16_t aFileID, uint16_t aRecID);
 
 namespace {
 constexpr int16_t kNumTypes = 19;
-constexpr int16_t kDbtbldlgsWinTypeNames = 135;
 
 cDB *DbtbldlgsWin_Cur_DB() { return DBTblView_DB(wCurDBTbl); }
 
@@ -119,7 +119,7 @@ class cDBFldTypeTabl : public cTablPnl {
   cDBFldFmtCPan *mPanel = nullptr;
   void Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) override {
     UniChar text[64] = {0};
-    UApp_Load_Str(kDbtbldlgsWinTypeNames, static_cast<uint16_t>(aLine), text, 64);
+    UApp_Load_Str(DbTbl_TypeNames_List, static_cast<uint16_t>(aLine), text, 64);
     cStr s(text);
     DbtbldlgsWin_Put(s, aOut, aSize);
   }

@@ -38,3 +38,6 @@
 // icons and bitmaps, and the section banners (kind 6).
 #define Genrz_Keywords 9942
 #define Genrz_Banners 9943
+// The field type names by field type, then the type description's labels
+// (string table).
+#define DbTbl_TypeNames_List 135

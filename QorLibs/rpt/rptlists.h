@@ -13,3 +13,6 @@
 #define HdrFtr_VarNames_ID 3051
 #define HdrFtr_OptNames_ID 3052
 #define HdrFtr_UI_ID 3053
+// The widest texts of a date, time and number column, which size a column
+// to its data (string table).
+#define SRpt_ColSample_List 910

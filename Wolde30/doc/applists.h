@@ -9,6 +9,9 @@
 // The document's messages and questions, by item.
 #define DocMsg_List 194
 #define DocAsk_List 197
+// Why a cell may not be typed into (string table), by the reason
+// IMDB_Edit_Refusal gives.
+#define IMDB_Refusal_List 198
 
 // Export Data's page: its definition and its texts (kind 7). Items 19 to 21
 // are the exports' messages, 22 the picture export's window title, 23 the
