@@ -110,7 +110,7 @@ void cCalPanel::Draw_Grid(const Rect &item) {
   Gr_Paint_Rect(Rect{item.left, CalwndWin_S16(item.top + 3), item.right, item.bottom});
   Gr_Set_Color_Index(0);
   cStr month;
-  Date_Get_Name(CalPanel_Get_Month(mDates), 1007, &month);
+  Date_Get_Name(CalPanel_Get_Month(mDates), DateName_Month_Full, &month);
   char title[64], name[40];
   month.Str_To_ANSI(name, sizeof name);
   snprintf(title, sizeof title, "%s, %d", name, static_cast<int>(CalPanel_Get_Year(mDates)));
@@ -157,7 +157,7 @@ void cCalPanel::Draw_Months(const Rect &item) {
   for (int16_t m = 1; m <= 12; ++m) {
     Rect row = Rect_Split(list, 12, m, 2);
     cStr name;
-    Date_Get_Name(m, 1006, &name);
+    Date_Get_Name(m, DateName_Month_Short, &name);
     char buf[16];
     name.Str_To_ANSI(buf, sizeof buf);
     Centered(buf, row, false);
