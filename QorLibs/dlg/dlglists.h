@@ -10,3 +10,6 @@
 // The Calculation Setup dialog's window (captions kind 7, balloon help
 // kind 10).
 #define CalcSetup_WndID 2000
+// Hyperlink Properties: its window (captions kind 7, balloon help kind 10)
+// and its title (kind 6).
+#define LinkDlg_ResID 3250
