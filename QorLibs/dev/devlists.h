@@ -41,3 +41,20 @@
 // The field type names by field type, then the type description's labels
 // (string table).
 #define DbTbl_TypeNames_List 135
+// The database table viewer's windows and tables (captions kind 7): the
+// record-buffer test with its table, a calculated field's formula, the
+// list of open databases, the table window with its file, field and value
+// tables, a field's name and type with the type table, a link field's
+// target and a reverse link's source.
+#define DbTbl_RecBufWnd 176
+#define DbTbl_RecBufTabl 177
+#define DbTbl_FormulaWnd 178
+#define DbTbl_ListWnd 180
+#define DbTbl_TblWnd 181
+#define DbTbl_FileTabl 182
+#define DbTbl_FldTabl 183
+#define DbTbl_ValTabl 184
+#define DbTbl_NameWnd 185
+#define DbTbl_TypeTabl 186
+#define DbTbl_LinkWnd 187
+#define DbTbl_RevLinkWnd 188
