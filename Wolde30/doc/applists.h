@@ -139,6 +139,9 @@
 // and 6), and the templates' folder names, then the names listed first
 // (kind 6).
 #define NewFile_ResID 3200
+// Its list of templates and its choice panel (captions kind 7).
+#define NewFile_List_ResID 3201
+#define NewFile_Choice_ResID 3202
 #define TmplList_Names_List 3210
 
 // Object Properties' window (captions kind 7, pop-ups kind 8, balloon
