@@ -10,10 +10,17 @@
 // The edited-resource table's window: its captions (kind 7), its tips
 // (kind 9) and its balloon help (kind 10).
 #define EditRes_Table_ResID 9900
+// The table of edited resources inside it (captions kind 7).
+#define EditRes_Lines_ResID 9901
 // Open Res Item's window (kind 7).
 #define EditRes_Item_ResID 9905
 // The string-list editor's window (kind 7).
 #define StrLEdit_ResID 9910
+// Its table of strings by number (captions kind 7).
+#define StrLEdit_Tabl_ResID 9911
+// The attribute window's sheet (captions kind 7). The worksheet layer's
+// sectors' attribute labels (kind 6, SectorAttr_Labels) share the number.
+#define AttrTabl_ResID 9926
 // The Resource Directory window (kind 7).
 #define EditRes_Dir_ResID 9940
 
