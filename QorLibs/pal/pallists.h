@@ -13,3 +13,7 @@
 #define TBar_Default_List 601
 // The toolbar's context menu (kind 11): Hide Toolbar, Customize.
 #define ToolBar_Context_List 101
+// Organize Palettes: its window and its palette list (captions kind 7,
+// balloon help kind 10).
+#define OrgPal_WndID 5070
+#define OrgPal_ListID 5071

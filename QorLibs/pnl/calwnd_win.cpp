@@ -11,6 +11,7 @@
 #include "grtext.h"
 #include "look3d.h"
 #include "msgloop.h"
+#include "pnllists.h"
 #include "rectpt.h"
 #include "str.h"
 #include "tbxcalc.h"
@@ -317,7 +318,7 @@ cUWnd *Cal_Open_At(Pt aTopLeft, const char *aFieldText, void (*aAccept)(const ch
                    cCalPanel **aPanel, bool aFloating, cUWnd *aWnd) {
   cCalPanel *p = new cCalPanel;
   cUtil *utils[1] = {p};
-  cUWnd *w = UWnd_Create_Res(aWnd ? aWnd : new cUWnd, 3100, utils, 1);
+  cUWnd *w = UWnd_Create_Res(aWnd ? aWnd : new cUWnd, CalPanel_WndID, utils, 1);
   if (!w || w->UWnd_Get_Util(1) != p) return nullptr;
   CalPanel_Set_Dates(&p->mDates, Date_Get_Today());
   CalPanel_Set_From_Text(&p->mDates, aFieldText);
