@@ -30,7 +30,10 @@ set(VARNEL_STRL_HEADERS ${CMAKE_SOURCE_DIR}/Wolde30/doc/appmenus.h ${CMAKE_SOURC
     ${CMAKE_SOURCE_DIR}/QorLibs/fview/fviewlists.h
     ${CMAKE_SOURCE_DIR}/QorLibs/fedit/feditlists.h
     ${CMAKE_SOURCE_DIR}/QorLibs/files/fileslists.h
-    ${CMAKE_SOURCE_DIR}/QorLibs/te/telists.h)
+    ${CMAKE_SOURCE_DIR}/QorLibs/te/telists.h
+    ${CMAKE_SOURCE_DIR}/QorLibs/pal/pallists.h
+    ${CMAKE_SOURCE_DIR}/QorLibs/text/textlists.h
+    ${CMAKE_SOURCE_DIR}/QorLibs/pgview/pgviewlists.h)
 set(rescomp_strl_inc -I ${CMAKE_SOURCE_DIR}/Wolde30/doc -I ${CMAKE_SOURCE_DIR}/QorLibs/app -I ${CMAKE_SOURCE_DIR}/QorLibs/form
     -I ${CMAKE_SOURCE_DIR}/QorLibs/fields -I ${CMAKE_SOURCE_DIR}/QorLibs/calc
     -I ${CMAKE_SOURCE_DIR}/QorLibs/dev -I ${CMAKE_SOURCE_DIR}/QorLibs/wsht
@@ -41,7 +44,10 @@ set(rescomp_strl_inc -I ${CMAKE_SOURCE_DIR}/Wolde30/doc -I ${CMAKE_SOURCE_DIR}/Q
     -I ${CMAKE_SOURCE_DIR}/QorLibs/fview
     -I ${CMAKE_SOURCE_DIR}/QorLibs/fedit
     -I ${CMAKE_SOURCE_DIR}/QorLibs/files
-    -I ${CMAKE_SOURCE_DIR}/QorLibs/te)
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/te
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/pal
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/text
+    -I ${CMAKE_SOURCE_DIR}/QorLibs/pgview)
 # The definition compiler writes through the framework's stored-form
 # writers (uidefput.h), which use nothing but their own and a few type
 # headers, so the tool is built without the framework's libraries.

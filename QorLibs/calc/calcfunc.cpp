@@ -555,7 +555,9 @@ bool Date_Part_Value(Fn &f, int16_t aId, Arg &d, Arg *aFmt) {
     case 41: return Res_Num(f, k == 1 ? year % 100 : year);
     default: break;
   }
-  int16_t list = aId == 37 ? (k == 1 ? 1005 : k == 2 ? 1006 : 1007) : (k == 1 ? 1008 : k == 2 ? 1009 : 1010);
+  // Style 1 the initials, 2 the short names, else the full ones.
+  const int16_t style = k == 1 ? 0 : k == 2 ? 1 : 2;
+  int16_t list = static_cast<int16_t>((aId == 37 ? DateName_Month_Initial : DateName_Day_Initial) + style);
   int16_t index = aId == 37 ? m : Date_Day_Of_Week(day);
   cStr out;
   Date_Get_Name(index, list, &out);

@@ -10,6 +10,7 @@
 #include "datetime.h"
 #include "db.h"
 #include "dbcalcmgr.h"
+#include "dblists.h"
 #include "lrbf.h"
 #include "numfmt.h"
 #include "reslook.h"
@@ -20,7 +21,6 @@
 namespace {
 const CalcProgress *gProgress;
 
-constexpr int16_t kProgressList = 1022;
 
 // The field's values as its result type stores them, in the shared scratch.
 FldValRef Scratch_Short(double aNum) {
@@ -301,7 +301,7 @@ void cCalculationFld::CalcFld_Recalc_All() {
   if (gProgress) {
     UniChar text[128];
     cStr msg;
-    if (UApp_Load_Str(kProgressList, 1, text, 128) > 0) msg.Str_Set_WStr(text);
+    if (UApp_Load_Str(CalcFld_Progress_List, 1, text, 128) > 0) msg.Str_Set_WStr(text);
     else msg.Str_Set_CStr("Recalculating \"^\" Field ...");
     msg.Str_Insert_At_Char(&mName, '^', false, true, false);
     gProgress->mBegin(&msg, last);

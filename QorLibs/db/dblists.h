@@ -19,3 +19,6 @@
 #define CalcSetup_Str_Msg 2004
 #define CalcSetup_Str_Title 2005
 #define CalcSetup_Str_Result 2006
+// The status bar's text while a calculated field is recalculated ("^" takes
+// its name; string table).
+#define CalcFld_Progress_List 1022

@@ -1,5 +1,5 @@
 // The attribute window (definition 9925): OK and Cancel above an attribute
-// sheet (list 9926), one line per attribute of the object a sheet edits,
+// sheet (AttrTabl_ResID), one line per attribute of the object a sheet edits,
 // column 1 its label (item n of the sheet's label list), column 2 its value.
 //
 // Contract: subclasses give the value cells (Tabl_Get_Cell_Text for column

@@ -17,6 +17,7 @@
 #include "db.h"
 #include "dbtbledit.h"
 #include "dbtblwnd.h"
+#include "devlists.h"
 #include "fldlink.h"
 #include "lrbf.h"
 #include "rbf.h"
@@ -34,7 +35,6 @@ void DBTbl_Open_RecBuf(uint16_t aFileID, uint16_t aRecID);
 
 namespace {
 constexpr int16_t kNumTypes = 19;
-constexpr int16_t kDbtbldlgsWinTypeNames = 135;
 
 cDB *DbtbldlgsWin_Cur_DB() { return DBTblView_DB(wCurDBTbl); }
 
@@ -78,14 +78,14 @@ bool Run(int16_t aResID, cUtil **aUtils, int16_t aCount, void (*aShown)(cUWnd *)
 
 void Redraw_Tables() {
   if (!wCurDBTblWnd) return;
-  for (int16_t id : {182, 183, 184})
+  for (int16_t id : {DbTbl_FileTabl, DbTbl_FldTabl, DbTbl_ValTabl})
     if (auto *t = dynamic_cast<cDBTblTabl *>(wCurDBTblWnd->UWnd_Find_Util(id))) {
       t->DBTbl_Refresh();
     }
 }
 
 cDBValTabl *DbtbldlgsWin_Val_Tabl() {
-  return wCurDBTblWnd ? dynamic_cast<cDBValTabl *>(wCurDBTblWnd->UWnd_Find_Util(184)) : nullptr;
+  return wCurDBTblWnd ? dynamic_cast<cDBValTabl *>(wCurDBTblWnd->UWnd_Find_Util(DbTbl_ValTabl)) : nullptr;
 }
 
 // ---- 185, 186: name and type ----
@@ -119,7 +119,7 @@ class cDBFldTypeTabl : public cTablPnl {
   cDBFldFmtCPan *mPanel = nullptr;
   void Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) override {
     UniChar text[64] = {0};
-    UApp_Load_Str(kDbtbldlgsWinTypeNames, static_cast<uint16_t>(aLine), text, 64);
+    UApp_Load_Str(DbTbl_TypeNames_List, static_cast<uint16_t>(aLine), text, 64);
     cStr s(text);
     DbtbldlgsWin_Put(s, aOut, aSize);
   }
@@ -301,7 +301,7 @@ void DBTbl_Open_FldFmt(cFld *aFld) {
   gFmt->mNewType = aFld->mFldType;
   gTypes->mPanel = gFmt;
   cUtil *utils[2] = {gFmt, gTypes};
-  Run(185, utils, 2, [](cUWnd *) {
+  Run(DbTbl_NameWnd, utils, 2, [](cUWnd *) {
     if (cFld *fld = DBTblView_Fld(&gFmt->mOn)) gFmt->CPan_Set_EText(1, &fld->mName);
     gTypes->Tabl_Set_Lines(kNumTypes);
     gTypes->Tabl_Select_Cell(1, 1, gFmt->mNewType, false);
@@ -322,7 +322,7 @@ void DBTbl_Open_LinkTarget(cFld *aFld) {
   sOpen = t;
   cUtil *utils[1] = {t};
   // The lines are set once the table is built: its definition sets them.
-  Run(187, utils, 1, [](cUWnd *w) {
+  Run(DbTbl_LinkWnd, utils, 1, [](cUWnd *w) {
     sOpen->Tabl_Set_Lines(static_cast<uint16_t>(DBTbl_Num_Files(DBTblView_DB(&sOpen->mOn))));
     // Where the files' lines are, for the tests that click one.
     const Rect r = w->Wnd_Local_To_Screen_Rect(sOpen->mCells);
@@ -341,7 +341,7 @@ void DBTbl_Open_RevLink(cFld *aFld) {
   static cDBRevLinkCPan *sOpen;
   sOpen = p;
   cUtil *utils[1] = {p};
-  Run(188, utils, 1, [](cUWnd *) {
+  Run(DbTbl_RevLinkWnd, utils, 1, [](cUWnd *) {
     cStr a(std::to_string(sOpen->mFileID).c_str()), b(std::to_string(sOpen->mFldID).c_str());
     sOpen->CPan_Set_EText(1, &a);
     sOpen->CPan_Set_EText(2, &b);
@@ -355,7 +355,7 @@ void DBTbl_Open_Formula(cFld *aFld) {
   static cDBFormulaCPan *sOpen;
   sOpen = p;
   cUtil *utils[1] = {p};
-  Run(178, utils, 1, [](cUWnd *) {
+  Run(DbTbl_FormulaWnd, utils, 1, [](cUWnd *) {
     cStr text;
     auto *calc = dynamic_cast<cCalculationFld *>(DBTblView_Fld(&sOpen->mOn));
     if (calc && calc->mFormula) calc->mFormula->Calc_Get_Formula(&text);
@@ -380,7 +380,7 @@ void DBTbl_Open_RecBuf(uint16_t aFileID, uint16_t aRecID) {
   static cDBRecCPan *sOpen;
   sOpen = p;
   cUtil *utils[2] = {p, t};
-  Run(176, utils, 2, [](cUWnd *) {
+  Run(DbTbl_RecBufWnd, utils, 2, [](cUWnd *) {
     cDB *db = DbtbldlgsWin_Cur_DB();
     cLRBf *buf = sOpen->mTabl->mLRBf;
     cStr name;

@@ -12,6 +12,7 @@
 #include "dbfpkg.h"
 #include "dbmgr.h"
 #include "dbtbledit.h"
+#include "devlists.h"
 #include "fld.h"
 #include "msgloop.h"
 #include "reslook.h"
@@ -31,7 +32,6 @@ void DBTbl_Open_RecBuf(uint16_t aFileID, uint16_t aRecID);
 
 namespace {
 cDBTblTabl *gLastTabl = nullptr;   // the table the user worked in last
-enum : int16_t { kListWnd = 180, kTblWnd = 181, kFileTabl = 182, kFldTabl = 183, kValTabl = 184 };
 enum : int16_t { kOK = 1, kDelete = 2, kFormat = 3, kLink = 4 };
 
 
@@ -42,9 +42,9 @@ template <class T>
 T *Util_Of(int16_t aResID) {
   return wCurDBTblWnd ? dynamic_cast<T *>(wCurDBTblWnd->UWnd_Find_Util(aResID)) : nullptr;
 }
-cDBFileTabl *File_Tabl() { return Util_Of<cDBFileTabl>(kFileTabl); }
-cDBFldTabl *Fld_Tabl() { return Util_Of<cDBFldTabl>(kFldTabl); }
-cDBValTabl *DbtblwndWin_Val_Tabl() { return Util_Of<cDBValTabl>(kValTabl); }
+cDBFileTabl *File_Tabl() { return Util_Of<cDBFileTabl>(DbTbl_FileTabl); }
+cDBFldTabl *Fld_Tabl() { return Util_Of<cDBFldTabl>(DbTbl_FldTabl); }
+cDBValTabl *DbtblwndWin_Val_Tabl() { return Util_Of<cDBValTabl>(DbTbl_ValTabl); }
 
 void DbtblwndWin_Put(const cStr &aText, char *aOut, int32_t aSize) { aText.Str_To_ANSI(aOut, aSize); }
 void DbtblwndWin_Put(const char *aText, char *aOut, int32_t aSize) {
@@ -347,7 +347,7 @@ void DBTbl_New_Wnd() {
   if (wCurDBTblWnd || !wDBMgr || !wDBMgr->mCurDB) return;
   Pnl_Init();
   cUtil *utils[4] = {new cDBCPan, new cDBFileTabl, new cDBFldTabl, new cDBValTabl};
-  auto *w = static_cast<cDBTblWnd *>(UWnd_Create_Res_Whole(new cDBTblWnd, kTblWnd, utils, 4));
+  auto *w = static_cast<cDBTblWnd *>(UWnd_Create_Res_Whole(new cDBTblWnd, DbTbl_TblWnd, utils, 4));
   if (!w) {
     Bug_Str_Hex("wCurDBTblWnd = ", 0);
     return;
@@ -434,7 +434,7 @@ void DBTbl_Show_DBList() {
   Pnl_Init();
   auto *list = new cDBListTabl;
   cUtil *utils[1] = {list};
-  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, kListWnd, utils, 1);
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, DbTbl_ListWnd, utils, 1);
   if (!w) {
     Bug_Beep_Str("DBTbl_Show_DBList - no window 180");
     return;

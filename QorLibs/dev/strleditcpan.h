@@ -1,6 +1,6 @@
 // The string-list editor (window StrLEdit_ResID): the list's ID, Save and Cancel, its
 // kind and the current string's text (edit text 2) above the list of
-// strings by number (list 9911, with an empty line after the last string).
+// strings by number (StrLEdit_Tabl_ResID, with an empty line after the last string).
 //
 // Contract: the window edits its own copy of string list (kind, ID), loaded
 // through the resource lookup (an edited copy first) or started empty. The

@@ -8,9 +8,9 @@
 #pragma once
 
 #include "cpan.h"
+#include "dlglists.h"
 #include "link.h"
 
-enum : int16_t { LinkDlg_ResID = 3250 };
 enum : int16_t { LinkDlg_Name = 1, LinkDlg_Path = 2 };
 enum : int16_t { LinkDlgButt_OK = 1, LinkDlgButt_Cancel, LinkDlgButt_Launch, LinkDlgButt_Browse };
 

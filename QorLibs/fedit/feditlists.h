@@ -24,3 +24,5 @@
 #define FormText_ColorNames 900
 // Object Properties' titles by kind (kind 6).
 #define ObjProps_Title_List 3625
+// The Undo menu's texts of the editor's actions (string table).
+#define FormUndo_List 138

@@ -16,6 +16,7 @@
 
 #include <vector>
 
+#include "feditlists.h"
 #include "formeditcalc.h"
 #include "obj.h"
 #include "pt.h"
@@ -38,8 +39,8 @@ enum : int16_t {
   FormTool_Arrow = 1, FormTool_Image = 2, FormTool_Text = 3, FormTool_Data = 4, FormTool_Circle = 5,
   FormTool_Rect = 6, FormTool_Line = 7, FormTool_Table = 8
 };
-// The Undo menu's texts of the editor's actions (string list 138).
-constexpr int16_t FormUndo_List = 138;
+// The items of the Undo menu's texts of the editor's actions
+// (FormUndo_List).
 enum : int16_t {
   FormUndo_Move = 1, FormUndo_Attributes = 2, FormUndo_TextAttributes = 3, FormUndo_LineMove = 4,
   FormUndo_TableResize = 5, FormUndo_Order = 6, FormUndo_Form = 7, FormUndo_Delete = 8, FormUndo_New = 9,

@@ -496,7 +496,7 @@ void cDurationFld::Fld_Get_ColName(const FldFmt *aFmt, cStr *aStr) {
   int16_t unit = Fmt_Word(aFmt, 0, mUnit);
   if (unit == NilShort) return;
   cStr name;
-  Date_Get_Name(static_cast<int16_t>(unit + 1), 1014, &name);
+  Date_Get_Name(static_cast<int16_t>(unit + 1), DateName_Units, &name);
   aStr->Str_Append_CStr(" (");
   aStr->Str_Append(&name);
   aStr->Str_Append_CStr(")");

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "fldlists.h"
 #include "link.h"
 
 // The prefixes that make an address (string list 3258).
@@ -22,7 +23,6 @@ enum : int16_t {
   LinkPre_Http = 1, LinkPre_Https, LinkPre_Ftp, LinkPre_Www, LinkPre_FtpHost, LinkPre_Mailto, LinkPre_At,
   LinkPre_Dot, LinkPre_UNC, LinkPre_Drive,
 };
-constexpr int16_t Link_Msgs_List = 3255;       // utility list of the launch's messages
 constexpr int16_t Link_Msg_NoAddress = 17;
 constexpr int16_t Link_Msg_RunsProgram = 18;
 
@@ -36,7 +36,7 @@ bool Link_Is_Address(const cStr *aResolved);
 // Whether the resolved path names a file of a type that runs as a program
 // or script when opened.
 bool Link_Is_Program(const cStr *aResolved);
-// The item of utility list 3255 for a failed shell result (0: none shown).
+// The item of utility list Link_Msgs_List for a failed shell result (0: none shown).
 int16_t Link_Launch_Msg(intptr_t aResult);
 
 // The shortcut file's name for a shown text ("name.url"), and its bytes.

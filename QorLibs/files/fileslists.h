@@ -18,3 +18,6 @@
 #define FilePkg_Filters_List 1002
 // Save As's question about a file that exists already, and its title.
 #define FilePkg_SaveAs_List 1003
+// The developer tools' resource file names by kind ("^" takes the number),
+// item 17 their folder.
+#define ResLook_Names_List 1001

@@ -8,6 +8,7 @@
 #include "editedrestbl.h"
 #include "fileinfo.h"
 #include "filepkg.h"
+#include "fileslists.h"
 #include "wtext.h"
 
 namespace {
@@ -98,7 +99,7 @@ ErrCd Res_Write_Data(const uint8_t *aData, int32_t aLen, int16_t aKind, uint16_t
   UniChar folder[UApp_Path_Max], name[260];
   folder[0] = 0;
   if (aFolder && aFolder[0]) WText_Copy(folder, UApp_Path_Max, aFolder);
-  else UApp_Load_Str(1001, 17, folder, UApp_Path_Max);
+  else UApp_Load_Str(ResLook_Names_List, 17, folder, UApp_Path_Max);
   cFileInfo *loc = FileInfo_New(folder);
   if (!loc) return -1;
   const ErrCd err = UApp_ResFile_Name(aKind, aId, name, 260) ? FilePkg_Write_File(loc, name, aData, aLen) : -1;
@@ -117,7 +118,7 @@ int32_t UApp_Load_Str(uint16_t aList, uint16_t aItem, UniChar *aOut, int32_t aCa
 // ---- resource file names ------------------------------------------------------
 
 bool UApp_Get_ResFileBase(int16_t aKind, UniChar *aOut, int32_t aCap) {
-  if (aKind < 1 || aKind > 16 || UApp_Load_Str(1001, static_cast<uint16_t>(aKind), aOut, aCap) < 0) return false;
+  if (aKind < 1 || aKind > 16 || UApp_Load_Str(ResLook_Names_List, static_cast<uint16_t>(aKind), aOut, aCap) < 0) return false;
   int32_t caret = WText_Find(aOut, u'^');
   if (caret >= 0) aOut[caret] = 0;
   return true;
@@ -125,7 +126,7 @@ bool UApp_Get_ResFileBase(int16_t aKind, UniChar *aOut, int32_t aCap) {
 
 bool UApp_ResFile_Name(int16_t aKind, uint16_t aId, UniChar *aOut, int32_t aCap) {
   UniChar pattern[64];
-  if (aKind < 1 || aKind > 16 || UApp_Load_Str(1001, static_cast<uint16_t>(aKind), pattern, 64) < 0) return false;
+  if (aKind < 1 || aKind > 16 || UApp_Load_Str(ResLook_Names_List, static_cast<uint16_t>(aKind), pattern, 64) < 0) return false;
   int32_t caret = WText_Find(pattern, u'^');
   if (caret < 0) return WText_Copy(aOut, aCap, pattern);
   return WText_Copy(aOut, aCap, pattern, caret) && WText_Append_Num(aOut, aCap, static_cast<int16_t>(aId)) &&

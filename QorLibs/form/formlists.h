@@ -9,6 +9,10 @@
 // The form editor's placeholders: a data object without a field (item 1),
 // a table column without a subfield (item 2).
 #define FormList_Placeholders 3601
+// The form manager's names: "Copy of ", "Untitled", "Untitled ". No
+// string-list source holds this list, so the manager's built-in texts (the
+// same) are used; Organize Forms' window has the number in other kinds.
+#define FormMgr_StrList 3622
 // The context menus of the objects in data entry: the edit items on the
 // text being typed (the form editor's menu inside the text typed in place
 // too), and the hyperlink menu of a link value.

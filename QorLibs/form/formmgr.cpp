@@ -8,6 +8,7 @@
 
 #include "bug.h"
 #include "bugstr.h"
+#include "formlists.h"
 #include "qorform.h"
 #include "rwbf.h"
 #include "str.h"
@@ -16,7 +17,6 @@
 
 namespace {
 FormMgrMaker gMaker = nullptr;
-constexpr int16_t FormMgr_StrList = 3622;   // "Copy of ", "Untitled", "Untitled "
 
 // Item of the manager's string list, with the built-in text when the
 // resources do not have it.

@@ -436,8 +436,8 @@ cUWnd *HdrFtrDlg_Open(cSRpt *aRpt, cHdrFtrPnlCPan *aPanel) {
       whole = false;
     }
   }
-  for (int16_t id : {HdrFtrDlg_ResID, HdrFtrDlg_CellID, HdrFtrDlg_FirstColID, HdrFtrDlg_FirstColID + 1,
-                     HdrFtrDlg_FirstColID + 2})
+  for (int16_t id : {HdrFtrDlg_ResID, HdrFtrDlg_CellID, HdrFtrDlg_FirstColID, HdrFtrDlg_CenterColID,
+                     HdrFtrDlg_RightColID})
     if (whole && !w->UWnd_Find_Util(id)) whole = false;
   if (!whole) {
     if (w) w->Obj_Dispose();

@@ -10,10 +10,12 @@
 
 // The dialog's window and multi-page panel (captions kind 7, tips kind 9,
 // balloon help kind 10), its cell panel (kinds 7 and 10) and the first of
-// its three column lists (kinds 7, 9 and 10; the next two follow it).
+// its three column lists, left, centre and right (kinds 7, 9 and 10).
 #define HdrFtrDlg_ResID 3050
 #define HdrFtrDlg_CellID 3051
 #define HdrFtrDlg_FirstColID 3053
+#define HdrFtrDlg_CenterColID 3054
+#define HdrFtrDlg_RightColID 3055
 // Asked before Paste All replaces what the header/footer holds (kind 7).
 #define HdrFtrDlg_PasteAskID 3056
 // The Header/Footer Cell Attributes window (kinds 7 and 10).

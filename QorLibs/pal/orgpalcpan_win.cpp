@@ -8,6 +8,7 @@
 #include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
+#include "pallists.h"
 #include "rectpt.h"
 #include "reslook.h"
 #include "str.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int16_t kOrgPalWnd = 5070;
 constexpr int16_t kResetButt = 4;
 constexpr int16_t kDragSector = 1, kNameSector = 2, kShownSector = 3;
 constexpr int16_t kRowPat = 22;
@@ -213,7 +213,7 @@ void OrgPal_Open(int32_t aSetNum) {
   auto *panel = new cOrgPalPnlCPan;
   auto *tabl = new cOrgPalTabl;
   cUtil *utils[2] = {panel, tabl};
-  cUWnd *w = UWnd_Create_Res(new cUWnd, kOrgPalWnd, utils, 2);
+  cUWnd *w = UWnd_Create_Res(new cUWnd, OrgPal_WndID, utils, 2);
   for (int16_t i = 0; i < 2; ++i)
     if (!w || w->UWnd_Get_Util(OrgpalcpanWin_S16(i + 1)) != utils[i]) Obj_Free_Storage(utils[i]);
   if (!w) return;

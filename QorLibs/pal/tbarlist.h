@@ -11,6 +11,7 @@
 #pragma once
 
 #include "menucmds.h"
+#include "pallists.h"
 #include "vlt.h"
 
 struct CtlLine {
@@ -25,8 +26,6 @@ constexpr int16_t CtlKind_Sep = 0;
 constexpr int16_t CtlKind_PunchB = 7;
 
 constexpr int16_t TBar_Base_Cmd = 100;
-constexpr int16_t TBar_Full_List = 600;
-constexpr int16_t TBar_Default_List = 601;
 constexpr int16_t TBar_First_Pict = 800;
 constexpr int16_t TBar_Bitmap_ID = 799;
 constexpr int16_t TBar_Full_Count = 38;
@@ -43,8 +42,9 @@ struct TBarButton {
 TBarButton TBar_Line_To_Button(const CtlLine &aLine, int16_t aBase, int16_t aFirstPict);
 CtlLine TBar_Button_To_Line(const TBarButton &aButton, int16_t aBase, int16_t aFirstPict);
 
-// The control lists 600 and 601 as the program carries them; null for
-// another id or when memory runs out. Separators are dropped on request.
+// The control lists TBar_Full_List and TBar_Default_List as the program
+// carries them; null for another id or when memory runs out. Separators are
+// dropped on request.
 cVLT *TBar_Builtin_List(int16_t aListID, bool aDropSeps);
 // Buttons (lines not of kind 0) and the largest command id (the base when
 // there are none).

@@ -235,7 +235,7 @@ void cToolBar::ToolBar_Action(int16_t aActionID) { Bug_Str_Long("aActionID = ", 
 
 void cToolBar::ToolBar_Context_Menu(Pt aScreen) {
   c_ContextMenu menu;
-  menu.ContextMenu_Build_From_ResID(101, 0);
+  menu.ContextMenu_Build_From_ResID(ToolBar_Context_List, 0);
   POINT p = {aScreen.x, aScreen.y};
   switch (menu.ContextMenu_Track(&p, nullptr)) {
     case 1: ToolBar_Show(false); break;

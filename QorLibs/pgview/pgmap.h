@@ -12,6 +12,7 @@
 
 #include "obj.h"
 #include "pgviewcalc.h"
+#include "pgviewlists.h"
 
 class cPgMap : public cObj {
  public:
@@ -45,9 +46,8 @@ class cPgMap : public cObj {
 
 cPgMap *PgMap_New(cPgMap *aStorage);
 
-// The hint texts of the page views and the page map: string list 150 of
-// the tool-tip kind.
-constexpr int16_t PgMap_Hint_List = 150;
+// The items of the hint texts of the page views and the page map
+// (PgMap_Hint_List).
 enum : int16_t {
   PgHint_PageMap = 1,
   PgHint_LeftMargin,

@@ -11,6 +11,7 @@
 #include "grtext.h"
 #include "look3d.h"
 #include "msgloop.h"
+#include "pnllists.h"
 #include "rectpt.h"
 #include "str.h"
 #include "tbxcalc.h"
@@ -110,7 +111,7 @@ void cCalPanel::Draw_Grid(const Rect &item) {
   Gr_Paint_Rect(Rect{item.left, CalwndWin_S16(item.top + 3), item.right, item.bottom});
   Gr_Set_Color_Index(0);
   cStr month;
-  Date_Get_Name(CalPanel_Get_Month(mDates), 1007, &month);
+  Date_Get_Name(CalPanel_Get_Month(mDates), DateName_Month_Full, &month);
   char title[64], name[40];
   month.Str_To_ANSI(name, sizeof name);
   snprintf(title, sizeof title, "%s, %d", name, static_cast<int>(CalPanel_Get_Year(mDates)));
@@ -157,7 +158,7 @@ void cCalPanel::Draw_Months(const Rect &item) {
   for (int16_t m = 1; m <= 12; ++m) {
     Rect row = Rect_Split(list, 12, m, 2);
     cStr name;
-    Date_Get_Name(m, 1006, &name);
+    Date_Get_Name(m, DateName_Month_Short, &name);
     char buf[16];
     name.Str_To_ANSI(buf, sizeof buf);
     Centered(buf, row, false);
@@ -317,7 +318,7 @@ cUWnd *Cal_Open_At(Pt aTopLeft, const char *aFieldText, void (*aAccept)(const ch
                    cCalPanel **aPanel, bool aFloating, cUWnd *aWnd) {
   cCalPanel *p = new cCalPanel;
   cUtil *utils[1] = {p};
-  cUWnd *w = UWnd_Create_Res(aWnd ? aWnd : new cUWnd, 3100, utils, 1);
+  cUWnd *w = UWnd_Create_Res(aWnd ? aWnd : new cUWnd, CalPanel_WndID, utils, 1);
   if (!w || w->UWnd_Get_Util(1) != p) return nullptr;
   CalPanel_Set_Dates(&p->mDates, Date_Get_Today());
   CalPanel_Set_From_Text(&p->mDates, aFieldText);

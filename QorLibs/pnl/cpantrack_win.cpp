@@ -17,6 +17,7 @@
 #include "look3d.h"
 #include "msgloop.h"
 #include "numfmt.h"
+#include "pnllists.h"
 #include "pumatrix.h"
 #include "rectpt.h"
 #include "tbxinput.h"
@@ -350,8 +351,8 @@ bool cCPan::CPan_Track_PUMenu(int16_t aNum) {
   if (cancel) {
     // The two entries take their texts from the string table when it has them.
     cStr dash, cancelText;
-    if (!dash.Str_Get_ResStr(130, 1)) dash.Str_Set_CStr("------");
-    if (!cancelText.Str_Get_ResStr(130, 2)) cancelText.Str_Set_CStr("Cancel");
+    if (!dash.Str_Get_ResStr(PUMenu_Str_List, 1)) dash.Str_Set_CStr("------");
+    if (!cancelText.Str_Get_ResStr(PUMenu_Str_List, 2)) cancelText.Str_Set_CStr("Cancel");
     InsertMenuW(sub, 0, MF_BYPOSITION | MF_STRING | MF_GRAYED, 0, Menu_Text(dash).c_str());
     InsertMenuW(sub, 0, MF_BYPOSITION | MF_STRING, 0, Menu_Text(cancelText).c_str());
     line = cur ? static_cast<int16_t>(cur + 2) : 3;

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int16_t kSampleStr = 9;          // the sample text in the panel's own string list
-constexpr int16_t kSepList = 130, kSepItem = 3;
+constexpr int16_t kSepItem = 3;
 const int16_t kStyleBits[] = {1, 2, 4};    // bold, italic, underline: style cells 2 to 4
 
 cFmtCPan *gCurrent = nullptr;
@@ -133,7 +133,7 @@ void cFmtCPan::CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aO
       return;
     }
     int16_t id = FontMenu_Item_To_Font(aCell);
-    if (id == -1) aOut->Str_Get_StrList_Item(7, kSepList, kSepItem);
+    if (id == -1) aOut->Str_Get_StrList_Item(7, PUMenu_Str_List, kSepItem);
     else if (id > 0) Font_Get_Name(id, aOut);
     return;
   }

@@ -11,6 +11,7 @@
 #include "grtext.h"
 #include "look3d.h"
 #include "msgloop.h"
+#include "pnllists.h"
 #include "rectpt.h"
 #include "tbxinput.h"
 #include "uapp.h"
@@ -282,7 +283,7 @@ void cPUMatrix::PUMatrix_Draw_Cancel_Cell(const Rect &aRect) {
   int16_t left = mMarks ? static_cast<int16_t>(cell.left + 7) : cell.left;
   Gr_Set_Clip_Rect(PumatrixWin_Inset(aRect.right > cell.right ? aRect : cell, 1, 1), false);
   cStr text;
-  if (!text.Str_Get_ResStr(130, 2)) text.Str_Set_CStr("Cancel");
+  if (!text.Str_Get_ResStr(PUMenu_Str_List, 2)) text.Str_Set_CStr("Cancel");
   Set_Cell_Font(*this);
   Str_Draw(&text, Text_X(*this, &text, left, cell.right), Baseline(cell));
 }

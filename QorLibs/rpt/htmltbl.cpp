@@ -11,6 +11,7 @@
 #include "datestl.h"
 #include "datetime.h"
 #include "htmlscan.h"
+#include "rptlists.h"
 #include "rpttext.h"
 #include "rwbf.h"
 
@@ -99,7 +100,7 @@ void Html_Append_Escaped(RptByteBuf *aOut, const cStr &aText, bool aAttr) {
 // ---- preferences -------------------------------------------------------------------
 
 static void Dflt_Str(cStr *aStr, int16_t aItem, const char *aFallback) {
-  if (!aStr->Str_Get_StrList_Item(6, 150, aItem)) aStr->Str_Set_CStr(aFallback);
+  if (!aStr->Str_Get_StrList_Item(6, HtmlTbl_Dflt_List, aItem)) aStr->Str_Set_CStr(aFallback);
 }
 
 void TablPrefs_Set_Dflts(cTablPrefs *p) {

@@ -13,3 +13,10 @@
 #define HdrFtr_VarNames_ID 3051
 #define HdrFtr_OptNames_ID 3052
 #define HdrFtr_UI_ID 3053
+// The widest texts of a date, time and number column, which size a column
+// to its data (string table).
+#define SRpt_ColSample_List 910
+// The HTML table export's default texts: title, header, footer, author,
+// address and the rest of its preferences (kind 6). The page views' hints
+// (kind 9) share the number.
+#define HtmlTbl_Dflt_List 150

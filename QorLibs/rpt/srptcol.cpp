@@ -11,6 +11,7 @@
 #include "fld.h"
 #include "fldlink.h"
 #include "fontmap.h"
+#include "rptlists.h"
 #include "scaleln.h"
 #include "te.h"
 #include "timepersum.h"
@@ -521,7 +522,7 @@ int16_t cSRpt::SRpt_Get_Col_DataWth(int32_t aPos) {
   }
   int16_t item = kind == 2 ? 3 : (kind == 7 ? 1 : 2);
   cStr text;
-  if (!text.Str_Get_StrList_Item(6, 910, item)) text.Str_Set_CStr(sample);
+  if (!text.Str_Get_StrList_Item(6, SRpt_ColSample_List, item)) text.Str_Set_CStr(sample);
   int32_t w = RptMsr_Text_Wth(SRpt_Get_Col_DataTInfo(aPos), text);
   return static_cast<int16_t>(w > MaxShort ? MaxShort : w);
 }

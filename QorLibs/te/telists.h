@@ -10,3 +10,7 @@
 // a size or spacing ("Other..."), and the font dialog.
 #define FmtMenu_Dlg_Number 200
 #define FmtMenu_Dlg_Font 201
+// The undoable commands' names and the Edit menu's texts (string tables):
+// Undo or Redo with the name, then Cut to Insert.
+#define Undo_Name_List 501
+#define Undo_Menu_List 500

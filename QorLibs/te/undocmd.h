@@ -15,14 +15,13 @@
 #include "menucmds.h"
 #include "obj.h"
 #include "str.h"
+#include "telists.h"
 
 class cTE;
 
 enum : int16_t { UndoState_None = 0, UndoState_Undo = 1, UndoState_Redo = 2 };
 
-// String table lists of the command names and of the Edit menu's first item.
-constexpr int16_t Undo_Name_List = 501;
-constexpr int16_t Undo_Menu_List = 500;
+// The items of the command names' table (Undo_Name_List).
 enum : int16_t {
   UndoName_Text = 1,
   UndoName_Test = 2,

@@ -20,7 +20,7 @@ TimeStl wTimeStl;
 
 
 // ---- name lists --------------------------------------------------------------
-// The date names live in the resources (string-table lists 1005 to 1018), so
+// The date names live in the resources (the string tables of textlists.h), so
 // that a translated resource library takes their place.
 
 void Date_Get_Name(int16_t aItem, int16_t aList, cStr *aOut) {
@@ -99,7 +99,7 @@ void DateTime_Set_Dflts() {
     DateStl_Set(&wDateStl[i], 0, kKinds[i][0], kKinds[i][1], kKinds[i][2], kKinds[i][3], seps);
   }
   cStr texts[5];
-  for (int16_t k = 0; k < 5; ++k) Date_Get_Name(static_cast<int16_t>(k + 1), 1018, &texts[k]);
+  for (int16_t k = 0; k < 5; ++k) Date_Get_Name(static_cast<int16_t>(k + 1), DateName_Time, &texts[k]);
   TimeStl_Set(&wTimeStl, Clock_12, 1, 2, 0, texts);
 }
 
@@ -226,10 +226,10 @@ static void Append_Date_Part(cStr *aOut, int aPart, const DateStl &aStl, int32_t
   int16_t weekday = aStl.mWeekday > 3 ? 3 : aStl.mWeekday;
   int16_t month = aStl.mMonth > 5 ? 5 : aStl.mMonth;
   switch (aPart) {
-    case 0: Append_Name(aOut, Date_Day_Of_Week(aDay), static_cast<int16_t>(1007 + weekday)); break;
+    case 0: Append_Name(aOut, Date_Day_Of_Week(aDay), static_cast<int16_t>(DateName_Day_Initial - 1 + weekday)); break;
     case 1:
       if (month <= 2) Append_Num(aOut, aMonth, month == 2 ? 2 : 1);
-      else Append_Name(aOut, aMonth, static_cast<int16_t>(1002 + month));
+      else Append_Name(aOut, aMonth, static_cast<int16_t>(DateName_Month_Initial - 3 + month));
       break;
     case 2: Append_Num(aOut, aDom, aStl.mDay == 2 ? 2 : 1); break;
     default:
@@ -301,7 +301,7 @@ void Date_Month_Year_To_Str(int32_t aDay, int16_t aCode, cStr *aOut) {
     Append_Num(aOut, month, 1);
     Stl_Append_Text(aOut, wDateStl[0].mSep[2], 3);
   } else {
-    Append_Name(aOut, month, aCode <= 3 ? 1006 : 1007);
+    Append_Name(aOut, month, aCode <= 3 ? DateName_Month_Short : DateName_Month_Full);
     aOut->Str_Append_CStr(aCode <= 3 ? " '" : " ");
   }
   Append_Num(aOut, year, 1);
@@ -351,12 +351,12 @@ static int16_t Ordinal_Item(int32_t aNum) {
 
 void Date_Week_Label(int32_t aWeek, int32_t aDay, const WeekLblStl &aStl, cStr *aOut) {
   aOut->Str_Clear();
-  if (aStl.mPrefix >= 1 && aStl.mPrefix <= 3) Append_Name(aOut, aStl.mPrefix, 1017);
+  if (aStl.mPrefix >= 1 && aStl.mPrefix <= 3) Append_Name(aOut, aStl.mPrefix, DateName_Week);
   Stl_Append_Text(aOut, aStl.mSep1, 3);
   int16_t style = aStl.mNumStyle > 3 ? static_cast<int16_t>(aStl.mNumStyle - 3) : aStl.mNumStyle;
   Append_Num(aOut, aWeek, style == 2 ? 2 : 1);
-  if (style == 3) Append_Name(aOut, Ordinal_Item(aWeek), 1017);
-  if (aStl.mNumStyle >= 4 && aStl.mNumStyle <= 6) Append_Name(aOut, 8, 1017);
+  if (style == 3) Append_Name(aOut, Ordinal_Item(aWeek), DateName_Week);
+  if (aStl.mNumStyle >= 4 && aStl.mNumStyle <= 6) Append_Name(aOut, 8, DateName_Week);
   Stl_Append_Text(aOut, aStl.mSep2, 3);
   if (aStl.mYearKind == 0 || aDay == NilLong) return;
   int16_t month = 0, dom = 0;
@@ -369,7 +369,7 @@ void Date_Week_Label(int32_t aWeek, int32_t aDay, const WeekLblStl &aStl, cStr *
 void Date_Quarter_Num_Label(int16_t aQuarter, int16_t aStyle, cStr *aOut) {
   aOut->Str_Clear();
   if (aQuarter < 1) return;
-  if (aStyle == 2 || aStyle == 3) Date_Get_Name(aQuarter, aStyle == 2 ? 1011 : 1012, aOut);
+  if (aStyle == 2 || aStyle == 3) Date_Get_Name(aQuarter, aStyle == 2 ? DateName_Ordinal : DateName_Ordinal_Word, aOut);
   else Append_Num(aOut, aQuarter, 1);
 }
 
@@ -392,17 +392,17 @@ static void Quarter_Label(int16_t aQuarter, const QuarterLblStl &aStl, int16_t a
 }
 
 void Date_Quarter_Label(int16_t aQuarter, const QuarterLblStl &aStl, cStr *aOut) {
-  Quarter_Label(aQuarter, aStl, 1012, 5, aOut);
+  Quarter_Label(aQuarter, aStl, DateName_Ordinal_Word, 5, aOut);
 }
 
 void Date_FiscalQuarter_Label(int16_t aQuarter, const QuarterLblStl &aStl, cStr *aOut) {
-  Quarter_Label(aQuarter, aStl, 1015, 1, aOut);
+  Quarter_Label(aQuarter, aStl, DateName_Fiscal_Quarter, 1, aOut);
 }
 
 void Date_FiscalYear_Label(int32_t aYear, const FYearLblStl &aStl, cStr *aOut) {
   aOut->Str_Clear();
   if (aStl.mPrefix == 1 || aStl.mPrefix == 2) {
-    Append_Name(aOut, aStl.mPrefix, 1016);
+    Append_Name(aOut, aStl.mPrefix, DateName_Fiscal_Year);
     aOut->Str_Append_CStr(" ");
   }
   if (aStl.mYearKind != 0) Append_Year(aOut, aYear, aStl.mYearKind);
@@ -523,7 +523,7 @@ bool Take_Short_Number(DateParts *aP, int32_t v, bool *aFirstOrder2) {
 }
 
 bool Take_Date_Word(DateParts *aP, const cStr *aWord) {
-  int16_t month = Find_Name(aWord, 1006, 12, 3);
+  int16_t month = Find_Name(aWord, DateName_Month_Short, 12, 3);
   if (month) {
     if (aP->mMonth && aP->mDay) return false;
     if (aP->mMonth && aP->mMonthIsNum) aP->mDay = aP->mMonth;
@@ -531,7 +531,7 @@ bool Take_Date_Word(DateParts *aP, const cStr *aWord) {
     aP->mMonthIsNum = false;
     return true;
   }
-  return Find_Name(aWord, 1009, 7, 3) || Find_Name(aWord, 1009, 7, 1);
+  return Find_Name(aWord, DateName_Day_Short, 7, 3) || Find_Name(aWord, DateName_Day_Short, 7, 1);
 }
 }  // namespace
 

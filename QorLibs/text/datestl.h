@@ -12,6 +12,7 @@
 
 #include "qtypes.h"
 #include "str.h"
+#include "textlists.h"
 
 class cRWBf;
 
@@ -59,8 +60,7 @@ ErrCd ShortFmt_Put_RWBf(cRWBf *aBuf, int16_t aFirst, int16_t aSecond);
 ErrCd ShortFmt_Get_RWBf(cRWBf *aBuf, int16_t *aFirst, int16_t *aSecond);
 
 // ---- display ----------------------------------------------------------------
-// Item n of a date-name list: 1005..1007 months, 1008..1010 weekdays,
-// 1011, 1012 ordinals, 1014 duration units, 1017 week labels, 1018 time texts.
+// Item n of a date-name table (DateName_*, textlists.h).
 void Date_Get_Name(int16_t aItem, int16_t aList, cStr *aOut);
 void Date_Get_Weekday_Name(int32_t aDay, int16_t aList, cStr *aOut);
 void DateStl_Format_Date(int32_t aDay, const DateStl &aStl, cStr *aOut);

@@ -15,7 +15,6 @@
 #include "wtext.h"
 
 constexpr int16_t IMStatBar_Help_Kind = 6;
-constexpr uint16_t IMStatBar_Help_List = 90;
 constexpr int IMStatBar_Max_Panes = 4;
 constexpr int32_t IMStatBar_Text_Cap = 256;
 

@@ -9,6 +9,9 @@
 // The document's messages and questions, by item.
 #define DocMsg_List 194
 #define DocAsk_List 197
+// Why a cell may not be typed into (string table), by the reason
+// IMDB_Edit_Refusal gives.
+#define IMDB_Refusal_List 198
 
 // Export Data's page: its definition and its texts (kind 7). Items 19 to 21
 // are the exports' messages, 22 the picture export's window title, 23 the
@@ -84,6 +87,10 @@
 #define RptSetup_CritTabl 308
 #define SearchPage_Msg_List 306
 #define RptSetup_Msg_List 315
+// Report Setup's Options page (captions kind 7, pop-ups kind 8, balloon
+// help kind 10) and its message (kind 6): a maximum record height below
+// the minimum.
+#define OptionsPage_ResID 301
 // The Organize Reports dialog (kinds 7 and 10).
 #define OrgRpts_ResID 320
 // Bar Setup: its window, its messages (kinds 7 and 6) and its texts
@@ -109,6 +116,19 @@
 #define PageOpts_WndID 385
 // The status bar's panes and texts (string table).
 #define IMStatBar_Str_List 1019
+// The help line of each menu command in the status bar (kind 6).
+#define IMStatBar_Help_List 90
+// The report view's record handles: their headings' tool tips by action
+// type (kind 9).
+#define IMActnCol_ListID 140
+// The Reports and Views tabs' compact pop-ups: their tips while no line is
+// chosen (kind 9).
+#define RptPop_ResID 3553
+#define ViewPop_ResID 3555
+// The print preview's print tab and page tab (captions kind 7, tips kind
+// 9, balloon help kind 10).
+#define PgEToolTab_ResID 381
+#define PgEPageTab_ResID 382
 // The Enter Password and Set File Password dialogs and their messages
 // (kind 7).
 #define PwEnter_ResID 770
@@ -119,6 +139,9 @@
 // and 6), and the templates' folder names, then the names listed first
 // (kind 6).
 #define NewFile_ResID 3200
+// Its list of templates and its choice panel (captions kind 7).
+#define NewFile_List_ResID 3201
+#define NewFile_Choice_ResID 3202
 #define TmplList_Names_List 3210
 
 // Object Properties' window (captions kind 7, pop-ups kind 8, balloon

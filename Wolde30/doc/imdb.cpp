@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "applists.h"
 #include "bug.h"
 #include "datetime.h"
 #include "dbcalcmgr.h"
@@ -689,6 +690,6 @@ bool IMDB_Can_Edit_Fld(cDB *aDB, cFld *aFld, bool aTell) {
   if (!aFld) return false;
   int16_t reason = IMDB_Edit_Refusal(aDB, aFld);
   bool allowed = aFld->mUserEntry && reason == 0;
-  if (!allowed && aTell && reason) IMDB_Tell(198, reason);
+  if (!allowed && aTell && reason) IMDB_Tell(IMDB_Refusal_List, reason);
   return allowed;
 }

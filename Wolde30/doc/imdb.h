@@ -172,7 +172,7 @@ void IMDB_Get_Fld_Desc(cDB *aDB, uint16_t aFileID, uint16_t aFldID, cStr *aOut);
 // but aRptID is then marked for regeneration.
 void IMDB_Delete_Rec(cDB *aDB, uint16_t aRecID, uint16_t aRptID, uint16_t aFileID, uint16_t aRowRecID);
 // Whether a field's cells may be typed into; with aTell the reason why not
-// is shown (list 198: 1 a calculation, 2 default values, 3 a submittal
+// is shown (IMDB_Refusal_List: 1 a calculation, 2 default values, 3 a submittal
 // log's stored duration, 4 a contact's full address).
 bool IMDB_Can_Edit_Fld(cDB *aDB, cFld *aFld, bool aTell);
 // The reason IMDB_Can_Edit_Fld gives (0 when the field may be edited or

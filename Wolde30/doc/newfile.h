@@ -1,9 +1,10 @@
 // The New File chooser (window definition NewFile_ResID): the frame panel
 // cNewFilePnlCPan (OK, Cancel) over the whole window, the template list
-// cNewFileTabl (3201) and the choice panel cNewFileChoiceCPan (3202) with
-// the punch buttons "New File" and "New from Template" and the choice's
-// description (string list NewFile_ResID, kind 6). The list shows the templates of
-// the program's and the user's Templates folders (tmpllist.h).
+// cNewFileTabl (NewFile_List_ResID) and the choice panel
+// cNewFileChoiceCPan (NewFile_Choice_ResID) with the punch buttons "New
+// File" and "New from Template" and the choice's description (string list
+// NewFile_ResID, kind 6). The list shows the templates of the program's and
+// the user's Templates folders (tmpllist.h).
 //
 // OK, a double click on a template line, or a double click on the mode
 // button pressed last, accepts: the window closes, then a new empty
@@ -23,7 +24,6 @@ class cFileInfo;
 class cNewFileTabl;
 class cNewFileChoiceCPan;
 
-enum : int16_t { NewFile_List_ResID = 3201, NewFile_Choice_ResID = 3202 };
 enum : int16_t { NewFile_HelpTopic = 79 };
 enum : int16_t { NewFileButt_Default = 1, NewFileButt_Template = 2 };   // the choice panel's punch buttons
 enum : int16_t { NewFileText_Label = 1, NewFileText_Descr = 2 };        // its static texts

@@ -11,6 +11,7 @@
 // nothing happens.
 #pragma once
 
+#include "applists.h"
 #include "ctrltab.h"
 #include "impallist.h"
 #include "impalpoppnl.h"
@@ -35,7 +36,6 @@ class cIMViewList : public cIMPalList {
 // The compact pop-ups (definitions 3553 and 3555): the same lines as the
 // lists, the front report's or the shown view's chosen; a choice acts as a
 // click on that line of the list.
-enum : int16_t { RptPop_ResID = 3553, ViewPop_ResID = 3555 };
 
 class cIMRptPopPnl : public cIMPalPopPnl {
  public:

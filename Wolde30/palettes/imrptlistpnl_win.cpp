@@ -15,6 +15,7 @@
 #include "imsrpt.h"
 #include "orgformsdlg.h"
 #include "orgrptsdlg.h"
+#include "pnllists.h"
 #include "rectpt.h"
 #include "uwnd.h"
 
@@ -59,7 +60,7 @@ int32_t Shown_Form_Pos() {
 
 // A separator line of a pop-up matrix, as the menus write it.
 void Sep_Text(cStr *aOut) {
-  aOut->Str_Get_ResStr(130, 3);
+  aOut->Str_Get_ResStr(PUMenu_Str_List, 3);
   if (aOut->Str_Is_Empty()) aOut->Str_Set_CStr("(-");
 }
 

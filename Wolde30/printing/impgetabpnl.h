@@ -12,12 +12,11 @@
 // page number is clamped to the editor's pages (PgETab_Clamp_Page).
 #pragma once
 
+#include "applists.h"
 #include "cpan.h"
 #include "ctrltab.h"
 
 class cPgMap;
-
-enum : int16_t { PgEToolTab_ResID = 381, PgEPageTab_ResID = 382 };
 
 class cIMPgEToolCPan : public cCPan {
  public:

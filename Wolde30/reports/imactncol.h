@@ -14,11 +14,11 @@
 #pragma once
 
 #include "actncoldraw.h"
+#include "applists.h"
 
 class cIMSRE;
 
 enum : int16_t { IMActn_Select = 1, IMActn_Edit = 2, IMActn_Move = 3 };
-constexpr uint16_t IMActnCol_ListID = 140;
 
 class cIMActnCol : public cActnColDraw {
  public:

@@ -599,7 +599,7 @@ TEST(IMDBRecs, WhichCellsMayBeTyped) {
     ASSERT_NE(c.mFld, nullptr);
     told.mMsgs.clear();
     EXPECT_EQ(IMDB_Can_Edit_Fld(db, c.mFld, true), c.mAllowed) << Text_Of(c.mFld->mName);
-    if (c.mReason) EXPECT_EQ(told.mMsgs, (std::vector<std::pair<int16_t, int16_t>>{{198, c.mReason}}));
+    if (c.mReason) EXPECT_EQ(told.mMsgs, (std::vector<std::pair<int16_t, int16_t>>{{IMDB_Refusal_List, c.mReason}}));
     else EXPECT_TRUE(told.mMsgs.empty());
   }
   told.mMsgs.clear();

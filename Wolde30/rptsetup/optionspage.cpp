@@ -1,6 +1,7 @@
 // The Options page's loading, checking and storing; see optionspage.h.
 #include "optionspage.h"
 
+#include "applists.h"
 #include "formmgr.h"
 #include "imdoc.h"
 #include "imsrpt.h"
@@ -63,7 +64,7 @@ bool cOptionsPage::OptionsPage_Height_From_Str(const cStr *aText, int16_t *aValu
 
 bool cOptionsPage::OptionsPage_VDate(bool aTell) const {
   if (mMaxHth == NilShort || mMinHth == NilShort || mMaxHth >= mMinHth) return true;
-  if (aTell) Doc_Tell_Message(301, 1);
+  if (aTell) Doc_Tell_Message(OptionsPage_ResID, 1);
   return false;
 }
 

@@ -43,7 +43,7 @@ struct cOptionsPage {
   void OptionsPage_Load_Grid(cIMSRpt *aRpt);
   // Reads a typed height into *aValue; false (nothing changed) when refused.
   static bool OptionsPage_Height_From_Str(const cStr *aText, int16_t *aValue);
-  // The record-height pair; false with the message told (list 301, 1).
+  // The record-height pair; false with the message told (OptionsPage_ResID, item 1).
   bool OptionsPage_VDate(bool aTell) const;
   int16_t OptionsPage_GenMode() const;
   void OptionsPage_Apply(cIMSRpt *aRpt, cFormMgr *aForms) const;

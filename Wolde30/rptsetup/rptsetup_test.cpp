@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "applists.h"
 #include "colsum.h"
 #include "formmgr.h"
 #include "imdb_testkit.h"
@@ -122,7 +123,7 @@ TEST(OptionsPage, RecordHeights) {
   o.mMinHth = 30;
   o.mMaxHth = 20;
   EXPECT_FALSE(o.OptionsPage_VDate(true));
-  EXPECT_TRUE(w.mTold.Told(301, 1));
+  EXPECT_TRUE(w.mTold.Told(OptionsPage_ResID, 1));
   o.mMaxHth = NilShort;
   EXPECT_TRUE(o.OptionsPage_VDate(true));
 }
@@ -463,7 +464,7 @@ TEST(RptSetup, NewReportShowsTheModelsRecords) {
   d.mOptions.mMinHth = 30;
   d.mOptions.mMaxHth = 20;
   EXPECT_FALSE(d.RptSetup_Select_Page(RptSetupPage_Search));
-  EXPECT_TRUE(w.mTold.Told(301, 1));
+  EXPECT_TRUE(w.mTold.Told(OptionsPage_ResID, 1));
   d.mOptions.mMaxHth = 40;
   ASSERT_TRUE(d.RptSetup_Select_Page(RptSetupPage_Search));
   Enter_Cost_Due(d.mSearch);

@@ -1,6 +1,6 @@
 // The Text Attributes dialog (window definition TextAttr_ResID) over the portable
 // model cTextAttr: OK, Cancel and Apply; the framework's text-style panel
-// (definition 870) showing the style of the chosen area; and the list of
+// (definition FmtCPan_TextAttrWnd) showing the style of the chosen area; and the list of
 // the six areas of the report. A change in the style panel goes into the
 // chosen area's style; Apply and OK give every style of each edited area
 // the change, each keeping its own alignments and leading.
@@ -20,8 +20,6 @@ class cIMSRpt;
 class cUWnd;
 class cTextAttrCPan;
 class cTextAttrTabl;
-
-enum : int16_t { TextAttr_StylePanel = 870 };
 
 class cTextAttrPnlCPan : public cPnlCPan {
  public:

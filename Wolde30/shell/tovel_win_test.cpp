@@ -10,8 +10,11 @@
 #include "appdata.h"
 #include "cpanitems.h"
 #include "dbbugmenu.h"
+#include "devlists.h"
+#include "fileslists.h"
 #include "fmtmenu.h"
 #include "formlists.h"
+#include "pnllists.h"
 #include "srebugmenu.h"
 #include "strlist.h"
 #include "uidef.h"
@@ -60,9 +63,9 @@ TEST_F(ResSearch, StringListsAreFoundInTovelAfterTheProgram) {
 
   // String tables of both modules, and a packed list of Tovel.
   UniChar text[64];
-  EXPECT_EQ(UApp_Load_Str(131, 4, text, 64), 3);
+  EXPECT_EQ(UApp_Load_Str(AppData_Folders_List, 4, text, 64), 3);
   EXPECT_EQ(std::u16string(text), u"Bin");
-  EXPECT_GT(UApp_Load_Str(135, 19, text, 64), 0);
+  EXPECT_GT(UApp_Load_Str(DbTbl_TypeNames_List, 19, text, 64), 0);
   EXPECT_EQ(std::u16string(text), u"Hyperlink");
   EXPECT_EQ(StrList_Get_Res_Count(6, FormList_SumLabels), 18);
   EXPECT_TRUE(wApp->UApp_Has_Res(6, 850));
@@ -156,7 +159,7 @@ TEST_F(ResSearch, FormatPanelMatricesHoldTheFormatLists) {
   } lists[] = {{FmtPal_Font_Items, false}, {FmtMenu_Size_Other, true}, {4, true},
                {7, true},   // alignment, a separator, vertical alignment
                {FmtMenu_Leading_Other, true}, {16, false}};
-  for (int16_t panel : {870, 3066}) {
+  for (int16_t panel : {FmtCPan_TextAttrWnd, 3066}) {
     uint32_t size = 0;
     const uint8_t *data = wApp->UApp_Get_Res(ResMode_Data, 3, panel, &size);
     ASSERT_NE(data, nullptr) << panel;
