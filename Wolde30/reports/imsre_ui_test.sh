@@ -107,6 +107,12 @@
 #                is drawn blue at once, red while pressed, blue again, and
 #                the gridline under it stays whole throughout (a screenshot
 #                of the report)
+#   link_left    record 1's link cell (the cellkinds document) entered and
+#                its text copied (Home, Shift+End, Ctrl+C) shows the text
+#                selected white on black; left by Tab, by Down and by a
+#                click on another cell, it shows the blue link again,
+#                no black text of the editor under it (a screenshot of
+#                the report after each)
 #   note_ctrl_end  Ctrl+Home, Down and Ctrl+End in record 1's wrapped note
 #                and "Q" typed: saved, a fresh process reads the Q at the
 #                end of the second line, before "moves in."
@@ -1000,6 +1006,66 @@ link_beside)
   link_cell_has "$work/released.png" blue || fail "the released link is not drawn"
   gridline_whole "$work/released.png" || fail "the released link broke the gridline under it"
   quit "$win" "$main"
+  ;;
+link_left)
+  # Record 1's link cell (the cellkinds document) entered, its text
+  # selected and copied as copy_kinds copies it, then left by each road a
+  # user takes: the open editor shows the text alone, selected white on
+  # black, and the cell left shows the blue link again, with none of the
+  # editor's black text under it.
+  open_report cellkinds left.vrn "" Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_wait_log "$log" '^report link box ' 30 || fail "no link cell laid out"
+  # inks SHOT: "DARK BLUE YELLOW BLACK", how many pixels inside line 1's
+  # link cell (where it was last drawn) are dark or grey ink, blue ink,
+  # blue ink inverted, and black (a selection's ground among them).
+  inks() {
+    local l t r b
+    read -r _ _ _ l t r b <<<"$(grep -a '^report link box ' "$log" | tail -n 1)"
+    convert "$1" -crop "$((r - l - 4))x$((b - t - 3))+$((l + 2))+$((t + 1))" +repage -depth 8 txt:- |
+      awk -F'[(),]' 'NR > 1 { r = $3 + 0; g = $4 + 0; b = $5 + 0
+        if (b < 225 && r < 200) d++; else if (b >= 225 && r < 200) u++
+        if (r > 120 && g > 120 && b < 100) y++; if (r < 60 && g < 60 && b < 60) k++ }
+        END { print d + 0, u + 0, y + 0, k + 0 }'
+  }
+  # ROAD KEYS: how the cell is left, the keys after the copy (click: a
+  # press on line 1's first cell, last, as to_cell's own press would not
+  # move the selection from there).
+  bad=""
+  while read -r road keys; do
+    to_cell 1 7
+    key Home shift+End ctrl+c
+    # The selected text shows inverted as in every other cell (once the
+    # selection's black ground fills a third of the cell), no yellow of an
+    # inverted blue link drawn under it.
+    end=$((SECONDS + 20))
+    until ui_shot root "$work/open.png" && read -r dark blue yellow black <<<"$(inks "$work/open.png")" &&
+      [ $((black * 3)) -gt $((dark + blue + black)) ] && [ $((black * 3)) -gt 600 ] && [ "$yellow" = 0 ]; do
+      [ $SECONDS -lt $end ] || break
+    done
+    if [ $((black * 3)) -le 600 ] || [ "$yellow" != 0 ]; then
+      shot "$win" "$out/imsre_link_left_open.png"
+      bad+="the open editor's selection shows $black black pixels and $yellow of inverted blue ($road); "
+    fi
+    n=$(lines "$log")
+    if [ "$keys" = click ]; then click "$X" "$Y"; else key $keys; fi
+    after "$log" "$n" '^report cell at 7 ' 20
+    end=$((SECONDS + 20))
+    until ui_shot root "$work/left.png" && read -r dark blue _ _ <<<"$(inks "$work/left.png")" &&
+      [ "$blue" -gt 100 ] && [ "$dark" = 0 ]; do
+      [ $SECONDS -lt $end ] || break
+    done
+    shot "$win" "$out/imsre_link_left_$road.png"
+    [ "$blue" -gt 100 ] && [ "$dark" = 0 ] ||
+      bad+="the link left by $road is not drawn blue alone: $dark dark pixels, $blue blue; "
+  done <<'TABLE'
+tab Tab
+down Down
+click click
+TABLE
+  quit "$win" "$main"
+  [ -z "$bad" ] || fail "$bad"
   ;;
 note_ctrl_end)
   # Ctrl+End at the start of the note's second wrapped line goes to that
