@@ -85,9 +85,9 @@ void cFldStupPnl::Util_Will_Show() {
 }
 
 namespace {
-// Where a driver finds a button: its centre on the screen.
-void Log_Button(cUWnd *aWnd, cCPan *aPanel, int16_t aNum, const char *aWhat) {
-  const Rect r = aWnd->Wnd_Local_To_Screen_Rect(aPanel->mItems.Item_Rect(CtlType_Butt, aNum));
+// Where a driver finds a button (or another item): its centre on the screen.
+void Log_Button(cUWnd *aWnd, cCPan *aPanel, int16_t aNum, const char *aWhat, int16_t aType = CtlType_Butt) {
+  const Rect r = aWnd->Wnd_Local_To_Screen_Rect(aPanel->mItems.Item_Rect(aType, aNum));
   int32_t v[2] = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   AppLog_Line_Nums(aWhat, 2, v);
 }
@@ -222,6 +222,7 @@ cUWnd *FldStup_Show(cDB *aDB, cFld *aFld, bool aDefFlds) {
   AppLog_Line("field setup open");
   Log_Button(w, main, PnlButt_OK, "field setup ok at ");
   if (aDefFlds) Log_Button(w, main, FldStupButt_DefFlds, "field setup define fields at ");
+  Log_Button(w, disp, 1, "field setup decimals at ", CtlType_EText);
   return w;
 }
 

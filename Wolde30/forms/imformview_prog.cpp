@@ -371,14 +371,14 @@ int Dump_Tabs(const char *aPath) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: imformview_prog forms|fixed|props|handles|corner|dflt|rows|links|dump|tabs PATH [RECORDS]\n");
+    fprintf(stderr, "usage: imformview_prog forms|fixed|props|handles|corner|dflt|rows|links|number|dump|tabs PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
   if (kind == "dump") return Dump(argv[2]);
   if (kind == "tabs") return Dump_Tabs(argv[2]);
   if (kind != "forms" && kind != "props" && kind != "fixed" && kind != "handles" && kind != "corner" && kind != "dflt" &&
-      kind != "rows" && kind != "links")
+      kind != "rows" && kind != "links" && kind != "number")
     return 2;
   const int32_t records = argc > 3 ? atoi(argv[3]) : 12;
   if (records < 2 || records > 65000) return 2;
@@ -398,6 +398,12 @@ int main(int argc, char **argv) {
   if (kind == "dflt") Use_Dflt_Form(db, mgr);
   if (kind == "rows") Add_Rows(db, mgr);
   if (kind == "links") Add_Links(db, mgr);
+  if (kind == "number") {
+    cFld *cost = Add_Fld(db, 1, FldType_Number, "Cost");
+    Put_Text(db, 1, cost->mFldID, 1, "47.5");
+    if (cQorForm *form = mgr->FormMgr_Get_Form_At_Pos(1))
+      if (auto *d = dynamic_cast<DBTextCtrl *>(form->QorForm_Get_Ctrl_At_Pos(1))) d->FldID = cost->mFldID;
+  }
   if (kind == "props" || kind == "handles") {
     cStr phases("Phases");
     cIMOneToManyFld *log = IMDB_Add_Special_Fld(db, 1, IMFldType_ProjLog, &phases);

@@ -151,6 +151,10 @@
 #             answered Yes); the form's data object shows at once that it
 #             has no field any more: blank, with nothing repainting it from
 #             outside (screenshots before, and after of the whole screen)
+#   setupformat "Plan" showing the Number field Cost (47.5) on record 1:
+#             Cost entered, File > Field Setup ... sets five Decimal
+#             Places and OK: the form shows 47.50000 once, plain, not the
+#             entry's old text over it (a screenshot of the screen)
 #   setuptyping "Plan" shown on record 1: 4 typed into n and File > Field
 #             Setup ... stores it and opens on n; dragged aside, it stays
 #             open while 7 is typed after the 4 and left unentered; OK
@@ -262,6 +266,49 @@ fldgone)
   [ "$gone" = 0 ] || fail "the form still shows the deleted field's value: ink $(ink "$x" "$y")"
   ;;
 
+setupformat)
+  # The data object shows the Number field "Cost" (47.5); entered, and
+  # File > Field Setup ... gives Cost five decimals: the object shows
+  # 47.50000 once, not the entry's old text over it.
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc" number
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  was=$(ink "$x" "$y")
+  awk -v v="$was" 'BEGIN { exit !(v > 0 && v < 0.3) }' || fail "record 1's Cost does not show in the form: ink $was"
+  select_field "$x" "$y"
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" f 508
+  wait_new "$log" '^field setup opened 1 2$' "$n" 20
+  fs=$(ui_window 'Field Setup' 20) || fail "no Field Setup window"
+  read -r DX DY <<<"$(place "$log" 'field setup decimals at ')"
+  [ -n "$DY" ] || fail "no Decimal Places logged"
+  ui_focus "$fs"
+  xdotool mousemove --sync "$DX" "$DY" click --repeat 2 --delay 80 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 40 5
+  read -r OX OY <<<"$(place "$log" 'field setup ok at ')"
+  n=$(wc -l <"$log")
+  for _ in 1 2 3; do
+    ui_focus "$fs"
+    xdotool mousemove --sync "$OX" "$OY" click 1
+    varnel_wait_for 5 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^field setup applied '" && break
+  done
+  wait_new "$log" '^field setup applied ' "$n" 20
+  wait_new "$log" '^form view drawn again after a field change$' "$n" 20
+  # Plain text on a light ground, three digits wider than before.
+  varnel_wait_for 20 bash -c "awk -v v=\$(import -window root -crop '180x16+$((x - 90))+$((y - 8))' +repage png:- | convert - -colorspace gray -threshold 50% -negate -format '%[fx:mean]' info:) -v w=$was 'BEGIN { exit !(v < 0.3 && v > w * 1.3) }'"
+  shown=$?
+  ui_shot root "$out/forms_setup_format.png"
+  [ "$shown" = 0 ] || fail "the form does not show Cost once with five decimals: ink $(ink "$x" "$y"), $was before"
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  ;;
 setuptyping)
   reset_state
   doc="$work/plans.vrn"

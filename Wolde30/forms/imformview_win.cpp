@@ -317,6 +317,14 @@ void cIMFormView::IMFormView_Flds_Changed() {
     AppLog_Line("form entry dropped with its field");
   }
   if (!mShown || !mWnd) return;
+  // An open entry holds its field's value as it was written out when it
+  // opened: what it holds is stored and the entry closed, so that the
+  // object shows the value as its field now writes it, not the old text
+  // over the new.
+  if (mTE && (mEntry.EditMode == FormEdit_Data || mEntry.EditMode == FormEdit_Cell) && Util_Can_Leave()) {
+    Util_Leave();
+    AppLog_Line("form entry closed after a field change");
+  }
   FormView_Update_Layout(false);
   mWnd->Wnd_Set_Port();
   Wnd_Inval(mWnd);

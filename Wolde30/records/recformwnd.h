@@ -64,6 +64,10 @@ void RecForm_Register(cRecFormWnd *aWnd);
 bool RecForm_Accept_Owned(cRecFormWnd *aForm);
 // Every form window of a document closes as by Cancel.
 void RecForm_Close_Of_DB(cDB *aDB);
+// Every form window of a document is drawn again after one of its fields
+// changed (its name, its display format), so that it shows its values as
+// the field now shows them.
+void RecForm_Redraw_Of_DB(cDB *aDB);
 // A record form listens for its record's deletion, by whatever road, and
 // then closes as by Cancel with its own windows; it stops listening while
 // its own Enter deletes the record (aOn false).

@@ -121,6 +121,16 @@ void RecForm_Close_Of_DB(cDB *aDB) {
   }
 }
 
+void RecForm_Redraw_Of_DB(cDB *aDB) {
+  int32_t n = 0;
+  for (cRecFormWnd *w : gRecformwndWinOpen)
+    if (aDB && w->mDB == aDB) {
+      Wnd_Inval(w);
+      ++n;
+    }
+  if (n) AppLog_Line_Nums("form windows drawn again ", 1, &n);
+}
+
 bool RecForm_Accept_Owned(cRecFormWnd *aForm) {
   const std::vector<cRecFormWnd *> open = gRecformwndWinOpen;   // a refusal's message runs the loop
   for (cRecFormWnd *w : open) {

@@ -150,6 +150,8 @@ class cIMSRE : public cSRE, public cIMRptView {
   bool IMSRE_Store_Cell_Link(int32_t aLine, int32_t aViewCol, cLink *aLink);
   void SRE_Draw_Cell(int16_t aGroup, int32_t aViewCol, int32_t aPos, int32_t aLine, const Rect &aCell,
                      const Rect &aClip) override;
+  // The editor closing over a link cell has the cell drawn as a link again.
+  void SRE_Close_Editor() override;
   void SRE_Draw_SchdlLine(int16_t aGroup, int32_t aLine, const Rect &aRect) override;
   bool SRE_Hot_Cell_Test(Pt aPt, int32_t aLine, int32_t aViewCol, int32_t *aCursor) override;
   void IMSRE_Track_Link(int32_t aLine, int32_t aViewCol);

@@ -107,6 +107,16 @@
 #                is drawn blue at once, red while pressed, blue again, and
 #                the gridline under it stays whole throughout (a screenshot
 #                of the report)
+#   link_left    record 1's link cell (the cellkinds document) entered and
+#                its text copied (Home, Shift+End, Ctrl+C) shows the text
+#                selected white on black; left by Tab, by Down and by a
+#                click on another cell, it shows the blue link again,
+#                no black text of the editor under it (a screenshot of
+#                the report after each)
+#   setup_form   line 1's record form (the cellkinds document) moved
+#                beside the report; File > Field Setup on Twice in the
+#                report sets four decimals and OK: the form shows Twice
+#                with four decimals at once (a screenshot of the screen)
 #   note_ctrl_end  Ctrl+Home, Down and Ctrl+End in record 1's wrapped note
 #                and "Q" typed: saved, a fresh process reads the Q at the
 #                end of the second line, before "moves in."
@@ -301,11 +311,12 @@ form_moved() {
   tail -n +$(($2 + 1)) "$1" | grep -a '^form window ' | tail -n 1 |
     awk -v x="$3" -v y="$4" '{ exit !($3 != x || $4 != y) }'
 }
-# move_form WINDOW X Y: moves the form the program has at X Y to the right
-# and down by 320 and 240 as a user does from the keyboard: its window menu
-# (Alt+Space), Move, the arrow keys (8 pixels a press) and Return. The move
-# is the window's own, so the program is told of it. Sets $n to the log's
-# length before the move.
+# move_form WINDOW X Y [RIGHT DOWN]: moves the form the program has at X Y
+# to the right and down by RIGHT and DOWN presses (40 and 30: 320 and 240
+# pixels) as a user does from the keyboard: its window menu (Alt+Space),
+# Move, the arrow keys (8 pixels a press) and Return. The move is the
+# window's own, so the program is told of it. Sets $n to the log's length
+# before the move.
 move_form() {
   local i
   for i in 1 2; do
@@ -313,7 +324,7 @@ move_form() {
     ui_focus "$1"
     key alt+space
     key m
-    xdotool key --delay 20 $(printf 'Right %.0s' $(seq 40)) $(printf 'Down %.0s' $(seq 30)) Return
+    xdotool key --delay 20 $(printf 'Right %.0s' $(seq "${4:-40}")) $(printf 'Down %.0s' $(seq "${5:-30}")) Return
     varnel_wait_for 10 form_moved "$log" "$n" "$2" "$3" && return 0
     key Escape
   done
@@ -999,6 +1010,116 @@ link_beside)
   ui_shot root "$work/released.png" || fail "no screenshot"
   link_cell_has "$work/released.png" blue || fail "the released link is not drawn"
   gridline_whole "$work/released.png" || fail "the released link broke the gridline under it"
+  quit "$win" "$main"
+  ;;
+link_left)
+  # Record 1's link cell (the cellkinds document) entered, its text
+  # selected and copied as copy_kinds copies it, then left by each road a
+  # user takes: the open editor shows the text alone, selected white on
+  # black, and the cell left shows the blue link again, with none of the
+  # editor's black text under it.
+  open_report cellkinds left.vrn "" Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_wait_log "$log" '^report link box ' 30 || fail "no link cell laid out"
+  # inks SHOT: "DARK BLUE YELLOW BLACK", how many pixels inside line 1's
+  # link cell (where it was last drawn) are dark or grey ink, blue ink,
+  # blue ink inverted, and black (a selection's ground among them).
+  inks() {
+    local l t r b
+    read -r _ _ _ l t r b <<<"$(grep -a '^report link box ' "$log" | tail -n 1)"
+    convert "$1" -crop "$((r - l - 4))x$((b - t - 3))+$((l + 2))+$((t + 1))" +repage -depth 8 txt:- |
+      awk -F'[(),]' 'NR > 1 { r = $3 + 0; g = $4 + 0; b = $5 + 0
+        if (b < 225 && r < 200) d++; else if (b >= 225 && r < 200) u++
+        if (r > 120 && g > 120 && b < 100) y++; if (r < 60 && g < 60 && b < 60) k++ }
+        END { print d + 0, u + 0, y + 0, k + 0 }'
+  }
+  # ROAD KEYS: how the cell is left, the keys after the copy (click: a
+  # press on line 1's first cell, last, as to_cell's own press would not
+  # move the selection from there).
+  bad=""
+  while read -r road keys; do
+    to_cell 1 7
+    key Home shift+End ctrl+c
+    # The selected text shows inverted as in every other cell (once the
+    # selection's black ground fills a third of the cell), no yellow of an
+    # inverted blue link drawn under it.
+    end=$((SECONDS + 20))
+    until ui_shot root "$work/open.png" && read -r dark blue yellow black <<<"$(inks "$work/open.png")" &&
+      [ $((black * 3)) -gt $((dark + blue + black)) ] && [ $((black * 3)) -gt 600 ] && [ "$yellow" = 0 ]; do
+      [ $SECONDS -lt $end ] || break
+    done
+    if [ $((black * 3)) -le 600 ] || [ "$yellow" != 0 ]; then
+      shot "$win" "$out/imsre_link_left_open.png"
+      bad+="the open editor's selection shows $black black pixels and $yellow of inverted blue ($road); "
+    fi
+    n=$(lines "$log")
+    if [ "$keys" = click ]; then click "$X" "$Y"; else key $keys; fi
+    after "$log" "$n" '^report cell at 7 ' 20
+    end=$((SECONDS + 20))
+    until ui_shot root "$work/left.png" && read -r dark blue _ _ <<<"$(inks "$work/left.png")" &&
+      [ "$blue" -gt 100 ] && [ "$dark" = 0 ]; do
+      [ $SECONDS -lt $end ] || break
+    done
+    shot "$win" "$out/imsre_link_left_$road.png"
+    [ "$blue" -gt 100 ] && [ "$dark" = 0 ] ||
+      bad+="the link left by $road is not drawn blue alone: $dark dark pixels, $blue blue; "
+  done <<'TABLE'
+tab Tab
+down Down
+click click
+TABLE
+  quit "$win" "$main"
+  [ -z "$bad" ] || fail "$bad"
+  ;;
+setup_form)
+  # Line 1's record form moved beside the report, off it; Field Setup,
+  # opened from the report on Twice, gives it four decimals: the form
+  # shows Twice's value with them at once, as the report does.
+  open_report cellkinds setupform.vrn "" Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  open_record_form 1 '^form line [0-9]* [0-9-]* [0-9-]* 0 1 6$'
+  read -r _ _ _ fx fy _ <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form line [0-9]* [0-9-]* [0-9-]* 0 1 6$' | tail -n 1)"
+  read -r _ _ L0 T0 _ <<<"$(grep -a '^form window ' "$log" | tail -n 1)"
+  move_form "$fw" "$L0" "$T0" 95 20
+  read -r _ _ L1 T1 _ <<<"$(grep -a '^form window ' "$log" | tail -n 1)"
+  # Twice's value: right of its name, as far as the screen goes.
+  vx=$((fx + L1 - L0 + 80)) vy=$((fy + T1 - T0 - 7))
+  vw=$((1270 - vx))
+  [ "$vw" -gt 60 ] || fail "the form's values are off the screen: at $vx"
+  ui_shot root "$work/before.png"
+  was=$(ink_cols "$work/before.png" "$vx" "$vy" "$vw" 14)
+  [ "$was" -gt 10 ] || fail "no value shown for Twice in the form: $was columns of ink"
+  # Twice's cell in the report (to_cell's press on line 1 would find that
+  # cell already chosen: line 2's first; the first press may only bring
+  # the report forward).
+  n=$(lines "$log")
+  press_until "$win" "$X" $((Y + H)) "$log" "$n" '^report cell at 7 2 1$' || fail "line 2 was not chosen"
+  to_cell 1 8
+  n=$(lines "$log")
+  menu_cmd "$win" "$log" f 508
+  after "$log" "$n" '^field setup opened 1 6$' 20
+  fs=$(ui_window '^Field Setup$' 20) || fail "no Field Setup window"
+  read -r _ _ _ _ DX DY <<<"$(grep -a '^field setup decimals at ' "$log" | tail -n 1)"
+  [ -n "$DY" ] || fail "no decimals logged"
+  ui_focus "$fs"
+  xdotool mousemove --sync "$DX" "$DY" click --repeat 2 --delay 80 1
+  key ctrl+a BackSpace
+  xdotool type --delay 40 4
+  read -r _ _ _ _ OX OY <<<"$(grep -a '^field setup ok at ' "$log" | tail -n 1)"
+  n=$(lines "$log")
+  press_until "$fs" "$OX" "$OY" "$log" "$n" '^field setup applied 1$' || fail "OK did not apply Field Setup"
+  window_gone "$fs" "Field Setup stays open after OK"
+  after "$log" "$n" '^document refreshed after a field change' 20
+  # "2.00" becomes "2.0000": two digits more of ink.
+  end=$((SECONDS + 20))
+  until ui_shot root "$work/after.png" && now=$(ink_cols "$work/after.png" "$vx" "$vy" "$vw" 14) &&
+    [ "$now" -ge $((was + 8)) ]; do
+    [ $SECONDS -lt $end ] || break
+  done
+  cp "$work/after.png" "$out/imsre_setup_form.png"
+  [ "$now" -ge $((was + 8)) ] || fail "the form still shows Twice as before: $now columns of ink, $was before"
   quit "$win" "$main"
   ;;
 note_ctrl_end)

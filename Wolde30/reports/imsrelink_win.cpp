@@ -59,6 +59,9 @@ void cIMSRE::SRE_Draw_Cell(int16_t aGroup, int32_t aViewCol, int32_t aPos, int32
                            const Rect &aClip) {
   uint16_t file = 0, fld = 0;
   if (!IMSRE_Link_Fld(aViewCol, &file, &fld)) return cSRE::SRE_Draw_Cell(aGroup, aViewCol, aPos, aLine, aCell, aClip);
+  // The open editor shows the link's address as plain text: the link
+  // drawn under it would show through, inverted where it is selected.
+  if (SRE_Edited_CellLine(aLine, aViewCol) >= 0) return;
   cLink *link = IMSRE_Cell_Link(aLine, aViewCol);
   if (!link) return;
   // The port still holds the clip of whatever was drawn before; a long
@@ -70,6 +73,18 @@ void cIMSRE::SRE_Draw_Cell(int16_t aGroup, int32_t aViewCol, int32_t aPos, int32
   const TStyle stl = Rpt->SRpt_Get_Col_DataTInfo(aPos);
   Link_Draw(link, text, &stl, false);
   Disp_Obj(link);
+}
+
+// The editor leaves its plain black text where it stood, which no redraw
+// replaces when nothing was typed: the cell is drawn again, blue and
+// underlined, whichever way the user left it.
+void cIMSRE::SRE_Close_Editor() {
+  int32_t line = 0, col = 0;
+  uint16_t file = 0, fld = 0;
+  const bool onLink = SelType == IMSel_Cell && mTE && SRE_Get_First_Sel(IMSel_Cell, 1, &line, &col) &&
+                      IMSRE_Link_Fld(col, &file, &fld);
+  cSRE::SRE_Close_Editor();
+  if (onLink) SRE_Inval_Cell(0, line, col, 0, false);
 }
 
 // A cell's edges are gridlines (its top and left shared with the cells

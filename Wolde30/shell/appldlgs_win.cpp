@@ -98,6 +98,7 @@ void Refresh_DocWnd(void *, cDB *aDB) {
   // and drawn again, not only regenerated.
   if (cSRE *view = Shown_View(w)) view->SRE_Layout(true, true);
   Redraw_FormView_Flds(w);
+  RecForm_Redraw_Of_DB(aDB);
   ObjProps_Flds_Changed(aDB);
   AppLog_Line(rpt ? "document refreshed after a field change: report" : "document refreshed after a field change");
 }
