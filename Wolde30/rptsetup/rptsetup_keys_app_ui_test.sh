@@ -33,6 +33,8 @@ open_fixture typing "$doc" Entry
 
 saved_cols() { dump_doc "$doc" | sed -n 's/^report1 col [0-9]* = //p' | tr '\n' ','; }
 saved_anew() { [ "$(saved_cols)" != "$was" ]; }
+# rel_of KIND REF: where a cell or an item of the Layout page lies
+rel_of() { case $1 in cell) rel_cell "$2" ;; item) rel_item "$2" ;; esac; }
 # case|clicks before (a cell or an item of the Layout page, ";" between)|the
 # line clicked|the key|the button then clicked|the columns saved
 cases=(
@@ -50,10 +52,10 @@ for c in "${cases[@]}"; do
   IFS=';' read -ra steps <<<"$before"
   for s in "${steps[@]}"; do
     read -r kind ref <<<"$s"
-    at "$dlg" "$(rel_$kind "$ref")" "$name: $s"
+    at "$dlg" "$(rel_of "$kind" "$ref")" "$name: $s"
   done
   read -r kind ref <<<"$line"
-  at "$dlg" "$(rel_$kind "$ref")" "$name: the line clicked"
+  at "$dlg" "$(rel_of "$kind" "$ref")" "$name: the line clicked"
   key "$keyname"
   ui_shot "$dlg" "$out/rptsetup_keys_$name.png"
   at "$dlg" "$(rel_item "$button")" "$name: the button"
