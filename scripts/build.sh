@@ -18,7 +18,10 @@ case "$tree" in
       -DCMAKE_BUILD_TYPE=Release -DVARNEL_SANITIZE=OFF -DVARNEL_FUZZ=OFF -DVARNEL_BENCH=ON >/dev/null ;;
   winbench)
     bash "$top/scripts/sqlite-src.sh" "$top/build/deps/sqlite-3.40.1"
+    # Optimised as the native bench tree is, the benchmarks' own code too
+    # (the sanitizer option would build it unoptimised, as for a test).
     cmake -G Ninja -S "$top" -B "$top/build/winbench" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw64.cmake" \
+      -DCMAKE_BUILD_TYPE=Release -DVARNEL_SANITIZE=OFF -DVARNEL_FUZZ=OFF \
       -DVARNEL_BENCH=ON -DVARNEL_SQLITE_SRC="$top/build/deps/sqlite-3.40.1" >/dev/null
     # Only the benchmark programs and what they link, not the program and its tests.
     ninja -C "$top/build/winbench" -j "$jobs" db_bench rptsetup_bench impexp_bench fldvalfm_bench dbsearch_bench
