@@ -248,18 +248,27 @@ namespace {
 // that of the record before it stores the result evaluated for that
 // record, which its own evaluation would give again: a run of records
 // without values, however long, is evaluated once.
+// Making a key costs about what an evaluation costs, and records whose
+// values differ from one to the next gain nothing by it: after a stretch of
+// such records the pass evaluates without keys and only now and then keys
+// a record and the one before it, going back to keys once two are equal.
 class ColumnPass {
  public:
   explicit ColumnPass(cCalculationFld *aFld) : mFld(aFld) {}
   void Recalc(uint16_t aRecID);
 
  private:
+  static constexpr int kMissesToStop = 8;   // keys differing in a row before keys stop
+  static constexpr int kProbeEvery = 32;    // records evaluated without keys between tries
+
   void Evaluate(uint16_t aRecID);
 
   cCalculationFld *mFld;
   bool mHave = false;
   std::vector<uint8_t> mKeys[2];
   int mLast = 0;
+  int mMisses = 0;
+  int mUnkeyed = -1;   // records evaluated since keys stopped or last tried; -1 while keyed
   // The value stored for the last record evaluated: its bytes, or a length
   // without them, which the field refuses as it refused it then.
   std::vector<uint8_t> mVal;
@@ -284,12 +293,24 @@ void ColumnPass::Recalc(uint16_t aRecID) {
   cFldCalculation *formula = mFld->mFormula;
   if (!formula) return;
   std::vector<uint8_t> &key = mKeys[1 - mLast];
-  const bool keyed = formula->CalcFormula_Pass_Key(aRecID, &key);
-  if (!keyed || !mHave || key != mKeys[mLast]) {
+  if (mUnkeyed >= 0 && ++mUnkeyed < kProbeEvery) {
+    // Without keys; the last record before a try is keyed as it is
+    // evaluated, as the date it reads may change during the pass.
+    if (mUnkeyed == kProbeEvery - 1) mHave = formula->CalcFormula_Pass_Key(aRecID, &mKeys[mLast]);
     Evaluate(aRecID);
+  } else {
+    const bool keyed = formula->CalcFormula_Pass_Key(aRecID, &key);
+    if (!keyed || !mHave || key != mKeys[mLast]) {
+      Evaluate(aRecID);
+      if (mUnkeyed >= 0) mUnkeyed = 0;
+      else if (keyed && mHave && ++mMisses >= kMissesToStop) mUnkeyed = 0;
+    } else {
+      mMisses = 0;
+      mUnkeyed = -1;
+    }
     mLast = 1 - mLast;
+    mHave = keyed;
   }
-  mHave = keyed;
   mFld->Fld_Put_Val(aRecID, FldValRef_Make(nullptr, 0, mValBytes ? mVal.data() : nullptr, mValLen));
 }
 }  // namespace

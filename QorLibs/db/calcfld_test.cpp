@@ -276,6 +276,52 @@ TEST(CalcFld, AColumnPassStoresWhatEachRecordAloneStores) {
   Disp_Obj(db);
 }
 
+// A pass over a long column whose values differ from record to record
+// for a while, then run alike, differ again and end empty: every record
+// holds what it holds recalculated alone, however the pass decided which
+// records to evaluate.
+TEST(CalcFld, ALongColumnPassStoresWhatEachRecordAloneStores) {
+  NumFmt_Set_Dflt_Syms();
+  DateTime_Set_Dflts();
+  cDB *db = DB_Init_New(new cProjDB, nullptr, nullptr);
+  cStr name("Runs");
+  db->DB_Add_File(0, new cDBFile, &name, true, true);
+  Add_Fld(db, 1, FldType_Number, "N");
+  Add_Fld(db, 1, FldType_Text, "S");
+  // Record r's number: its own over [1, 50], one value over (50, 130], its
+  // own again over (130, 150] and (200, 230], alike once more over
+  // (230, 300], none over (150, 200] and past 300.
+  auto number = [](int r, double *aNum) {
+    if (r > 300 || (r > 150 && r <= 200)) return false;
+    *aNum = r <= 50 || (r > 130 && r <= 150) || (r > 200 && r <= 230) ? r * 0.5 : r <= 130 ? 7 : 9;
+    return true;
+  };
+  for (int r = 1; r <= 340; ++r) {
+    const uint16_t rec = New_Rec(db, 1);
+    double n = 0;
+    if (number(r, &n)) db->DB_Put_FldVal(1, 1, rec, FldValRef_Make(nullptr, 0, &n, 8));
+    if (r % 3 == 0) Put_Text(db, 1, 2, rec, r > 60 && r < 120 ? "same" : std::to_string(r).c_str());
+  }
+  cCalculationFld *f = Add_Calc(db, 1, "R", "1");
+  ASSERT_NE(f, nullptr);
+  for (const char *formula : {"[N] * 2 + 1", "NumToText([N]) + [S]", "If(IsNull([N]), \"none\", [S])", "3"}) {
+    SCOPED_TRACE(formula);
+    ASSERT_EQ(Set_Formula(db, f, formula), 0);
+    f->CalcFld_Recalc_All();
+    auto bytes = [&](uint16_t aRec) {
+      FldValRef ref = f->Fld_Get_Val(aRec, false);
+      const char *p = reinterpret_cast<const char *>(FldValRef_Get_Ptr(ref));
+      return p && ref.mLen > 0 ? std::string(p, static_cast<size_t>(ref.mLen)) : std::string();
+    };
+    for (uint16_t rec = 1; rec <= 340; ++rec) {
+      const std::string inPass = bytes(rec);
+      f->CalcFld_Recalc_Rec(rec);
+      EXPECT_EQ(inPass, bytes(rec)) << "record " << rec;
+    }
+  }
+  Disp_Obj(db);
+}
+
 // A database may take its date from the clock: a pass reads it for every
 // record, so that records past a change of the date get the new one, even
 // where their values are all alike.
@@ -285,7 +331,8 @@ TEST(CalcFld, AColumnPassFollowsTheDateRecordByRecord) {
     int16_t mMins = 0;
     void DB_Get_CurDate(int32_t *aDay, int16_t *aMins) override {
       *aDay = 4000;
-      *aMins = mMins++;
+      *aMins = mMins;
+      mMins = static_cast<int16_t>((mMins + 1) % 1440);
     }
   };
   NumFmt_Set_Dflt_Syms();
@@ -294,13 +341,18 @@ TEST(CalcFld, AColumnPassFollowsTheDateRecordByRecord) {
   cStr name("Times");
   db->DB_Add_File(0, new cDBFile, &name, true, true);
   Add_Fld(db, 1, FldType_Number, "N");
-  for (int r = 0; r < 6; ++r) New_Rec(db, 1);
+  // Numbers that differ over the first 60 records and are alike after.
+  for (int r = 1; r <= 120; ++r) {
+    const uint16_t rec = New_Rec(db, 1);
+    const double n = r <= 60 ? r : 0;
+    db->DB_Put_FldVal(1, 1, rec, FldValRef_Make(nullptr, 0, &n, 8));
+  }
   for (const char *formula : {"FileTime()", "TimeToText(FileTime()) + NumToText([N])"}) {
     SCOPED_TRACE(formula);
     cCalculationFld *f = Add_Calc(db, 1, "R", formula);
     ASSERT_NE(f, nullptr);
     f->CalcFld_Recalc_All();
-    for (uint16_t rec = 2; rec <= 6; ++rec)
+    for (uint16_t rec = 2; rec <= 120; ++rec)
       EXPECT_NE(Get_Text(db, 1, 1, f->mFldID, rec), Get_Text(db, 1, 1, f->mFldID, rec - 1)) << "record " << rec;
     db->DB_Delete_Fld(1, f->mFldID, false, 0);
   }
