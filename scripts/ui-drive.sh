@@ -14,20 +14,6 @@
 has() { grep "$@" >/dev/null; }
 export -f has   # for the waits that poll through bash -c
 
-# xdotool ARGS...: the tool itself, save that `mousemove --sync X Y ...` to
-# where the pointer already is goes without --sync. The tool then waits for
-# the pointer to leave the spot it started from, which with a Wine window
-# under it never happens: 15 s lost at each repeated click on one spot.
-xdotool() {
-  if [ "${1:-}" = mousemove ] && [ "${2:-}" = --sync ] && [[ ${3:-} =~ ^[0-9]+$ && ${4:-} =~ ^[0-9]+$ ]]; then
-    case "$(command xdotool getmouselocation 2>/dev/null)" in
-      "x:$3 y:$4 "*) shift 2 && set -- mousemove "$@" ;;
-    esac
-  fi
-  command xdotool "$@"
-}
-export -f xdotool
-
 ui_window() {   # ui_window TITLE SECONDS: prints the id of the first visible window of that exact title
   local title=$1 limit=${2:-30}
   varnel_wait_for "$limit" ui_window_now "$title" ||
