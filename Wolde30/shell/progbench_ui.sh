@@ -109,7 +109,9 @@ for rep in $(seq 1 "$reps"); do
   [ -n "$total" ] && [ "$total" -ge 2 ] || fail "a preview of $total pages"
   read -r l t r b <<<"$(grep -a '^page tab number at ' "$log" | tail -n 1 | sed 's/^page tab number at //')"
   for p in $(seq 2 "$total"); do
-    xdotool mousemove --sync $(((l + r) / 2)) $(((t + b) / 2)) click 1
+    # No --sync: the pointer is already on the tab after the first page, and
+    # a move to where it is waits 15 s for a motion that never comes.
+    xdotool mousemove $(((l + r) / 2)) $(((t + b) / 2)) click 1
     xdotool key --delay 10 End BackSpace BackSpace BackSpace BackSpace BackSpace
     xdotool type --delay 10 "$p"
     xdotool key Return
