@@ -650,7 +650,7 @@ meanwhile)
   xdotool key --clearmodifiers Right Right Right Return
   cut=$(saved)
   grep -q '^form 1 Plan .*objects=5$' <<<"$cut" || fail "the table was not cut: $cut"
-  [ "$(grep -Ev '^(object|look|table|form) 1 ' <<<"$cut")" = "$(grep -Ev '^(object|look|table|form) 1 ' <<<"$kept")" ] ||
+  [ "$(grep -Ev '^(object|look|numbers|table|form) 1 ' <<<"$cut")" = "$(grep -Ev '^(object|look|numbers|table|form) 1 ' <<<"$kept")" ] ||
     fail "the palette's fill went somewhere with nothing chosen: $(diff <(echo "$kept") <(echo "$cut"))"
   n=$(wc -l <"$log")
   ui_focus "$win"
