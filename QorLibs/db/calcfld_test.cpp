@@ -16,6 +16,13 @@
 
 namespace {
 
+// The bytes a field holds for a record, empty when it holds none.
+std::string Stored_Bytes(cFld *aFld, uint16_t aRecID) {
+  FldValRef ref = aFld->Fld_Get_Val(aRecID, false);
+  const char *p = reinterpret_cast<const char *>(FldValRef_Get_Ptr(ref));
+  return p && ref.mLen > 0 ? std::string(p, static_cast<size_t>(ref.mLen)) : std::string();
+}
+
 class cProjDB : public cDB {
  public:
   int16_t mUnit = DurUnit_Generic;
@@ -260,11 +267,7 @@ TEST(CalcFld, AColumnPassStoresWhatEachRecordAloneStores) {
     SCOPED_TRACE(formula);
     ASSERT_EQ(Set_Formula(db, f, formula), 0);
     f->CalcFld_Recalc_All();
-    auto bytes = [&](uint16_t aRec) {
-      FldValRef ref = f->Fld_Get_Val(aRec, false);
-      const char *p = reinterpret_cast<const char *>(FldValRef_Get_Ptr(ref));
-      return p && ref.mLen > 0 ? std::string(p, static_cast<size_t>(ref.mLen)) : std::string();
-    };
+    auto bytes = [&](uint16_t aRec) { return Stored_Bytes(f, aRec); };
     EXPECT_EQ(bytes(3), "") << "a freed record gets no value";
     EXPECT_NE(bytes(1), "") << "record 1 has a value";
     for (uint16_t rec = 1; rec <= 16; ++rec) {
@@ -308,11 +311,7 @@ TEST(CalcFld, ALongColumnPassStoresWhatEachRecordAloneStores) {
     SCOPED_TRACE(formula);
     ASSERT_EQ(Set_Formula(db, f, formula), 0);
     f->CalcFld_Recalc_All();
-    auto bytes = [&](uint16_t aRec) {
-      FldValRef ref = f->Fld_Get_Val(aRec, false);
-      const char *p = reinterpret_cast<const char *>(FldValRef_Get_Ptr(ref));
-      return p && ref.mLen > 0 ? std::string(p, static_cast<size_t>(ref.mLen)) : std::string();
-    };
+    auto bytes = [&](uint16_t aRec) { return Stored_Bytes(f, aRec); };
     for (uint16_t rec = 1; rec <= 340; ++rec) {
       const std::string inPass = bytes(rec);
       f->CalcFld_Recalc_Rec(rec);
