@@ -269,6 +269,13 @@ open_report() {
   # they were last laid out once the document is open.
   ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
 }
+# first_cell: waits for the report's cells to be laid out and sets X, Y
+# (the first cell's left and top) and H (a line's height) from the last
+# layout logged.
+first_cell() {
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+}
 # Waits until the log holds a line matching a pattern after its first N lines.
 
 # open_record_form LINE READY: line LINE's first cell selected and Record >
@@ -469,8 +476,7 @@ undo_key() {
 case "$scenario" in
 record_form)
   open_report reports records.vrn 6 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   [ "$H" -gt 4 ] || fail "a line of $H pixels"
 
   # A click on line 3's cell selects that cell.
@@ -562,8 +568,7 @@ record_form)
   ;;
 form_ends)
   open_report reports records.vrn 6 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   # edit_line L TEXT: line L's record form open with TEXT typed into its
   # first value; sets $fw.
   edit_line() {
@@ -628,8 +633,7 @@ form_ends)
   ;;
 form_fields)
   open_report reports records.vrn 6 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   # open_form L: line L's record form; sets $fw.
   open_form() {
     open_record_form "$1" '^form button 252 7 '
@@ -699,8 +703,7 @@ form_fields)
   ;;
 blank_delete)
   open_report reports records.vrn 4 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
 
   # A press in the blank line after the last record makes record 5 there.
   ui_focus "$win"
@@ -765,8 +768,7 @@ blank_delete)
   ;;
 freed_id)
   open_report reports freed.vrn 6 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   ui_focus "$win"
   n=$(lines "$log")
   click "$X" $((Y + H))
@@ -809,8 +811,7 @@ freed_id)
   ;;
 undo_redo)
   open_report spelling undo.vrn "" Entry
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   ui_focus "$win"
   n=$(lines "$log")
   click "$X" "$Y"
@@ -848,8 +849,7 @@ undo_redo)
   ;;
 typing)
   open_report typing typed.vrn "" Entry
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   [ "$H" -gt 4 ] || fail "a line of $H pixels"
   # cell_at LINE N: waits for the open cell to reach LINE after log line N.
   cell_at() { after "$log" "$2" "^report cell at 7 $1 " 20; }
@@ -1019,8 +1019,7 @@ link_left)
   # black, and the cell left shows the blue link again, with none of the
   # editor's black text under it.
   open_report cellkinds left.vrn "" Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   ui_wait_log "$log" '^report link box ' 30 || fail "no link cell laid out"
   # inks SHOT: "DARK BLUE YELLOW BLACK", how many pixels inside line 1's
   # link cell (where it was last drawn) are dark or grey ink, blue ink,
@@ -1077,8 +1076,7 @@ setup_form)
   # opened from the report on Twice, gives it four decimals: the form
   # shows Twice's value with them at once, as the report does.
   open_report cellkinds setupform.vrn "" Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   open_record_form 1 '^form line [0-9]* [0-9-]* [0-9-]* 0 1 6$'
   read -r _ _ _ fx fy _ <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form line [0-9]* [0-9-]* [0-9-]* 0 1 6$' | tail -n 1)"
   read -r _ _ L0 T0 _ <<<"$(grep -a '^form window ' "$log" | tail -n 1)"
@@ -1126,8 +1124,7 @@ note_ctrl_end)
   # Ctrl+End at the start of the note's second wrapped line goes to that
   # line's end, as End does, not back to the end of the first line.
   open_report notes ctrlend.vrn 6 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   ui_focus "$win"
   n=$(lines "$log")
   click $((X + 45 + 120)) "$Y"
@@ -1256,8 +1253,7 @@ move_line)
   ;;
 gestures)
   open_report reports gestures.vrn 6 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   read -r _ _ _ HX HY <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
   [ -n "$HY" ] || fail "no heading"
   # Line 2, Alt double-clicked, opens record 2's form.
@@ -1491,8 +1487,7 @@ wrap_shrink)
 choice_key)
   ui_frames_by_wine
   open_report droppresets presets.vrn 4 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   # Status stands right after "n", 90 pixels wide around X, and is 120 wide.
   ui_focus "$win"
   n=$(lines "$log")
@@ -1520,8 +1515,7 @@ choice_key)
 choice_menu)
   ui_frames_by_wine
   open_report presets presets.vrn 4 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   SX=$((X + 45 + 60))   # Status, 120 wide, right after "n", 90 wide around X
   ui_focus "$win"
   n=$(lines "$log")
@@ -1568,8 +1562,7 @@ choice_menu)
 choice_notes)
   ui_frames_by_wine
   open_report notepresets notes.vrn 4 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   ui_focus "$win"
   # A press at the start of line 1's note, whose field offers a menu of
   # presets; Shift+Down selects its first text line, which "X" replaces.
@@ -1594,8 +1587,7 @@ choice_notes)
   ;;
 form_reload)
   open_report reports records.vrn 4 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   read -r _ _ _ EX EY <<<"$(grep -a '^report edit handle ' "$log" | tail -n 1)"
   [ -n "$EY" ] || fail "no Edit handle"
 
@@ -1649,8 +1641,7 @@ form_reload)
   ;;
 form_insert)
   open_report reports form_insert.vrn 3 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   open_record_form 1 '^form line 1 '
   read -r _ _ _ fx fy _ <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form line 1 ' | tail -n 1)"
   [ -n "$fy" ] || fail "no line on the form"
@@ -1674,8 +1665,7 @@ form_insert)
   ;;
 form_sums)
   open_report sums sums.vrn 4 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   ui_wait_log "$log" '^sum drawn 1 2 10$' 30 || fail "no Total of 10 drawn: $(grep -a '^sum drawn' "$log" | tail -n 2)"
   ui_wait_log "$log" '^sum drawn 1 1 4$' 10 || fail "no Count of 4 drawn"
 
@@ -1718,8 +1708,7 @@ form_sums)
   ;;
 leave_click | ctrl_insert)
   open_report reports "$scenario.vrn" 6 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   [ "$H" -gt 4 ] || fail "a line of $H pixels"
   # type_after LINE TEXT: opens LINE's cell and types TEXT after its value.
   type_after() {
@@ -1821,8 +1810,7 @@ bar_drag)
   ;;
 define_typing)
   open_report notes deftyping.vrn 3 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   ui_focus "$win"
   n=$(lines "$log")
   menu_cmd "$win" "$log" f 507
@@ -1889,8 +1877,7 @@ define_typing)
   ;;
 fixed_cut)
   open_report fixed fixedcut.vrn "" Entry
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   ui_focus "$win"
   n=$(lines "$log")
   click "$X" "$Y"
@@ -1928,8 +1915,7 @@ fixed_cut)
   ;;
 fixed_paste)
   open_report fixed fixed.vrn "" Entry
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   ui_focus "$win"
   n=$(lines "$log")
   click "$X" "$Y"
@@ -1960,8 +1946,7 @@ fixed_paste)
   ;;
 copy_kinds)
   open_report cellkinds kinds.vrn "" Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   dump_doc "$doc" >"$work/before.txt"
   # COLUMN REFUSED: each cell copied from record 1 into record 2.
   while read -r col refused; do
@@ -2129,8 +2114,7 @@ copy_between)
   ;;
 date_undo)
   open_report cellkinds dates.vrn "" Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   # due_cell LINE: Due (view column 2) of line LINE opened from line 1's
   # first cell by Tab and Down.
   due_cell() {
@@ -2311,8 +2295,7 @@ form_balloon)
   ;;
 setup_counter)
   open_report serial counter.vrn 2 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   read -r _ _ _ HX HY <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
   [ -n "$HY" ] || fail "no heading"
   ui_focus "$win"
@@ -2364,8 +2347,7 @@ setup_counter)
   ;;
 setup_typing)
   open_report reports behind.vrn 3 Schedule
-  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  first_cell
   read -r _ _ _ HX HY <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
   [ -n "$HY" ] || fail "no heading"
   ui_focus "$win"
