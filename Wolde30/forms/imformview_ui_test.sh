@@ -214,6 +214,7 @@ print_all() {
 ink() {
   import -window root -crop "180x16+$(($1 - 90))+$(($2 - 8))" +repage png:- | convert - -colorspace gray -threshold 50% -negate -format '%[fx:mean]' info:
 }
+export -f ink   # for the waits that poll through bash -c
 case $scenario in
 fldgone)
   reset_state
@@ -260,7 +261,7 @@ fldgone)
   wait_new "$log" '^document refreshed after a field change' "$n" 20
   # The object lost its field: it shows no value any more, without a
   # repaint from outside.
-  varnel_wait_for 20 bash -c "[ \$(import -window root -crop '180x16+$((x - 90))+$((y - 8))' +repage png:- | convert - -colorspace gray -threshold 50% -negate -format '%[fx:mean>0]' info:) = 0 ]"
+  varnel_wait_for 20 bash -c "awk -v v=\$(ink $x $y) 'BEGIN { exit !(v == 0) }'"
   gone=$?
   ui_shot root "$out/forms_fldgone_after.png"
   [ "$gone" = 0 ] || fail "the form still shows the deleted field's value: ink $(ink "$x" "$y")"
@@ -300,7 +301,7 @@ setupformat)
   wait_new "$log" '^field setup applied ' "$n" 20
   wait_new "$log" '^form view drawn again after a field change$' "$n" 20
   # Plain text on a light ground, three digits wider than before.
-  varnel_wait_for 20 bash -c "awk -v v=\$(import -window root -crop '180x16+$((x - 90))+$((y - 8))' +repage png:- | convert - -colorspace gray -threshold 50% -negate -format '%[fx:mean]' info:) -v w=$was 'BEGIN { exit !(v < 0.3 && v > w * 1.3) }'"
+  varnel_wait_for 20 bash -c "awk -v v=\$(ink $x $y) -v w=$was 'BEGIN { exit !(v < 0.3 && v > w * 1.3) }'"
   shown=$?
   ui_shot root "$out/forms_setup_format.png"
   [ "$shown" = 0 ] || fail "the form does not show Cost once with five decimals: ink $(ink "$x" "$y"), $was before"
