@@ -28,6 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
     int32_t n = IMG_save_bitmap_mem(h, out.data(), out.size(), type);
     if (n <= 0) continue;
     ImgHdl back = IMG_create_handle(out.data(), size_t(n));
+    if (back < 0) {
+      // A writer that codes whole bytes of a row (the fax rasters) may widen
+      // an image past the small limits above; it must still read back under
+      // limits that leave room for that.
+      Img_Set_Decode_Limits(8 << 20, 128 << 20);
+      back = IMG_create_handle(out.data(), size_t(n));
+      Img_Set_Decode_Limits(1 << 20, 16 << 20);
+    }
     if (back < 0) __builtin_trap();   // what was written must read back
     IMG_delete_bitmap(back);
   }
