@@ -56,6 +56,13 @@ ui_has_focus() {   # ui_has_focus WINDOW: true when it holds the focus or is the
 # moved to (X2, Y2) in STEPS even steps (6 unless given), the button held.
 # The steps are paced as a hand moves, so that a program tracking the mouse
 # by polling sees the press held and each point on the way.
+# ui_point X Y: the pointer to (X, Y), waiting until it is there; nothing
+# when it is there already (xdotool's wait for a move to the spot it stands
+# on only ends when it gives up, 15 seconds later).
+ui_point() {
+  [ "$(xdotool getmouselocation --shell 2>/dev/null | sed -n '1,2p' | tr '\n' ' ')" = "X=$1 Y=$2 " ] ||
+    xdotool mousemove --sync "$1" "$2"
+}
 ui_press_move() {
   xdotool mousemove --sync "$1" "$2" mousedown 1
   ui_move_held "$@"
@@ -132,7 +139,9 @@ ui_shot_around() {
 
 # A script's failure: the message, then the program's log ($log). A script
 # with other things to show defines its own fail after sourcing this file.
-fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
+# The message comes again after the log, where a log cut short in the
+# middle still shows it.
+fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; echo "FAIL: $*" >&2; exit 1; }
 
 # No window manager runs on the test display: Wine draws the window frames
 # itself, so that the screenshots show the captions a user sees. The prefix

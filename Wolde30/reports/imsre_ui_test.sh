@@ -361,7 +361,7 @@ press_until() {
   for i in 1 2 3; do
     xdotool windowraise "$w" 2>/dev/null
     ui_focus "$w"
-    xdotool mousemove --sync "$x" "$y"
+    ui_point "$x" "$y"
     varnel_wait_for 10 pointer_in "$w" || continue
     echo "press $i at $x $y: active $(xdotool getactivewindow 2>/dev/null), pointer $(xdotool getmouselocation 2>/dev/null)"
     from=$(($(lines "$4") + 1))
@@ -1842,8 +1842,11 @@ define_typing)
   for _ in 1 2 3; do
     ui_focus "$dfw"
     xdotool mousemove --sync $((X + bx + 400)) $((top + 100))
+    m=$(lines "$log")
     xdotool mousemove --sync $((X + bx + 458)) $((top + 158)) click 1
-    box_up && break
+    varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vx '$win' | grep -q . ||
+      tail -n +$((m + 1)) '$log' | grep -aq '^press taken to bring a window forward\$'"
+    [ -n "$(other_box "$win")" ] && break
   done
   b=$(other_box "$win")
   [ -n "$b" ] || fail "Delete did not ask"
@@ -1856,7 +1859,8 @@ define_typing)
   n=$(lines "$log")
   for _ in 1 2 3; do
     ui_focus "$dfw"
-    xdotool mousemove --sync $((X + bx + 468)) $((top + 370)) click 1
+    ui_point $((X + bx + 468)) $((top + 370))
+    xdotool click 1
     varnel_wait_for 5 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^define fields done\$'" && break
   done
   after "$log" "$n" '^define fields done$' 20

@@ -17,7 +17,9 @@ show_logs() {
   for f in "$work"/*.log; do [ -e "$f" ] && { echo "== $f" >&2; cat "$f" >&2; }; done
   for f in "$work"/*.wine.txt; do [ -s "$f" ] && { echo "== $f (last lines)" >&2; tail -n 40 "$f" >&2; }; done
 }
-fail() { echo "FAIL: $*" >&2; show_logs; exit 1; }
+# The message comes again after the logs, where output cut short in the
+# middle still shows it.
+fail() { echo "FAIL: $*" >&2; show_logs; echo "FAIL: $*" >&2; exit 1; }
 
 winpath() { echo "Z:${1//\//\\}"; }
 # fresh_settings: the program's registry key and settings folder removed, so
