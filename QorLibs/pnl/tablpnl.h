@@ -87,6 +87,10 @@ class cTablPnl : public cUtil, public cTabl {
   bool Tabl_Select_Other_Cell(int16_t aSector, int16_t aColumn, int16_t aLine);
   bool Tabl_Commit_Edit();
   void Tabl_Revert_Edit();
+  // The text cell being edited shows its value as the cell now writes it
+  // (its field's display format changed), when nothing was typed into it;
+  // typed text stays. True when the editor took the new text.
+  bool Tabl_Reload_Cell_TE();
   void Tabl_Scroll_Win(int32_t aLine);   // scrolls the pixels to show a line
   void Tabl_Inval_Cells();
   void Tabl_Set_Enabled(bool aOn);

@@ -163,6 +163,19 @@ void cTablPnl::Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t, int16_t, TEInfo *a
   aOut->mEInfo.EMaxLen = s->mMaxLen;
 }
 
+namespace {
+// The text a cell's editor opens with: the extra line and lines without
+// data open empty, not with their number.
+void TablpnlWin_Open_Text(cTablPnl *aPnl, int16_t aSector, int16_t aColumn, int16_t aLine, cStr *aOut) {
+  char text[512];
+  aPnl->Tabl_Get_Cell_Text(aSector, aColumn, aLine, text, sizeof text);
+  const char *data = nullptr;
+  int32_t len = 0;
+  aPnl->Tabl_Get_Cell_Data(aSector, aColumn, aLine, &data, &len);
+  aOut->Str_Set_CStr(len > 0 ? text : "");
+}
+}  // namespace
+
 void cTablPnl::Tabl_Set_Cur_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine, int32_t aStart,
                                  int32_t aEnd) {
   Util_Dispose_TE();
@@ -172,13 +185,7 @@ void cTablPnl::Tabl_Set_Cur_Cell(int16_t aKind, int16_t aSector, int16_t aColumn
   if (mWnd) mWnd->Wnd_Set_Port();
   TEInfo ti;
   Tabl_Get_Cell_TEInfo(aSector, aColumn, aLine, &ti);
-  char text[512];
-  Tabl_Get_Cell_Text(aSector, aColumn, aLine, text, sizeof text);
-  // The extra line and lines without data open empty, not with their number.
-  const char *data = nullptr;
-  int32_t len = 0;
-  Tabl_Get_Cell_Data(aSector, aColumn, aLine, &data, &len);
-  mOpenText.Str_Set_CStr(len > 0 ? text : "");
+  TablpnlWin_Open_Text(this, aSector, aColumn, aLine, &mOpenText);
   // The editor works inside the cell's border lines, which it would erase;
   // the text stays where the cell draws it.
   Rect dest = Tabl_Get_Cell_Rect(aSector, aColumn, aLine, false);
@@ -233,6 +240,16 @@ void cTablPnl::Tabl_Revert_Edit() {
   Util_Text_Changed();
   mTE->mChanged = false;
   Util_Leave();
+}
+
+bool cTablPnl::Tabl_Reload_Cell_TE() {
+  if (mCur.mKind != TablCell_Text || !mTE || mTE->mChanged) return false;
+  TablpnlWin_Open_Text(this, mCur.mSector, mCur.mColumn, mCur.mLine, &mOpenText);
+  Tabl_Set_Port();
+  mTE->TE_Set_Text(&mOpenText, 0, kAllText);
+  mTE->mChanged = false;
+  if (mShown) mTE->TE_Redraw(true);
+  return true;
 }
 
 bool cTablPnl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {

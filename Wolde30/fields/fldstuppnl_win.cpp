@@ -223,6 +223,7 @@ cUWnd *FldStup_Show(cDB *aDB, cFld *aFld, bool aDefFlds) {
   Log_Button(w, main, PnlButt_OK, "field setup ok at ");
   if (aDefFlds) Log_Button(w, main, FldStupButt_DefFlds, "field setup define fields at ");
   Log_Button(w, disp, 1, "field setup decimals at ", CtlType_EText);
+  Log_Button(w, disp, 3, "field setup day only at ", CtlType_RButt);
   return w;
 }
 

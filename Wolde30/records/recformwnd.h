@@ -66,7 +66,8 @@ bool RecForm_Accept_Owned(cRecFormWnd *aForm);
 void RecForm_Close_Of_DB(cDB *aDB);
 // Every form window of a document is drawn again after one of its fields
 // changed (its name, its display format), so that it shows its values as
-// the field now shows them.
+// the field now shows them; a cell open for editing takes its value again
+// unless the user typed into it.
 void RecForm_Redraw_Of_DB(cDB *aDB);
 // A record form listens for its record's deletion, by whatever road, and
 // then closes as by Cancel with its own windows; it stops listening while

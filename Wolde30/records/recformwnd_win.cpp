@@ -55,6 +55,21 @@ void RecformwndWin_Fld_Gone(void *aWnd, const void *, uint32_t, int16_t aEvt) {
   else w->Obj_Dispose();   // not on the screen (yet): nothing to close there
 }
 
+// A cell being edited opened with its value written out as its field
+// showed it then: untouched, it shows the value as the field writes it
+// now; what the user typed stays, to be entered as typed.
+void RecformwndWin_Reload_Cell(cTablPnl *aGrid) {
+  if (aGrid->mCur.mKind != TablCell_Text || !aGrid->mTE) return;
+  const bool typed = !aGrid->Tabl_Reload_Cell_TE();
+  int32_t v[2] = {aGrid->mCur.mLine, typed};
+  AppLog_Line_Nums("form cell reloaded ", 2, v);
+  cStr text;
+  aGrid->mTE->TE_Get_Text(&text);
+  std::string t;
+  RecForm_ANSI(text, &t);
+  AppLog_Line(("form cell text " + t).c_str());
+}
+
 // The windows a record form opened go first: they hold its record.
 void Close_Owned_By(cRecFormWnd *aForm) {
   for (bool found = true; found;) {
@@ -125,6 +140,8 @@ void RecForm_Redraw_Of_DB(cDB *aDB) {
   int32_t n = 0;
   for (cRecFormWnd *w : gRecformwndWinOpen)
     if (aDB && w->mDB == aDB) {
+      for (int16_t u = 1; u <= w->mNumUtils; ++u)
+        if (auto *grid = dynamic_cast<cTablPnl *>(w->UWnd_Get_Util(u))) RecformwndWin_Reload_Cell(grid);
       Wnd_Inval(w);
       ++n;
     }

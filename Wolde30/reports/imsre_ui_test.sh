@@ -117,6 +117,14 @@
 #                beside the report; File > Field Setup on Twice in the
 #                report sets four decimals and OK: the form shows Twice
 #                with four decimals at once (a screenshot of the screen)
+#   setup_form_edit  line 1's record form opened on its Due (3/14/2027),
+#                its value's editor open, moved beside the report; File >
+#                Field Setup on Due in the report sets "Day Only" and OK:
+#                untouched, the editor shows "14" at once, as the report
+#                does; with "4/1/27" typed into it first, the typed text
+#                stays. The form entered and the document saved, a fresh
+#                process reads Due 3/14/2027, respectively 4/1/2027
+#                (screenshots of the form after Field Setup)
 #   note_ctrl_end  Ctrl+Home, Down and Ctrl+End in record 1's wrapped note
 #                and "Q" typed: saved, a fresh process reads the Q at the
 #                end of the second line, before "moves in."
@@ -1119,6 +1127,109 @@ setup_form)
   cp "$work/after.png" "$out/imsre_setup_form.png"
   [ "$now" -ge $((was + 8)) ] || fail "the form still shows Twice as before: $now columns of ink, $was before"
   quit "$win" "$main"
+  ;;
+setup_form_edit)
+  # The record form's open editor after its field's display format
+  # changed: untouched, it takes the value as the field now writes it;
+  # typed into, it keeps what was typed, which Enter stores.
+  write_doc cellkinds "$work/fixture.vrn"
+  dump_doc "$work/fixture.vrn" >"$work/fixture.txt"
+  due=$(sed -n 's/^\(f1\.fld[0-9]*\) = Due type .*/\1/p' "$work/fixture.txt")
+  was_day=$(sed -n "s/^$due\.r1\.raw = //p" "$work/fixture.txt")
+  [ -n "$due" ] && [ -n "$was_day" ] || fail "no Due in the fixture: $(grep -c . "$work/fixture.txt") lines"
+  id=${due#f1.fld}
+  bad=""
+  while read -r case typed day; do
+    # Each start reads its own log: the last case's goes aside.
+    [ -f "$work/main.log" ] && mv "$work/main.log" "$work/main-before-$case.log"
+    open_report cellkinds "setupedit_$case.vrn" "" Schedule
+    ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+    read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+    # Due's cell chosen, the record's form opens on its line.
+    to_cell 1 2
+    n=$(lines "$log")
+    key ctrl+shift+r
+    after "$log" "$n" '^record form open 1 1 0$' 30
+    after "$log" "$n" "^form line [0-9]* [0-9-]* [0-9-]* 0 1 $id\$" 10
+    title=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
+    fw=$(ui_window "$title" 20) || fail "no form window '$title'"
+    read -r _ _ _ fx fy _ <<<"$(tail -n +$((n + 1)) "$log" | grep -a "^form line [0-9]* [0-9-]* [0-9-]* 0 1 $id\$" | tail -n 1)"
+    read -r _ _ L0 T0 _ <<<"$(grep -a '^form window ' "$log" | tail -n 1)"
+    read -r _ _ _ _ EX EY <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form button 250 1 ' | tail -n 1)"
+    move_form "$fw" "$L0" "$T0" 95 20
+    read -r _ _ L1 T1 _ <<<"$(grep -a '^form window ' "$log" | tail -n 1)"
+    dx=$((L1 - L0)) dy=$((T1 - T0))
+    # Due's value: right of its name, as far as the screen goes.
+    vx=$((fx + dx + 80)) vy=$((fy + dy - 7))
+    vw=$((1270 - vx))
+    [ "$vw" -gt 60 ] || fail "the form's values are off the screen: at $vx"
+    ui_shot root "$work/before.png"
+    was=$(ink_cols "$work/before.png" "$vx" "$vy" "$vw" 14)
+    if [ "$typed" != - ]; then
+      ui_focus "$fw"
+      xdotool type --delay 40 "$typed"
+      # The typed text, a character less than the date, shows in place
+      # (the same ink in two screenshots running).
+      end=$((SECONDS + 20)) opened=$was last=-1
+      until ui_shot root "$work/before.png" && was=$(ink_cols "$work/before.png" "$vx" "$vy" "$vw" 14) &&
+        [ "$was" -ne "$opened" ] && [ "$was" = "$last" ]; do
+        [ $SECONDS -lt $end ] || fail "$case: the typed text did not show in the form: $was columns of ink"
+        last=$was
+      done
+    fi
+    [ "$was" -gt 20 ] || fail "$case: no date shown in the form's editor: $was columns of ink"
+    # Due's cell in the report, reached from line 2's first (the first
+    # press may only bring the report forward).
+    n=$(lines "$log")
+    press_until "$win" "$X" $((Y + H)) "$log" "$n" '^report cell at 7 2 1$' || fail "line 2 was not chosen"
+    to_cell 1 2
+    n=$(lines "$log")
+    menu_cmd "$win" "$log" f 508
+    after "$log" "$n" "^field setup opened 1 $id\$" 20
+    fs=$(ui_window '^Field Setup$' 20) || fail "no Field Setup window"
+    read -r _ _ _ _ _ DX DY <<<"$(grep -a '^field setup day only at ' "$log" | tail -n 1)"
+    [ -n "$DY" ] || fail "no Day Only logged"
+    ui_focus "$fs"
+    xdotool mousemove --sync "$DX" "$DY" click 1
+    read -r _ _ _ _ OX OY <<<"$(grep -a '^field setup ok at ' "$log" | tail -n 1)"
+    n=$(lines "$log")
+    press_until "$fs" "$OX" "$OY" "$log" "$n" '^field setup applied 1$' || fail "OK did not apply Field Setup"
+    window_gone "$fs" "Field Setup stays open after OK"
+    after "$log" "$n" '^form windows drawn again ' 20
+    # Untouched, "3/14/27" becomes "14": five characters less of ink;
+    # typed text keeps its width.
+    end=$((SECONDS + 20))
+    until ui_shot root "$work/after.png" && now=$(ink_cols "$work/after.png" "$vx" "$vy" "$vw" 14) &&
+      if [ "$typed" = - ]; then [ "$now" -le $((was - 20)) ]; else [ "$now" -ge $((was - 3)) ]; fi; do
+      [ $SECONDS -lt $end ] || break
+    done
+    cp "$work/after.png" "$out/imsre_setup_form_edit_$case.png"
+    if [ "$typed" = - ]; then
+      [ "$now" -le $((was - 20)) ] || bad+="$case: the form's editor still shows Due as it opened: $now columns of ink, $was before; "
+      tail -n +$((n + 1)) "$log" | grep -aq '^form cell text 14$' ||
+        bad+="$case: the editor does not hold 14: $(grep -a '^form cell text ' "$log" | tail -n 1); "
+    else
+      [ "$now" -ge $((was - 3)) ] || bad+="$case: the typed text left the form's editor: $now columns of ink, $was before; "
+      tail -n +$((n + 1)) "$log" | grep -aq "^form cell text $typed\$" ||
+        bad+="$case: the editor does not hold what was typed: $(grep -a '^form cell text ' "$log" | tail -n 1); "
+    fi
+    # The form entered by its Enter (where the button lies since the move).
+    n=$(lines "$log")
+    press_until "$fw" $((EX + dx)) $((EY + dy)) "$log" "$n" '^entered 1 ' || fail "$case: Enter did not enter the form"
+    form_gone "$fw"
+    ui_focus "$win"
+    n=$(lines "$log")
+    key ctrl+s
+    after "$log" "$n" '^saved: ' 30
+    quit "$win" "$main"
+    dump_doc "$doc" >"$work/dump.txt"
+    grep -qx "$due.r1.raw = $((was_day + day))" "$work/dump.txt" ||
+      bad+="$case: Due was not read back $day days on: $(grep "^$due\.r1" "$work/dump.txt" | tr '\n' ';'); "
+  done <<'TABLE'
+untouched - 0
+typed 4/1/27 18
+TABLE
+  [ -z "$bad" ] || fail "$bad"
   ;;
 note_ctrl_end)
   # Ctrl+End at the start of the note's second wrapped line goes to that
