@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <random>
 
@@ -1059,6 +1060,79 @@ TEST(DBSort, AWholeGenerationOrdersTextsAsTheSystemDoes) {
       Disp_Obj(sort);
       Disp_Obj(db);
     }
+  }
+}
+
+// Records of equal keys put into their run one by one, the run's tail
+// shifted at each insertion: the rule followed literally.
+std::vector<int32_t> Place_Runs_By_Shifting(const std::vector<int32_t> &aRank, int32_t aRanks) {
+  const int32_t n = int32_t(aRank.size());
+  std::vector<int32_t> slots(size_t(n), 0), start(size_t(aRanks) + 2, 0), filled(size_t(aRanks) + 1, 0);
+  std::vector<int32_t> placed(size_t(aRanks) + 1, 0);
+  for (int32_t r : aRank) ++start[size_t(r) + 1];
+  for (int32_t r = 1; r <= aRanks + 1; ++r) start[size_t(r)] += start[size_t(r - 1)];
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t r = aRank[size_t(i)];
+    int32_t below = 0;
+    for (int32_t q = 1; q < r; ++q) below += placed[size_t(q)];
+    ++placed[size_t(r)];
+    int32_t *run = slots.data() + start[size_t(r)];
+    const int32_t len = filled[size_t(r)]++;
+    const int32_t at = IMGen_Rule_Pos(i, below, len) - below - 1;
+    EXPECT_TRUE(at >= 0 && at <= len) << "record " << i;
+    std::memmove(run + at + 1, run + at, sizeof(int32_t) * size_t(len - at));
+    run[at] = i;
+  }
+  return slots;
+}
+
+// Placing runs of equal keys gives the order that inserting their records
+// one by one gives, whether a run is short enough to be shifted or is put
+// in place at once: runs long and short, every key equal, every key
+// different, records arriving in key order, against it, and at random.
+TEST(DBSort, PlacingRunsAtOnceGivesTheOrderOfInsertingOneByOne) {
+  std::mt19937 gen(87);
+  auto check = [](const std::vector<int32_t> &aRank, int32_t aRanks, const char *aWhat) {
+    std::vector<int32_t> got;
+    IMGen_Place_Runs(aRank, aRanks, &got);
+    EXPECT_EQ(got, Place_Runs_By_Shifting(aRank, aRanks)) << aWhat << ", " << aRank.size() << " records, " << aRanks << " keys";
+  };
+  for (int32_t n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 100, 1000, 2048, 2049, 4097}) {
+    check(std::vector<int32_t>(size_t(n), 1), 1, "all equal");
+    std::vector<int32_t> rank(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) rank[size_t(i)] = i + 1;
+    check(rank, n, "all different, in order");
+    std::reverse(rank.begin(), rank.end());
+    check(rank, n, "all different, against it");
+    std::shuffle(rank.begin(), rank.end(), gen);
+    check(rank, n, "all different");
+    // Two keys, one run arriving wholly before, after or between the other.
+    for (int32_t split : {0, 1, n / 3, n / 2, n - 1}) {
+      if (split < 0 || split > n) continue;
+      for (int32_t i = 0; i < n; ++i) rank[size_t(i)] = i < split ? 1 : 2;
+      check(rank, 2, "a smaller run first");
+      for (int32_t i = 0; i < n; ++i) rank[size_t(i)] = i < split ? 2 : 1;
+      check(rank, 2, "a greater run first");
+      for (int32_t i = 0; i < n; ++i) rank[size_t(i)] = i % 2 ? 1 + 2 * (i < split) : 2;
+      check(rank, 3, "a run between two others");
+    }
+  }
+  for (int trial = 0; trial < 600; ++trial) {
+    const int32_t n = int32_t(gen() % (trial % 10 == 0 ? 9000 : 200));
+    const int32_t ranks = 1 + int32_t(gen() % uint32_t(std::max(1, trial % 3 == 0 && n <= 200 ? n : 1 + n / 8)));
+    std::vector<int32_t> rank(static_cast<size_t>(n));
+    // Skewed so that some runs are long and most short.
+    for (int32_t &r : rank) r = 1 + int32_t(gen() % uint32_t(ranks)) * int32_t(gen() % uint32_t(ranks)) / ranks;
+    if (trial % 4 == 1) std::sort(rank.begin(), rank.end());
+    if (trial % 4 == 2) std::sort(rank.rbegin(), rank.rend());
+    check(rank, ranks, trial % 4 == 1 ? "random, in order" : trial % 4 == 2 ? "random, against it" : "random");
+  }
+  // Runs too long to be shifted among short ones, in random order.
+  for (int trial = 0; trial < 12; ++trial) {
+    const int32_t n = 2049 + int32_t(gen() % 7000), ranks = 1 + trial % 4 + 40 * (trial % 3);
+    std::vector<int32_t> rank(static_cast<size_t>(n));
+    for (int32_t &r : rank) r = gen() % 2 ? 1 + trial % 4 : 1 + int32_t(gen() % uint32_t(ranks));
+    check(rank, ranks, "long runs");
   }
 }
 

@@ -10,6 +10,16 @@
 // a key of the sort is not a field of its base file.
 bool IMGen_Place_Sorted(DBSort *aSort, const std::vector<uint16_t> &aRecs, std::vector<int32_t> *aOut);
 
+// The position (from 1) the insertion rule gives a record among aPlaced
+// lines in key order, of which aBelow have a smaller key and aEqual the
+// same key: a binary search stopping at the first probe of an equal key.
+int32_t IMGen_Rule_Pos(int32_t aPlaced, int32_t aBelow, int32_t aEqual);
+
+// The order (indexes into aRank) the rule gives records placed one after
+// the other whose keys have the ranks aRank (1..aRanks, equal keys equal
+// ranks).
+void IMGen_Place_Runs(const std::vector<int32_t> &aRank, int32_t aRanks, std::vector<int32_t> *aOut);
+
 // Every used RecID of the file from 1 up to the highest handed out, runs of
 // free IDs skipped through the file's free list; the progress steps.
 template <class Proc>

@@ -322,9 +322,38 @@ class cRankCounts {
   std::vector<int32_t> mTree;
 };
 
-// The position the insertion rule gives among aPlaced lines, of which
-// aBelow have a smaller key and aEqual the same key.
-int32_t Rule_Pos(int32_t aPlaced, int32_t aBelow, int32_t aEqual) {
+// Free slots of a run counted by prefixes, all free at first; the k-th
+// free one is found by halving steps and then taken.
+class cFreeSlots {
+ public:
+  void Reset(int32_t aSlots) {
+    mTree.resize(size_t(aSlots) + 1);
+    for (int32_t i = 1; i <= aSlots; ++i) mTree[size_t(i)] = i & -i;   // one free slot each
+    mTop = 1;
+    while (mTop * 2 <= aSlots) mTop *= 2;
+  }
+  int32_t Take(int32_t aK) {   // the aK-th (from 1) free slot, from 1
+    const int32_t slots = int32_t(mTree.size()) - 1;
+    int32_t at = 0;
+    for (int32_t step = mTop; step > 0; step /= 2) {
+      if (at + step <= slots && mTree[size_t(at + step)] < aK) {
+        at += step;
+        aK -= mTree[size_t(at)];
+      }
+    }
+    ++at;
+    for (int32_t i = at; i <= slots; i += i & -i) --mTree[size_t(i)];
+    return at;
+  }
+
+ private:
+  std::vector<int32_t> mTree;
+  int32_t mTop = 1;
+};
+
+}  // namespace
+
+int32_t IMGen_Rule_Pos(int32_t aPlaced, int32_t aBelow, int32_t aEqual) {
   int32_t lo = 1, hi = aPlaced;
   while (lo <= hi) {
     int32_t mid = lo + (hi - lo) / 2;
@@ -335,7 +364,62 @@ int32_t Rule_Pos(int32_t aPlaced, int32_t aBelow, int32_t aEqual) {
   return lo;
 }
 
-}  // namespace
+// Inserting each record of a run at the rule's place shifts the run's tail
+// every time: quick while the run is short, quadratic in a long one. In a
+// run longer than kShiftedRun the places are kept instead and resolved from
+// the last record back: the last one inserted keeps the place it was given,
+// and each earlier one ends in the free slot its place counts to once the
+// later ones are out of the way.
+void IMGen_Place_Runs(const std::vector<int32_t> &aRank, int32_t aRanks, std::vector<int32_t> *aOut) {
+  constexpr int32_t kShiftedRun = 2048;   // about where a run costs as much either way
+  const int32_t n = int32_t(aRank.size());
+  std::vector<int32_t> slots(static_cast<size_t>(n), 0), at;
+  std::vector<int32_t> start(size_t(aRanks) + 2, 0), filled(size_t(aRanks) + 1, 0);
+  for (int32_t i = 0; i < n; ++i) ++start[size_t(aRank[size_t(i)]) + 1];
+  int32_t longest = 0;
+  for (int32_t r = 1; r <= aRanks + 1; ++r) {
+    longest = std::max(longest, start[size_t(r)]);
+    start[size_t(r)] += start[size_t(r - 1)];
+  }
+  if (longest > kShiftedRun) at.resize(size_t(n));
+  cRankCounts counts(aRanks);
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t r = aRank[size_t(i)];
+    const int32_t size = start[size_t(r) + 1] - start[size_t(r)];
+    int32_t *run = slots.data() + start[size_t(r)];
+    counts.Add(r);
+    if (size == 1) {
+      run[0] = i;
+      continue;
+    }
+    const int32_t below = counts.Below(r), len = filled[size_t(r)]++;
+    const int32_t place = IMGen_Rule_Pos(i, below, len) - below - 1;
+    if (size > kShiftedRun) {
+      at[size_t(i)] = place;
+      run[len] = i;   // in the order inserted, for now
+      continue;
+    }
+    std::memmove(run + place + 1, run + place, sizeof(int32_t) * size_t(len - place));
+    run[place] = i;
+  }
+  if (longest > kShiftedRun) {
+    std::vector<int32_t> inserted;
+    inserted.reserve(size_t(longest));
+    cFreeSlots freeSlots;
+    for (int32_t r = 1; r <= aRanks; ++r) {
+      const int32_t size = start[size_t(r) + 1] - start[size_t(r)];
+      if (size <= kShiftedRun) continue;
+      int32_t *run = slots.data() + start[size_t(r)];
+      inserted.assign(run, run + size);
+      freeSlots.Reset(size);
+      for (int32_t k = size - 1; k >= 0; --k) {
+        const int32_t rec = inserted[size_t(k)];
+        run[freeSlots.Take(at[size_t(rec)] + 1) - 1] = rec;
+      }
+    }
+  }
+  *aOut = std::move(slots);
+}
 
 bool IMGen_Place_Sorted(DBSort *aSort, const std::vector<uint16_t> &aRecs, std::vector<int32_t> *aOut) {
   cKeyTable keys;
@@ -368,32 +452,12 @@ bool IMGen_Place_Sorted(DBSort *aSort, const std::vector<uint16_t> &aRecs, std::
     if (i == 0 || order[size_t(i - 1)].mPrefix != e.mPrefix || tie(order[size_t(i - 1)], e) != 0) ++ranks;
     rank[size_t(e.mRec)] = ranks;
   }
-  std::vector<int32_t> slots(static_cast<size_t>(n), 0);
   if (ranks == n) {   // no two keys equal: the rule gives the key order
+    std::vector<int32_t> slots(static_cast<size_t>(n), 0);
     for (int32_t i = 0; i < n; ++i) slots[size_t(i)] = order[size_t(i)].mRec;
     *aOut = std::move(slots);
     return true;
   }
-  // Each run of equal keys has its slot of its final size in one table; a
-  // run of one record has only its place.
-  std::vector<int32_t> start(size_t(ranks) + 2, 0), filled(size_t(ranks) + 1, 0);
-  for (int32_t i = 0; i < n; ++i) ++start[size_t(rank[size_t(i)]) + 1];
-  for (int32_t r = 1; r <= ranks + 1; ++r) start[size_t(r)] += start[size_t(r - 1)];
-  cRankCounts counts(ranks);
-  for (int32_t i = 0; i < n; ++i) {
-    int32_t r = rank[size_t(i)];
-    int32_t *run = slots.data() + start[size_t(r)];
-    counts.Add(r);
-    if (start[size_t(r) + 1] - start[size_t(r)] == 1) {
-      run[0] = i;
-      continue;
-    }
-    int32_t below = counts.Below(r), len = filled[size_t(r)];
-    int32_t at = Rule_Pos(i, below, len) - below - 1;
-    std::memmove(run + at + 1, run + at, sizeof(int32_t) * size_t(len - at));
-    run[at] = i;
-    ++filled[size_t(r)];
-  }
-  *aOut = std::move(slots);
+  IMGen_Place_Runs(rank, ranks, aOut);
   return true;
 }
