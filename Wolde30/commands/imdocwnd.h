@@ -15,8 +15,8 @@
 // is closed first and the window stays. The window never outlives its
 // document: closing the document closes the window without asking again.
 //
-// The program installs the windows into the documents' roads with
-// DocWnd_Install (Doc_Show makes a window; Doc_Close closes it), and takes
+// The program installs the windows into the documents' roads with the
+// shell's DocWnd_Install (Doc_Show makes a window; Doc_Close closes it), and takes
 // the front of the program for its menus and status bar from here.
 #pragma once
 
@@ -149,9 +149,3 @@ cIMDocWnd *DocWnd_Get(int32_t aIndex);   // 1-based; null beyond
 // The first document window in z-order (the front one), or null.
 cIMDocWnd *DocWnd_Find_Front();
 cIMDocWnd *DocWnd_Of_DB(cDB *aDB);
-
-// Registers the makers of what documents hold, makes the database manager
-// (when there is none) and installs the windows into the documents' roads: Doc_Show makes and
-// shows a window, Doc_Close closes it, a first save retitles it, an open
-// document of a file asked for again comes to the front.
-void DocWnd_Install();

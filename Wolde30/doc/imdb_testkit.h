@@ -12,12 +12,9 @@
 #include "imdb.h"
 #include "imdbparts.h"
 #include "imdoc.h"
-#include "imfactory.h"
 #include "password.h"
 #include "uapp.h"
 #include "wrkcal.h"
-
-inline const bool gIMDBTestMakers = (IMApp_Register_Makers(), true);
 
 // The resource libraries of "Bin" for the scope of a test, as the program
 // loads them at start-up: under Windows the framework's string lists (the

@@ -1,9 +1,9 @@
 // What the application's database asks of the features above it: tables
 // of function pointers owned here, beside the database that calls them, and
 // filled by the forms (IMForm_Install_DB) and the reports
-// (IMSRpt_Install_DB) when the program registers its makers
-// (IMApp_Register_Makers), which every program runs before it makes or reads
-// a document. The database never includes a feature's header.
+// (IMSRpt_Install_DB) when the program registers its makers (the shell's
+// IMApp_Register_Makers), which every program runs before it makes or
+// reads a document. The database never includes a feature's header.
 //
 // The form manager is made with the database, written with it always (an
 // empty manager included) and read into the manager the database made, and

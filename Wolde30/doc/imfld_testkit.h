@@ -1,17 +1,15 @@
 // Test helpers of the application's field kinds: a database that has a work
 // calendar and a current date of its own and knows the kinds as one-to-many
-// fields, rows of a special field put through a record set as a form puts
-// them, and the makers of the application's classes.
+// fields, and rows of a special field put through a record set as a form
+// puts them. The makers of the application's classes are registered by the
+// program the tests run in, from the shell (imfactory.h).
 #pragma once
 
 #include <string>
 
-#include "imfactory.h"
 #include "db_testkit.h"
 #include "imfld.h"
 #include "wrkcal.h"
-
-inline const bool gIMTestMakers = (IMApp_Register_Makers(), true);
 
 class cTestIMDB : public cDB {
  public:

@@ -5,12 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "imfactory.h"
 #include "imfld.h"
 #include "imsrpt.h"
 #include "rpt_testkit.h"
-
-inline const bool gIMRptTestMakers = (IMApp_Register_Makers(), true);
 
 // A point's label text: null stores no text object (absent in version 5),
 // "" an empty one.

@@ -13,12 +13,9 @@
 #include "db_testkit.h"
 #include "imdb.h"
 #include "imdoc.h"
-#include "imfactory.h"
 #include "imsrpt.h"
 #include "numfmt.h"
 #include "rptsetup.h"
-
-inline const bool gRptSetupTestMakers = (IMApp_Register_Makers(), true);
 
 enum : uint16_t { Job_Name = 1, Job_Cost, Job_Due, Job_Notes };
 

@@ -6,9 +6,14 @@
 
 #include "contactcard.h"
 #include "fldvalfm.h"
+#include "imfactory.h"
 #include "recform_testkit.h"
 
 namespace {
+// The makers of every class a document holds, registered before anything
+// here is made, as the program registers them when it starts.
+const bool gProgMakers = (IMApp_Register_Makers(), true);
+
 void Count_Each(void *aCtx, int32_t, const cStr *aText) {
   if (aText->mLen < 0) abort();
   ++*static_cast<int32_t *>(aCtx);

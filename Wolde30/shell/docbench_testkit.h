@@ -15,6 +15,7 @@
 #include "imdb_testkit.h"
 #include "imdoc.h"
 #include "imdocwnd.h"
+#include "imdocwndinst.h"
 #include "pnldlg.h"
 #include "testframe.h"
 #include "wnd.h"

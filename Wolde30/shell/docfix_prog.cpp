@@ -121,6 +121,7 @@
 #include "dfltval.h"
 #include "fontmap.h"
 #include "hdrftr.h"
+#include "imfactory.h"
 #include "imfld.h"
 #include "link.h"
 #include "rptsetup.h"
@@ -128,6 +129,10 @@
 #include "wrkcal.h"
 
 namespace {
+// The makers of every class a document holds, registered before anything
+// here is made, as the program registers them when it starts.
+const bool gProgMakers = (IMApp_Register_Makers(), true);
+
 // The kinds of choice list a field offers.
 constexpr int16_t kMenuList = 1, kDropList = 3;
 

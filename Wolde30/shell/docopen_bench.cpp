@@ -9,9 +9,14 @@
 
 #include "dbmgr.h"
 #include "docfix_testkit.h"
+#include "imfactory.h"
 #include "os.h"
 
 namespace {
+// The makers of every class a document holds, registered before anything
+// here is made, as the program registers them when it starts.
+const bool gProgMakers = (IMApp_Register_Makers(), true);
+
 constexpr int32_t kRecs = 60000;
 
 std::u16string Write_Doc() {

@@ -17,8 +17,13 @@
 
 #include "dbmgr.h"
 #include "docbench_testkit.h"
+#include "imfactory.h"
 
 namespace {
+// The makers of every class a document holds, registered before anything
+// here is made, as the program registers them when it starts.
+const bool gProgMakers = (IMApp_Register_Makers(), true);
+
 class BenchApp : public UApp {};
 BenchApp gApp;
 

@@ -29,12 +29,17 @@
 #include "findrep.h"
 #include "findrephost.h"
 #include "findrepwalk.h"
+#include "imfactory.h"
 #include "imsre.h"
 #include "imsrpt.h"
 #include "os.h"
 #include "tsvdoc_testkit.h"
 
 namespace {
+// The makers of every class a document holds, registered before anything
+// here is made, as the program registers them when it starts.
+const bool gProgMakers = (IMApp_Register_Makers(), true);
+
 class BenchApp : public UApp {};
 BenchApp gApp;
 

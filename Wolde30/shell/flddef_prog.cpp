@@ -41,6 +41,7 @@
 #include "flddefcpan.h"
 #include "imctxwnd.h"
 #include "imdb_testkit.h"
+#include "imfactory.h"
 #include "msgbox.h"
 #include "msgloop.h"
 #include "pnldlg.h"
@@ -59,6 +60,10 @@
 #include "wnd.h"
 
 namespace {
+// The makers of every class a document holds, registered before anything
+// here is made, as the program registers them when it starts.
+const bool gProgMakers = (IMApp_Register_Makers(), true);
+
 class TestApp : public UApp {};
 TestApp gApp;
 

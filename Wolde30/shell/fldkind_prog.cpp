@@ -38,6 +38,7 @@
 #include "flddefcpan.h"
 #include "fldstuppnl.h"
 #include "imdb_testkit.h"
+#include "imfactory.h"
 #include "imfld_testkit.h"
 #include "imfld.h"
 #include "msgbox.h"
@@ -51,6 +52,10 @@
 #include "wnd.h"
 
 namespace {
+// The makers of every class a document holds, registered before anything
+// here is made, as the program registers them when it starts.
+const bool gProgMakers = (IMApp_Register_Makers(), true);
+
 class TestApp : public UApp {};
 TestApp gApp;
 

@@ -7,8 +7,13 @@
 
 #include "fldpresets.h"
 #include "imdb_testkit.h"
+#include "imfactory.h"
 
 namespace {
+// The makers of every class a document holds, registered before anything
+// here is made, as the program registers them when it starts.
+const bool gProgMakers = (IMApp_Register_Makers(), true);
+
 cFld *Text_Fld() {
   static cFld *fld = [] {
     NumFmt_Set_Dflt_Syms();

@@ -11,6 +11,7 @@
 #include "fldvalrec.h"
 #include "imdoc.h"
 #include "imdocwnd.h"
+#include "imdocwndinst.h"
 #include "recformwnd.h"
 
 namespace {

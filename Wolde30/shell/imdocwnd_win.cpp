@@ -1,5 +1,6 @@
 // The document window and the roads that show, find and close it.
 #include "imdocwnd.h"
+#include "imdocwndinst.h"
 #include "imdocwndmenus.h"
 #include "findrephost.h"
 

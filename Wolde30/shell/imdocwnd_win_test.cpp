@@ -15,6 +15,7 @@
 #include "grtile.h"
 #include "imdocview.h"
 #include "imdocwnd.h"
+#include "imdocwndinst.h"
 #include "tbxinput.h"
 #include "uwnd.h"
 

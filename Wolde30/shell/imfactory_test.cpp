@@ -17,6 +17,11 @@
 
 namespace {
 
+// The cases of every folder run in this one program: the makers of the whole
+// application are registered for all of them here, before any case runs, as
+// the program registers them when it starts.
+const bool gIMTestMakers = (IMApp_Register_Makers(), true);
+
 std::vector<std::string> gTrace;
 void Imfactory_Sink(const char *aLine) { gTrace.emplace_back(aLine); }
 

@@ -13,6 +13,7 @@
 #include "docfix_testkit.h"
 #include "formctrl.h"
 #include "formmgr.h"
+#include "imfactory.h"
 #include "imform.h"
 #include "imsrptgen.h"
 

@@ -49,6 +49,7 @@
 #include <string>
 
 #include "dfltval.h"
+#include "imfactory.h"
 #include "imfld_testkit.h"
 #include "onetomanyfld.h"
 #include "docfix_testkit.h"
@@ -63,6 +64,9 @@
 #include "tablectrl.h"
 
 namespace {
+// The makers of every class a document holds, registered before anything
+// here is made, as the program registers them when it starts.
+const bool gProgMakers = (IMApp_Register_Makers(), true);
 
 Bytes Read(const char *aPath) {
   Bytes bytes;

@@ -27,6 +27,7 @@
 
 #include "docbench_testkit.h"
 #include "findrepwalk.h"
+#include "imfactory.h"
 #include "imsre.h"
 #include "imsrpt.h"
 #include "msgloop.h"
@@ -35,6 +36,10 @@
 #include "tsvdoc_testkit.h"
 
 namespace {
+// The makers of every class a document holds, registered before anything
+// here is made, as the program registers them when it starts.
+const bool gProgMakers = (IMApp_Register_Makers(), true);
+
 class BenchApp : public UApp {};
 BenchApp gApp;
 

@@ -37,6 +37,7 @@
 #include "imbtnbarwnd.h"
 #include "imdoc.h"
 #include "imdocwnd.h"
+#include "imdocwndinst.h"
 #include "imsre.h"
 #include "imstatbarwnd.h"
 #include "menumgr.h"

@@ -25,6 +25,7 @@
 #include "dbmgr.h"
 #include "dialogs.h"
 #include "imdb_testkit.h"
+#include "imfactory.h"
 #include "msgbox.h"
 #include "msgloop.h"
 #include "pnldlg.h"
@@ -34,6 +35,10 @@
 #include "testlog.h"
 
 namespace {
+// The makers of every class a document holds, registered before anything
+// here is made, as the program registers them when it starts.
+const bool gProgMakers = (IMApp_Register_Makers(), true);
+
 class TestApp : public UApp {};
 TestApp gApp;
 

@@ -41,6 +41,7 @@
 #include "fldvalrec.h"
 #include "imctxwnd.h"
 #include "imdb_testkit.h"
+#include "imfactory.h"
 #include "link.h"
 #include "msgbox.h"
 #include "msgloop.h"
@@ -53,6 +54,10 @@
 #include "uwnd.h"
 
 namespace {
+// The makers of every class a document holds, registered before anything
+// here is made, as the program registers them when it starts.
+const bool gProgMakers = (IMApp_Register_Makers(), true);
+
 // The edit commands reach the current utility as the program's own
 // dispatch sends them (a context menu's Cut, Copy, Paste and Delete), and
 // act on the text being edited through the program's text commands.

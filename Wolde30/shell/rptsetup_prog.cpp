@@ -51,6 +51,7 @@
 #include "dbmgr.h"
 #include "imctxwnd.h"
 #include "imdb_testkit.h"
+#include "imfactory.h"
 #include "imsrpt.h"
 #include "msgbox.h"
 #include "msgloop.h"
