@@ -182,3 +182,9 @@ int16_t cIMSRE::SRE_Adjust_LineHth(int16_t aHth) {
   const int32_t rptLine = SRE_Get_RptLineNum(line);
   return rptLine < 1 ? aHth : std::max(aHth, IMSRpt_Get_Line_BarRows_Hth(rpt, rptLine));
 }
+
+int32_t cIMSRE::SRE_Get_NumCellLines(int32_t aLine, int32_t aPos) {
+  const ColRec *c = Rpt ? Rpt->SRpt_Get_Col(aPos) : nullptr;
+  if (c && DB && c->FileID != Rpt->mBaseFileID && IMDB_Fld_Is_Contact_Sub(DB, c->FileID, c->FldID)) return 0;
+  return cSRE::SRE_Get_NumCellLines(aLine, aPos);
+}
