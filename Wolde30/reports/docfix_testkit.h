@@ -94,7 +94,9 @@ inline void DocFix_Add_Link_Col(cIMDB *aDB, bool aBeside = false) {
 // report "Gantt", its Generator off, shows the name beside a timeline of
 // weeks 56 pixels wide (a pixel is three hours) from the week before, with
 // the current bar definition over the plan's rows.
-inline cIMDB *DocFix_Bars_DB() {
+// aRows rows of the project log, each a week after the one before; with
+// more than two the bars' rows make the line higher than its default.
+inline cIMDB *DocFix_Bars_DB(int aRows = 1) {
   NumFmt_Set_Dflt_Syms();
   cIMDB *db = IMDB_New(nullptr, nullptr);
   cStr main("Main File"), plan("Plan");
@@ -108,10 +110,10 @@ inline cIMDB *DocFix_Bars_DB() {
   Put_Text(db, 1, nameFld, 1, "Deck");
   IMDB_Set_RecName_Fld(db, 1, nameFld);
   const int32_t mon = Monday_From(Date_MDY_To_DayNum(3, 1, 2027));
-  {
+  for (int i = 0; i < aRows; ++i) {
     RowSet row(db, sub, 0, 1);
-    row.mSet->LRBf_Put_DateTime(sub, ProjLog_StartDate, ProjLog_StartTime, mon, 480);
-    row.mSet->LRBf_Put_DateTime(sub, ProjLog_FinishDate, ProjLog_FinishTime, mon + 4, 1020);
+    row.mSet->LRBf_Put_DateTime(sub, ProjLog_StartDate, ProjLog_StartTime, mon + 7 * i, 480);
+    row.mSet->LRBf_Put_DateTime(sub, ProjLog_FinishDate, ProjLog_FinishTime, mon + 7 * i + 4, 1020);
     IMDB_VDate_SubFld_LRBf(db, sub, ProjLog_FinishDate, row.mSet, true);
     row.Save();
   }
@@ -130,6 +132,7 @@ inline cIMDB *DocFix_Bars_DB() {
   r->GenFlags |= GenOff;
   r->RecDisTbl->VLT_Insert_Value(1, 1);
   r->TotHthLines = r->DefLineHth;
+  if (aRows > 2) r->SRpt_Set_LineHth(1, int16_t(aRows * r->BarRowHth), false);
   IMSRpt_Make_BarDefTbl(r);
   GrBarLine def;
   GrBarLine_Clear(&def);

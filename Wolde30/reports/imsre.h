@@ -109,6 +109,12 @@ class cIMSRE : public cSRE, public cIMRptView {
                            bool *aSkip) override;
   void SRE_Sel_Changed() override;
   bool SRE_Can_Hit_Cell(int16_t aSelType, int32_t aLine, int32_t aViewCol, int32_t aCellLine) override;
+  // A line fitted to the text typed into it keeps room for its bars' rows
+  // while the time scale shows.
+  int16_t SRE_Adjust_LineHth(int16_t aHth) override;
+  // A contact's card is one value, never a list: its cells offer no line
+  // for a further card.
+  int32_t SRE_Get_NumCellLines(int32_t aLine, int32_t aPos) override;
 
   // ---- double clicks and Insert beyond records (imsregesture_win.cpp) ----
   static constexpr int16_t kColSumSel = 13;   // the column summaries' selection

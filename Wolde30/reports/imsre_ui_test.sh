@@ -247,6 +247,16 @@
 #                them), each stored by Return; the first saved, a fresh
 #                process reads the copied values in its record 2 (the
 #                date's day number, the link's address)
+#   bar_rows     record 1's line of the barrows document as high as its
+#                three bar rows (above the default): its name typed into
+#                (an "s" at its end) and stored by Tab, the line keeps its
+#                height while the text is typed and after; saved, a fresh
+#                process lays the line out as high and reads "Decks"
+#                (screenshots while typing and in the fresh process)
+#   contact_down record 1's contact last name (cellkinds) reached by Tab,
+#                Down goes to record 2's, as a contact has one card: "Zed"
+#                typed and stored by Return; saved, a fresh process reads
+#                "Zed" in a card of record 2's and record 1's card alone
 # The document is written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -2507,6 +2517,64 @@ setup_typing)
   grep -qx 'f1.fld1.r1 = 17' "$work/dump.txt" || fail "line 1 not stored: $(grep '^f1.fld1' "$work/dump.txt" | tr '\n' ' ')"
   grep -qx 'f1.fld1.r2 = 29' "$work/dump.txt" ||
     fail "line 2's typing was lost when Field Setup was applied: $(grep '^f1.fld1' "$work/dump.txt" | tr '\n' ' ')"
+  ;;
+contact_down)
+  open_report cellkinds kinds.vrn "" Schedule
+  first_cell
+  to_cell 1 5
+  n=$(lines "$log")
+  key Down
+  after "$log" "$n" '^report cell at 7 ' 20
+  read -r line col <<<"$(at_cell)"
+  [ "$line $col" = "2 5" ] || fail "Down from record 1's contact stays at line $line, column $col (a second card's place)"
+  xdotool type --delay 40 Zed
+  n=$(lines "$log")
+  key Return
+  after "$log" "$n" '^report record stored 2 2 ' 20
+  shot "$win" "$out/imsre_contact_down.png"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  # Record 1 keeps its one card; the name typed is on record 2's own card
+  # (field 22 links a card to its record).
+  grep -qx 'f3.fld22 = Contact: MainLink type 13 pos 22' "$work/dump.txt" || fail "the cards' link is not field 22"
+  for w in 'f3.recs = 2' 'f3.fld5.r2 = Zed' 'f3.fld22.r2 = 2'; do
+    grep -qx "$w" "$work/dump.txt" || fail "not stored: $w; $(grep -a -e '^f3\.recs' -e '^f3\.fld5\.' -e '^f3\.fld22\.' "$work/dump.txt" | tr '\n' ' ')"
+  done
+  ;;
+bar_rows)
+  open_report barrows barrows.vrn '' Gantt
+  first_cell
+  tall=$H
+  [ "$tall" -ge 60 ] || fail "record 1's line is $tall pixels, not as high as its three bar rows"
+  ui_wait_log "$log" '^report first bar ' 30 || fail "no bar laid out"
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" "$Y"
+  after "$log" "$n" '^report cell editor 1 ' 20
+  key End
+  xdotool type --delay 40 s
+  # Each letter fits the line to the text again; the bars' rows stay in it.
+  shot "$win" "$out/imsre_bar_rows_typing.png"
+  key Tab
+  after "$log" "$n" '^report record stored 1 1 0$' 20
+  low=$(tail -n +$((n + 1)) "$log" | grep -a '^report first cell ' | awk -v h="$tall" '$6 < h {print $6}' | head -n 1)
+  [ -z "$low" ] || fail "typing into the line shrank it from $tall to $low pixels, below its bar rows"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  start again "$(winpath "$doc")"
+  win=$(frame "$work/again.log")
+  ui_wait_log "$work/again.log" '^report first cell ' 30 || fail "the saved report's cells were not laid out"
+  read -r _ _ _ _ _ H <<<"$(grep -a '^report first cell ' "$work/again.log" | tail -n 1)"
+  [ "$H" = "$tall" ] || fail "the saved line is $H pixels high, $tall before the typing"
+  shot "$win" "$out/imsre_bar_rows_again.png"
+  quit "$win" "$pid"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -qx 'f1.fld1.r1 = Decks' "$work/dump.txt" || fail "record 1's name was not stored: $(grep -a '^f1.fld1.r1' "$work/dump.txt")"
   ;;
 title_font)
   open_report titlefonts fonts.vrn 6 Costs

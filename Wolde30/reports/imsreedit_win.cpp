@@ -4,6 +4,7 @@
 // made by typing into the blank line), the special fields' reaction to a
 // stored value, the redraw of a record changed elsewhere, and the keyboard's
 // moves, which reach the blank line after the records (see imsre.h).
+#include <algorithm>
 #include <string>
 
 #include "applog.h"
@@ -172,4 +173,18 @@ void cIMSRE::IMSRE_Log_Redrawn_Rec() {
 
 void IMSRE_Redraw_Rec(cUtil *aView, const cLRBf *aFrom, uint16_t aFileID, uint16_t aRecID) {
   if (cIMSRE *view = IMSRE_Of(aView)) view->IMRptView_Redraw_Rec(aFrom, aFileID, aRecID);
+}
+
+int16_t cIMSRE::SRE_Adjust_LineHth(int16_t aHth) {
+  cIMSRpt *rpt = IMSRE_Rpt();
+  int32_t line = 0, col = 0;
+  if (!rpt || !rpt->SRpt_Has_Schdl() || !SRE_Get_First_Sel(7, 1, &line, &col)) return aHth;
+  const int32_t rptLine = SRE_Get_RptLineNum(line);
+  return rptLine < 1 ? aHth : std::max(aHth, IMSRpt_Get_Line_BarRows_Hth(rpt, rptLine));
+}
+
+int32_t cIMSRE::SRE_Get_NumCellLines(int32_t aLine, int32_t aPos) {
+  const ColRec *c = Rpt ? Rpt->SRpt_Get_Col(aPos) : nullptr;
+  if (c && DB && c->FileID != Rpt->mBaseFileID && IMDB_Fld_Is_Contact_Sub(DB, c->FileID, c->FldID)) return 0;
+  return cSRE::SRE_Get_NumCellLines(aLine, aPos);
 }

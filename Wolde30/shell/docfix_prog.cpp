@@ -37,6 +37,8 @@
 //             and "Log" in the map's default
 //   bars      a project log's row of record 1 from Monday 8:00 to Friday
 //             17:00 and a report "Gantt" with its bar over the row
+//   barrows   the same with three rows a week apart: record 1's line is as
+//             high as its three bar rows (60 pixels, 40 by default)
 //   fitweeks  the reports document whose "Schedule" shows 40 weeks from
 //             Monday 5 January 2026 and prints Fit to Pages two pages
 //             across with the default margins
@@ -627,7 +629,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|serial|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|fixednotes|namepresets|fixedpresets|formula|claims|timed|titlefonts|weeknums|cellkinds|password|readpassword PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|serial|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|fixednotes|namepresets|fixedpresets|formula|claims|timed|titlefonts|barrows|weeknums|cellkinds|password|readpassword PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -696,6 +698,8 @@ int main(int argc, char **argv) {
     }
   } else if (kind == "bars") {
     db = DocFix_Bars_DB();
+  } else if (kind == "barrows") {
+    db = DocFix_Bars_DB(3);
   } else if (kind == "cellkinds") {
     db = Cell_Kinds_DB();
   } else if (kind == "empty") {
@@ -711,7 +715,7 @@ int main(int argc, char **argv) {
   if (kind == "password" || kind == "readpassword") {
     pw->mPassword.Str_Set_CStr("Qx3old");
     pw->mAccess = kind == "password" ? PwAccess_None : PwAccess_ReadOnly;
-  } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
+  } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "barrows" && kind != "reports" && kind != "links" &&
              kind != "linkbeside" &&
              kind != "lists" && kind != "notes" && kind != "notepresets" && kind != "fixednotes" && kind != "presets" && kind != "droppresets" && kind != "sums" && kind != "serial" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
              kind != "fixed" && kind != "guarded" && kind != "guardedspelling" && kind != "fitweeks" && kind != "weeknums" && kind != "wallchart" && kind != "namepresets" &&
