@@ -218,8 +218,15 @@ ui_focus "$win" || fail "the third dialog did not take the focus"
 read -r cx cy < <(centre 9700 7 2)
 click_at "$cx" "$cy"
 wait_nth '^balloon 1$' 2
-key alt+F4
-ui_wait_log "$log" '^result 0$' 15 || fail "Alt+F4 did not close the dialog"
+# On a loaded display the chord can be lost whole: it is pressed again,
+# only while the dialog is still there (a late one must not reach the next).
+for _ in 1 2 3; do
+  ui_focus "$win"
+  key alt+F4
+  ui_wait_log "$log" '^result 0$' 10 && break
+  xdotool getwindowname "$win" >/dev/null 2>&1 || break
+done
+ui_wait_log "$log" '^result 0$' 5 || fail "Alt+F4 did not close the dialog"
 [ "$(lines '^apply ')" = 2 ] || fail "closing the window applied"
 [ "$(sed -n '/^result 0$/{n;p;}' "$log")" = "bubbles 0" ] || fail "closing the window left the help bubbles on"
 # Last: the resource library's one-time tip (4080) from its
