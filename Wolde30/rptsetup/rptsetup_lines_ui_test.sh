@@ -9,7 +9,8 @@
 # sorted by Name, then Due. Setup again on that report: a Ctrl-click on
 # Search's first line puts a criterion without field there. Name is chosen
 # for it; a click on its Comparer makes the chooser offer the comparers,
-# and ">" is chosen there; a click on the Value cell makes it offer File
+# and ">" is chosen there; Down in the chooser takes "<=", Up twice "<",
+# as clicks on them do; a click on the Value cell makes it offer File
 # Date, File Time and the fields as values; Tab goes on to the ")" cell,
 # where the chooser offers the fields again, as a click on ")" makes it (a
 # screenshot); Shift+Tab goes back to the values.
@@ -100,6 +101,11 @@ click_cell 308 3 1
 want_state ' cur=1,3 chooser=2,6 ' "a click on the Comparer did not offer the comparers"
 click_cell 307 1 4
 want_state ' crit=|[^|]*Name|>|||; cur=1,3 chooser=2,6 ' "\"> (Greater Than)\" was not taken from the chooser"
+# The comparers by the keys: Down, then Up twice.
+xdotool key --clearmodifiers Down
+want_state ' crit=|[^|]*Name|<=|||; cur=1,3 chooser=2,6 ' "Down in the chooser did not take \"<=\""
+xdotool key --clearmodifiers Up Up
+want_state ' crit=|[^|]*Name|<|||; cur=1,3 chooser=2,6 ' "Up twice in the chooser did not take \"<\""
 click_cell 308 4 1
 want_state ' cur=1,4 chooser=3,6 ' "a click on the Value cell did not offer the values"
 xdotool key --clearmodifiers Tab

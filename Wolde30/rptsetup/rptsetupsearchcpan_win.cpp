@@ -228,3 +228,10 @@ void cRptSetupSrchListTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
   Tabl_Set_Sector_Title(1, s.mListMode);
   Tabl_Set_Lines(uint16_t(s.SearchPage_Num_ListLines()));
 }
+
+bool cRptSetupSrchListTabl::Util_Move_Focus(int16_t aDir) {
+  const int16_t was = mCur.mKind ? mCur.mLine : 0;
+  if (!cTablPnl::Util_Move_Focus(aDir)) return false;
+  if (mCur.mKind == TablCell_Selected && mCur.mLine != was) Tabl_Cell_Clicked(1, 1, mCur.mLine);
+  return true;
+}
