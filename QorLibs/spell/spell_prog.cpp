@@ -6,6 +6,7 @@
 //   dlg L,T,R,B           the Spell Check window on the screen
 //   row L,T,R,B           the first line of the suggestion list on the screen
 //   ask WORD sugg=S|T...  a word asked about and its suggestions
+//   marked N              the suggestion the list marks when the dialog answered (0 none)
 //   answer B change=TEXT  the button that answered and the "Change To" text
 //   options WORDS         the options dialog opened, with the learned words (joined by "|")
 //   alert N               an alert of string list 2500 (1 no dictionary, 2 complete)
@@ -88,6 +89,8 @@ int16_t Run(cSpellChk *aChk, const char *aWord, const char *aSugg, char *aChange
   for (const char *p = aSugg; *p; p += strlen(p) + 1) sugg += (sugg.empty() ? "" : "|") + Narrow_To_Utf8(p);
   Log_Line("ask " + Narrow_To_Utf8(aWord) + " sugg=" + sugg);
   int16_t b = gReal.mRun(aChk, aWord, aSugg, aChangeTo);
+  cSpellCPan *p = Spell_Win_Panel();
+  if (p && p->mSugg) Log_Line("marked " + std::to_string(p->mSugg->mCur.mKind ? p->mSugg->mCur.mLine : 0));
   Log_Line("answer " + std::to_string(b) + " change=" + Narrow_To_Utf8(aChangeTo));
   return b;
 }

@@ -10,8 +10,10 @@
 # Ignore All. The checked text is read back from the program's log: only the
 # changed words differ. Second run (a restart): the learned word is not
 # asked about, the options dialog lists it, and the ignored word is asked
-# about again (Ignore All lasts for one check); Escape closes. A screenshot
-# of the dialog goes to the output folder.
+# about again (Ignore All lasts for one check). The third suggestion
+# clicked, then Down, Down and Up in "Change To": the fourth is marked and
+# in "Change To". Escape closes. Screenshots of the dialog go to the output
+# folder.
 # Usage: spell_ui_test.sh SPELL_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -103,7 +105,31 @@ ui_focus "$win" || fail "the options window did not take the focus"
 key Escape
 ui_wait_log "$log" '^options closed caps=1 words=Varnel$' 20 || fail "cancelling the options changed them"
 focus_dialog
+# The suggestions by the keys: the third is clicked, then Down, Down and
+# Up in "Change To" step to the fourth, which the list marks and "Change
+# To" holds, as a click on it would (a screenshot).
+sugg=$(sed -n 's/^ask Qorly sugg=//p' "$log" | tail -n 1)
+fourth=$(cut -s -d'|' -f4 <<<"$sugg")
+[ -n "$fourth" ] || fail "fewer than four suggestions for 'Qorly' after the restart"
+IFS=, read -r rl rt rr rb <<<"$(sed -n 's/^row //p' "$log" | tail -n 1)"
+click_at $(((rl + rr) / 2)) $((rt + 2 * 16 + 7))
+IFS=, read -r wl wt wr wb <<<"$(sed -n 's/^dlg //p' "$log" | tail -n 1)"
+geom="$((wr - wl + 20))x$((wb - wt + 20))+$((wl - 10))+$((wt - 10))"
+shot_sum() { import -window root -crop "$geom" +repage png:- 2>/dev/null | md5sum; }
+clicked=$(shot_sum)
+key Down
+key Down
+key Up
+# The screenshot once the dialog has changed and stays as it is.
+varnel_wait_for 20 bash -c "a=\$(import -window root -crop '$geom' +repage png:- 2>/dev/null | md5sum)
+  [ \"\$a\" != '$clicked' ] && [ \"\$a\" = \"\$(import -window root -crop '$geom' +repage png:- 2>/dev/null | md5sum)\" ]" ||
+  fail "the dialog did not change after the keys"
+import -window root -crop "$geom" +repage "png:$out/spell_dialog_keys.png" || fail "no screenshot of the dialog after the keys"
 key Escape                                          # Close
+ui_wait_log "$log" '^answer 8 ' 20 || fail "Escape did not close the dialog"
+grep -qx 'marked 4' "$log" || fail "Down, Down, Up after the third suggestion: the list marks $(grep '^marked' "$log" | tail -n 1)"
+grep -qx "answer 8 change=$fourth" "$log" ||
+  fail "Down, Down, Up after the third suggestion: Change To holds $(grep '^answer 8 ' "$log"), not '$fourth'"
 ui_wait_log "$log" '^result Varnel and Qorly.$' 20 || fail "Close changed the text"
 grep -q '^alert' "$log" && fail "an alert after Close"
 ui_wait_log "$log" '^bye$' 20 || fail "the second run did not end"

@@ -38,6 +38,9 @@ class cSpellCPan : public cCPan {
   // The word fields hold one line of at most 63 characters; Return is the
   // default button's.
   void CPan_Adjust_EText_TInfo(int16_t aNum, TEInfo *aInOut) override;
+  // Up and Down in "Change To" step through the suggestions, each put into
+  // "Change To" selected, as a click on it would; at either end they stay.
+  bool Util_Move_Focus(int16_t aDir) override;
   // The help topic of the dialog; none (0) here, an application's own.
   virtual int16_t SpellCPan_Get_HlpID() { return 0; }
 
@@ -63,6 +66,9 @@ class cSuggTabl : public cTablPnl {
   // The 0-separated suggestions, ended by an empty one.
   void SuggTabl_Fill(const char *aSugg);
   void SuggTabl_Chosen();
+  // The suggestion aBy lines from the marked one (the first when none is
+  // marked, kept within the list) marked and chosen.
+  void SuggTabl_Step(int16_t aBy);
 };
 
 class cUserWordTabl : public cTablPnl {

@@ -225,6 +225,15 @@ void cSpellCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   cCPan::CPan_Edit(aItemType, aItemNum);
 }
 
+bool cSpellCPan::Util_Move_Focus(int16_t aDir) {
+  if (mFocusEText == 2 && mSugg && !mSugg->mWords.empty() && (aDir == NavDir_Up || aDir == NavDir_Down)) {
+    mSugg->SuggTabl_Step(aDir == NavDir_Up ? -1 : 1);
+    CPan_Focus_EText(2, 0, 32000);
+    return true;
+  }
+  return cCPan::Util_Move_Focus(aDir);
+}
+
 void cSpellCPan::SpellCPan_Set_ChangeTo(const char *aText, bool aSelect) {
   if (!mChangeTo) return;
   if (aText != mChangeTo) {
@@ -309,6 +318,22 @@ void cSuggTabl::SuggTabl_Chosen() {
   int16_t line = mCur.mLine;
   if (!mPanel || line < 1 || line > static_cast<int>(mWords.size())) return;
   mPanel->SpellCPan_Set_ChangeTo(mWords[static_cast<size_t>(line - 1)].c_str(), false);
+  // Drawn again whole: the mark of the line chosen before is inverted
+  // over the cells and would otherwise stay beside the new one.
+  Tabl_Inval_Cells();
+}
+
+void cSuggTabl::SuggTabl_Step(int16_t aBy) {
+  const int32_t n = static_cast<int32_t>(mWords.size());
+  if (n < 1) return;
+  int32_t line = mCur.mKind == TablCell_Selected ? mCur.mLine + aBy : 1;
+  if (line < 1) line = 1;
+  if (line > n) line = n;
+  if (mCur.mKind != TablCell_Selected || line != mCur.mLine) {
+    Tabl_Set_Cur_Cell(TablCell_Selected, 1, 1, static_cast<int16_t>(line), 0, 0);
+    Tabl_Scroll_Win(line);
+  }
+  SuggTabl_Chosen();
 }
 
 void cSuggTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {

@@ -7,7 +7,13 @@
 # becomes the most significant key (a screenshot); the handle of the empty
 # line past the keys drags nothing. OK drops the empty key: the report is
 # sorted by Name, then Due. Setup again on that report: a Ctrl-click on
-# Search's first line puts a criterion without field there.
+# Search's first line puts a criterion without field there. Name is chosen
+# for it; a click on its Comparer makes the chooser offer the comparers,
+# and ">" is chosen there; Down in the chooser takes "<=", Up twice "<",
+# as clicks on them do; a click on the Value cell makes it offer File
+# Date, File Time and the fields as values; Tab goes on to the ")" cell,
+# where the chooser offers the fields again, as a click on ")" makes it (a
+# screenshot); Shift+Tab goes back to the values.
 # Usage: rptsetup_lines_ui_test.sh RPTSETUP_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -86,3 +92,25 @@ want_state ' crit= cur=' "the report made has criteria"
 ctrl_click_cell 308 2 1
 want_state ' crit=[^ ]*; cur=' "a Ctrl-click did not insert a criterion"
 ui_shot "$dlg" "$out/rptsetup_lines_search.png" || fail "no screenshot"
+
+# ---- The keys move the chooser beside the criteria as clicks do.
+click_cell 308 2 1
+click_cell 307 1 1
+want_state ' crit=|[^|]*Name|=|||; cur=1,2 chooser=1,' "Name was not chosen for the inserted criterion"
+click_cell 308 3 1
+want_state ' cur=1,3 chooser=2,6 ' "a click on the Comparer did not offer the comparers"
+click_cell 307 1 4
+want_state ' crit=|[^|]*Name|>|||; cur=1,3 chooser=2,6 ' "\"> (Greater Than)\" was not taken from the chooser"
+# The comparers by the keys: Down, then Up twice.
+xdotool key --clearmodifiers Down
+want_state ' crit=|[^|]*Name|<=|||; cur=1,3 chooser=2,6 ' "Down in the chooser did not take \"<=\""
+xdotool key --clearmodifiers Up Up
+want_state ' crit=|[^|]*Name|<|||; cur=1,3 chooser=2,6 ' "Up twice in the chooser did not take \"<\""
+click_cell 308 4 1
+want_state ' cur=1,4 chooser=3,6 ' "a click on the Value cell did not offer the values"
+xdotool key --clearmodifiers Tab
+want_state ' cur=1,5 chooser=1,4 ' "Tab to the \")\" cell left the chooser on values"
+ui_shot "$dlg" "$out/rptsetup_lines_chooser.png" || fail "no screenshot"
+xdotool key --clearmodifiers shift+Tab
+want_state ' cur=1,4 chooser=3,6 ' "Shift+Tab back to the Value cell did not offer the values"
+echo "rptsetup_lines: passed"

@@ -141,6 +141,8 @@ class cRptSetupSrchListTabl : public cTablPnl {
   bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
   void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  // A line reached by the keys is chosen as a click on it chooses it.
+  bool Util_Move_Focus(int16_t aDir) override;
 };
 
 // ---- Sort ------------------------------------------------------------------------

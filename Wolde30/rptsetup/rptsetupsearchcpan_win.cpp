@@ -26,6 +26,12 @@ void RptsetupsearchcpanWin_Put_Text(const cStr &aText, char *aOut, int32_t aSize
   if (aSize > 0) aText.Str_To_ANSI(aOut, aSize);
 }
 
+// The chooser list shows what its mode offers.
+void RptsetupsearchcpanWin_Show_Chooser(cRptSetupSrchListTabl *aList, const cSearchPage &aPage) {
+  aList->Tabl_Set_Sector_Title(1, aPage.mListMode);
+  aList->Tabl_Set_Lines(uint16_t(aPage.SearchPage_Num_ListLines()));
+}
+
 }  // namespace
 
 // ---- the panel ---------------------------------------------------------------------
@@ -66,15 +72,28 @@ bool cRptSetupCritTabl::Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int
 }
 
 // A text cell opens through the model, which sets a comparer of "=" when
-// the line had none.
+// the line had none. A cell reached by the keys that is not typed into (a
+// bracket, a Field or an And/Or) becomes the search's current cell and the
+// chooser offers the fields again, as a click there does; the keys toggle
+// nothing.
 bool cRptSetupCritTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
   cSearchPage &s = mDlg->mModel.mSearch;
-  if (aKind == TablCell_Text && !Tabl_Is_Cur_Cell(aKind, aSector, aColumn, aLine)) {
+  const bool moved = !Tabl_Is_Cur_Cell(aKind, aSector, aColumn, aLine);
+  if (aKind == TablCell_Text && moved) {
     if (!s.SearchPage_Click(aLine, aSector)) return false;
-    mDlg->mSrchList->Tabl_Set_Sector_Title(1, s.mListMode);
-    mDlg->mSrchList->Tabl_Set_Lines(uint16_t(s.SearchPage_Num_ListLines()));
+    RptsetupsearchcpanWin_Show_Chooser(mDlg->mSrchList, s);
   }
-  return cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine);
+  if (!cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine)) return false;
+  if (aKind == TablCell_Selected && moved) {
+    s.mCurLine = aLine;
+    s.mCurSect = aSector;
+    s.mEditing = false;
+    if (s.mListMode != SrchList_Flds) {
+      s.mListMode = SrchList_Flds;
+      RptsetupsearchcpanWin_Show_Chooser(mDlg->mSrchList, s);
+    }
+  }
+  return true;
 }
 
 void cRptSetupCritTabl::Tabl_Editor_Made(int16_t aSector, int16_t aColumn, int16_t aLine) {
@@ -142,10 +161,19 @@ void cRptSetupCritTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLi
 
 void cRptSetupCritTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
   cSearchPage &s = mDlg->mModel.mSearch;
-  if (aSector == SrchSect_Comp || aSector == SrchSect_Value) return;   // opened as text cells
+  if (aSector == SrchSect_Comp || aSector == SrchSect_Value) {
+    // The click opened the cell; the first one (not a click within the open
+    // cell) makes it the search's current cell as Tab does: the chooser
+    // offers comparers or values, and a line without comparer gets "=",
+    // shown selected in the open cell.
+    if (s.mEditing && s.mCurLine == aLine && s.mCurSect == aSector) return;
+    if (!s.SearchPage_Click(aLine, aSector)) return;
+    RptsetupsearchcpanWin_Show_Chooser(mDlg->mSrchList, s);
+    if (aSector == SrchSect_Comp) Tabl_Reload_Cell_TE();
+    return;
+  }
   if (!s.SearchPage_Click(aLine, aSector)) return;
-  mDlg->mSrchList->Tabl_Set_Sector_Title(1, s.mListMode);
-  mDlg->mSrchList->Tabl_Set_Lines(uint16_t(s.SearchPage_Num_ListLines()));
+  RptsetupsearchcpanWin_Show_Chooser(mDlg->mSrchList, s);
   Tabl_Inval_Cells();
 }
 
@@ -199,4 +227,11 @@ void cRptSetupSrchListTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
   crit->Tabl_Select_Cell(s.mCurSect, 1, int16_t(s.mCurLine), false);
   Tabl_Set_Sector_Title(1, s.mListMode);
   Tabl_Set_Lines(uint16_t(s.SearchPage_Num_ListLines()));
+}
+
+bool cRptSetupSrchListTabl::Util_Move_Focus(int16_t aDir) {
+  const int16_t was = mCur.mKind ? mCur.mLine : 0;
+  if (!cTablPnl::Util_Move_Focus(aDir)) return false;
+  if (mCur.mKind == TablCell_Selected && mCur.mLine != was) Tabl_Cell_Clicked(1, 1, mCur.mLine);
+  return true;
 }

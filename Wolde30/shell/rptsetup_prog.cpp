@@ -12,7 +12,9 @@
 //   ready                the dialog is up
 //   state ...            the dialog's model after each change: page, the
 //                        columns (field IDs, g the graph, * locked), the
-//                        criteria, the sort keys and the search's current cell
+//                        criteria, the search's current cell, the chooser
+//                        list beside it (its mode and line count) and the
+//                        sort keys
 //   told L I             a message told to the user (list, item)
 //   report ...           the report: columns, locks, the total, search,
 //                        sort and its lines (RecIDs in order)
@@ -197,6 +199,7 @@ std::string State_Of(cRptSetupPnlCPan *aDlg) {
     }
   }
   s += " cur=" + std::to_string(aDlg->mCrit->mCur.mLine) + "," + std::to_string(aDlg->mCrit->mCur.mSector) +
+       " chooser=" + std::to_string(m.mSearch.mListMode) + "," + std::to_string(aDlg->mSrchList->Tabl_Last_Line()) +
        " keys=";
   for (int32_t i = 1; i <= m.mSort.mSort->DBSort_Num_Lines(); ++i) {
     SortLine l;
