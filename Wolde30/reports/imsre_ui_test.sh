@@ -188,6 +188,13 @@
 #                the field; the record is entered, the form closes and the
 #                report loses the column; saved, a fresh process reads no
 #                Code field and n and Twice with their values
+#   form_cell_gone File > Define Fields, dragged aside, stays open on n
+#                while line 1's record form has Code typed over (77) and
+#                n's cell typed into and left open; n deleted there
+#                (asked, OK): the cell stops editing, and the form's Enter
+#                enters the record and closes the form; saved, a fresh
+#                process reads Code 77 and no field n (a screenshot of the
+#                form after the deletion)
 #   form_balloon with the help bubbles on, the pointer over the name of
 #                Twice in line 1's record form: its balloon describes the
 #                calculation with its result (a screenshot)
@@ -489,6 +496,70 @@ undo_key() {
   n=$(count "$log" '^command 515$')
   key ctrl+z
   more_than "$log" '^command 515$' "$n" 20 || fail "Ctrl+Z did not $1"
+}
+
+# define_aside: File > Define Fields, open on n, dragged aside by its title
+# bar off the report's first lines; sets $dfw, and X, Y, H (the report's
+# first cell) again.
+define_aside() {
+  local x0 i
+  ui_focus "$win"
+  n=$(lines "$log")
+  menu_cmd "$win" "$log" f 507
+  after "$log" "$n" '^dialog opened: Define Fields$' 30
+  after "$log" "$n" '^define fields on 1 1$' 20
+  dfw=$(ui_window 'Define Fields' 20) || fail "no Define Fields window"
+  eval "$(xdotool getwindowgeometry --shell "$dfw")"
+  x0=$X
+  ui_focus "$dfw"
+  xdotool mousemove --sync $((X + 60)) $((Y + 8)) mousedown 1
+  for i in 1 2 3 4 5 6 7 8; do xdotool mousemove --sync $((X + 60 + 60 * i)) $((Y + 8 + 45 * i)); done
+  xdotool mouseup 1
+  varnel_wait_for 20 bash -c "[ \$(xdotool getwindowgeometry --shell $dfw | sed -n 's/^X=//p') -gt $((x0 + 300)) ]" ||
+    fail "Define Fields did not move aside"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+}
+# define_delete: n, on the first line where Define Fields ($dfw) opened,
+# deleted there: Delete (a first press may only bring the window forward)
+# and OK; waits until the document took the change ($n: the log's length
+# before).
+define_delete() {
+  local X Y WIDTH HEIGHT bx top m b
+  eval "$(xdotool getwindowgeometry --shell "$dfw")"
+  bx=$(((WIDTH - 520) / 2))
+  top=$((Y + HEIGHT - bx - 390))
+  n=$(lines "$log")
+  for _ in 1 2 3; do
+    ui_focus "$dfw"
+    xdotool mousemove --sync $((X + bx + 400)) $((top + 100))
+    m=$(lines "$log")
+    xdotool mousemove --sync $((X + bx + 458)) $((top + 158)) click 1
+    varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vx '$win' | grep -q . ||
+      tail -n +$((m + 1)) '$log' | grep -aq '^press taken to bring a window forward\$'"
+    [ -n "$(other_box "$win")" ] && break
+  done
+  b=$(other_box "$win")
+  [ -n "$b" ] || fail "Delete did not ask"
+  ui_focus "$b"
+  key Return
+  after "$log" "$n" '^deleted ' 20
+  after "$log" "$n" '^document refreshed after a field change' 20
+}
+# define_done: Done closes Define Fields ($dfw).
+define_done() {
+  local X Y WIDTH HEIGHT bx top
+  eval "$(xdotool getwindowgeometry --shell "$dfw")"
+  bx=$(((WIDTH - 520) / 2))
+  top=$((Y + HEIGHT - bx - 390))
+  n=$(lines "$log")
+  for _ in 1 2 3; do
+    ui_focus "$dfw"
+    ui_point $((X + bx + 468)) $((top + 370))
+    xdotool click 1
+    varnel_wait_for 5 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^define fields done\$'" && break
+  done
+  after "$log" "$n" '^define fields done$' 20
+  window_gone "$dfw" "Done left Define Fields open"
 }
 
 case "$scenario" in
@@ -1932,60 +2003,16 @@ bar_drag)
 define_typing)
   open_report notes deftyping.vrn 3 Schedule
   first_cell
-  ui_focus "$win"
-  n=$(lines "$log")
-  menu_cmd "$win" "$log" f 507
-  after "$log" "$n" '^dialog opened: Define Fields$' 30
-  after "$log" "$n" '^define fields on 1 1$' 20
-  dfw=$(ui_window 'Define Fields' 20) || fail "no Define Fields window"
-  # Dragged aside by its title bar, off the report's first lines.
-  eval "$(xdotool getwindowgeometry --shell "$dfw")"
-  x0=$X
-  ui_focus "$dfw"
-  xdotool mousemove --sync $((X + 60)) $((Y + 8)) mousedown 1
-  for i in 1 2 3 4 5 6 7 8; do xdotool mousemove --sync $((X + 60 + 60 * i)) $((Y + 8 + 45 * i)); done
-  xdotool mouseup 1
-  varnel_wait_for 20 bash -c "[ \$(xdotool getwindowgeometry --shell $dfw | sed -n 's/^X=//p') -gt $((x0 + 300)) ]" ||
-    fail "Define Fields did not move aside"
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  define_aside
   # Line 1's note (240 pixels wide right after n, 90 wide around X),
   # typed on at its end and left open.
   n=$(lines "$log")
   press_until "$win" $((X + 45 + 120)) "$Y" "$log" "$n" '^report cell editor 1 2 1 ' || fail "line 1's note did not open"
   key ctrl+End
   xdotool type --delay 40 " Cured"
-  # n, on the first line where Define Fields opened, deleted there:
-  # Delete (a first press may only bring the window forward) and OK.
-  eval "$(xdotool getwindowgeometry --shell "$dfw")"
-  bx=$(((WIDTH - 520) / 2))
-  top=$((Y + HEIGHT - bx - 390))
-  n=$(lines "$log")
-  for _ in 1 2 3; do
-    ui_focus "$dfw"
-    xdotool mousemove --sync $((X + bx + 400)) $((top + 100))
-    m=$(lines "$log")
-    xdotool mousemove --sync $((X + bx + 458)) $((top + 158)) click 1
-    varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vx '$win' | grep -q . ||
-      tail -n +$((m + 1)) '$log' | grep -aq '^press taken to bring a window forward\$'"
-    [ -n "$(other_box "$win")" ] && break
-  done
-  b=$(other_box "$win")
-  [ -n "$b" ] || fail "Delete did not ask"
-  ui_focus "$b"
-  key Return
-  after "$log" "$n" '^deleted ' 20
-  after "$log" "$n" '^document refreshed after a field change' 20
+  define_delete
   shot "$win" "$out/imsre_define_typing.png"
-  # Done closes Define Fields.
-  n=$(lines "$log")
-  for _ in 1 2 3; do
-    ui_focus "$dfw"
-    ui_point $((X + bx + 468)) $((top + 370))
-    xdotool click 1
-    varnel_wait_for 5 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^define fields done\$'" && break
-  done
-  after "$log" "$n" '^define fields done$' 20
-  window_gone "$dfw" "Done left Define Fields open"
+  define_done
   ui_focus "$win"
   n=$(lines "$log")
   key ctrl+s
@@ -2401,6 +2428,47 @@ form_delete_field)
   for want in 'report1 col 1 = n' 'report1 col 2 = Twice' 'f1.fld3.formula = [n] * 2'; do
     grep -qxF "$want" "$work/dump.txt" || fail "not read back: $want; $(grep -E '^f1.fld|^report1 col' "$work/dump.txt")"
   done
+  ;;
+form_cell_gone)
+  open_report formula cellgone.vrn 4 Schedule
+  first_cell
+  define_aside
+  # The first press on the report may only bring it forward.
+  n=$(lines "$log")
+  press_until "$win" "$X" "$Y" "$log" "$n" '^report selected 7 1 1$' || fail "line 1's n was not selected"
+  n=$(lines "$log")
+  key ctrl+shift+r
+  after "$log" "$n" '^record form open 1 1 0$' 30
+  after "$log" "$n" '^form line [0-9]* [0-9-]* [0-9-]* 0 1 2$' 10
+  fw=$(ui_window "$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)" 20) || fail "no record form"
+  # Code's value (right of its name) typed over, then n's clicked, which
+  # stores Code, and typed into and left open.
+  read -r _ _ _ cx cy _ <<<"$(grep -a '^form line [0-9]* [0-9-]* [0-9-]* 0 1 2$' "$log" | tail -n 1)"
+  read -r _ _ _ nx ny _ <<<"$(grep -a '^form line [0-9]* [0-9-]* [0-9-]* 0 1 1$' "$log" | tail -n 1)"
+  ui_focus "$fw"
+  click $((cx + 150)) "$cy"
+  for _ in 1 2 3 4 5 6; do key BackSpace Delete; done
+  xdotool type --delay 40 77
+  n=$(lines "$log")
+  click $((nx + 150)) "$ny"
+  after "$log" "$n" '^value stored line 2$' 20
+  xdotool type --delay 40 5
+  define_delete
+  after "$log" "$n" '^record form cell left with its field$' 20
+  shot "$fw" "$out/imsre_form_cell_gone.png"
+  n=$(lines "$log")
+  press_until "$fw" $(grep -a '^form button 250 1 ' "$log" | tail -n 1 | cut -d' ' -f5-6) "$log" "$n" '^entered 1 1 0$' ||
+    fail "Enter did not enter the record: $(tail -n +$((n + 1)) "$log" | grep -a '^entered\|^message' | tr '\n' ';')"
+  form_gone "$fw"
+  define_done
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '= n$' "$work/dump.txt" && fail "n is still in the saved file"
+  grep -qxF 'f1.fld2.r1 = 77.00' "$work/dump.txt" || fail "record 1's Code read back: $(grep -a '^f1.fld2.r1 ' "$work/dump.txt")"
   ;;
 form_balloon)
   open_report formula balloon.vrn 4 Schedule
