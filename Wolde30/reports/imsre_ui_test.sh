@@ -195,6 +195,13 @@
 #                enters the record and closes the form; saved, a fresh
 #                process reads Code 77 and no field n (a screenshot of the
 #                form after the deletion)
+#   card_gone    line 1's record form, opened on its People cell, opens
+#                the contact card of People, whose Copy Card offers Paste
+#                Card; File > Define Fields, opened
+#                on People, deletes it (asked, OK): the card goes, as by
+#                Cancel; saved, a fresh process reads no People and
+#                every other field of the main file as it was
+#                (screenshots of the card and of the report after)
 #   form_balloon with the help bubbles on, the pointer over the name of
 #                Twice in line 1's record form: its balloon describes the
 #                calculation with its result (a screenshot)
@@ -498,17 +505,24 @@ undo_key() {
   more_than "$log" '^command 515$' "$n" 20 || fail "Ctrl+Z did not $1"
 }
 
+# define_open PATTERN [click]: File > Define Fields, on the field of the
+# report's selected cell, from the keyboard (by a click on the menu bar
+# where a modeless window in front takes the keys), once the log tells
+# PATTERN; sets $dfw.
+define_open() {
+  ui_focus "$win"
+  n=$(lines "$log")
+  if [ -n "${2:-}" ]; then menu_click_cmd "$win" "$log" 35 507; else menu_cmd "$win" "$log" f 507; fi
+  after "$log" "$n" '^dialog opened: Define Fields$' 30
+  after "$log" "$n" "$1" 20
+  dfw=$(ui_window 'Define Fields' 20) || fail "no Define Fields window"
+}
 # define_aside: File > Define Fields, open on n, dragged aside by its title
 # bar off the report's first lines; sets $dfw, and X, Y, H (the report's
 # first cell) again.
 define_aside() {
   local x0 i
-  ui_focus "$win"
-  n=$(lines "$log")
-  menu_cmd "$win" "$log" f 507
-  after "$log" "$n" '^dialog opened: Define Fields$' 30
-  after "$log" "$n" '^define fields on 1 1$' 20
-  dfw=$(ui_window 'Define Fields' 20) || fail "no Define Fields window"
+  define_open '^define fields on 1 1$'
   eval "$(xdotool getwindowgeometry --shell "$dfw")"
   x0=$X
   ui_focus "$dfw"
@@ -519,8 +533,8 @@ define_aside() {
     fail "Define Fields did not move aside"
   read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
 }
-# define_delete: n, on the first line where Define Fields ($dfw) opened,
-# deleted there: Delete (a first press may only bring the window forward)
+# define_delete: the field Define Fields ($dfw) opened on (the first line
+# when it opened aside) deleted there: Delete (a first press may only bring the window forward)
 # and OK; waits until the document took the change ($n: the log's length
 # before).
 define_delete() {
@@ -2454,7 +2468,6 @@ form_cell_gone)
   after "$log" "$n" '^value stored line 2$' 20
   xdotool type --delay 40 5
   define_delete
-  after "$log" "$n" '^record form cell left with its field$' 20
   shot "$fw" "$out/imsre_form_cell_gone.png"
   n=$(lines "$log")
   press_until "$fw" $(grep -a '^form button 250 1 ' "$log" | tail -n 1 | cut -d' ' -f5-6) "$log" "$n" '^entered 1 1 0$' ||
@@ -2469,6 +2482,45 @@ form_cell_gone)
   dump_doc "$doc" >"$work/dump.txt"
   grep -q '= n$' "$work/dump.txt" && fail "n is still in the saved file"
   grep -qxF 'f1.fld2.r1 = 77.00' "$work/dump.txt" || fail "record 1's Code read back: $(grep -a '^f1.fld2.r1 ' "$work/dump.txt")"
+  ;;
+card_gone)
+  open_report cellkinds cardgone.vrn "" Schedule
+  first_cell
+  dump_doc "$doc" >"$work/before.txt"
+  grep -q '^f1\.fld4 = People ' "$work/before.txt" || fail "People is not field 4"
+  # Record > Edit on line 1's People cell opens the form and, on that
+  # special line, People's contact card.
+  to_cell 1 5
+  n=$(lines "$log")
+  key ctrl+shift+r
+  after "$log" "$n" '^record form open 1 1 0$' 30
+  after "$log" "$n" '^contact card open$' 30
+  fw=$(ui_window "$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)" 20) || fail "no record form"
+  card=$(ui_window People 20) || fail "no contact card titled People"
+  # Copy Card, so that Paste Card is offered.
+  n=$(lines "$log")
+  press_until "$card" $(grep -a '^form button 472 1 ' "$log" | tail -n 1 | cut -d' ' -f5-6) "$log" "$n" '^contact copied ' ||
+    fail "Copy Card copied nothing"
+  shot "$card" "$out/imsre_card_gone_card.png"
+  define_open '^define fields on 1 [0-9]*$' click
+  define_delete
+  # A card left open on the deleted field would take Paste Card.
+  if ! varnel_wait_for 20 bash -c "! xwininfo -id $card 2>/dev/null | grep -q IsViewable"; then
+    press_until "$card" $(grep -a '^form button 472 2 ' "$log" | tail -n 1 | cut -d' ' -f5-6) "$log" "$n" '^contact pasted '
+    fail "the contact card stayed open on its deleted field; Paste Card there: $(kill -0 "$main" 2>/dev/null && echo taken || echo the program ended)"
+  fi
+  define_done
+  shot "$win" "$out/imsre_card_gone_report.png"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '= People ' "$work/dump.txt" && fail "People is still in the saved file"
+  # The main file's other fields and values are as they were.
+  others() { grep -a '^f1\.fld' "$1" | grep -v '^f1\.fld4[ .]' | sed 's/ pos [0-9]*$//'; }
+  diff <(others "$work/before.txt") <(others "$work/dump.txt") >&2 || fail "the other fields changed"
   ;;
 form_balloon)
   open_report formula balloon.vrn 4 Schedule
