@@ -308,6 +308,29 @@ first_cell() {
   ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
   read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
 }
+# setup_at_line1 COL ID: line 2's first cell chosen (line 1's would be
+# chosen already; the first press may only bring the report forward), then
+# line 1's cell COL, and File > Field Setup opened on field ID; sets $fs.
+setup_at_line1() {
+  n=$(lines "$log")
+  press_until "$win" "$X" $((Y + H)) "$log" "$n" '^report cell at 7 2 1$' || fail "line 2 was not chosen"
+  to_cell 1 "$1"
+  n=$(lines "$log")
+  menu_cmd "$win" "$log" f 508
+  after "$log" "$n" "^field setup opened 1 $2\$" 20
+  fs=$(ui_window '^Field Setup$' 20) || fail "no Field Setup window"
+}
+# setup_by_heading: the first heading double-clicked opens Field Setup on
+# the first field; sets HX and HY (the heading) and $fs.
+setup_by_heading() {
+  read -r _ _ _ HX HY <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
+  [ -n "$HY" ] || fail "no heading"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$HX" "$HY" click --repeat 2 --delay 80 1
+  after "$log" "$n" '^field setup opened 1 1$' 20
+  fs=$(ui_window "Field Setup" 20) || fail "no Field Setup window"
+}
 # Waits until the log holds a line matching a pattern after its first N lines.
 
 # open_record_form LINE READY: line LINE's first cell selected and Record >
@@ -1195,13 +1218,7 @@ setup_form)
   # Twice's cell in the report (to_cell's press on line 1 would find that
   # cell already chosen: line 2's first; the first press may only bring
   # the report forward).
-  n=$(lines "$log")
-  press_until "$win" "$X" $((Y + H)) "$log" "$n" '^report cell at 7 2 1$' || fail "line 2 was not chosen"
-  to_cell 1 8
-  n=$(lines "$log")
-  menu_cmd "$win" "$log" f 508
-  after "$log" "$n" '^field setup opened 1 6$' 20
-  fs=$(ui_window '^Field Setup$' 20) || fail "no Field Setup window"
+  setup_at_line1 8 6
   read -r _ _ _ _ DX DY <<<"$(grep -a '^field setup decimals at ' "$log" | tail -n 1)"
   [ -n "$DY" ] || fail "no decimals logged"
   ui_focus "$fs"
@@ -1275,13 +1292,7 @@ setup_form_edit)
     [ "$was" -gt 20 ] || fail "$case: no date shown in the form's editor: $was columns of ink"
     # Due's cell in the report, reached from line 2's first (the first
     # press may only bring the report forward).
-    n=$(lines "$log")
-    press_until "$win" "$X" $((Y + H)) "$log" "$n" '^report cell at 7 2 1$' || fail "line 2 was not chosen"
-    to_cell 1 2
-    n=$(lines "$log")
-    menu_cmd "$win" "$log" f 508
-    after "$log" "$n" "^field setup opened 1 $id\$" 20
-    fs=$(ui_window '^Field Setup$' 20) || fail "no Field Setup window"
+    setup_at_line1 2 "$id"
     read -r _ _ _ _ _ DX DY <<<"$(grep -a '^field setup day only at ' "$log" | tail -n 1)"
     [ -n "$DY" ] || fail "no Day Only logged"
     ui_focus "$fs"
@@ -2541,13 +2552,7 @@ form_balloon)
 setup_counter)
   open_report serial counter.vrn 2 Schedule
   first_cell
-  read -r _ _ _ HX HY <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
-  [ -n "$HY" ] || fail "no heading"
-  ui_focus "$win"
-  n=$(lines "$log")
-  xdotool mousemove --sync "$HX" "$HY" click --repeat 2 --delay 80 1
-  after "$log" "$n" '^field setup opened 1 1$' 20
-  fs=$(ui_window "Field Setup" 20) || fail "no Field Setup window"
+  setup_by_heading
   # The dialog opens over the report's blank lines: moved aside from the
   # keyboard by its window menu, as a user moves it.
   fx() { xdotool getwindowgeometry --shell "$fs" | sed -n "s/^$1=//p"; }
@@ -2593,13 +2598,7 @@ setup_counter)
 setup_typing)
   open_report reports behind.vrn 3 Schedule
   first_cell
-  read -r _ _ _ HX HY <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
-  [ -n "$HY" ] || fail "no heading"
-  ui_focus "$win"
-  n=$(lines "$log")
-  xdotool mousemove --sync "$HX" "$HY" click --repeat 2 --delay 80 1
-  after "$log" "$n" '^field setup opened 1 1$' 20
-  fs=$(ui_window "Field Setup" 20) || fail "no Field Setup window"
+  setup_by_heading
   # Moved aside from the keyboard by its window menu, as a user moves it.
   fx() { xdotool getwindowgeometry --shell "$fs" | sed -n "s/^$1=//p"; }
   x0=$(fx X) y0=$(fx Y)
