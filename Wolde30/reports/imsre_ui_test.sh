@@ -331,6 +331,16 @@ setup_by_heading() {
   after "$log" "$n" '^field setup opened 1 1$' 20
   fs=$(ui_window "Field Setup" 20) || fail "no Field Setup window"
 }
+# save_quit_dump: Ctrl+S saves the document, Exit ends the program, and a
+# fresh process dumps what was saved into $work/dump.txt.
+save_quit_dump() {
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+}
 # Waits until the log holds a line matching a pattern after its first N lines.
 
 # open_record_form LINE READY: line LINE's first cell selected and Record >
@@ -683,12 +693,7 @@ record_form)
   tail -n +$((n + 1)) "$log" | has -a '^record form open' && fail "a press released outside opened a form"
 
   # Save, leave, and a fresh process reads the value.
-  ui_focus "$win"
-  n=$(lines "$log")
-  key ctrl+s
-  after "$log" "$n" '^saved: ' 30
-  quit "$win" "$main"
-  dump_doc "$doc" >"$work/dump.txt"
+  save_quit_dump
   grep -q '^f1.fld1.r7 = 4321$' "$work/dump.txt" || fail "the typed value was not stored: $(grep 'r7' "$work/dump.txt")"
   grep -q '^f1.fld1.r3 = 3$' "$work/dump.txt" || fail "record 3 changed: $(grep 'r3' "$work/dump.txt")"
   ;;
@@ -746,12 +751,7 @@ form_ends)
   after "$log" "$n" '^record deleted 3 3$' 20
   after "$log" "$n" '^record form closed with its record$' 20
   form_gone "$fw"
-  ui_focus "$win"
-  n=$(lines "$log")
-  key ctrl+s
-  after "$log" "$n" '^saved: ' 30
-  quit "$win" "$main"
-  dump_doc "$doc" >"$work/dump.txt"
+  save_quit_dump
   grep -Eq '= (9999|8888|777)$' "$work/dump.txt" && fail "a typed value was stored: $(grep -E '9999|8888|777' "$work/dump.txt")"
   grep -q '^f1.fld1.r6 = 6$' "$work/dump.txt" || fail "record 6 changed: $(grep 'r6' "$work/dump.txt")"
   grep -q '^f1.fld1.r1 = 1$' "$work/dump.txt" || fail "record 1 changed: $(grep 'r1' "$work/dump.txt")"
@@ -817,12 +817,7 @@ form_fields)
   form_gone "$fw"
   df=$(ui_window '^Define Fields$' 20) || fail "no Define Fields window"
   close_window "$df" alt+F4 "Define Fields stayed open"
-  ui_focus "$win"
-  n=$(lines "$log")
-  key ctrl+s
-  after "$log" "$n" '^saved: ' 30
-  quit "$win" "$main"
-  dump_doc "$doc" >"$work/dump.txt"
+  save_quit_dump
   grep -q '^f1.fld1 = Amount type ' "$work/dump.txt" || fail "the field was not renamed: $(grep '^f1.fld1 ' "$work/dump.txt")"
   grep -q '^f1.fld1.r3 = 333$' "$work/dump.txt" || fail "the entered value was not stored: $(grep 'r3' "$work/dump.txt")"
   grep -q '^f1.fld1.r5 = 5$' "$work/dump.txt" || fail "record 5 changed: $(grep 'r5' "$work/dump.txt")"
@@ -883,12 +878,7 @@ blank_delete)
   after "$log" "$n" '^status pane: .*Generator: *On' 20
   shot "$win" "$out/imsre_generator_on.png"
 
-  ui_focus "$win"
-  n=$(lines "$log")
-  key ctrl+s
-  after "$log" "$n" '^saved: ' 30
-  quit "$win" "$main"
-  dump_doc "$doc" >"$work/dump.txt"
+  save_quit_dump
   grep -q '^f1.fld1.r2 ' "$work/dump.txt" && fail "record 2 is still stored"
   grep -q '^f1.fld1.r4 = 4$' "$work/dump.txt" || fail "record 4 lost: $(head -n 20 "$work/dump.txt")"
   ;;
@@ -924,12 +914,7 @@ freed_id)
   n=$(lines "$log")
   key Tab
   after "$log" "$n" '^report record stored 6 2 ' 20
-  ui_focus "$win"
-  n=$(lines "$log")
-  key ctrl+s
-  after "$log" "$n" '^saved: ' 30
-  quit "$win" "$main"
-  dump_doc "$doc" >"$work/dump.txt"
+  save_quit_dump
   grep -q '^f1.fld1.r2 = 777$' "$work/dump.txt" || fail "777 not stored in record 2: $(grep '^f1.fld1' "$work/dump.txt")"
   for want in 'report1 lines = 1 3 4 5 6 2' 'report2 lines = 1 3 4 5 6' 'report3 lines = 1 3 4 5 6'; do
     grep -qx "$want" "$work/dump.txt" || fail "not '$want': $(grep '^report[0-9] lines' "$work/dump.txt" | tr '\n' ';')"
@@ -1323,12 +1308,7 @@ setup_form_edit)
     n=$(lines "$log")
     press_until "$fw" $((EX + dx)) $((EY + dy)) "$log" "$n" '^entered 1 ' || fail "$case: Enter did not enter the form"
     form_gone "$fw"
-    ui_focus "$win"
-    n=$(lines "$log")
-    key ctrl+s
-    after "$log" "$n" '^saved: ' 30
-    quit "$win" "$main"
-    dump_doc "$doc" >"$work/dump.txt"
+    save_quit_dump
     grep -qx "$due.r1.raw = $((was_day + day))" "$work/dump.txt" ||
       bad+="$case: Due was not read back $day days on: $(grep "^$due\.r1" "$work/dump.txt" | tr '\n' ';'); "
   done <<'TABLE'
@@ -1522,12 +1502,7 @@ gestures)
   rs=$(ui_window "Report Setup" 20) || fail "no Report Setup window"
   shot "$rs" "$out/imsre_double_click_summary.png"
   close_window "$rs" Escape "Report Setup stays open"
-  ui_focus "$win"
-  n=$(lines "$log")
-  key ctrl+s
-  after "$log" "$n" '^saved: ' 30
-  quit "$win" "$main"
-  dump_doc "$doc" >"$work/dump.txt"
+  save_quit_dump
   grep -q '^f1.fld1.r2 = 222$' "$work/dump.txt" || fail "the entered value was not stored: $(grep '^f1.fld1' "$work/dump.txt")"
   grep -q '^f1.fld1.r3 = 3$' "$work/dump.txt" || fail "record 3 changed: $(grep 'r3' "$work/dump.txt")"
   # The inserted blank column is wide enough for its title, unbroken.
@@ -1871,12 +1846,7 @@ form_insert)
   key Escape
   after "$log" "$n" '^record form cancelled$' 20
   form_gone "$fw"
-  ui_focus "$win"
-  n=$(lines "$log")
-  key ctrl+s
-  after "$log" "$n" '^saved: ' 30
-  quit "$win" "$main"
-  dump_doc "$doc" >"$work/dump.txt"
+  save_quit_dump
   grep -Eq '^f1\.fld[0-9]+ = Untitled type 2 pos 1$' "$work/dump.txt" ||
     fail "no Untitled field at position 1: $(grep -a '^f1\.fld[0-9]* = ' "$work/dump.txt" | tr '\n' ' ')"
   ;;
@@ -2038,12 +2008,7 @@ define_typing)
   define_delete
   shot "$win" "$out/imsre_define_typing.png"
   define_done
-  ui_focus "$win"
-  n=$(lines "$log")
-  key ctrl+s
-  after "$log" "$n" '^saved: ' 30
-  quit "$win" "$main"
-  dump_doc "$doc" >"$work/dump.txt"
+  save_quit_dump
   grep -q '= n$' "$work/dump.txt" && fail "n is still in the saved file: $(grep -a '= n$' "$work/dump.txt")"
   # The caret stood where the press and Ctrl+End put it in the note's
   # text: the note is its text with the typed word in it.
@@ -2442,12 +2407,7 @@ form_delete_field)
   after "$log" "$n" '^field deleted from the record form 1 2$' 20
   after "$log" "$n" '^document refreshed after a field change: report$' 20
   window_gone "$fw" "the form stayed open after its field was deleted"
-  ui_focus "$win"
-  n=$(lines "$log")
-  key ctrl+s
-  after "$log" "$n" '^saved: ' 30
-  quit "$win" "$main"
-  dump_doc "$doc" >"$work/dump.txt"
+  save_quit_dump
   grep -q '= Code ' "$work/dump.txt" && fail "Code is still in the saved file"
   grep -q '^f1\.fld2\.' "$work/dump.txt" && fail "Code's values are still in the saved file"
   for want in 'report1 col 1 = n' 'report1 col 2 = Twice' 'f1.fld3.formula = [n] * 2'; do
@@ -2485,12 +2445,7 @@ form_cell_gone)
     fail "Enter did not enter the record: $(tail -n +$((n + 1)) "$log" | grep -a '^entered\|^message' | tr '\n' ';')"
   form_gone "$fw"
   define_done
-  ui_focus "$win"
-  n=$(lines "$log")
-  key ctrl+s
-  after "$log" "$n" '^saved: ' 30
-  quit "$win" "$main"
-  dump_doc "$doc" >"$work/dump.txt"
+  save_quit_dump
   grep -q '= n$' "$work/dump.txt" && fail "n is still in the saved file"
   grep -qxF 'f1.fld2.r1 = 77.00' "$work/dump.txt" || fail "record 1's Code read back: $(grep -a '^f1.fld2.r1 ' "$work/dump.txt")"
   ;;
@@ -2522,12 +2477,7 @@ card_gone)
   fi
   define_done
   shot "$win" "$out/imsre_card_gone_report.png"
-  ui_focus "$win"
-  n=$(lines "$log")
-  key ctrl+s
-  after "$log" "$n" '^saved: ' 30
-  quit "$win" "$main"
-  dump_doc "$doc" >"$work/dump.txt"
+  save_quit_dump
   grep -q '= People ' "$work/dump.txt" && fail "People is still in the saved file"
   # The main file's other fields and values are as they were.
   others() { grep -a '^f1\.fld' "$1" | grep -v '^f1\.fld4[ .]' | sed 's/ pos [0-9]*$//'; }
@@ -2586,12 +2536,7 @@ setup_counter)
   window_gone "$fs" "Field Setup stays open after OK"
   new_line 6
   store_line
-  ui_focus "$win"
-  n=$(lines "$log")
-  key ctrl+s
-  after "$log" "$n" '^saved: ' 30
-  quit "$win" "$main"
-  dump_doc "$doc" >"$work/dump.txt"
+  save_quit_dump
   got=$(for r in 3 4 5 6; do sed -n "s/^f1.fld1.r$r = //p" "$work/dump.txt"; done | tr '\n' ' ')
   [ "$got" = "100 101 102 103 " ] || fail "the new records were numbered $got"
   ;;
