@@ -81,6 +81,28 @@ ui_drag() {   # ui_drag X1 Y1 X2 Y2 [STEPS]: ui_press_move, then the release
   xdotool mouseup 1
 }
 
+# ui_move_aside WINDOW: the window dragged by its title bar 480 pixels right
+# and 360 down, as a user moves a dialog off what it covers. A press that
+# only brings the window forward, or a drag Wine's move loop started too
+# late to follow, leaves it in place: the drag is made again, up to three
+# times. False when it never moved.
+ui_move_aside() {
+  local w=$1 X Y WIDTH HEIGHT SCREEN x0 try
+  x0=$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^X=//p')
+  for try in 1 2 3; do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    ui_focus "$w"
+    ui_point $((X + 60)) $((Y + 8))
+    xdotool mousedown 1
+    ui_move_held $((X + 60)) $((Y + 8)) $((X + 540)) $((Y + 368)) 8
+    xdotool mouseup 1
+    varnel_wait_for 10 bash -c "[ \$(xdotool getwindowgeometry --shell $w | sed -n 's/^X=//p') -gt $((x0 + 300)) ]" &&
+      return 0
+    echo "drag $try of window $w left it at $(xdotool getwindowgeometry --shell "$w" | tr '\n' ' ')" >&2
+  done
+  return 1
+}
+
 ui_grab() {   # ui_grab WINDOW|root FORMAT:FILE: one grab of a window with its frame, or of the screen
   if [ "$1" = root ]; then import -window root "$2"; else import -window "$1" -frame "$2"; fi
 }

@@ -236,13 +236,7 @@ fldgone)
   wait_new "$log" '^define fields on 1 1$' "$n" 20
   # It opens over the form: dragged aside by its title bar, as a user
   # moves it off the object.
-  eval "$(xdotool getwindowgeometry --shell "$dfw")"
-  ui_focus "$dfw"
-  xdotool mousemove --sync $((X + 60)) $((Y + 8)) mousedown 1
-  for i in 1 2 3 4 5 6 7 8; do xdotool mousemove --sync $((X + 60 + 60 * i)) $((Y + 8 + 45 * i)); done
-  xdotool mouseup 1
-  varnel_wait_for 20 bash -c "[ \$(xdotool getwindowgeometry --shell $dfw | sed -n 's/^X=//p') -gt $((X + 300)) ]" ||
-    fail "Define Fields did not move aside"
+  ui_move_aside "$dfw" || fail "Define Fields did not move aside"
   eval "$(xdotool getwindowgeometry --shell "$dfw")"
   bx=$(((WIDTH - 520) / 2))
   top=$((Y + HEIGHT - bx - 390))
@@ -328,12 +322,7 @@ setuptyping)
   # Dragged aside by its title bar, off the form's object.
   eval "$(xdotool getwindowgeometry --shell "$fs")"
   x0=$X y0=$Y
-  ui_focus "$fs"
-  xdotool mousemove --sync $((X + 60)) $((Y + 8)) mousedown 1
-  for i in 1 2 3 4 5 6 7 8; do xdotool mousemove --sync $((X + 60 + 60 * i)) $((Y + 8 + 45 * i)); done
-  xdotool mouseup 1
-  varnel_wait_for 20 bash -c "[ \$(xdotool getwindowgeometry --shell $fs | sed -n 's/^X=//p') -gt $((x0 + 300)) ]" ||
-    fail "Field Setup did not move aside"
+  ui_move_aside "$fs" || fail "Field Setup did not move aside"
   eval "$(xdotool getwindowgeometry --shell "$fs")"
   dx=$((X - x0)) dy=$((Y - y0))
   select_field "$x" "$y"

@@ -554,16 +554,8 @@ define_open() {
 # bar off the report's first lines; sets $dfw, and X, Y, H (the report's
 # first cell) again.
 define_aside() {
-  local x0 i
   define_open '^define fields on 1 1$'
-  eval "$(xdotool getwindowgeometry --shell "$dfw")"
-  x0=$X
-  ui_focus "$dfw"
-  xdotool mousemove --sync $((X + 60)) $((Y + 8)) mousedown 1
-  for i in 1 2 3 4 5 6 7 8; do xdotool mousemove --sync $((X + 60 + 60 * i)) $((Y + 8 + 45 * i)); done
-  xdotool mouseup 1
-  varnel_wait_for 20 bash -c "[ \$(xdotool getwindowgeometry --shell $dfw | sed -n 's/^X=//p') -gt $((x0 + 300)) ]" ||
-    fail "Define Fields did not move aside"
+  ui_move_aside "$dfw" || fail "Define Fields did not move aside"
   read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
 }
 # define_delete: the field Define Fields ($dfw) opened on (the first line
