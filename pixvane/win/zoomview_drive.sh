@@ -45,8 +45,8 @@ half=$((bar / 2))
 # click_until X Y PATTERN N: a click there until the log tells PATTERN N
 # times; a click lost on a loaded display is made again.
 click_until() {
-  local t
-  for t in 1 2 3; do
+  local _
+  for _ in 1 2 3; do
     ui_point "$1" "$2"
     xdotool click 1
     varnel_wait_for 10 bash -c "[ \$(grep -c '$3' '$log') -ge $4 ]" && return 0
