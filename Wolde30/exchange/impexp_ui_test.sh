@@ -82,16 +82,36 @@ answer_box() {
   ui_focus "$box"
   key Return
 }
-# File > Export > Text ... (or the item of the access key given) from the
-# keyboard; sets $dlg.
-export_dialog() {
-  local n item=${1:-t}
+# export_item KEY: File > Export > the item of access key KEY from the
+# keyboard; waits until a command ran, and leaves $n at the log's length
+# before. Each key's effect is waited for in the log (the File menu, the
+# Export pop-up, the command); a key the menus lost on a loaded display is
+# pressed again, only while the menu it was meant for is still open.
+export_item() {
+  local m i
   ui_focus "$win"
   n=$(lines "$log")
   key alt+f
   after "$log" "$n" '^menu opened ' 20
-  key e
-  key "$item"
+  for i in 1 2 3; do
+    key e
+    varnel_wait_for 5 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^menu opened 10 '" && break
+    echo "key e $i: no Export pop-up yet" >&2
+  done
+  after "$log" "$n" '^menu opened 10 ' 20
+  m=$(lines "$log")
+  for i in 1 2 3; do
+    key "$1"
+    varnel_wait_for 5 bash -c "tail -n +$((m + 1)) '$log' | grep -aq '^status normal\$\|^command [0-9]*\$'" && break
+    echo "key $1 $i: the Export pop-up is still open" >&2
+  done
+  after "$log" "$n" '^command [0-9]*$' 20
+}
+# File > Export > Text ... (or the item of the access key given) from the
+# keyboard; sets $dlg.
+export_dialog() {
+  local n item=${1:-t}
+  export_item "$item"
   after "$log" "$n" '^dialog opened: Export Data$' 20
   dlg=$(ui_window '^Export Data$' 20) || fail "no Export Data window"
   ui_focus "$dlg"
@@ -100,12 +120,7 @@ export_dialog() {
 # File > Export > Picture ... from the keyboard; sets $dlg, and $n to the
 # log's lines before the menu.
 picture_dialog() {
-  ui_focus "$win"
-  n=$(lines "$log")
-  key alt+f
-  after "$log" "$n" '^menu opened ' 20
-  key e
-  key p
+  export_item p
   after "$log" "$n" '^dialog opened: Export Picture$' 20
   dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
   ui_focus "$dlg"
@@ -419,6 +434,10 @@ kinds)
     after "$log" "$n" '^export picture done$' 60
     [ -s "$1" ] || fail "nothing written to $1"
   }
+  # The JPEG quality file, which a run of this scenario before on the same
+  # prefix leaves behind: the first JPEG is written without one.
+  quality="$WINEPREFIX/drive_c/users/$(whoami)/QorSoft/Vrnl30/AppD150.ApD"
+  rm -f "$quality"
   # Escape: the dialog goes, no file is asked for, nothing is written.
   picture_dialog
   key Escape
@@ -431,8 +450,9 @@ kinds)
   pic "$work/report.jpg"
   [ "$(identify -format '%m %w %h %Q' "$work/report.jpg")" = "JPEG $size 99" ] ||
     fail "the JPEG without a quality file: $(identify -format '%m %w %h %Q' "$work/report.jpg"), want JPEG $size 99"
-  printf '75' >"$WINEPREFIX/drive_c/users/$(whoami)/QorSoft/Vrnl30/AppD150.ApD"
+  printf '75' >"$quality"
   pic "$work/report75.jpg"
+  rm -f "$quality"
   [ "$(identify -format '%m %w %h %Q' "$work/report75.jpg")" = "JPEG $size 75" ] ||
     fail "the JPEG at quality 75: $(identify -format '%m %w %h %Q' "$work/report75.jpg")"
   pic "$work/report.png"

@@ -193,6 +193,21 @@ save_quit_dump() {
   d=$(dump_doc "$doc")
 }
 write_doc() { fixture "$fix" "${2:-forms}" "$(winpath "$1")" 12 || fail "no document $1"; }
+# type_155: record 1's first cell opened by a click and typed over with 155,
+# left open. A frame just come up may hold the activation without the
+# display's keyboard focus, which then drops the keys: the focus is asked
+# for before the click and again before the keys.
+type_155() {
+  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell places"
+  read -r X Y _ <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | awk '{print $4, $5, $6}')"
+  ui_focus "$win" || fail "the frame did not take the focus"
+  n=$(wc -l <"$log")
+  click_at "$X" "$Y"
+  wait_new "$log" '^report cell editor ' "$n" 20
+  ui_focus "$win" || fail "the frame lost the focus to the cell"
+  xdotool key --clearmodifiers End BackSpace BackSpace BackSpace
+  xdotool type --delay 40 "155"
+}
 # print_all SHOT DONE JOBS: Ctrl+P's Print Form prints every record (its
 # dialog kept as SHOT), the log says DONE, and JOBS one-page jobs went out.
 print_all() {
@@ -683,13 +698,7 @@ behind)
   write_doc "$a"
   write_doc "$b"
   open_doc "$a"
-  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell places"
-  read -r X Y _ <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | awk '{print $4, $5, $6}')"
-  n=$(wc -l <"$log")
-  click_at "$X" "$Y"
-  wait_new "$log" '^report cell editor ' "$n" 20
-  xdotool key --clearmodifiers End BackSpace BackSpace BackSpace
-  xdotool type --delay 40 "155"
+  type_155
   grep -aq '^report record stored 1 ' "$log" && fail "stored before the document went behind"
   # The second launch hands its path over: b comes in front of a.
   n=$(wc -l <"$log")
@@ -1017,13 +1026,7 @@ attr_close)
   doc="$work/plans.vrn"
   write_doc "$doc"
   open_doc "$doc"
-  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell places"
-  read -r X Y _ <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | awk '{print $4, $5, $6}')"
-  n=$(wc -l <"$log")
-  click_at "$X" "$Y"
-  wait_new "$log" '^report cell editor ' "$n" 20
-  xdotool key --clearmodifiers End BackSpace BackSpace BackSpace
-  xdotool type --delay 40 "155"
+  type_155
   # Text Attributes takes the cell typed into before it opens.
   n=$(wc -l <"$log")
   menu_cmd "$win" "$log" r 533

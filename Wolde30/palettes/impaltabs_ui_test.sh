@@ -92,19 +92,23 @@ tip_at() {   # tip_at X Y TEXT [SHOT]: the pointer rests there until the tip sho
   # program came up and would not show again for a move onto the same spot.
   # The program reads the pointer when it is idle: the test waits until a
   # tip left standing has gone, lest both moves pass before it looks.
-  xdotool mousemove --sync 10 10
+  ui_point 10 10
   tip_down
   n=$(count "$log" "^tip shown: $3\$")
-  xdotool mousemove --sync "$1" "$2"
+  ui_point "$1" "$2"
   # The hover is read again only when the pointer moves: a user who sees no
-  # tip nudges the mouse, and so does the test, once, saying so.
-  if ! more_than "$log" "^tip shown: $3\$" "$n" 15; then
-    echo "no tip '$3' yet: the pointer nudged" >&2
-    xdotool mousemove --sync "$1" $(($2 + 1))
-    more_than "$log" "^tip shown: $3\$" "$n" 20 || fail "no tip '$3'"
-  fi
+  # tip nudges the mouse, and so does the test, a pixel down and back up
+  # again, up to three times, saying so. A loaded machine has let the
+  # first rest pass with no tip.
+  local i
+  for i in 1 2 3 4; do
+    more_than "$log" "^tip shown: $3\$" "$n" 15 && break
+    [ "$i" = 4 ] && fail "no tip '$3'"
+    echo "no tip '$3' yet: the pointer nudged ($(grep -a '^tip shown: \|^hint hidden$' "$log" | tail -n 1))" >&2
+    ui_point "$1" $(($2 + i % 2))
+  done
   [ -n "${4:-}" ] && ui_shot root "$4"
-  xdotool mousemove --sync 10 10
+  ui_point 10 10
 }
 
 views() {

@@ -850,14 +850,15 @@ blank_delete)
       fail "no question"
     box=$(other_box "$win")
     [ "$answer" = Escape ] && shot "$box" "$out/imsre_delete_question.png"
-    ui_focus "$box"
-    key "$answer"
     if [ "$answer" = Escape ]; then
-      after "$log" "$n" '^delete records cancelled$' 20
+      box_key "$box" Escape "$log" "$n" '^delete records cancelled$'
       # The selection went with the question; the cell is selected again.
+      ui_focus "$win"
+      m=$(lines "$log")
       click "$X" $((Y + H))
+      after "$log" "$m" '^report selected 7 2 1$' 20
     else
-      after "$log" "$n" '^record deleted 2 2$' 20
+      box_key "$box" Return "$log" "$n" '^record deleted 2 2$'
     fi
   done
   [ "$(count "$log" '^record deleted ')" = 1 ] || fail "records deleted: $(grep -a '^record deleted ' "$log")"

@@ -112,14 +112,27 @@ toolbar_item() {
   varnel_wait_for 20 bash -c "[ \$(grep -ac '^command 767$' '$log') -gt $n ]" || fail "command 767 did not run"
 }
 
-quit_alt_f4() {   # quit_alt_f4 WINDOW PID: the New File chooser, when shown, is cancelled first
-  local chooser
-  chooser=$(xdotool search --onlyvisible --name '^New File$' 2>/dev/null | head -n 1)
+# quit_alt_f4 WINDOW PID [LOG]: Alt+F4 quits; the New File chooser is
+# cancelled first. Given the LOG of a start without a document whose
+# start-up action is the chooser, the chooser is waited for: it comes up
+# after the frame, and an Alt+F4 sent before it would close the chooser
+# and leave the program running.
+quit_alt_f4() {
+  local chooser i
+  if [ -n "${3:-}" ] && grep -aq '^start action 1$' "$3"; then
+    ui_wait_log "$3" '^new file chooser ' 30 || fail "no New File chooser"
+    chooser=$(ui_window 'New File' 30) || fail "no New File window"
+  else
+    chooser=$(xdotool search --onlyvisible --name '^New File$' 2>/dev/null | head -n 1)
+  fi
   if [ -n "$chooser" ]; then
-    ui_focus "$chooser"
-    xdotool key Escape
-    varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --name '^New File\$' >/dev/null 2>&1" ||
-      fail "the New File chooser did not close"
+    # A key the chooser lost as it came up is pressed again while it stays.
+    for i in 1 2 3; do
+      ui_focus "$chooser"
+      xdotool key Escape
+      varnel_wait_for 10 bash -c "! xdotool search --onlyvisible --name '^New File\$' >/dev/null 2>&1" && break
+    done
+    xdotool search --onlyvisible --name '^New File$' >/dev/null 2>&1 && fail "the New File chooser did not close"
   fi
   ui_focus "$1"
   xdotool key --clearmodifiers alt+F4
@@ -349,7 +362,7 @@ registration)
   win=$(frame "$work/one.log")
   log_has "$work/one.log" '^file type registered$'
   log_has "$work/one.log" '^start action 1$'
-  quit_alt_f4 "$win" "$pid"
+  quit_alt_f4 "$win" "$pid" "$work/one.log"
   reg_query 'HKCR\.vrn' /ve 2>/dev/null | has 'Varnel\.File' || fail "no .vrn key"
   reg_query 'HKCR\.vrn\ShellNew' /v NullFile 2>/dev/null | has NullFile || fail "no ShellNew"
   reg_query 'HKCR\Varnel.File' /ve 2>/dev/null | has 'Varnel Document' || fail "no type name"
@@ -360,14 +373,14 @@ registration)
   start two
   win=$(frame "$work/two.log")
   log_has "$work/two.log" '^file type kept$'
-  quit_alt_f4 "$win" "$pid"
+  quit_alt_f4 "$win" "$pid" "$work/two.log"
   reg_query 'HKCR\.vrn' /v Marker 2>/dev/null | has kept || fail "the second start lost the marker"
   # A new user: no folder of the program's data yet.
   rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
   start three
   win=$(frame "$work/three.log")
   log_has "$work/three.log" '^file type registered$'
-  quit_alt_f4 "$win" "$pid"
+  quit_alt_f4 "$win" "$pid" "$work/three.log"
   reg_query 'HKCR\.vrn' /v Marker >/dev/null 2>&1 && fail "the first start kept the marker"
   reg_query 'HKCR\.vrn' /ve 2>/dev/null | has 'Varnel\.File' || fail "no .vrn key after the rewrite"
   reg_query 'HKCR\Varnel.File\shell\open\command' /ve 2>/dev/null | has 'Varnel\.exe" %1' ||

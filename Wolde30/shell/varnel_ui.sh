@@ -105,6 +105,22 @@ after() {   # after LOG N PATTERN SECONDS: waits for a match past the log's firs
 # A message box or question: titled with the product name, like the frame
 # (whose own title may carry a maximised document's), but not WINDOW.
 other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
+# box_key BOX KEY LOG N PATTERN: KEY pressed in the box BOX until LOG tells
+# PATTERN past its first N lines. A box just shown has now and then lost
+# its first key on a loaded display: the key is pressed again, at most
+# three times, and only while the box is still up ten seconds after the
+# key before, with nothing logged.
+box_key() {
+  local box=$1 k=$2 log=$3 n=$4 pat=$5 i
+  box_answered() { tail -n +$(($3 + 1)) "$2" | grep -aq -- "$4" || ! xdotool getwindowname "$1" >/dev/null 2>&1; }
+  for i in 1 2 3; do
+    ui_focus "$box"
+    key "$k"
+    varnel_wait_for 5 box_answered "$box" "$log" "$n" "$pat" && break
+    echo "key $k $i: box $box still up, '$pat' not logged" >&2
+  done
+  after "$log" "$n" "$pat" 20
+}
 quit() {   # quit WINDOW PID [KEY]: Exit from the keyboard, KEY (n: Don't Save, y: Save) for each question
   local b t answer=${3:-n}
   ui_focus "$1"
@@ -231,9 +247,17 @@ debug_on() {   # debug_on WINDOW LOG PATTERN: Help > About, "DuskOwl" typed and 
   read -r ix iy <<<"$(grep -a '^about shown ' "$log" | tail -n 1 | awk '{print int(($3+$5)/2), int(($4+$6)/2)}')"
   xdotool mousemove "$ix" "$iy" click 1
   ui_wait_log "$log" "$pat" 20 || fail "the debug mode's menus were not installed"
-  ui_focus "$box"
-  key Escape
-  varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the about box stayed"
+  # The mode shows its trace window and adds its menus behind the box
+  # meanwhile, and on a loaded display the box has lost the Escape after
+  # that: the focus is asked for again, and the Escape pressed again while
+  # the box stays.
+  for n in 1 2 3; do
+    ui_focus "$box"
+    key Escape
+    varnel_wait_for 5 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" && return 0
+    echo "Escape $n: the about box stays (focus on $(xdotool getwindowfocus 2>/dev/null))" >&2
+  done
+  fail "the about box stayed"
 }
 
 # dialog_places LOG READY TITLE PROGRAM ARGS...: runs a test program that

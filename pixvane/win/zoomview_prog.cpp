@@ -159,9 +159,20 @@ LRESULT CALLBACK Wnd_Proc(HWND aWnd, UINT aMsg, WPARAM aWp, LPARAM aLp) {
       if (aWp == '0') Zoom(aWnd, 50);
       return 0;
     case WM_KEYDOWN:
+      // Each key is told, so that a driver sees a key arrive or go astray.
+      fprintf(wLog, "key down %d\n", int32_t(aWp));
+      fflush(wLog);
       if (aWp == VK_ESCAPE) DestroyWindow(aWnd);
       return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_CLOSE:
+      fprintf(wLog, "close asked\n");
+      fflush(wLog);
+      return DefWindowProcW(aWnd, aMsg, aWp, aLp);
+    case WM_DESTROY:
+      fprintf(wLog, "window destroyed\n");
+      fflush(wLog);
+      PostQuitMessage(0);
+      return 0;
     default: return DefWindowProcW(aWnd, aMsg, aWp, aLp);
   }
 }
