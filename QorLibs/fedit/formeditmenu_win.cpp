@@ -13,6 +13,7 @@
 #include "rectpt.h"
 #include "ruler.h"
 #include "rulerdraw.h"
+#include "str.h"
 #include "te.h"
 #include "uwnd.h"
 #include "vlt.h"
@@ -30,11 +31,34 @@ int32_t Track(uint16_t aList, QorFormEdit *e, Pt aPt, void (*aPrepare)(c_Context
   return item > 0 ? (int32_t(menu.mChosenSubMenu) << 16) | item : 0;
 }
 
+// The names of the items that toggle, by state: item 1 or 2 of the string
+// list of the page menu's id ("Lock", "Unlock", "Show Ruler", "Hide Ruler",
+// "Show Guides", "Hide Guides", "Show Grid", "Hide Grid"), so that the menu
+// says what choosing the item does.
+constexpr int16_t kToggleNamesKind = 8;
+enum : int16_t { Name_Lock = 1, Name_Ruler = 3, Name_Guides = 5, Name_Grid = 7 };
+
+void Name_Item(c_ContextMenu *m, int16_t aSub, int16_t aItem, int16_t aPair, bool aSecond) {
+  cStr name;
+  if (!name.Str_Get_StrList_Item(kToggleNamesKind, FormEdit_PageMenu, aPair + (aSecond ? 1 : 0))) return;
+  UniChar text[64];
+  const int32_t n = name.Str_Copy_To_Wide(text, 63, true);
+  m->ContextMenu_Set_Item_Text(aSub, aItem, text, n);
+}
+
 void Page_Marks(c_ContextMenu *m, QorFormEdit *e) {
   cQorForm *f = e->FormEdit_Form();
-  if (f->mRuler) m->ContextMenu_Check_Item(4, 1, f->mRuler->mLockGuides != 0);
+  const cRuler *r = f->mRuler;
+  Name_Item(m, 3, 1, Name_Ruler, r && r->mShowRulers);
+  Name_Item(m, 4, 2, Name_Guides, r && r->mShowGuides);
+  Name_Item(m, 5, 2, Name_Grid, f->mGrid && f->mGrid->mShow);
+  if (r) m->ContextMenu_Check_Item(4, 1, r->mLockGuides != 0);
   if (f->mGrid) m->ContextMenu_Check_Item(5, 1, f->mGrid->mSnap != 0);
 }
+
+// "Unlock" when every selected object is locked (choosing it unlocks
+// them all), "Lock" otherwise.
+void Objs_Marks(c_ContextMenu *m, QorFormEdit *e) { Name_Item(m, 0, 12, Name_Lock, e->mCore->FormEdit_All_Locked()); }
 
 }  // namespace
 
@@ -60,7 +84,7 @@ bool QorFormEdit::Util_Context_Click(Pt aPt) {
       mCore->FormEdit_Set_Sel(FormSel_Objs, true, true, hit.mPos);
     }
     if (mCore->SelType == FormSel_Objs) {
-      int32_t c = Track(FormEdit_ObjMenu, this, aPt, nullptr);
+      int32_t c = Track(FormEdit_ObjMenu, this, aPt, Objs_Marks);
       if (c) FormEdit_Objs_Cmd(int16_t(c >> 16), int16_t(c & 0xFFFF), aPt);
       return true;
     }

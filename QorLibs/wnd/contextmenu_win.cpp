@@ -118,6 +118,10 @@ void c_ContextMenu::ContextMenu_Set_Item_Text(int16_t aSubMenu, int16_t aItem, c
   const UINT id = UINT(CtxMenu_Cmd(aSubMenu, aItem));
   const std::wstring text = Wide(aText, aLen);
   ModifyMenuW(h, id, MF_BYCOMMAND | MF_STRING, id, text.c_str());
+  // The name the item shows, logged as the menu is prepared: a test reads
+  // it there, as the menu's own window gives no text to read.
+  const std::string label = "context menu item " + std::to_string(aSubMenu) + " " + std::to_string(aItem) + " ";
+  AppLog_Line_W(label.c_str(), reinterpret_cast<const UniChar *>(text.c_str()));
 }
 
 int16_t c_ContextMenu::ContextMenu_Track(const POINT *aPt, HWND aWnd) {

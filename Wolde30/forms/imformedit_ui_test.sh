@@ -43,8 +43,11 @@
 #           undone, redone and undone again, saved and read back at each
 #           step (a screenshot of the moved frame)
 #   corner  the form on the paper's corner, the rulers hidden from the
-#           page menu and the data object nudged by the arrow keys until its
-#           top-left lies at the window's corner (0, 0); deleted, Ctrl+Z
+#           page menu (its items named "Hide Ruler" and "Hide Guides" while
+#           they show, "Show Ruler" once the rulers are gone), the data
+#           object locked and unlocked from its objects menu (its item
+#           named "Lock", then "Unlock") and nudged by the arrow keys until
+#           its top-left lies at the window's corner (0, 0); deleted, Ctrl+Z
 #           brings it back there (a screenshot), and a fresh process reads
 #           it there
 #   undostyle a fill chosen in the appearance palette and Bold in the text
@@ -591,18 +594,45 @@ corner)
   m=$(count "$log" '^context menu open$')
   xdotool mousemove --sync $((x + 250)) $((y + 100)) click 3
   more_than "$log" '^context menu open$' "$m" 30 || fail "the page menu did not appear"
+  # The items that toggle say what choosing them does.
+  wait_new "$log" '^context menu item 3 1 Hide Ruler$' "$n" 10
+  wait_new "$log" '^context menu item 4 2 Hide Guides$' "$n" 10
   xdotool key Down Down Down Down Right Return
   wait_new "$log" '^form editor object at ' "$n" 20
   read -r x y <<<"$(place "$log" 'form editor object at ')"
+  # The rulers gone, the page menu offers to show them (a screenshot of
+  # its Rulers sub-menu); Escape twice puts it away.
+  n=$(wc -l <"$log")
+  m=$(count "$log" '^context menu open$')
+  ui_point $((x + 250)) $((y + 100))
+  xdotool click 3
+  more_than "$log" '^context menu open$' "$m" 30 || fail "the page menu did not appear again"
+  wait_new "$log" '^context menu item 3 1 Show Ruler$' "$n" 10
+  xdotool key Down Down Down Down Right
+  ui_shot_around "$win" "$out/formedit_page_menu_rulers.png"
+  xdotool key Escape Escape
   # The menu left the form's frame selected: a press on the page beside
   # the object ends that, one on the object chooses it.
   n=$(wc -l <"$log")
-  click_at $((x + 250)) $((y + 100))
+  ui_point $((x + 250)) $((y + 100))
+  xdotool click 1
   wait_new "$log" '^form editor selection 1 0$' "$n" 20
   n=$(wc -l <"$log")
   click_at "$x" "$y"
   wait_new "$log" '^form editor selection 2 1$' "$n" 20
   wait_new "$log" '^form editor selected at ' "$n" 20
+  # The objects menu's ninth item locks the object, then unlocks it: its
+  # name says which.
+  for name in Lock Unlock; do
+    n=$(wc -l <"$log")
+    m=$(count "$log" '^context menu open$')
+    ui_point "$x" "$y"
+    xdotool click 3
+    more_than "$log" '^context menu open$' "$m" 30 || fail "the objects menu did not appear"
+    wait_new "$log" "^context menu item 0 12 $name\$" "$n" 10
+    ui_shot_around "$win" "$out/formedit_objects_menu_$name.png"
+    xdotool key $(printf 'Down %.0s' $(seq 1 9)) Return
+  done
   # corner: where the selection's top-left lies in the editor's window.
   corner() {
     local wx wy fl ft sl st
