@@ -107,12 +107,17 @@
 //             (nobody may open it without)
 //   readpassword the same password, others allowed to read (opened
 //             read-only without it)
-// Answers 0 when the file was written.
+// Answers 0 when the file was written. docfix_prog hold PATH SECONDS keeps
+// an existing file open for writing, others allowed only to read it, as
+// another program holding a document does; it prints "held" once it holds
+// the file and lets go after SECONDS (at most 900) or when it is ended.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -126,6 +131,7 @@
 #include "imfactory.h"
 #include "imfld.h"
 #include "link.h"
+#include "os.h"
 #include "rptsetup.h"
 #include "scaleln.h"
 #include "wrkcal.h"
@@ -625,9 +631,22 @@ bool Write(const char *aPath, const Bytes &aBytes) {
   const bool ok = fwrite(aBytes.data(), 1, aBytes.size(), f) == aBytes.size();
   return fclose(f) == 0 && ok;
 }
+
+int Hold(const char *aPath, int32_t aSeconds) {
+  std::u16string path;
+  for (const char *c = aPath; *c; ++c) path.push_back(char16_t(uint8_t(*c)));
+  OsFile file = nullptr;
+  if (Os_File_Open(path.c_str(), Os_Open_ReadWrite, Os_Share_Read, &file) != 0) return 1;
+  printf("held\n");
+  fflush(stdout);
+  std::this_thread::sleep_for(std::chrono::seconds(aSeconds < 1 || aSeconds > 900 ? 900 : aSeconds));
+  Os_File_Close(file);
+  return 0;
+}
 }  // namespace
 
 int main(int argc, char **argv) {
+  if (argc > 2 && std::string(argv[1]) == "hold") return Hold(argv[2], argc > 3 ? atoi(argv[3]) : 900);
   if (argc < 3) {
     fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|serial|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|fixednotes|namepresets|fixedpresets|formula|claims|timed|titlefonts|barrows|weeknums|cellkinds|password|readpassword PATH [RECORDS]\n");
     return 2;
