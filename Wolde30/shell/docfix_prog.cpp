@@ -92,7 +92,8 @@
 //             hyperlink's address ("fF.fldD.rR.path = ..."), each
 //             calculation's formula ("fF.fldD.formula = ...") and each
 //             report's column titles in order ("reportP col C = ...")
-//             with their heading and data text sizes ("... sizes = H D"),
+//             with their heading and data text sizes ("... sizes = H D")
+//             and alignments ("... align = H D"),
 //             how high its lines are ("reportP line height = N", the
 //             default; "... line 1 height", "... lines height", the total)
 //             and the RecIDs of its lines ("reportP lines = 1 3 ..."),
@@ -194,8 +195,10 @@ void Dump_Col_Titles(cSRpt *aRpt, int32_t aPos) {
     aRpt->SRpt_Get_DisCol_Title(col, &title);
     printf("report%d col %d = %s\n", int(aPos), int(col), Text_Of(title).c_str());
     printf("report%d col %d width = %d\n", int(aPos), int(col), int(aRpt->SRpt_Get_ColWth(col)));
-    if (ColRec *c = aRpt->SRpt_Get_Col(col))
+    if (ColRec *c = aRpt->SRpt_Get_Col(col)) {
       printf("report%d col %d sizes = %d %d\n", int(aPos), int(col), int(c->HdgTInfo.mSize), int(c->DataTInfo.mSize));
+      printf("report%d col %d align = %d %d\n", int(aPos), int(col), int(c->HdgTInfo.mHAlign), int(c->DataTInfo.mHAlign));
+    }
     const uint16_t id = aRpt->SRpt_Get_ColID(col);
     if (aRpt->ColSum && aRpt->ColSum->ColSum_Has_Entry(id)) {
       const TStyle sum = aRpt->ColSum->ColSum_Get_TInfo(id), data = aRpt->SRpt_Get_Col_DataTInfo(col);
