@@ -77,6 +77,16 @@
 #           nothing applied, then Cancel; saved and read back, the form is
 #           as it was (a table's title height takes four digits, so it
 #           cannot be typed beyond its field)
+#   tablesize  the table's dialog open with a border size chosen and moved
+#           aside; meanwhile the table's bottom-right handle dragged in the
+#           editor makes it and its one column wider and taller; Apply
+#           (a screenshot): saved and read back, the table keeps the
+#           editor's size and column width with the dialog's border
+#   textkept  the static text's dialog open with a border size chosen and
+#           moved aside; meanwhile the text tool enters the text in place
+#           and "Q" is typed into it, and the arrow chooses the text again;
+#           Apply (a screenshot): saved and read back, the text keeps the
+#           typed "Q" with the dialog's border
 # The document is written and read by imformview_prog (beside the program);
 # what happened is read from the program's log (VARNEL_LOG). Screenshots
 # of every page go to OUTDIR.
@@ -92,9 +102,56 @@ write_doc() { fixture "$fix" props "$(winpath "$1")" 12 || fail "no document $1"
 # item PANEL TYPE NUM: the screen centre of a dialog's item, as last logged.
 item() {
   local p
-  p=$(grep -a "^props item $1 $2 $3 " "$log" | tail -n 1 | awk '{print $(NF-1), $NF}')
+  p=$(grep -a "^props item $1 $2 $3 " "$log" | tail -n 1 | awk -v dx="$moved_x" -v dy="$moved_y" '{print $(NF-1) + dx, $NF + dy}')
   [ -n "$p" ] || fail "item $1 $2 $3 was not logged"
   echo "$p"
+}
+# How far the dialog was dragged since its items were logged (aside).
+moved_x=0 moved_y=0
+# aside DIALOG: the dialog dragged off the editor by its title bar; the
+# items logged before are found where they went.
+aside() {
+  local x0 y0 X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  x0=$X y0=$Y
+  ui_move_aside "$1" || fail "the dialog did not move aside"
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  moved_x=$((moved_x + X - x0)) moved_y=$((moved_y + Y - y0))
+}
+# editor_press X Y PATTERN: a click in the editor, again while the program
+# takes the press only to bring the editor forward, until PATTERN is logged.
+editor_press() {
+  local n t
+  n=$(wc -l <"$log")
+  for _ in 1 2 3; do
+    t=$(count "$log" '^press taken ')
+    ui_point "$1" "$2"
+    xdotool click 1
+    varnel_wait_for 20 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq '$3' ||
+      [ \$(grep -ac '^press taken ' '$log') -gt $t ]"
+    since "$log" "$n" | has -a "$3" && break
+  done
+  wait_new "$log" "$3" "$n" 20
+}
+# editor_drag X1 Y1 X2 Y2: pressed in the editor, again while the program
+# takes the press only to bring the editor forward; once the editor has
+# the press, moved and released.
+editor_drag() {
+  local p t
+  for _ in 1 2 3; do
+    p=$(count "$log" '^form editor press$')
+    t=$(count "$log" '^press taken ')
+    ui_point "$1" "$2"
+    xdotool mousedown 1
+    varnel_wait_for 20 bash -c "[ \$(grep -ac '^form editor press\$' '$log') -gt $p ] || [ \$(grep -ac '^press taken ' '$log') -gt $t ]"
+    if [ "$(count "$log" '^form editor press$')" -gt "$p" ]; then
+      ui_move_held "$@" 12
+      xdotool mouseup 1
+      return 0
+    fi
+    xdotool mouseup 1
+  done
+  fail "the press at $1 $2 did not reach the editor"
 }
 cell() {   # cell LIST SECTOR: the screen centre of a list's first-line cell
   local p
@@ -978,6 +1035,75 @@ numbers)
   save_quit
   after=$(dump_doc "$doc" | grep -v '^rec ')
   [ "$after" = "$before" ] || fail "the saved form changed: $(diff <(echo "$before") <(echo "$after"))"
+  ;;
+
+tablesize)
+  open_editor
+  fx=$((x - 140)) fy=$((y - 42))
+  double_click "$x" $((y + 128)) 6 7
+  d=$(dialog "Table Object Properties")
+  pick 3626 2 Down Down
+  aside "$d"
+  grep -a '^form editor selected at ' "$log" | tail -n 1 | has -x 'form editor selected at 40 140 240 200' ||
+    fail "the table to start from: $(grep -a '^form editor selected at ' "$log" | tail -n 1)"
+  # Its bottom-right handle (form 239 199) dragged 40 right and 30 down.
+  n=$(wc -l <"$log")
+  editor_drag $((fx + 239)) $((fy + 199)) $((fx + 279)) $((fy + 229))
+  wait_new "$log" '^form editor selected at 40 140 ' "$n" 20
+  read -r _ _ _ _ l t r b <<<"$(grep -a '^form editor selected at ' "$log" | tail -n 1)"
+  [ "$l $t" = "40 140" ] && [ "$r" -gt 250 ] && [ "$b" -gt 210 ] || fail "the handle took the table to $l $t $r $b"
+  sized=$(saved)
+  grep -q "^object 1 5 kind=6 at 40 140 $r $b " <<<"$sized" || fail "the editor's size was not kept: $sized"
+  grep -q "^table 1 5 .* widths=$((r - 40)) " <<<"$sized" || fail "the column did not follow the table: $sized"
+  press_behind "$d" 3625 6 3 '^object properties applied '
+  ui_shot root "$out/objprops_tablesize.png"
+  press_behind "$d" 3625 6 1 '^object properties closed$'
+  moved_x=0 moved_y=0
+  save_quit
+  dump=$(dump_doc "$doc")
+  grep -q "^object 1 5 kind=6 at 40 140 $r $b " <<<"$dump" ||
+    fail "Apply gave the table back the size it had as the dialog opened: $(grep '^object 1 5 ' <<<"$dump")"
+  grep -q "^table 1 5 .* widths=$((r - 40)) " <<<"$dump" ||
+    fail "Apply gave the table back its column: $(grep '^table 1 5 ' <<<"$dump")"
+  grep -q '^look 1 5 border=3 ' <<<"$dump" || fail "Apply did not give the dialog's border: $(grep '^look 1 5 ' <<<"$dump")"
+  ;;
+
+textkept)
+  open_editor
+  n=$(wc -l <"$log")
+  show_palette 1
+  wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
+  varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^form editor object at '" &&
+    read -r x y <<<"$(place "$log" 'form editor object at ')"
+  read -r tx ty <<<"$(grep -a '^form palette tools at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  # The static text "Name:" (form 260 30 360 54).
+  double_click $((x + 170)) "$y" 3 5
+  d=$(dialog "Static Text Object Properties")
+  pick 3626 2 Down Down
+  aside "$d"
+  # The text tool (the tools palette's third button) enters the text where
+  # it is clicked; "Q" typed there, then the arrow (the first button) ends
+  # the typing.
+  ui_focus "$win"
+  ui_settle root 5
+  press_palette $((tx + 59)) $((ty + 13)) '^form palette tools at .* shows 300$'
+  editor_press $((x + 170)) "$y" '^form editor selection 4 1$'
+  xdotool type --delay 60 "Q"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 13)) $((ty + 13)) click 1
+  wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
+  typed=$(saved | grep -a '^look 1 3 ')
+  grep -q 'text=.*Q' <<<"$typed" || fail "the typing did not reach the text: $typed"
+  # Chosen again by the arrow, so that Apply's border reaches it.
+  editor_press $((x + 170)) "$y" '^form editor selection 2 1$'
+  press_behind "$d" 3625 6 3 '^object properties applied '
+  ui_shot root "$out/objprops_textkept.png"
+  press_behind "$d" 3625 6 1 '^object properties closed$'
+  moved_x=0 moved_y=0
+  save_quit
+  dump=$(dump_doc "$doc")
+  grep -q "^look 1 3 border=3 .* ${typed##* }\$" <<<"$dump" ||
+    fail "Apply did not keep the text typed in place with the dialog's border: $(grep '^look 1 3 ' <<<"$dump"), typed $typed"
   ;;
 
 *) fail "no scenario $scenario" ;;

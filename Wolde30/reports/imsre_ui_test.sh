@@ -221,6 +221,11 @@
 #                101 and 102; OK in Field Setup, its pages untouched, and
 #                the next record made takes 103; saved, a fresh process
 #                reads 100 to 103
+#   setup_align  Field Setup, opened on "n" by a double click on its
+#                heading, sets Center on its Options page, OK (a
+#                screenshot): saved, a fresh process reads every column of
+#                n, in each of the three reports, centred, where they were
+#                not before
 #   setup_typing Field Setup, opened on "n" by a double click on its
 #                heading, stays open beside the report (its Generator
 #                off) while line 1's n, typed on and left by Down, is
@@ -2532,6 +2537,40 @@ setup_counter)
   save_quit_dump
   got=$(for r in 3 4 5 6; do sed -n "s/^f1.fld1.r$r = //p" "$work/dump.txt"; done | tr '\n' ' ')
   [ "$got" = "100 101 102 103 " ] || fail "the new records were numbered $got"
+  ;;
+setup_align)
+  open_report reports align.vrn 3 Schedule
+  # n_aligns: "P C DATA" for each column of n in the saved reports.
+  n_aligns() {
+    awk '/^report[0-9]+ col [0-9]+ = n$/ { n[$1 " " $3] = 1 }
+         /^report[0-9]+ col [0-9]+ align = / { if (($1 " " $3) in n) print $1, $3, $7 }' "$1"
+  }
+  dump_doc "$doc" >"$work/written.txt"
+  before=$(n_aligns "$work/written.txt")
+  [ "$(wc -l <<<"$before")" -ge 3 ] || fail "n is not shown in the three reports: $before"
+  awk '$3 == 0 { exit 1 }' <<<"$before" || fail "a column of n is centred already: $before"
+  first_cell
+  setup_by_heading
+  # Center, the second of the Options page's alignments, lies 158 left of
+  # OK and 208 above it. A first press may only bring the dialog forward,
+  # and a second leaves the choice as it is.
+  read -r _ _ _ _ OX OY <<<"$(grep -a '^field setup ok at ' "$log" | tail -n 1)"
+  [ -n "$OY" ] || fail "no OK button logged"
+  ui_focus "$fs"
+  ui_point $((OX - 158)) $((OY - 208))
+  xdotool click 1
+  ui_settle "$fs" 5
+  xdotool click 1
+  ui_settle "$fs" 5
+  shot "$fs" "$out/imsre_setup_align_center.png"
+  n=$(lines "$log")
+  press_until "$fs" "$OX" "$OY" "$log" "$n" '^field setup applied 1$' || fail "OK did not apply Field Setup"
+  window_gone "$fs" "Field Setup stays open after OK"
+  shot "$win" "$out/imsre_setup_align_report.png"
+  save_quit_dump
+  after=$(n_aligns "$work/dump.txt")
+  [ "$(cut -d' ' -f1,2 <<<"$after")" = "$(cut -d' ' -f1,2 <<<"$before")" ] || fail "the columns of n changed: $after"
+  awk '$3 != 0 { exit 1 }' <<<"$after" || fail "a column of n did not take the field's alignment: $after"
   ;;
 setup_typing)
   open_report reports behind.vrn 3 Schedule

@@ -92,7 +92,8 @@
 //             hyperlink's address ("fF.fldD.rR.path = ..."), each
 //             calculation's formula ("fF.fldD.formula = ...") and each
 //             report's column titles in order ("reportP col C = ...")
-//             with their heading and data text sizes ("... sizes = H D"),
+//             with their heading and data text sizes ("... sizes = H D")
+//             and alignments ("... align = H D"),
 //             how high its lines are ("reportP line height = N", the
 //             default; "... line 1 height", "... lines height", the total)
 //             and the RecIDs of its lines ("reportP lines = 1 3 ..."),
@@ -107,12 +108,17 @@
 //             (nobody may open it without)
 //   readpassword the same password, others allowed to read (opened
 //             read-only without it)
-// Answers 0 when the file was written.
+// Answers 0 when the file was written. docfix_prog hold PATH SECONDS keeps
+// an existing file open for writing, others allowed only to read it, as
+// another program holding a document does; it prints "held" once it holds
+// the file and lets go after SECONDS (at most 900) or when it is ended.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -126,6 +132,7 @@
 #include "imfactory.h"
 #include "imfld.h"
 #include "link.h"
+#include "os.h"
 #include "rptsetup.h"
 #include "scaleln.h"
 #include "wrkcal.h"
@@ -188,8 +195,10 @@ void Dump_Col_Titles(cSRpt *aRpt, int32_t aPos) {
     aRpt->SRpt_Get_DisCol_Title(col, &title);
     printf("report%d col %d = %s\n", int(aPos), int(col), Text_Of(title).c_str());
     printf("report%d col %d width = %d\n", int(aPos), int(col), int(aRpt->SRpt_Get_ColWth(col)));
-    if (ColRec *c = aRpt->SRpt_Get_Col(col))
+    if (ColRec *c = aRpt->SRpt_Get_Col(col)) {
       printf("report%d col %d sizes = %d %d\n", int(aPos), int(col), int(c->HdgTInfo.mSize), int(c->DataTInfo.mSize));
+      printf("report%d col %d align = %d %d\n", int(aPos), int(col), int(c->HdgTInfo.mHAlign), int(c->DataTInfo.mHAlign));
+    }
     const uint16_t id = aRpt->SRpt_Get_ColID(col);
     if (aRpt->ColSum && aRpt->ColSum->ColSum_Has_Entry(id)) {
       const TStyle sum = aRpt->ColSum->ColSum_Get_TInfo(id), data = aRpt->SRpt_Get_Col_DataTInfo(col);
@@ -625,9 +634,22 @@ bool Write(const char *aPath, const Bytes &aBytes) {
   const bool ok = fwrite(aBytes.data(), 1, aBytes.size(), f) == aBytes.size();
   return fclose(f) == 0 && ok;
 }
+
+int Hold(const char *aPath, int32_t aSeconds) {
+  std::u16string path;
+  for (const char *c = aPath; *c; ++c) path.push_back(char16_t(uint8_t(*c)));
+  OsFile file = nullptr;
+  if (Os_File_Open(path.c_str(), Os_Open_ReadWrite, Os_Share_Read, &file) != 0) return 1;
+  printf("held\n");
+  fflush(stdout);
+  std::this_thread::sleep_for(std::chrono::seconds(aSeconds < 1 || aSeconds > 900 ? 900 : aSeconds));
+  Os_File_Close(file);
+  return 0;
+}
 }  // namespace
 
 int main(int argc, char **argv) {
+  if (argc > 2 && std::string(argv[1]) == "hold") return Hold(argv[2], argc > 3 ? atoi(argv[3]) : 900);
   if (argc < 3) {
     fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|serial|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|fixednotes|namepresets|fixedpresets|formula|claims|timed|titlefonts|barrows|weeknums|cellkinds|password|readpassword PATH [RECORDS]\n");
     return 2;

@@ -83,6 +83,14 @@
 #               file, field, field setting, report, column, sort, footer
 #               and form object of the original, and no record or report
 #               line
+#   held_password
+#               a document whose password others may read without, held
+#               open by another program, opened by File > Open: the
+#               question whether to open it read-only answered OK, it
+#               opens without its password; File > Save As asks for the
+#               password before its dialog (a screenshot): Cancel writes
+#               nothing, the password lets it write an editable copy,
+#               which a fresh process opens with the password
 #   claims      a document that claims 65,532 records, with calculations
 #               reading its date, shows its report within seconds of its open
 #   close_under_modal
@@ -945,6 +953,65 @@ idle_date)
   # No input from here on: once the delay has passed, the idle work finds
   # the front document and moves its date.
   ui_wait_log "$work/one.log" '^idle date$' 90 || fail "the front document's date was not brought to the clock"
+  quit "$win" "$pid"
+  ;;
+
+held_password)
+  reset_state
+  log="$work/one.log"
+  doc="$work/shared.vrn" copy="$work/shared copy.vrn"
+  write_doc readpassword "$doc"
+  write_doc fields "$work/other.vrn"
+  held() { grep -aq '^held' "$work/hold.txt" 2>/dev/null; }
+  ui_start_by held "$fix" hold "$(winpath "$doc")" 600 >"$work/hold.txt" 2>>"$work/hold.wine.txt"
+  holder=$ui_pid
+  pids+=("$holder")
+  varnel_wait_for 60 held || fail "the other program does not hold the document"
+  start one "$(winpath "$work/other.vrn")"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^document window: other.vrn$' 30 || fail "no document window"
+  open_named 501 "$doc"
+  # The document is in use: the question to open it read-only, OK.
+  varnel_wait_for 30 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' | grep -v '^$win\$')\" ]" ||
+    fail "opening the held document asked nothing"
+  q=$(other_box "$win")
+  ui_shot "$q" "$out/docwnd_held_question.png"
+  ui_focus "$q"
+  key Return
+  ui_wait_log "$log" '^document window: shared.vrn (Read Only)$' 30 || fail "the held document did not open read-only"
+  xdotool search --onlyvisible --name '^Enter Password$' >/dev/null 2>&1 && fail "opening read-only asked for the password"
+  # Save As asks for the password first; Cancel ends it with nothing written.
+  n=$(count "$log" '^password dialog ')
+  file_cmd "$win" "$log" 505
+  varnel_wait_for 30 bash -c "xdotool search --onlyvisible --name '^(Save As|Enter Password)\$' >/dev/null 2>&1"
+  xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1 &&
+    fail "Save As of the document held elsewhere did not ask for its password"
+  cancel_box "Enter Password" "$out/docwnd_held_save_as_password.png"
+  more_than "$log" '^password dialog ' "$n" 20 || fail "the password prompt did not end"
+  varnel_wait_for 5 bash -c "xdotool search --onlyvisible --name '^Save As\$' >/dev/null 2>&1" &&
+    fail "Save As went on after the password was cancelled"
+  [ -e "$copy" ] && fail "a copy was written without the password"
+  # Again with the password: the copy is written.
+  file_cmd "$win" "$log" 505
+  p=$(box "Enter Password")
+  ui_focus "$p"
+  xdotool type --delay 40 "Qx3old"
+  key Return
+  n=$(count "$log" '^saved as: ')
+  name_in_save_as "$copy"
+  more_than "$log" '^saved as: ' "$n" 30 || fail "Save As did not write the copy"
+  quit "$win" "$pid"
+  kill "$holder" 2>/dev/null
+  [ -s "$copy" ] || fail "no copy written"
+  # A fresh process opens the copy for changes with the password.
+  start two "$(winpath "$copy")"
+  log="$work/two.log"
+  win=$(frame "$log")
+  p=$(ui_window "Enter Password" 60) || fail "the copy did not ask for its password"
+  ui_focus "$p"
+  xdotool type --delay 40 "Qx3old"
+  key Return
+  ui_wait_log "$log" '^document window: shared copy.vrn$' 30 || fail "the copy did not open with its password"
   quit "$win" "$pid"
   ;;
 
