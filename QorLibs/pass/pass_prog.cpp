@@ -1,8 +1,9 @@
 // The password dialog's test program, driven as a user would by
-// pass_ui_test.sh. It runs dialog 9710 of the panel test module twice: the
-// first time its panel loses the hidden editor before showing, so the
-// dialog must refuse to open; the second time for real. Ctrl+X, C and V
-// reach the panels through the program's accelerators, as in the program.
+// pass_ui_test.sh. It runs dialog PnlTest_Pass_ResID of the panel test
+// module twice: the first time its panel loses the hidden editor before
+// showing, so the dialog must refuse to open; the second time for real.
+// Ctrl+X, C and V reach the panels through the program's accelerators, as
+// in the program.
 // The log (first argument) never holds the clear text:
 //   item T N L,T,R,B     an item's rectangle on the screen
 //   refused              the first run did not open
@@ -25,6 +26,7 @@
 #include "msgloop.h"
 #include "passdlg.h"
 #include "pnldlg.h"
+#include "pnltestlists.h"
 #include "tbxinput.h"
 #include "te.h"
 #include "testlog.h"
@@ -115,10 +117,10 @@ int main(int argc, char **argv) {
   cStr clear;
   cTestPass *broken = new cTestPass;
   broken->mDropHidden = true;
-  if (!PassDlg_Run(9710, broken, &clear)) Log_Line("refused");
+  if (!PassDlg_Run(PnlTest_Pass_ResID, broken, &clear)) Log_Line("refused");
 
   cTestPass *pass = new cTestPass;
-  cUWnd *w = PassDlg_Open(9710, pass);
+  cUWnd *w = PassDlg_Open(PnlTest_Pass_ResID, pass);
   int16_t result = 0;
   if (w) {
     Log_Items(w, pass);

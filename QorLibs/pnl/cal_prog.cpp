@@ -7,8 +7,8 @@
 // The program ends when the calendar closes ("bye").
 //
 // With the second argument "field" the calendar is instead the choice list
-// of a dialog's date field (the second of window 9720, with its drop-down
-// arrow) holding 2/29/2000, and the log gets:
+// of a dialog's date field (the second of window PnlTest_Date_ResID, with
+// its drop-down arrow) holding 2/29/2000, and the log gets:
 //   ready field=L,T,R,B other=L,T,R,B arrow=L,T,R,B
 //                                         the field, a second window and the
 //                                         field's arrow on the screen
@@ -33,6 +33,7 @@
 #include "faces.h"
 #include "grport.h"
 #include "pnldlg.h"
+#include "pnltestlists.h"
 #include "msgloop.h"
 #include "tbxinput.h"
 #include "testlog.h"
@@ -82,7 +83,7 @@ int Field_Main() {
   Pnl_Install();
   cCPan *pan = new cLoggedPan;
   cCPan *pans[1] = {pan};
-  cUWnd *w = PnlDlg_Open(9720, pans, 1, 1);
+  cUWnd *w = PnlDlg_Open(PnlTest_Date_ResID, pans, 1, 1);
   // A window beside the dialog, to click elsewhere while the calendar
   // shows; made after the dialog, which leaves it enabled.
   cUWnd *other = Cal_Open_At(Pt{700, 500}, "", nullptr, nullptr, nullptr, false);

@@ -1,4 +1,4 @@
-// A dialog whose second field (the user name of window 9710) has a choice
+// A dialog whose second field (the user name of window PnlTest_Pass_ResID) has a choice
 // list of five names, for tests that drive it as a user would. The second
 // argument picks the list: "tabl" (the default) a table list, "type" an
 // auto-completing one, "menu" a menu list. The log named by the first
@@ -25,6 +25,7 @@
 #include "menuchoiclst.h"
 #include "msgloop.h"
 #include "pnldlg.h"
+#include "pnltestlists.h"
 #include "strlist.h"
 #include "tbxinput.h"
 #include "typechoiclst.h"
@@ -138,7 +139,7 @@ int main(int argc, char **argv) {
   if (argc > 2) gKind = argv[2];
   cCPan *pan = new cChoicPan;
   cCPan *pans[1] = {pan};
-  cUWnd *w = PnlDlg_Open(9710, pans, 1, 1);
+  cUWnd *w = PnlDlg_Open(PnlTest_Pass_ResID, pans, 1, 1);
   if (!w || !w->mHWnd) return 2;
   pan->CPan_Focus_EText(2, 0, 0);
   if (!pan->mTE) return 3;

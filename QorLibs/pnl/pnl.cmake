@@ -8,7 +8,7 @@ if(WIN32 AND TARGET qor_pnl)
   file(MAKE_DIRECTORY ${resdir}/pnltest)
   add_custom_command(OUTPUT ${pnl_rc}
     COMMAND ${rescomp} ${rescomp_strl_inc} rc ${pnl_rc} ${resdir}/pnltest ${pnl_src} -- ${VARNEL_SRC_PROGRAM} -- ${VARNEL_SRC_TOVEL}
-    DEPENDS ${rescomp} ${pnl_src} ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL} ${VARNEL_STRL_HEADERS}
+    DEPENDS ${rescomp} ${pnl_src} ${CMAKE_CURRENT_SOURCE_DIR}/pnl/pnltestlists.h ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL} ${VARNEL_STRL_HEADERS}
     COMMENT "Panel test resources")
   set_source_files_properties(${pnl_rc} PROPERTIES GENERATED TRUE)
   varnel_ui_test(pnl_ui SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/pnl/pnl_ui_test.sh PROGRAM pnl_prog

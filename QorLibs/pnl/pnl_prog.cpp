@@ -1,5 +1,5 @@
 // The panel layer's test dialog for tests that drive it as a user would:
-// the two-page dialog 9700 of the test module, run modally three times through
+// the two-page dialog PnlTest_ResID of the test module, run modally three times through
 // the framework's own message loop. Its panels write to the log named by
 // the first argument:
 //   item U T N L,T,R,B          an item's rectangle on the screen (utility ResID U, type T, number N)
@@ -30,6 +30,7 @@
 #include "teinfo.h"
 #include "msgloop.h"
 #include "pnldlg.h"
+#include "pnltestlists.h"
 #include "tbxinput.h"
 #include "te.h"
 #include "terec.h"
@@ -93,7 +94,7 @@ class cTestPage : public cCPan {
     cStr t;
     CPan_Get_EText(aNum, &t);
     bool ok = true;
-    if (mResID == 9701 && aNum == 2) {
+    if (mResID == PnlTest_Page1_ResID && aNum == 2) {
       int32_t v = t.Str_Get_Long();
       ok = !t.Str_Is_Empty() && v >= 1 && v <= 100;
     }
@@ -191,7 +192,7 @@ int Run_Once() {
   gPage1 = new cTestPage;
   gPage2 = new cTestPage;
   cCPan *panels[3] = {dlg, gPage1, gPage2};
-  cUWnd *w = PnlDlg_Open(9700, panels, 3, 1);
+  cUWnd *w = PnlDlg_Open(PnlTest_ResID, panels, 3, 1);
   if (!w) {
     Log_Line("no dialog");
     return -1;

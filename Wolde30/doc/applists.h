@@ -58,8 +58,27 @@
 // definition's messages (kind 6).
 #define FldStup_ResID 350
 #define FldDef_Msg_List 350
-// The Date/Time Calculation dialog (kind 7, its parts' pop-up kind 8).
+// Field Setup's pages and tables (kind 7; the Options page's date style
+// pop-up, the logs' units and the default dates kind 8): the Options page,
+// the Display page or the page of a special kind that stands in for it (a
+// project log's, a submittal log's, the Full Address's with its include
+// table), the Presets page and its table of choices, the Default Values
+// page, and a log's or contact's Subfield Definition and its table.
+#define FldStup_Opt_ResID 351
+#define FldStup_Disp_ResID 352
+#define FldStup_ProjLog_ResID 353
+#define FldStup_SubLog_ResID 354
+#define FldStup_Presets_ResID 355
+#define FldStup_Presets_Tabl_ResID 356
+#define FldStup_FullAddr_ResID 360
+#define FldStup_FullAddr_Tabl_ResID 361
+#define FldStup_Dflt_ResID 373
+#define FldStup_Sub_ResID 375
+#define FldStup_Sub_Tabl_ResID 376
+// The Date/Time Calculation dialog (kind 7, its parts' pop-up kind 8) and
+// its rows' panel (kind 7).
 #define DTCalc_ResID 390
+#define DTCalc_Rows_ResID 391
 // Adding fields to reports: the window (kind 7) and its alert (kind 6).
 #define FldRpts_ResID 7010
 #define FldRpts_Msg_List 7020

@@ -1,4 +1,4 @@
-// The Display page of Field Setup (352): the controls of a cFldDisp (the
+// The Display page of Field Setup (FldStup_Disp_ResID): the controls of a cFldDisp (the
 // date parts and style, the clock, the number switches and decimals, a
 // duration's decimals) for the loaded type, and the example drawn with
 // the current settings in static text 3. A check box in the mixed state

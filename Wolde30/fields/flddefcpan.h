@@ -1,5 +1,6 @@
-// The field definition panel (371 in Define Fields, 375 as Field Setup's
-// Subfield Definition) and its field table (372, 376): the windows of a
+// The field definition panel (FldDef_ResID in Define Fields,
+// FldStup_Sub_ResID as Field Setup's Subfield Definition) and its field
+// table (FldDef_Tabl_ResID, FldStup_Sub_Tabl_ResID): the windows of a
 // cFldDef. The panel shows the selected field's name and type and passes
 // the user's edits and buttons to the model; the table shows the model's
 // lines and passes clicks and drags on. Both redraw from the model after

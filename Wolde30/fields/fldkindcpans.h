@@ -1,9 +1,11 @@
 // Field Setup's pages of the special kinds, each showing the dialog's
-// cFldKindPage: the submittal log's options (354: the unit, "Standard" or
-// "Pass-Thru Dates"), the project log's (353: the unit, "Dates Only" or
-// "Dates and Times", "Recalculate ..."), and a Full Address's include table
-// (360 its caption, 361 the table: the tick and the subfield's name); and
-// the modal Date/Time Calculation dialog (390, its rows in panel 391) that
+// cFldKindPage: the submittal log's options (FldStup_SubLog_ResID: the
+// unit, "Standard" or "Pass-Thru Dates"), the project log's
+// (FldStup_ProjLog_ResID: the unit, "Dates Only" or "Dates and Times",
+// "Recalculate ..."), and a Full Address's include table
+// (FldStup_FullAddr_ResID its caption, FldStup_FullAddr_Tabl_ResID the
+// table: the tick and the subfield's name); and the modal Date/Time
+// Calculation dialog (DTCalc_ResID, its rows in panel DTCalc_Rows_ResID) that
 // edits the project log page's copy of the modes.
 //
 // Contract: the pages write the user's choices into the page model at
@@ -21,7 +23,7 @@ class cFldSetup;
 
 enum : int16_t { ProjLogButt_Recalc = 1 };
 
-// 353 and 354: pop-up 1 the unit, radio buttons 1-2 the form display.
+// The logs' pages: pop-up 1 the unit, radio buttons 1-2 the form display.
 class cFldLogPageCPan : public cCPan {
  public:
   cFldSetup *mSetup = nullptr;   // the main panel's
@@ -43,7 +45,7 @@ class cFldAddrTabl : public cTablPnl {
   void FldAddrTabl_Show();
 };
 
-// 391: pop-ups 1-3 the rows Start, Finish, Duration; each cell names the
+// The rows' panel: pop-ups 1-3 the rows Start, Finish, Duration; each cell names the
 // mode it stands for.
 class cDTCalcCPan : public cCPan {
  public:

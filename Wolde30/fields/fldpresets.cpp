@@ -55,7 +55,7 @@ void cFldPresets::Presets_Set_Cell(int32_t aLine, const cStr *aText) {
 void cFldPresets::Presets_New_Line(int32_t aLine) {
   if (!mCopy || aLine < 1 || aLine > Presets_Num() + 1) return;
   cStr choice;
-  if (!choice.Str_Get_StrList_Item(6, 355, 1)) choice.Str_Set_CStr("Choice");
+  if (!choice.Str_Get_StrList_Item(6, FldStup_Presets_ResID, 1)) choice.Str_Set_CStr("Choice");
   ChoicLMgr_Insert_Str(mCopy, &choice, aLine);
   mChanged = true;
 }

@@ -10,16 +10,19 @@
 
 #include <cstdint>
 
+#include "applists.h"
+
 class cDB;
 class cFld;
 class cStr;
 
-// Pages that Field Setup shows in place of the Display page.
+// Pages that Field Setup shows in place of the Display page, by their
+// panels' numbers.
 enum : int16_t {
   FldStupPage_None = 0,
-  FldStupPage_ProjLog = 353,
-  FldStupPage_SubLog = 354,
-  FldStupPage_FullAddr = 360,
+  FldStupPage_ProjLog = FldStup_ProjLog_ResID,
+  FldStupPage_SubLog = FldStup_SubLog_ResID,
+  FldStupPage_FullAddr = FldStup_FullAddr_ResID,
 };
 
 // The answers of the user and the document window, installed by the

@@ -1,9 +1,10 @@
 // The pages of the Field Setup window, each showing its part of the
-// dialog's cFldSetup: the Options page (351: the name, the alignment in
-// reports, "Use Value as Record Name"), the Presets page (355: the kind of
-// choice list, CopyTable, Paste Table, Clear Table, Build From Data and the
-// two sorts) with its table of choices (356), and the Default Values page
-// (373: the kind of default, the static value, the next value and
+// dialog's cFldSetup: the Options page (FldStup_Opt_ResID: the name, the
+// alignment in reports, "Use Value as Record Name"), the Presets page
+// (FldStup_Presets_ResID: the kind of choice list, CopyTable, Paste Table,
+// Clear Table, Build From Data and the two sorts) with its table of choices
+// (FldStup_Presets_Tabl_ResID), and the Default Values page
+// (FldStup_Dflt_ResID: the kind of default, the static value, the next value and
 // increment, the stamp, "Value Cannot be Modified").
 #pragma once
 

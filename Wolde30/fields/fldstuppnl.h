@@ -1,11 +1,11 @@
-// The Field Setup window (350), modeless beside its document: the main
-// multi-page panel (OK, Cancel, Define Fields ...; the pages Options,
-// Presets and Default Values) over a cFldSetup, with the Options page
-// (351) above the Display page (352) or the kind's own page (353, 354;
-// 360 with 361), a log's or contact's Subfield Definition (375, 376) at its
-// right, the Presets page (355) and its table (356) and the Default Values
-// page (373). OK applies the pages to the field through the model and
-// tells the document; Cancel leaves the field as it was.
+// The Field Setup window (FldStup_ResID), modeless beside its document:
+// the main multi-page panel (OK, Cancel, Define Fields ...; the pages
+// Options, Presets and Default Values) over a cFldSetup, with the Options
+// page above the Display page or the kind's own page, a log's or contact's
+// Subfield Definition at its right, the Presets page and its table and the
+// Default Values page (their numbers FldStup_..._ResID of applists.h). OK
+// applies the pages to the field through the model and tells the document;
+// Cancel leaves the field as it was.
 //
 // Contract: the window keeps the document's database without owning it;
 // when the database is disposed the window closes first, as by Cancel. The

@@ -98,19 +98,19 @@ constexpr int16_t kNarrowWidth = 480;   // the window without the Subfield Defin
 // page or the kind's own, the Subfield Definition of a special field.
 int16_t Options_Utils(const cFldSetup &aSetup, int16_t *aOut) {
   int16_t n = 0;
-  aOut[n++] = 351;
+  aOut[n++] = FldStup_Opt_ResID;
   switch (aSetup.mKind.mPage) {
-    case FldStupPage_ProjLog: aOut[n++] = 353; break;
-    case FldStupPage_SubLog: aOut[n++] = 354; break;
+    case FldStupPage_ProjLog: aOut[n++] = FldStup_ProjLog_ResID; break;
+    case FldStupPage_SubLog: aOut[n++] = FldStup_SubLog_ResID; break;
     case FldStupPage_FullAddr:
-      aOut[n++] = 360;
-      aOut[n++] = 361;
+      aOut[n++] = FldStup_FullAddr_ResID;
+      aOut[n++] = FldStup_FullAddr_Tabl_ResID;
       break;
-    default: aOut[n++] = 352; break;
+    default: aOut[n++] = FldStup_Disp_ResID; break;
   }
   if (aSetup.mSpecial) {
-    aOut[n++] = 375;
-    aOut[n++] = 376;
+    aOut[n++] = FldStup_Sub_ResID;
+    aOut[n++] = FldStup_Sub_Tabl_ResID;
   }
   return n;
 }

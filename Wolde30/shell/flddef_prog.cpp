@@ -107,7 +107,7 @@ void CALLBACK Watch_Screen(HWND, UINT, UINT_PTR, DWORD) {
   if (setup && setup != gLoggedSetup && setup->mHWnd && IsWindowVisible(setup->mHWnd)) {
     Log_Panel_Items(setup);
     for (int16_t i = 1; i <= setup->mNumUtils; ++i)
-      if (auto *tabl = dynamic_cast<cTablPnl *>(setup->UWnd_Get_Util(i)); tabl && tabl->mResID == 356)
+      if (auto *tabl = dynamic_cast<cTablPnl *>(setup->UWnd_Get_Util(i)); tabl && tabl->mResID == FldStup_Presets_Tabl_ResID)
         Log_Line("choices " + Rect_Text(setup->Wnd_Local_To_Screen_Rect(tabl->Tabl_Get_Cell_Rect(2, 1, 1, true))));
     RECT r{};
     GetWindowRect(setup->mHWnd, &r);

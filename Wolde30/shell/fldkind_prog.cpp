@@ -91,8 +91,8 @@ void CALLBACK Watch_Screen(HWND, UINT, UINT_PTR, DWORD) {
   cUWnd *setup = FldStup_Get_Wnd(gDB);
   if (setup && setup != gLoggedSetup && setup->mHWnd && IsWindowVisible(setup->mHWnd)) {
     Log_Panel_Items(setup);
-    Log_Lines(setup, 376, "subline", 2, 12);
-    Log_Lines(setup, 361, "addrline", 1, 4);
+    Log_Lines(setup, FldStup_Sub_Tabl_ResID, "subline", 2, 12);
+    Log_Lines(setup, FldStup_FullAddr_Tabl_ResID, "addrline", 1, 4);
     RECT r{};
     GetWindowRect(setup->mHWnd, &r);
     Log_Line("setup window=" + Rect_Text(r));
