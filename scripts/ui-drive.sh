@@ -127,6 +127,7 @@ ui_settle() {
     b=$(mktemp)
   done
   rm -f "$a" "$b"
+  [ $rc = 0 ] || [ -z "${VARNEL_WAIT_LOG:-}" ] || varnel_wait_note "settle ran out after ${limit}s" ui_settle "$win"
   return $rc
 }
 ui_raw_grab() {   # ui_raw_grab WINDOW|root: the pixels as an X window dump on stdout
