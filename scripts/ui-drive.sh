@@ -52,17 +52,35 @@ ui_has_focus() {   # ui_has_focus WINDOW: true when it holds the focus or is the
   [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] || [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
+# xdotool ARGS...: the tool as given, except for a `mousemove --sync X Y`
+# to the spot where the pointer already stands: xdotool's wait for the
+# pointer to get there only ends when it gives up, 15 seconds later, so
+# such a move is left out and the commands chained after it (a click, a
+# press) run at once. Every script that sources this file, and every
+# `bash -c` it starts, drives the pointer through it.
+xdotool() {
+  if [ "${1:-}" = mousemove ] && [ "${2:-}" = --sync ] && [ $# -ge 4 ] && ui_pointer_at "$3" "$4"; then
+    [ -z "${VARNEL_WAIT_LOG:-}" ] || varnel_wait_note "pointer already at $3 $4" mousemove --sync
+    shift 4
+    [ $# -eq 0 ] || command xdotool "$@"
+    return
+  fi
+  command xdotool "$@"
+}
+ui_pointer_at() {   # ui_pointer_at X Y: true when the pointer stands there
+  [ "$(command xdotool getmouselocation --shell 2>/dev/null | sed -n '1,2p' | tr '\n' ' ')" = "X=$1 Y=$2 " ]
+}
+export -f xdotool ui_pointer_at varnel_wait_note
+
+# ui_point X Y: the pointer to (X, Y), waiting until it is there (nothing
+# when it is there already: see xdotool above).
+ui_point() {
+  xdotool mousemove --sync "$1" "$2"
+}
 # ui_press_move X1 Y1 X2 Y2 [STEPS]: a press at (X1, Y1) and the pointer
 # moved to (X2, Y2) in STEPS even steps (6 unless given), the button held.
 # The steps are paced as a hand moves, so that a program tracking the mouse
 # by polling sees the press held and each point on the way.
-# ui_point X Y: the pointer to (X, Y), waiting until it is there; nothing
-# when it is there already (xdotool's wait for a move to the spot it stands
-# on only ends when it gives up, 15 seconds later).
-ui_point() {
-  [ "$(xdotool getmouselocation --shell 2>/dev/null | sed -n '1,2p' | tr '\n' ' ')" = "X=$1 Y=$2 " ] ||
-    xdotool mousemove --sync "$1" "$2"
-}
 ui_press_move() {
   xdotool mousemove --sync "$1" "$2" mousedown 1
   ui_move_held "$@"
@@ -127,6 +145,7 @@ ui_settle() {
     b=$(mktemp)
   done
   rm -f "$a" "$b"
+  [ $rc = 0 ] || [ -z "${VARNEL_WAIT_LOG:-}" ] || varnel_wait_note "settle ran out after ${limit}s" ui_settle "$win"
   return $rc
 }
 ui_raw_grab() {   # ui_raw_grab WINDOW|root: the pixels as an X window dump on stdout

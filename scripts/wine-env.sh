@@ -32,11 +32,27 @@ varnel_wine_stop() {
 # that succeeds costs no more for it; only a failure is slower to show.
 varnel_wait_for() {
   local limit=$(($1 * ${VARNEL_WAIT_SCALE:-2})); shift
-  local end=$((SECONDS + limit))
+  local end=$((SECONDS + limit)) start=$SECONDS
   until "$@"; do
-    if [ $SECONDS -ge $end ]; then return 1; fi
+    if [ $SECONDS -ge $end ]; then
+      [ -z "${VARNEL_WAIT_LOG:-}" ] || varnel_wait_note "ran out after $((SECONDS - start))s" "$@"
+      return 1
+    fi
     sleep 0.2
   done
+  [ -z "${VARNEL_WAIT_LOG:-}" ] || [ $((SECONDS - start)) -le 5 ] ||
+    varnel_wait_note "met after $((SECONDS - start))s" "$@"
+}
+# varnel_wait_note WHAT COMMAND...: with VARNEL_WAIT_LOG set, a wait that ran
+# out or took long, its callers and the test, appended to that file: how a
+# run finds the waits that cost it most.
+varnel_wait_note() {
+  local what=$1 i where=""; shift
+  for ((i = 1; i < ${#BASH_SOURCE[@]} && i < 5; i++)); do
+    where="$where ${BASH_SOURCE[i]##*/}:${BASH_LINENO[i - 1]}"
+  done
+  printf '%s %s test=[%s] at=[%s] wait=%s\n' "$(date +%T)" "$what" \
+    "$(ps -o args= -p $$ | tr ' ' '\n' | sed 's#.*/##' | head -n 4 | tr '\n' ' ')" "${where# }" "$(echo "$*" | cut -c1-160)" >>"$VARNEL_WAIT_LOG"
 }
 
 # varnel_xvfb: a virtual display on a number the server itself finds free

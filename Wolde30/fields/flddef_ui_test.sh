@@ -31,6 +31,20 @@ prog=$1
 out=$2
 log="$out/flddef_prog.log"
 trace="$log.trace"
+# press_until ITEM FILE PATTERN: ITEM pressed until FILE has a line matching
+# PATTERN. A first press into a window that is not in front may only bring
+# it forward (the trace says so, and the press goes no further): it is then
+# made again at once, not after a wait for what it never started.
+press_until() {
+  local i taken
+  for i in 1 2 3; do
+    taken=$(grep -c '^press taken ' "$trace" 2>/dev/null)
+    press "$1"
+    varnel_wait_for 10 bash -c "grep -q -- '$3' '$2' 2>/dev/null || [ \$(grep -c '^press taken ' '$trace' 2>/dev/null) -gt $taken ]"
+    grep -q -- "$3" "$2" 2>/dev/null && return 0
+  done
+  return 1
+}
 stdio="$out/flddef_prog.out"
 doc="$out/fields doc.vrn"
 rm -f "$log" "$trace" "$stdio" "$doc"
@@ -172,11 +186,8 @@ other=$(ui_window "Other Program" 30) || fail "no window of the other program"
 ui_focus "$other" || fail "the other program did not take the focus"
 ui_focus "$setup_win" || fail "Field Setup did not take the focus again"
 # Paste Table pressed: the first press may only bring the dialog forward.
-for i in 1 2 3; do
-  press "item 355 6 2"
-  trace_count '^presets 6 2 4$' 1 5 && break
-done
-trace_count '^presets 6 2 4$' 1 10 || fail "Paste Table was not offered for what another program copied"
+press_until "item 355 6 2" "$trace" '^presets 6 2 4$' ||
+  fail "Paste Table was not offered for what another program copied"
 ui_focus "$other" || fail "the other program did not take the focus to close"
 key alt+F4
 ui_wait_gone "$other_pid" 30 || fail "the other program did not end"
@@ -197,11 +208,7 @@ trace_count '^define fields shown again 3$' 1 20 || fail "Define Fields did not 
 # adds it there as the last column.
 # The first press may only bring the program forward again after the
 # other program had the focus.
-for i in 1 2 3; do
-  press "main 6 3"
-  ui_wait_log "$log" '^reports window=' 5 && break
-done
-ui_wait_log "$log" '^reports window=' 20 || fail "Reports... did not open the reports window"
+press_until "main 6 3" "$log" '^reports window=' || fail "Reports... did not open the reports window"
 read -r rl rt rr rb < <(sed -n 's/^reports window=//p' "$log" | tail -n 1 | tr , ' ')
 press "rptline 2"
 trace_count '^report tick 2 1 1$' 1 20 || fail "Second was not ticked"
@@ -284,16 +291,13 @@ ui_wait_log "$log" '^setup window=' 20 || fail "Setup ... did not open Field Set
 fs=$(ui_window '^Field Setup$' 20) || fail "no Field Setup window"
 xdotool windowmove "$fs" 700 560
 # The first press may only bring Define Fields forward.
-press "item 6 2"                                        # Delete
-ui_wait_log "$log" '^message ' 5 || press "item 6 2"
-ui_wait_log "$log" '^message ' 20 || fail "Delete did not ask"
+press_until "item 6 2" "$log" '^message ' || fail "Delete did not ask"   # Delete
 key Return
 trace_count '^deleted 1$' 1 20 || fail "Due was not deleted"
 trace_count '^field setup closed: its field went$' 1 20 || fail "Field Setup was not told its field went"
 varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Field Setup\$')\" ]" ||
   fail "Field Setup stayed open over a deleted field"
-press "main 6 1"                                        # Done
-ui_wait_log "$log" '^done$' 5 || press "main 6 1"
+press_until "main 6 1" "$log" '^done$' || fail "Done did not end the dialog"   # Done
 ui_wait_log "$log" '^saved 1$' 20 || fail "the document was not saved after the delete"
 ui_wait_log "$log" '^bye$' 30 || fail "the second run did not finish"
 ui_wait_gone $pid 30 || fail "the second run did not end"

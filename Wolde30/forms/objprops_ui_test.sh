@@ -253,9 +253,14 @@ delete_field() {
   top=$((Y + HEIGHT - b - 390))
   if [ "$1" != 1 ]; then
     n=$(wc -l <"$log")
+    # The first click may only bring the dialog forward (the log says so,
+    # the click going no further): it is made again then, at once.
     for _ in 1 2 3; do
+      taken=$(count "$log" '^press taken ')
       xdotool mousemove --sync $((X + b + 100)) $((top + 43 + 16 * ($1 - 1))) click 1
-      varnel_wait_for 5 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq '^select $1 1\$'" && break
+      varnel_wait_for 5 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq '^select $1 1\$' ||
+        [ \$(grep -ac '^press taken ' '$log') -gt $taken ]"
+      sed -n "$((n + 1)),\$p" "$log" | has -a "^select $1 1\$" && break
     done
     wait_new "$log" "^select $1 1\$" "$n" 20
   fi
@@ -264,8 +269,11 @@ delete_field() {
   n=$(wc -l <"$log")
   for _ in 1 2 3; do
     ui_focus "$dfwin"
+    taken=$(count "$log" '^press taken ')
     xdotool mousemove --sync $((X + b + 458)) $((top + 158)) click 1
-    varnel_wait_for 5 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' | grep -v '^$win\$')\" ]" && break
+    varnel_wait_for 5 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' | grep -v '^$win\$')\" ] ||
+      [ \$(grep -ac '^press taken ' '$log') -gt $taken ]"
+    [ -n "$(other_box "$win")" ] && break
   done
   box=$(other_box "$win")
   [ -n "$box" ] || fail "Delete did not ask"
