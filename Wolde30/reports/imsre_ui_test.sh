@@ -223,9 +223,10 @@
 #                reads 100 to 103
 #   setup_align  Field Setup, opened on "n" by a double click on its
 #                heading, sets Center on its Options page, OK (a
-#                screenshot): saved, a fresh process reads every column of
-#                n, in each of the three reports, centred, where they were
-#                not before
+#                screenshot): each report's columns of n take Center and
+#                the open report draws them again at once (the log); saved,
+#                a fresh process reads every column of n, in each of the
+#                three reports, centred, where they were not before
 #   setup_typing Field Setup, opened on "n" by a double click on its
 #                heading, stays open beside the report (its Generator
 #                off) while line 1's n, typed on and left by Down, is
@@ -2566,6 +2567,11 @@ setup_align)
   n=$(lines "$log")
   press_until "$fs" "$OX" "$OY" "$log" "$n" '^field setup applied 1$' || fail "OK did not apply Field Setup"
   window_gone "$fs" "Field Setup stays open after OK"
+  # Each report's columns of n (file 1, field 1) took Center, and each open
+  # view was asked to draw its lines again, without waiting for a later event.
+  realigned=$(tail -n +$((n + 1)) "$log" | grep -a -c '^report columns realigned [0-9]* 1 1$')
+  reports=$(cut -d' ' -f1 <<<"$before" | sort -u | wc -l)
+  [ "$realigned" -eq "$reports" ] || fail "$realigned of $reports reports redrew their columns of n after OK"
   shot "$win" "$out/imsre_setup_align_report.png"
   save_quit_dump
   after=$(n_aligns "$work/dump.txt")

@@ -2,6 +2,8 @@
 // its search and sort, and a new current date.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dbfile.h"
 #include "dbsearch.h"
 #include "fldrpts.h"
@@ -119,9 +121,17 @@ TEST(IMSRptReact, ANewDateRedrawsTheDateCellsOfAnOpenView) {
 // columns of that field when the document tells its reports of the change
 // (each step of a sequence, from the alignment table); a column of another
 // field keeps its own, and a change told with flag 0x100 leaves the
-// columns alone.
+// columns alone. An open view draws its lines again for each change of a
+// column's alignment, and only then.
 TEST(IMSRptReact, AChangedFieldGivesItsColumnsItsAlignment) {
+  struct View : cIMRptView {
+    std::vector<int16_t> mInvals;
+    bool SRptView_Is_Open() override { return true; }
+    void SRptView_Inval(int16_t aCode) override { mInvals.push_back(aCode); }
+  };
   ReactDoc d;
+  View view;
+  IMSRpt_Add_View(d.mRpt, &view);
   const uint16_t nameCol = d.mRpt->SRpt_Add_FldCol(kImsrereactItems, kImsrereactName, 0);
   const uint16_t noteCol = d.mRpt->SRpt_Add_FldCol(kImsrereactItems, kImsrereactNote, 0);
   ASSERT_TRUE(nameCol && noteCol);
@@ -130,8 +140,10 @@ TEST(IMSRptReact, AChangedFieldGivesItsColumnsItsAlignment) {
     int16_t mAlign;
     int32_t mFlags;
     int16_t mWant;
-  } const cases[] = {{1, 0, 1}, {0, 0, 0}, {-1, 0, -1}, {1, 0x100, -1}};
+    bool mRedrawn;
+  } const cases[] = {{1, 0, 1, true}, {0, 0, 0, true}, {-1, 0, -1, true}, {-1, 0, -1, false}, {1, 0x100, -1, false}};
   for (const Case &c : cases) {
+    view.mInvals.clear();
     IMDB_Set_FldAlign(d.mDB, kImsrereactItems, kImsrereactName, c.mAlign);
     int16_t table = 0;
     IMDB_Get_FldAlign(d.mDB, kImsrereactItems, kImsrereactName, &table);
@@ -139,7 +151,10 @@ TEST(IMSRptReact, AChangedFieldGivesItsColumnsItsAlignment) {
     d.mDB->DB_Fld_Deleted(kImsrereactItems, kImsrereactName, FldType_Text, false, false, c.mFlags);
     EXPECT_EQ(d.mRpt->SRpt_Get_ColRec(nameCol)->DataTInfo.mHAlign, c.mWant) << c.mAlign << " flags " << c.mFlags;
     EXPECT_EQ(d.mRpt->SRpt_Get_ColRec(noteCol)->DataTInfo.mHAlign, noteAlign) << c.mAlign << " flags " << c.mFlags;
+    EXPECT_EQ(view.mInvals, c.mRedrawn ? std::vector<int16_t>{2} : std::vector<int16_t>{})
+        << c.mAlign << " flags " << c.mFlags;
   }
+  IMSRpt_Remove_View(d.mRpt, &view);
 }
 
 // A column that Field Setup's Reports page adds takes the alignment the
