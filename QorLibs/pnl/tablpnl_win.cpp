@@ -467,11 +467,26 @@ bool cTablPnl::Util_Click(Pt aPt) {
   }
 }
 
+// A text cell left open while another utility took the keys (a list
+// beside it was clicked, and chose into it): a click into the cell ends
+// that utility's work and brings the keys back to the cell's editor.
+bool cTablPnl::Take_Keys_Back(const TablCell &h) {
+  if (CurUtil) {
+    if (!CurUtil_Can_Leave()) return false;
+    CurUtil_Leave();
+  }
+  if (!Tabl_Is_Cur_Cell(TablCell_Text, h.mSector, h.mColumn, h.mLine)) return false;
+  Util_Show_Active(true);
+  return true;
+}
+
 bool cTablPnl::Click_Text_Cell(Pt aPt, const TablCell &h) {
   Tabl_Will_Click_Cell(h.mSector, h.mColumn, h.mLine);
-  if (!Tabl_Is_Cur_Cell(TablCell_Text, h.mSector, h.mColumn, h.mLine) &&
-      !Tabl_Edit_Text_Cell(h.mSector, h.mColumn, h.mLine, 0, 0))
+  if (!Tabl_Is_Cur_Cell(TablCell_Text, h.mSector, h.mColumn, h.mLine)) {
+    if (!Tabl_Edit_Text_Cell(h.mSector, h.mColumn, h.mLine, 0, 0)) return false;
+  } else if (!mSelfEdit && CurUtil != this && !Take_Keys_Back(h)) {
     return false;
+  }
   if (mTE) {
     Tabl_Set_Port();
     // The window counted this press when it arrived; counting it again
