@@ -335,7 +335,20 @@ void cTablPnl::Util_Leave() {
 
 // ---- keys -------------------------------------------------------------------
 
-bool cTablPnl::Util_Take_Focus(int16_t aDir) { return Tabl_Take_Focus(aDir); }
+// The cell the focus arrives on may be the one already current, which
+// activating leaves as it is: the keys come to the list all the same, from
+// whichever utility had them, or the focus would be reported given while
+// the keys stayed where they were.
+bool cTablPnl::Util_Take_Focus(int16_t aDir) {
+  if (!Tabl_Take_Focus(aDir)) return false;
+  if (mSelfEdit || CurUtil == this || !mCur.mKind) return true;
+  if (CurUtil) {
+    if (!CurUtil_Can_Leave()) return false;
+    CurUtil_Leave();
+  }
+  Util_Show_Active(true);
+  return true;
+}
 
 bool cTablPnl::Util_Move_Focus(int16_t aDir) {
   if (mCur.mKind == 0) return Tabl_Take_Focus(aDir);
