@@ -124,6 +124,7 @@ class cTablPnl : public cUtil, public cTabl {
   void Draw_Lines();
   void Draw_Cells();
   bool Click_Text_Cell(Pt aPt, const TablCell &aHit);
+  bool Take_Keys_Back(const TablCell &aHit);
   bool Track_Selection(const TablCell &aHit);
   bool Insert_Line(Pt aPt, const TablCell &aHit);
   bool Drag_Line(Pt aPt, const TablCell &aHit);

@@ -335,7 +335,20 @@ void cTablPnl::Util_Leave() {
 
 // ---- keys -------------------------------------------------------------------
 
-bool cTablPnl::Util_Take_Focus(int16_t aDir) { return Tabl_Take_Focus(aDir); }
+// The cell the focus arrives on may be the one already current, which
+// activating leaves as it is: the keys come to the list all the same, from
+// whichever utility had them, or the focus would be reported given while
+// the keys stayed where they were.
+bool cTablPnl::Util_Take_Focus(int16_t aDir) {
+  if (!Tabl_Take_Focus(aDir)) return false;
+  if (mSelfEdit || CurUtil == this || !mCur.mKind) return true;
+  if (CurUtil) {
+    if (!CurUtil_Can_Leave()) return false;
+    CurUtil_Leave();
+  }
+  Util_Show_Active(true);
+  return true;
+}
 
 bool cTablPnl::Util_Move_Focus(int16_t aDir) {
   if (mCur.mKind == 0) return Tabl_Take_Focus(aDir);
@@ -467,11 +480,26 @@ bool cTablPnl::Util_Click(Pt aPt) {
   }
 }
 
+// A text cell left open while another utility took the keys (a list
+// beside it was clicked, and chose into it): a click into the cell ends
+// that utility's work and brings the keys back to the cell's editor.
+bool cTablPnl::Take_Keys_Back(const TablCell &h) {
+  if (CurUtil) {
+    if (!CurUtil_Can_Leave()) return false;
+    CurUtil_Leave();
+  }
+  if (!Tabl_Is_Cur_Cell(TablCell_Text, h.mSector, h.mColumn, h.mLine)) return false;
+  Util_Show_Active(true);
+  return true;
+}
+
 bool cTablPnl::Click_Text_Cell(Pt aPt, const TablCell &h) {
   Tabl_Will_Click_Cell(h.mSector, h.mColumn, h.mLine);
-  if (!Tabl_Is_Cur_Cell(TablCell_Text, h.mSector, h.mColumn, h.mLine) &&
-      !Tabl_Edit_Text_Cell(h.mSector, h.mColumn, h.mLine, 0, 0))
+  if (!Tabl_Is_Cur_Cell(TablCell_Text, h.mSector, h.mColumn, h.mLine)) {
+    if (!Tabl_Edit_Text_Cell(h.mSector, h.mColumn, h.mLine, 0, 0)) return false;
+  } else if (!mSelfEdit && CurUtil != this && !Take_Keys_Back(h)) {
     return false;
+  }
   if (mTE) {
     Tabl_Set_Port();
     // The window counted this press when it arrived; counting it again

@@ -12,6 +12,7 @@
 #include "look3d.h"
 #include "sbar.h"
 #include "te.h"
+#include "uwnd.h"
 
 namespace {
 
@@ -223,4 +224,73 @@ TEST(TablPnlScroll, AnOpenCellComesBackFromFarDownALongList) {
         << back.left << "," << back.top << "," << back.right << "," << back.bottom;
   }
   Disp_Obj(t);
+}
+
+namespace {
+// A utility that had the keys before the list: whether it was asked to let
+// them go, and whether it may.
+class cKeysHolder : public cUtil {
+ public:
+  bool mMayLeave = true;
+  int mLeaves = 0;
+  bool Util_Can_Leave() override { return mMayLeave; }
+  void Util_Leave() override {
+    ++mLeaves;
+    cUtil::Util_Leave();
+  }
+};
+}  // namespace
+
+// The focus arriving by Tab or an arrow on a list takes the keys from the
+// utility that had them, also when the cell it arrives on is the one the
+// list had current already (a text cell or a selected one); a utility that
+// may not be left keeps them and the list takes no focus.
+TEST(TablPnlFocus, TakingTheFocusOnTheCurrentCellTakesTheKeys) {
+  struct Case {
+    const char *name;
+    int16_t kind;       // the sector's kind
+    int16_t cellKind;   // the current cell's
+    int16_t dir;
+    int16_t line;       // the line the direction arrives on
+  };
+  const Case cases[] = {
+      {"text, forward", TablKind_Text, TablCell_Text, TablDir_Forward, 1},
+      {"selected, forward", TablKind_Select, TablCell_Selected, TablDir_Forward, 1},
+      {"selected, back", TablKind_Select, TablCell_Selected, TablDir_Back, 3},
+      {"text, other line", TablKind_Text, TablCell_Text, TablDir_Forward, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool mayLeave : {true, false}) {
+      auto *t = static_cast<cTablPnl *>(Obj_Finish_New(new cTablPnl));
+      t->mSBarFlags = Tabl_Nil;
+      int16_t n = 0;
+      TablSec s = t->Tabl_New_Sector(&n);
+      s.mRect = Rect{0, 0, 120, 0};
+      s.mKind = c.kind;
+      t->mSectors = {s};
+      t->cTabl::Tabl_Set_Rect(Rect{0, 0, 200, 120});
+      t->Tabl_Set_NumLines(3);
+      t->mActive = 1;   // the window would have it shown; nothing is drawn here
+      // The list marks the line the focus arrives on, or line 2.
+      t->Tabl_Set_Cur_Cell(c.cellKind, 1, 1, c.line ? c.line : 2, 0, 0);
+      auto *other = static_cast<cKeysHolder *>(Obj_Finish_New(new cKeysHolder));
+      other->mMayLeave = mayLeave;
+      CurUtil = other;
+      const bool took = t->Util_Take_Focus(c.dir);
+      if (mayLeave) {
+        EXPECT_TRUE(took);
+        EXPECT_EQ(CurUtil, t) << "the keys stayed with the other utility";
+        EXPECT_EQ(other->mLeaves, 1);
+        EXPECT_TRUE(t->Tabl_Is_Cur_Cell(c.cellKind, 1, 1, c.line ? c.line : 1));
+      } else {
+        EXPECT_FALSE(took);
+        EXPECT_EQ(CurUtil, other);
+        EXPECT_EQ(other->mLeaves, 0);
+      }
+      CurUtil = nullptr;
+      Disp_Obj(other);
+      Disp_Obj(t);
+    }
+  }
 }

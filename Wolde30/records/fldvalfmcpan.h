@@ -89,6 +89,12 @@ class cFldValFmTabl : public cTablPnl {
   // The form of the current special line, or of a line.
   bool FldValFmTabl_Open_Line(int32_t aLine);
   void FldValFmTabl_Reset_Lines();
+  // The file's fields changed beside the form (Define Fields added,
+  // deleted or moved one): the lines are built again from the fields the
+  // file has now, the current cell following its field with what was
+  // typed into it, and each line's texts are logged ("form line texts L
+  // NAME | VALUE").
+  void FldValFmTabl_Flds_Changed();
 };
 
 class cFldValFmBtnCPan : public cCPan {

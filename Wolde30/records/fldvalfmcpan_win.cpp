@@ -33,6 +33,7 @@
 namespace {
 
 constexpr int16_t kNameSector = 1, kValueSector = 2;
+constexpr int32_t kAllText = 32000;   // an editor's selection of all its text
 // Items of the form's message list: the questions of Define Fields and
 // Field Setup, the record deleted meanwhile.
 constexpr int16_t kDefFldsAsk = 1, kFldSetupAsk = 2, kGoneMsg = 3;
@@ -357,6 +358,49 @@ bool cFldValFmTabl::Tabl_Insert_Line(int16_t aNew, int16_t, int16_t, int16_t) {
   FldValFmTabl_Reset_Lines();
   AppLog_Line("field added");
   return false;
+}
+
+namespace {
+// The line of a field in the rebuilt table, 0 when the field is gone.
+int16_t New_Line_Of(cFldValFmTabl *aGrid, const FileFldPair &aFld) {
+  if (!aFld.mFileID) return 0;
+  const int32_t line = aGrid->mRec->FldValRec_Find_Line(aFld.mFileID, aFld.mFldID);
+  return line == NilLong || line - aGrid->mOffset < 1 ? int16_t(0) : static_cast<int16_t>(line - aGrid->mOffset);
+}
+}  // namespace
+
+void cFldValFmTabl::FldValFmTabl_Flds_Changed() {
+  if (!mRec || !mRec->mFldTbl) return;
+  const FileFldPair cur = mCur.mKind ? VLT_Get_FileFld(mRec->mFldTbl, FldValFmTabl_Tbl_Line(mCur.mLine)) : FileFldPair{};
+  const FileFldPair left = mLeftLine ? VLT_Get_FileFld(mRec->mFldTbl, FldValFmTabl_Tbl_Line(mLeftLine)) : FileFldPair{};
+  mRec->FldValRec_Set_File(mRec->FldValRec_FileID());
+  FldValFmTabl_Reset_Lines();
+  mLeftLine = New_Line_Of(this, left);
+  const int16_t line = New_Line_Of(this, cur);
+  if (mCur.mKind && !line) Util_Leave();
+  else if (mCur.mKind && line != mCur.mLine) {
+    // The editor opens on the field's new line and takes what was typed.
+    const bool typed = mCur.mKind == TablCell_Text && mTE && mTE->mChanged;
+    cStr text;
+    if (typed) mTE->TE_Get_Text(&text);
+    Tabl_Set_Cur_Cell(mCur.mKind, mCur.mSector, mCur.mColumn, line, 0, typed ? text.mLen : kAllText);
+    if (typed && mTE) {
+      mTE->TE_Set_Text(&text, text.mLen, text.mLen);
+      mTE->mChanged = 1;
+    }
+    if (mActive) Util_Show_Active(true);
+  }
+  if (mPanel) mPanel->FldValFmCPan_Set_Title();
+  for (int16_t l = 1; l <= mNumLines; ++l) {
+    const char *data[2] = {};
+    int32_t len[2] = {};
+    std::string texts[2];
+    for (int16_t s = 0; s < 2; ++s) {
+      Tabl_Get_Cell_Data(static_cast<int16_t>(s + 1), 1, l, &data[s], &len[s]);
+      texts[s] = data[s] ? std::string(data[s], static_cast<size_t>(len[s])) : std::to_string(l);
+    }
+    AppLog_Line(("form line texts " + std::to_string(l) + " " + texts[0] + " | " + texts[1]).c_str());
+  }
 }
 
 void cFldValFmTabl::FldValFmTabl_Reset_Lines() {

@@ -18,6 +18,7 @@
 #include "dbfile.h"
 #include "fld.h"
 #include "fldchoiclst.h"
+#include "fldvalfmcpan.h"
 #include "fldvalrec.h"
 #include "imdb.h"
 #include "stddlg.h"
@@ -140,6 +141,8 @@ void RecForm_Redraw_Of_DB(cDB *aDB) {
   int32_t n = 0;
   for (cRecFormWnd *w : gRecformwndWinOpen)
     if (aDB && w->mDB == aDB) {
+      for (int16_t u = 1; u <= w->mNumUtils; ++u)
+        if (auto *form = dynamic_cast<cFldValFmTabl *>(w->UWnd_Get_Util(u))) form->FldValFmTabl_Flds_Changed();
       for (int16_t u = 1; u <= w->mNumUtils; ++u)
         if (auto *grid = dynamic_cast<cTablPnl *>(w->UWnd_Get_Util(u))) RecformwndWin_Reload_Cell(grid);
       Wnd_Inval(w);

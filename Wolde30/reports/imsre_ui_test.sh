@@ -191,7 +191,8 @@
 #   form_cell_gone File > Define Fields, dragged aside, stays open on n
 #                while line 1's record form has Code typed over (77) and
 #                n's cell typed into and left open; n deleted there
-#                (asked, OK): the cell stops editing, and the form's Enter
+#                (asked, OK): the cell stops editing, the form's lines are
+#                Code (77) and Twice, and the form's Enter
 #                enters the record and closes the form; saved, a fresh
 #                process reads Code 77 and no field n (a screenshot of the
 #                form after the deletion)
@@ -2438,6 +2439,13 @@ form_cell_gone)
   after "$log" "$n" '^value stored line 2$' 20
   xdotool type --delay 40 5
   define_delete
+  # The form's lines are built again from the fields left: Code, then
+  # Twice, and no line for n (nor a stale one showing its number).
+  after "$log" "$n" '^form line texts 2 ' 20
+  texts=$(tail -n +$((n + 1)) "$log" | grep -a '^form line texts ')
+  printf '%s\n' "$texts" | grep -q '^form line texts 1 Code | 77' || fail "line 1 is not Code with 77: $(echo $texts)"
+  printf '%s\n' "$texts" | grep -q '^form line texts 2 Twice | ' || fail "line 2 is not Twice: $(echo $texts)"
+  printf '%s\n' "$texts" | grep -q '^form line texts 3 ' && fail "a third line is left: $(echo $texts)"
   shot "$fw" "$out/imsre_form_cell_gone.png"
   n=$(lines "$log")
   press_until "$fw" $(grep -a '^form button 250 1 ' "$log" | tail -n 1 | cut -d' ' -f5-6) "$log" "$n" '^entered 1 1 0$' ||

@@ -13,7 +13,9 @@
 # as clicks on them do; a click on the Value cell makes it offer File
 # Date, File Time and the fields as values; Tab goes on to the ")" cell,
 # where the chooser offers the fields again, as a click on ")" makes it (a
-# screenshot); Shift+Tab goes back to the values.
+# screenshot); Shift+Tab goes back to the values. A click in the chooser
+# (a refused File Date), then one back into the open Value cell: what is
+# typed goes into the cell (a screenshot).
 # Usage: rptsetup_lines_ui_test.sh RPTSETUP_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -113,4 +115,16 @@ want_state ' cur=1,5 chooser=1,4 ' "Tab to the \")\" cell left the chooser on va
 ui_shot "$dlg" "$out/rptsetup_lines_chooser.png" || fail "no screenshot"
 xdotool key --clearmodifiers shift+Tab
 want_state ' cur=1,4 chooser=3,6 ' "Shift+Tab back to the Value cell did not offer the values"
+
+# ---- A click back into the open Value cell after one in the chooser
+# (File Date, which a Text field refuses) gives the keys to the cell:
+# what is typed goes into it, and Tab takes it on to the ")" cell.
+click_cell 307 1 1
+ui_wait_log "$log" '^told 194 9' 10 || fail "File Date for Name was not refused"
+want_state ' crit=|[^|]*Name|<|||; cur=1,4 ' "the refused choice changed the criterion"
+click_cell 308 4 1
+xdotool type --delay 40 'qq'
+xdotool key --clearmodifiers Tab
+want_state ' crit=|[^|]*Name|<|qq||; cur=1,5 ' "the keys typed after a click back into the Value cell did not go into it"
+ui_shot "$dlg" "$out/rptsetup_lines_back.png" || fail "no screenshot"
 echo "rptsetup_lines: passed"
