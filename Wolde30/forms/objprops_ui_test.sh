@@ -118,21 +118,25 @@ aside() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   moved_x=$((moved_x + X - x0)) moved_y=$((moved_y + Y - y0))
 }
-# editor_press X Y PATTERN: a click in the editor, again while the program
-# takes the press only to bring the editor forward, until PATTERN is logged.
-editor_press() {
-  local n t
+# press_taken PATTERN COMMAND...: COMMAND (a press), made again while the
+# program takes the press only to bring its window forward, until PATTERN
+# is logged.
+press_taken() {
+  local pat=$1 n t
+  shift
   n=$(wc -l <"$log")
   for _ in 1 2 3; do
     t=$(count "$log" '^press taken ')
-    ui_point "$1" "$2"
-    xdotool click 1
-    varnel_wait_for 20 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq '$3' ||
+    "$@"
+    varnel_wait_for 20 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq '$pat' ||
       [ \$(grep -ac '^press taken ' '$log') -gt $t ]"
-    since "$log" "$n" | has -a "$3" && break
+    since "$log" "$n" | has -a "$pat" && break
   done
-  wait_new "$log" "$3" "$n" 20
+  wait_new "$log" "$pat" "$n" 20
 }
+# editor_press X Y PATTERN: a click in the editor, again while the program
+# takes the press only to bring the editor forward, until PATTERN is logged.
+editor_press() { press_taken "$3" xdotool mousemove --sync "$1" "$2" click 1; }
 # editor_drag X1 Y1 X2 Y2: pressed in the editor, again while the program
 # takes the press only to bring the editor forward; once the editor has
 # the press, moved and released.
@@ -224,19 +228,11 @@ context_menu() {   # context_menu X Y KEYS...: a right click there, its menu wai
 # press_behind DIALOG PANEL TYPE NUM PATTERN: a button of a dialog that
 # lies behind the editor, pressed again while the program takes the press
 # only to bring the dialog forward, until PATTERN is logged.
-press_behind() {
-  local n taken
-  n=$(wc -l <"$log")
-  for _ in 1 2 3; do
-    xdotool windowraise "$1"
-    ui_focus "$1"
-    taken=$(count "$log" '^press taken ')
-    click_item "$2" "$3" "$4"
-    varnel_wait_for 20 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq '$5' ||
-      [ \$(grep -ac '^press taken ' '$log') -gt $taken ]"
-    since "$log" "$n" | has -a "$5" && break
-  done
-  wait_new "$log" "$5" "$n" 20
+press_behind() { press_taken "$5" raise_and_click "$@"; }
+raise_and_click() {   # raise_and_click DIALOG PANEL TYPE NUM: the dialog brought forward, the item clicked
+  xdotool windowraise "$1"
+  ui_focus "$1"
+  click_item "$2" "$3" "$4"
 }
 # delete_field LINE: File > Define Fields over the form editor, the field
 # on line LINE of its table chosen, Delete and its question answered, then
