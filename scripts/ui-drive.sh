@@ -56,13 +56,20 @@ ui_has_focus() {   # ui_has_focus WINDOW: true when it holds the focus or is the
 # to the spot where the pointer already stands: xdotool's wait for the
 # pointer to get there only ends when it gives up, 15 seconds later, so
 # such a move is left out and the commands chained after it (a click, a
-# press) run at once. Every script that sources this file, and every
-# `bash -c` it starts, drives the pointer through it.
+# press) run at once, a press kept apart from a double click. Every script
+# that sources this file, and every `bash -c` it starts, drives the
+# pointer through it.
 xdotool() {
   if [ "${1:-}" = mousemove ] && [ "${2:-}" = --sync ] && [ $# -ge 4 ] && ui_pointer_at "$3" "$4"; then
     [ -z "${VARNEL_WAIT_LOG:-}" ] || varnel_wait_note "pointer already at $3 $4" mousemove --sync
     shift 4
-    [ $# -eq 0 ] || command xdotool "$@"
+    [ $# -eq 0 ] && return
+    # A press chained after it may follow a press on the same spot: kept
+    # more than the double-click time (500 ms) apart, it stays a press of
+    # its own, as a hand's second press would (input pacing, not a wait
+    # for the program).
+    case " $* " in *" click "* | *" mousedown "*) sleep 0.6 ;; esac
+    command xdotool "$@"
     return
   fi
   command xdotool "$@"
