@@ -52,7 +52,7 @@ varnel_wait_note() {
     where="$where ${BASH_SOURCE[i]##*/}:${BASH_LINENO[i - 1]}"
   done
   printf '%s %s test=[%s] at=[%s] wait=%s\n' "$(date +%T)" "$what" \
-    "$(ps -o args= -p $$ | tr ' ' '\n' | sed 's#.*/##' | head -n 4 | tr '\n' ' ')" "${where# }" "$(echo "$*" | cut -c1-160)" >>"$VARNEL_WAIT_LOG"
+    "$(tr '\0' '\n' </proc/$$/cmdline | sed 's#.*/##' | head -n 4 | tr '\n' ' ')" "${where# }" "$(echo "$*" | cut -c1-160)" >>"$VARNEL_WAIT_LOG"
 }
 
 # varnel_xvfb: a virtual display on a number the server itself finds free

@@ -135,6 +135,9 @@ TEST(IMSRptReact, AChangedFieldGivesItsColumnsItsAlignment) {
   const uint16_t nameCol = d.mRpt->SRpt_Add_FldCol(kImsrereactItems, kImsrereactName, 0);
   const uint16_t noteCol = d.mRpt->SRpt_Add_FldCol(kImsrereactItems, kImsrereactNote, 0);
   ASSERT_TRUE(nameCol && noteCol);
+  // The heading band fitted to the new columns' titles first, so that a
+  // change below lays the view out again only for a band that moved.
+  d.mRpt->SRpt_Calc_HdgHths(false);
   const int16_t noteAlign = d.mRpt->SRpt_Get_ColRec(noteCol)->DataTInfo.mHAlign;
   struct Case {
     int16_t mAlign;
