@@ -94,6 +94,9 @@ tip_at() {   # tip_at X Y TEXT [SHOT]: the pointer rests there until the tip sho
   # tip left standing has gone, lest both moves pass before it looks.
   ui_point 10 10
   tip_down
+  # Tips show only over the active window: a frame that came up under load
+  # without being made active shows none.
+  ui_focus "$win" || fail "the frame did not take the focus"
   n=$(count "$log" "^tip shown: $3\$")
   ui_point "$1" "$2"
   # The hover is read again only when the pointer moves: a user who sees no
