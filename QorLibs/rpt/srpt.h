@@ -73,9 +73,6 @@ class cSRptView {
   // first), and how many pages it prints.
   virtual int16_t SRptView_Get_PrintPage() { return 0; }
   virtual int16_t SRptView_Get_NumPrintPages() { return 0; }
-  // Makes the view's window, with the report's fonts, the port that text
-  // is measured in.
-  virtual void SRptView_Set_Port() {}
 };
 
 // One print format; distances in hundredths of an inch.
@@ -238,15 +235,7 @@ class cSRpt : public cDBRpt {
   EInfo SRpt_Get_Col_EInfo(const TStyle &aStl, cFld *aFld, bool aNone = false);
   // The value style and layout of a display position's cells.
   void SRpt_Get_Cell_TEInfo(int32_t aPos, TInfo *aTInfo, EInfo *aEInfo);
-  // The top band as high as the tallest title wrapped into its column
-  // (and as the top scale's lines, with a schedule); measured in the first
-  // open view's fonts.
   virtual void SRpt_Calc_HdgHths(bool aRedraw);
-  // The height the tallest column title needs, wrapped into its column.
-  int32_t SRpt_Get_Titles_Hth();
-  // The band refitted when it changed through a width, a title or a style:
-  // the views are laid out again only when its height moved.
-  void SRpt_Refit_HdgHths();
   virtual void SRpt_Delete_Orphan_Fld(uint16_t aFileID, uint16_t aFldID);
   virtual void SRpt_Delete_ViewCol(int32_t aViewCol, bool aOrphan, bool aRedraw);
   virtual void SRpt_Set_ColWth(int32_t aPos, int16_t aWth, bool aRedraw, bool aRelayout);

@@ -5,11 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "printobj.h"
-#include "rptmsr.h"
 #include "rpt_testkit.h"
 #include "srptlrbf.h"
-#include "te.h"
-#include "temeasure.h"
 
 namespace {
 
@@ -237,94 +234,6 @@ TEST(SRpt, TitlesWidthsAndFieldChanges) {
   EXPECT_EQ(r->SRpt_Get_ColPos(hours), 0);
   Disp_Obj(r);
   Disp_Obj(db);
-}
-
-// Measurers whose lines grow with the point size, as the screen's fonts
-// do: the report's own (no text engine) and the text engine's, which the
-// program lays titles out with. Every character is 7 pixels wide.
-struct SizedRptMsr : cFixedMsr {
-  int16_t Msr_Line_Hth(const TStyle &aStl) override { return int16_t(aStl.mSize * 4 / 3 + 2); }
-};
-struct SizedTEMsr : TEMeasure {
-  int16_t mSize = 9;
-  void TEM_Set_Font(int16_t, int16_t aSize, int16_t) override { mSize = aSize; }
-  int32_t TEM_Width(const UniChar *, int32_t n) override { return n > 0 ? n * 7 : 0; }
-  void TEM_Metrics(int16_t *aAscent, int16_t *aDescent) override {
-    *aAscent = mSize;
-    *aDescent = int16_t(mSize / 3);
-  }
-};
-
-// The top band is as high as the tallest title wrapped into its column, in
-// its heading font: a larger font, a narrower column and a longer field name
-// each make it higher, and the views are laid out again only when it moved.
-TEST(SRpt, TheHeadingBandFitsItsTallestTitle) {
-  SizedRptMsr rptMsr;
-  SizedTEMsr teMsr;
-  TESystem engine{};
-  engine.mMeasure = &teMsr;
-  // Two lines of a size: the report's measurer stacks line heights; the
-  // engine adds a pixel above each line and one under the block.
-  struct Case {
-    const char *mName;
-    bool mEngine;
-    int32_t (*mTwoLines)(int16_t aSize);
-  } cases[] = {
-      {"report measurer", false, [](int16_t s) { return 2 * (s * 4 / 3 + 2); }},
-      {"text engine", true, [](int16_t s) { return 2 * (s + s / 3 + 1) + 1; }},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.mName);
-    RptMsr_Install(&rptMsr);
-    TE_Install_System(c.mEngine ? &engine : nullptr);
-    cDB *db = Sample_DB();
-    cTestRpt *r = New_Rpt(db, kTasks);
-    r->SchdlBeforeRptCol = 0;
-    uint16_t people = r->SRpt_Add_FldCol(kTasks, 0, int32_t(MaxLong));
-    uint16_t title = r->SRpt_Add_FldCol(kTasks, kTitle, int32_t(MaxLong));
-    ColRec *col = r->SRpt_Get_ColRec(people);
-    col->UseFldName = 0;
-    cStr text("People Last Name");
-    col->Title->Str_Set(&text);
-    col->ColWth = 90;   // "People Last" / "Name"
-    r->SRpt_Get_ColRec(title)->ColWth = 200;
-    FakeView view;
-    r->SRpt_Add_SRE(&view);
-
-    r->SRpt_Calc_HdgHths(false);
-    EXPECT_EQ(r->TopScaleHth, c.mTwoLines(9));
-    EXPECT_TRUE(view.mCalls.empty());
-    col->HdgTInfo.mSize = 18;
-    r->SRpt_Calc_HdgHths(true);
-    EXPECT_EQ(r->TopScaleHth, c.mTwoLines(18));
-    EXPECT_EQ(view.mCalls, (std::vector<std::string>{"layout", "inval 1"}));
-
-    // A narrower column wraps the title onto a third line.
-    const int16_t two = r->TopScaleHth;
-    r->SRpt_Set_ColWth(r->SRpt_Get_ColPos(people), 50, false, false);
-    EXPECT_GT(r->TopScaleHth, two);
-    EXPECT_EQ(r->TopScaleHth, r->SRpt_Get_Titles_Hth());
-
-    // A renamed field retitles its column: a long name needs more lines; a
-    // change that leaves the titles as they were lays nothing out.
-    r->SRpt_Set_ColWth(r->SRpt_Get_ColPos(people), 200, false, false);
-    const int16_t before = r->TopScaleHth;
-    cStr longName("Title Of The Task As The Client Wrote It");
-    db->DB_Get_Fld(kTasks, kTitle)->Fld_Set_Name(&longName);
-    view.mCalls.clear();
-    r->SRpt_Fld_Changed(kTasks, kTitle, 0, false, false, 0);
-    EXPECT_GT(r->TopScaleHth, before);
-    EXPECT_EQ(view.mCalls, (std::vector<std::string>{"layout", "inval 1"}));
-    view.mCalls.clear();
-    r->SRpt_Fld_Changed(kTasks, kTitle, 0, false, false, 0);
-    EXPECT_TRUE(view.mCalls.empty());
-
-    r->SRpt_Remove_SRE(&view);
-    Disp_Obj(r);
-    Disp_Obj(db);
-    TE_Install_System(nullptr);
-    RptMsr_Install(nullptr);
-  }
 }
 
 // A column of a linked file finds its records through that file's Link

@@ -387,13 +387,11 @@ void cSRpt::SRpt_Delete_Orphan_Fld(uint16_t aFileID, uint16_t aFldID) {
 
 void cSRpt::SRpt_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int16_t aA, bool aTypesChanged,
                              bool aDeleted, int32_t aFlags) {
-  bool shown = false;
   if (!(aFlags & 0x100)) {
     for (int32_t i = 1; ColTbl && i <= ColTbl->mNumLines; ++i) {
       uint16_t id = static_cast<uint16_t>(i);
       ColRec *c = SRpt_Get_ColRec(id);
       if (!c || !c->FileID || !c->FldID || c->FileID != aFileID || c->FldID != aFldID) continue;
-      shown = shown || (!aDeleted && c->UseFldName);
       if (aDeleted) {
         int32_t p = SRpt_Get_ColPos(id);
         if (p) SRpt_Remove_DisCol(SRpt_Get_ViewColNum(p), false);
@@ -415,8 +413,6 @@ void cSRpt::SRpt_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int16_t aA, bool
   }
   if (ColSum) ColSum->ColSum_Fld_Changed(aFileID, aFldID, aTypesChanged, aDeleted);
   if (aDeleted && TimePerSum) TimePerSum->TimePerSum_Fld_Deleted(aFileID, aFldID);
-  // A renamed field's columns title it anew.
-  if (shown) SRpt_Refit_HdgHths();
 }
 
 void cSRpt::SRpt_Replace_Fld(uint16_t aFileID, uint16_t aFldID, uint16_t aNewFileID, uint16_t aNewFldID) {
@@ -441,8 +437,6 @@ void cSRpt::SRpt_Set_ColWth(int32_t aPos, int16_t aWth, bool aRedraw, bool aRela
   if (!c || c->ColWth == aWth) return;
   c->ColWth = aWth;
   SRpt_Set_Changed();
-  // A narrower column wraps its title onto more lines, a wider one onto fewer.
-  SRpt_Calc_HdgHths(false);
   if (aRedraw) SRpt_Update_SREs(aRelayout ? 4 : 1, 1);
 }
 
@@ -582,37 +576,15 @@ void cSRpt::SRpt_Get_Cell_TEInfo(int32_t aPos, TInfo *aTInfo, EInfo *aEInfo) {
   *aEInfo = SRpt_Get_Col_EInfo(stl, fld);
 }
 
-int32_t cSRpt::SRpt_Get_Titles_Hth() {
-  // With the screen's fonts the text engine wraps a title as the heading
-  // draws it; without them the report's measurer answers.
-  const TESystem *sys = TE_System();
-  const bool engine = sys && sys->mMeasure;
-  if (engine && SRpt_Num_SREs() > 0) SRpt_Get_SRE(1)->SRptView_Set_Port();
-  int32_t most = 0;
+void cSRpt::SRpt_Calc_HdgHths(bool aRedraw) {
+  int32_t titleHth = 0;
   for (int32_t p = 1; p <= SRpt_Num_DisCols(); ++p) {
     cStr title;
     SRpt_Get_DisCol_Title(p, &title);
     TStyle stl = SRpt_Get_Col_TInfo(p);
-    int32_t wth = SRpt_Get_ColWth(p) + 1, h = 0;
-    if (engine) {
-      Rect r = {0, 0, static_cast<int16_t>(wth > MaxShort ? MaxShort : wth), 32000};
-      h = TE_Text_Block_Height(TInfo_From_Stored(stl), SRpt_Get_Col_EInfo(stl, nullptr, true), r, &title);
-    } else {
-      h = RptMsr_Wrapped_Lines(stl, title, wth) * RptMsr_Get()->Msr_Line_Hth(stl);
-    }
-    if (h > most) most = h;
+    int32_t h = RptMsr_Wrapped_Lines(stl, title, SRpt_Get_ColWth(p) + 1) * RptMsr_Get()->Msr_Line_Hth(stl);
+    if (h > titleHth) titleHth = h;
   }
-  return most;
-}
-
-void cSRpt::SRpt_Refit_HdgHths() {
-  const int16_t before = TopScaleHth;
-  SRpt_Calc_HdgHths(false);
-  if (TopScaleHth != before) SRpt_Update_SREs(1, 1);
-}
-
-void cSRpt::SRpt_Calc_HdgHths(bool aRedraw) {
-  int32_t titleHth = SRpt_Get_Titles_Hth();
   int32_t scaleHth = 0;
   cScaleLineTbl *top = SRpt_Get_TopLineTbl();
   int32_t n = top ? top->ScaleLineTbl_Get_NumLines() : 0;

@@ -82,7 +82,6 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   // ---- the report's view ----
   bool SRptView_Is_Open() override { return mShown != 0; }
   void SRptView_Layout() override { SRE_Layout(false, true); }
-  void SRptView_Set_Port() override { SRE_Port(); }
   void SRptView_Rebuild_Lines(int32_t aFromLine) override;
   void SRptView_Inval(int16_t aRedrawCode) override;
   void SRptView_Lines_Changed_From(int32_t aLine) override;

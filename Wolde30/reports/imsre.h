@@ -37,8 +37,6 @@ class cIMSRE : public cSRE, public cIMRptView {
   int16_t mTipItem = 0;   // the handle whose tool tip was armed last
   int32_t mLaidLines = -1;   // the report's lines at the last layout (-1: none yet)
   int16_t mTitleHth = -1;   // the name's band as the last layout measured it (-1: not yet)
-  int16_t mLoggedHdgHth = -1;   // the heading band's height the log last told (-1: not yet)
-  bool mHdgsChecked = false;   // the first layout made sure every heading shows whole
   uint16_t mRedrawRecID = 0;   // a record stored elsewhere whose line waits to be drawn
   uint32_t mEditFld = 0;   // FileID << 16 | FldID of the column the cell editor was opened on
 
@@ -67,7 +65,6 @@ class cIMSRE : public cSRE, public cIMRptView {
   bool SRE_Hit_SchdlLines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
   void SRE_Layout(bool aInval, bool aBars) override;
   void IMSRE_Log_Places();
-  void IMSRE_Fit_Hdgs_Once();
   void IMSRE_Log_First_Bar();
   // The log tells drivers when the line of a record stored elsewhere has
   // been drawn again (once per store).

@@ -226,29 +226,9 @@ bool cIMSRE::IMSRE_Blank_Line_At(Pt aPt, int32_t *aLine, int32_t *aViewCol) {
   return true;
 }
 
-// A document written with other fonts, or before its headings were fitted,
-// may keep a band too low for its titles: the first layout in a window fits
-// it to the screen's fonts, without marking the document changed for that.
-void cIMSRE::IMSRE_Fit_Hdgs_Once() {
-  cIMSRpt *rpt = IMSRE_Rpt();
-  if (mHdgsChecked || !rpt || !mWnd || !mWnd->mHWnd) return;
-  mHdgsChecked = true;
-  SRE_Port();
-  if (rpt->SRpt_Get_Titles_Hth() <= rpt->TopScaleHth) return;
-  const bool changed = rpt->mDB && rpt->mDB->DB_Is_Changed();
-  rpt->SRpt_Calc_HdgHths(false);
-  if (rpt->mDB && !changed) DB_Set_Changed(rpt->mDB, false);
-}
-
 void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
   mTitleHth = -1;
-  IMSRE_Fit_Hdgs_Once();
   cSRE::SRE_Layout(aInval, aBars);
-  if (Rpt && Rpt->TopScaleHth != mLoggedHdgHth) {
-    mLoggedHdgHth = Rpt->TopScaleHth;
-    int32_t h[1] = {mLoggedHdgHth};
-    AppLog_Line_Nums("report heading band ", 1, h);
-  }
   if (ActnCol) ActnCol->ActnCol_Layout();
   IMSRE_Lines_Counted();
   IMSRE_Log_Places();

@@ -49,7 +49,6 @@ class cIMRptView : public cSRptView {
   virtual int16_t IMRptView_Cell_Hth(int32_t aLine, int32_t aViewCol);
   // Makes the view's window the port that text is measured in.
   virtual void IMRptView_Set_Port() {}
-  void SRptView_Set_Port() override { IMRptView_Set_Port(); }
   // ---- selection ----
   virtual int16_t IMRptView_Get_SelType() { return IMSel_None; }
   virtual int32_t IMRptView_Num_Sel() { return 0; }

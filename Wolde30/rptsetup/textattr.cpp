@@ -127,7 +127,7 @@ void cTextAttr::TextAttr_Fill(cIMSRpt *aRpt, int16_t aArea) {
 }
 
 bool cTextAttr::TextAttr_Apply(cIMSRpt *aRpt) {
-  bool any = false, sums = false, hdgs = false;
+  bool any = false, sums = false;
   mDataChanged = false;
   for (int16_t area = 1; area <= 6; ++area) {
     if (TInfo_Is_Equal(mStyles[area], mShown[area])) continue;
@@ -147,7 +147,6 @@ bool cTextAttr::TextAttr_Apply(cIMSRpt *aRpt) {
     if (area == TextArea_BarLbls) a.Apply(&aRpt->BarLblTInfo);
     if (area == TextArea_Data && a.mAny) mDataChanged = true;
     if (area == TextArea_Sums && a.mAny) sums = true;
-    if (area == TextArea_Hdgs && a.mAny) hdgs = true;
     any = any || a.mAny;
     mShown[area] = mStyles[area];
   }
@@ -159,8 +158,6 @@ bool cTextAttr::TextAttr_Apply(cIMSRpt *aRpt) {
       if (cIMRptView *view = IMSRpt_Get_Open_SRE(aRpt)) view->IMRptView_Set_Port();
       aRpt->SRpt_Calc_BotScaleHth();
     }
-    // Every heading's lines show whole in the new font.
-    if (hdgs) aRpt->SRpt_Calc_HdgHths(false);
     if (mDataChanged) Data_Hths_Follow(aRpt);
     aRpt->SRpt_Update_SREs(1, 1);
   }

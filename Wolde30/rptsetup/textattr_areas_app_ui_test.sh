@@ -17,13 +17,6 @@
 #            points and OK: the band under the lines grows at once to hold
 #            the two larger summaries; the document saved on Exit holds it,
 #            and its summaries keep their column's alignment and leading.
-#   hdg_band on a document whose report's first column, 70 pixels wide,
-#            is headed "People Last Name", the heading band opens tall
-#            enough for the title's two lines; "Column Headings" is
-#            clicked instead, 24 points and OK: the band grows at once to
-#            hold the title's lines in 24-point text, two at least
-#            (screenshots of the headings before and after); the document
-#            saved on Exit holds the size.
 # The document is read back by a fresh process. Where the dialog's items
 # lie comes from rptsetup_prog (beside the program), which opens the same
 # window definition and logs its items, the list's cells and the size
@@ -49,7 +42,6 @@ rel_mid() { grep -a "^$1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{spli
 doc="$work/jobs.vrn"
 kind=reports area=2
 [ "$scenario" = sums ] && kind=sums area=3
-[ "$scenario" = hdg_band ] && kind=hdgfit area=1
 fixture "$fix" "$kind" "$(winpath "$doc")" 20 || fail "no document"
 dump_doc "$doc" >"$work/before.txt" || fail "the fixture does not read"
 before=$(sed -n 's/^report1 line height = //p' "$work/before.txt")
@@ -66,26 +58,6 @@ if [ "$scenario" = heights_gen ]; then
   ui_focus "$win"
   xdotool mousemove --sync "$px" "$py" click 1
   ui_wait_log "$log" '^generator tab: on$' 20 || fail "the plug did not turn the Generator on"
-fi
-# band_shot NAME: the headings' band, whole, and the lines under it, once
-# drawn.
-band_shot() {
-  local hx hy b tmp x y
-  read -r _ _ _ hx hy <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
-  b=$(band_now)
-  x=$((hx > 80 ? hx - 80 : 0)) y=$((hy > b / 2 + 30 ? hy - b / 2 - 30 : 0))
-  tmp="$work/root.png"
-  ui_settle root 5
-  ui_grab root "png:$tmp" && convert "$tmp" -crop "320x$((b + 90))+$x+$y" +repage "png:$out/textattr_$1.png"
-}
-band_now() { grep -a '^report heading band ' "$log" | tail -n 1 | cut -d' ' -f4; }
-if [ "$scenario" = hdg_band ]; then
-  ui_wait_log "$log" '^report heading band ' 30 || fail "the heading band was not laid out"
-  ui_wait_log "$log" '^report first heading ' 30 || fail "no heading laid out"
-  band1=$(band_now)
-  # Two lines of 9-point text: at least 12 pixels each at 96 dots an inch.
-  [ "$band1" -ge 24 ] || fail "the band opened $band1 pixels high, under two lines of its 9-point title"
-  band_shot hdg_band_before
 fi
 menu_cmd "$win" "$log" r 533
 ui_wait_log "$log" '^dialog opened: Text Attributes$' 30 || fail "Text Attributes did not open"
@@ -111,7 +83,7 @@ pick() {
 }
 case "$scenario" in
   keys) pick 14 6 ;;
-  heights | heights_gen | sums | hdg_band) pick 24 8 ;;
+  heights | heights_gen | sums) pick 24 8 ;;
   *) fail "no scenario $scenario" ;;
 esac
 ui_focus "$dlg"
@@ -120,19 +92,10 @@ ui_wait_log "$log" '^text attributes applied 1 ' 20 || fail "OK applied no size:
 varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Text Attributes\$' >/dev/null 2>&1" ||
   fail "OK did not close Text Attributes"
 ui_shot "$win" "$out/textattr_${scenario}.png"
-if [ "$scenario" = hdg_band ]; then
-  # The title's lines of 24-point text: two at least, of 32 pixels each.
-  varnel_wait_for 20 bash -c "[ \"\$(grep -a '^report heading band ' '$log' | tail -n 1 | cut -d' ' -f4)\" -ge 64 ]" ||
-    fail "the heading band stayed $(band_now) pixels high ($band1 before) for a 24-point title of two lines or more"
-  band_shot hdg_band_after
-fi
 quit "$win" "$pid" y
 dump_doc "$doc" >"$work/dump.txt" || fail "the saved document does not read"
 sizes=$(sed -n 's/^report1 col 1 sizes = //p' "$work/dump.txt")
 case "$scenario" in
-  hdg_band)
-    [ "$sizes" = "24 9" ] || fail "headings and data saved as ${sizes:-none}, not 24 and 9"
-    ;;
   keys)
     # Up made the headings the area shown: the 14 points are theirs.
     [ "$sizes" = "14 9" ] || fail "headings and data saved as ${sizes:-none}, not 14 and 9 ($(grep -a '^text attributes' "$log"))"

@@ -73,8 +73,6 @@
 //             values for two (opening it recomputes two of them); with
 //             RECORDS (at most 900), a fourth that adds that many word
 //             counts of the date written out
-//   hdgfit    the reports document whose "Schedule" shows first, 70 pixels
-//             wide, the Text field "People Last Name" (record 1 "Lee")
 //   cellkinds the reports document of three records whose "Schedule" (its
 //             Generator off) shows, after "n" and before the schedule, a
 //             cell of each kind a report shows: the Date "Due", the
@@ -528,17 +526,6 @@ cFld *Add_Notes_Col(cIMDB *aDB, bool aChoices) {
   return notes;
 }
 
-// A Text field "People Last Name" heading the current report's first
-// column, 70 pixels wide: its title takes two lines of the heading font.
-void Add_Narrow_Title_Col(cIMDB *aDB) {
-  cFld *people = Add_Fld(aDB, 1, FldType_Text, "People Last Name");
-  auto *r = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(1)));
-  if (!people || !r) return;
-  Put_Text(aDB, 1, people->mFldID, 1, "Lee");
-  DocFix_Add_Col(r, 1, people->mFldID, 70, 1);
-  if (r->SchdlBeforeRptCol == 2) r->SchdlBeforeRptCol = 3;   // the schedule after both
-}
-
 // A Text field "Status" with the ready-made values Open, Closed and On
 // Hold offered as a list of the kind given, as the current report's second
 // column, before the schedule.
@@ -664,7 +651,7 @@ int Hold(const char *aPath, int32_t aSeconds) {
 int main(int argc, char **argv) {
   if (argc > 2 && std::string(argv[1]) == "hold") return Hold(argv[2], argc > 3 ? atoi(argv[3]) : 900);
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|serial|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|fixednotes|namepresets|fixedpresets|formula|claims|timed|titlefonts|hdgfit|barrows|weeknums|cellkinds|password|readpassword PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|serial|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|fixednotes|namepresets|fixedpresets|formula|claims|timed|titlefonts|barrows|weeknums|cellkinds|password|readpassword PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -710,9 +697,6 @@ int main(int argc, char **argv) {
     db = DocFix_Reports_DB(records);
     cFld *notes = Add_Notes_Col(db, kind == "notepresets");
     if (kind == "fixednotes") Fix_Default(notes, "Pour on Friday");
-  } else if (kind == "hdgfit") {
-    db = DocFix_Reports_DB(records);
-    Add_Narrow_Title_Col(db);
   } else if (kind == "formula") {
     db = DocFix_Reports_DB(records);
     Add_Formula_Cols(db, records);
@@ -758,7 +742,7 @@ int main(int argc, char **argv) {
              kind != "lists" && kind != "notes" && kind != "notepresets" && kind != "fixednotes" && kind != "presets" && kind != "droppresets" && kind != "sums" && kind != "serial" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
              kind != "fixed" && kind != "guarded" && kind != "guardedspelling" && kind != "fitweeks" && kind != "weeknums" && kind != "wallchart" && kind != "namepresets" &&
              kind != "fixedpresets" && kind != "formula" && kind != "claims" && kind != "timed" &&
-             kind != "titlefonts" && kind != "cellkinds" && kind != "hdgfit") {
+             kind != "titlefonts" && kind != "cellkinds") {
     return 2;
   }
   ErrCd err = 0;

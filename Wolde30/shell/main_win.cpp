@@ -39,7 +39,6 @@
 #include "imdocwnd.h"
 #include "imdocwndinst.h"
 #include "imsre.h"
-#include "srescreenmsr.h"
 #include "imstatbarwnd.h"
 #include "menumgr.h"
 #include "os.h"
@@ -279,7 +278,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   EditRes_Win_Install();
   WrkSht_Install();
   GrBarShape_Init_Table();   // the time bars' point shapes, before any report is drawn
-  SRE_Install_Screen_Msr();   // report text measured in the screen's fonts, before any report opens
   if (UApp_Check_MultiLaunch(cmdLine)) {
     AppLog_Close();
     return 0;
