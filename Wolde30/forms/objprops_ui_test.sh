@@ -234,6 +234,17 @@ raise_and_click() {   # raise_and_click DIALOG PANEL TYPE NUM: the dialog brough
   ui_focus "$1"
   click_item "$2" "$3" "$4"
 }
+# apply_close_read SHOT: Apply and Close of the dialog $d lying behind the
+# editor, the screen kept in SHOT between them; then saved, Exit, and the
+# document read back by a fresh process into $dump.
+apply_close_read() {
+  press_behind "$d" 3625 6 3 '^object properties applied '
+  ui_shot root "$1"
+  press_behind "$d" 3625 6 1 '^object properties closed$'
+  moved_x=0 moved_y=0
+  save_quit
+  dump=$(dump_doc "$doc")
+}
 # delete_field LINE: File > Define Fields over the form editor, the field
 # on line LINE of its table chosen, Delete and its question answered, then
 # Done. Lines are 16 pixels from the first at 43 in the window's client
@@ -1059,12 +1070,7 @@ tablesize)
   sized=$(saved)
   grep -q "^object 1 5 kind=6 at 40 140 $r $b " <<<"$sized" || fail "the editor's size was not kept: $sized"
   grep -q "^table 1 5 .* widths=$((r - 40)) " <<<"$sized" || fail "the column did not follow the table: $sized"
-  press_behind "$d" 3625 6 3 '^object properties applied '
-  ui_shot root "$out/objprops_tablesize.png"
-  press_behind "$d" 3625 6 1 '^object properties closed$'
-  moved_x=0 moved_y=0
-  save_quit
-  dump=$(dump_doc "$doc")
+  apply_close_read "$out/objprops_tablesize.png"
   grep -q "^object 1 5 kind=6 at 40 140 $r $b " <<<"$dump" ||
     fail "Apply gave the table back the size it had as the dialog opened: $(grep '^object 1 5 ' <<<"$dump")"
   grep -q "^table 1 5 .* widths=$((r - 40)) " <<<"$dump" ||
@@ -1100,12 +1106,7 @@ textkept)
   grep -q 'text=.*Q' <<<"$typed" || fail "the typing did not reach the text: $typed"
   # Chosen again by the arrow, so that Apply's border reaches it.
   editor_press $((x + 170)) "$y" '^form editor selection 2 1$'
-  press_behind "$d" 3625 6 3 '^object properties applied '
-  ui_shot root "$out/objprops_textkept.png"
-  press_behind "$d" 3625 6 1 '^object properties closed$'
-  moved_x=0 moved_y=0
-  save_quit
-  dump=$(dump_doc "$doc")
+  apply_close_read "$out/objprops_textkept.png"
   grep -q "^look 1 3 border=3 .* ${typed##* }\$" <<<"$dump" ||
     fail "Apply did not keep the text typed in place with the dialog's border: $(grep '^look 1 3 ' <<<"$dump"), typed $typed"
   ;;
