@@ -131,15 +131,11 @@ void cFixedFld::Fld_Disp_Vals() {
   mVals = nullptr;
 }
 
-// Searches and sorts read every record's value here. The usual answer is
-// made in the caller's slot; a copy of one made aside is read back before
-// its last store has reached the cache.
 FldValRef cFixedFld::Fld_Get_Val(uint16_t aRecID, bool aNilAsEmpty) {
   int32_t size = Fld_Get_ValSize();
   if (mVals && mVals->VLT_Line_Valid(aRecID)) {
-    if (!aNilAsEmpty) return FldValRef_Make(mVals->mData, (aRecID - 1) * size, mVals->VLT_LinePtr_NoCheck(aRecID), size);
     FldValRef ref = FldValRef_Make(mVals->mData, (aRecID - 1) * size, mVals->VLT_LinePtr_NoCheck(aRecID), size);
-    if (!Fld_Is_Nil(ref)) return ref;
+    if (!aNilAsEmpty || !Fld_Is_Nil(ref)) return ref;
   }
   if (aNilAsEmpty || !Fld_Get_NilPtr()) return FldValRef{};
   return FldValRef_Make(nullptr, 0, Fld_Get_NilPtr(), size);

@@ -4,14 +4,11 @@
 #include <windows.h>
 #include <psapi.h>
 
-#include <atomic>
 #include <cstring>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "os.h"
-#include "smallheap.h"
 
 void Os_Beep_Counted();
 
@@ -47,29 +44,13 @@ struct BigBlock {
   size_t mReserved, mCommitted, mSize;
 };
 
-// The tables of large blocks take their storage from the process heap
-// itself: operator new comes here (below), and a table growing into a
-// large block of its own would take the lock it is held under.
-template <class T> struct ProcessHeapAlloc {
-  using value_type = T;
-  ProcessHeapAlloc() = default;
-  template <class U> ProcessHeapAlloc(const ProcessHeapAlloc<U> &) {}
-  T *allocate(size_t aN) {
-    if (void *p = HeapAlloc(Heap(), 0, aN * sizeof(T))) return static_cast<T *>(p);
-    throw std::bad_alloc();
-  }
-  void deallocate(T *aPtr, size_t) { HeapFree(Heap(), 0, aPtr); }
-  template <class U> bool operator==(const ProcessHeapAlloc<U> &) const { return true; }
-};
-using BigBlocks = std::vector<BigBlock, ProcessHeapAlloc<BigBlock>>;
-
 SRWLOCK gBigLock = SRWLOCK_INIT;
-BigBlocks &Big_Live() {
-  static BigBlocks live;
+std::vector<BigBlock> &Big_Live() {
+  static std::vector<BigBlock> live;
   return live;
 }
-BigBlocks &Big_Kept() {   // freed, oldest first
-  static BigBlocks kept;
+std::vector<BigBlock> &Big_Kept() {   // freed, oldest first
+  static std::vector<BigBlock> kept;
   return kept;
 }
 size_t gBigKeptBytes = 0;
@@ -89,7 +70,7 @@ bool Big_Commit(BigBlock *aBlock, size_t aSize) {
 // when none does. One of more than four times the pages asked for is left
 // for a larger block: a small one would hold its pages for nothing.
 bool Big_Take_Kept(size_t aSize, BigBlock *aBlock) {
-  BigBlocks &kept = Big_Kept();
+  std::vector<BigBlock> &kept = Big_Kept();
   size_t best = kept.size();
   for (size_t i = 0; i < kept.size(); ++i) {
     if (kept[i].mReserved < aSize || kept[i].mCommitted > 4 * aSize) continue;
@@ -138,7 +119,7 @@ BigBlock *Big_Live_At(void *aPtr) {
 }
 
 void Big_Keep(const BigBlock &aBlock) {
-  BigBlocks &kept = Big_Kept();
+  std::vector<BigBlock> &kept = Big_Kept();
   kept.push_back(aBlock);
   gBigKeptBytes += aBlock.mCommitted;
   while (gBigKeptBytes > kBigKeep && !kept.empty()) {
@@ -174,91 +155,15 @@ bool Is_Big(void *aPtr) {
 }
 }  // namespace
 
-// Blocks of up to 512 bytes come from the small-block front end
-// (smallheap.h): the process heap takes its lock and walks its lists for
-// every block, and a form stores a record through dozens of them. Its arena
-// is a reservation of 1 GB of address space, committed a run at a time; when
-// it is full, small blocks come from the heap as larger ones do.
-namespace {
-void *Small_Reserve(size_t aBytes) { return VirtualAlloc(nullptr, aBytes, MEM_RESERVE, PAGE_NOACCESS); }
-bool Small_Commit(void *aAt, size_t aBytes) { return VirtualAlloc(aAt, aBytes, MEM_COMMIT, PAGE_READWRITE); }
-
-// The front end's lock. A holder keeps it for a few dozen instructions, and
-// the system's locks cost more than that: Wine's slim locks wake every
-// waiter at each release, its critical sections take the same road as the
-// heap's. Taking it is one interlocked exchange, giving it back a plain
-// store; a waiter spins a little, then gives up its time slice for as long
-// as the holder keeps it (one that was put aside while holding it).
-class cSpinLock {
- public:
-  void Lock() {
-    int spins = 0;
-    while (mHeld.exchange(true, std::memory_order_acquire)) {
-      while (mHeld.load(std::memory_order_relaxed)) {
-        if (++spins < 64) YieldProcessor();
-        else SwitchToThread();
-      }
-    }
-  }
-  void Unlock() { mHeld.store(false, std::memory_order_release); }
-
- private:
-  std::atomic<bool> mHeld{false};
-};
-
-constinit cSpinLock gSmallLock;
-constinit cSmallHeap gSmall(SmallHeapPages{Small_Reserve, Small_Commit}, size_t(1) << 30);
-
-void *Small_Alloc(size_t aSize, bool aZero) {
-  if (aSize > SmallHeap_Max) return nullptr;
-  gSmallLock.Lock();
-  void *p = gSmall.SmallHeap_Alloc(aSize, aZero);
-  gSmallLock.Unlock();
-  return p;
-}
-
-// The block's size when it is the front end's, else 0.
-size_t Small_Size(const void *aPtr) {
-  gSmallLock.Lock();
-  const size_t size = gSmall.SmallHeap_Owns(aPtr) ? gSmall.SmallHeap_Size(aPtr) : 0;
-  gSmallLock.Unlock();
-  return size;
-}
-
-bool Small_Free(void *aPtr) {
-  gSmallLock.Lock();
-  const bool mine = gSmall.SmallHeap_Owns(aPtr);
-  if (mine) gSmall.SmallHeap_Free(aPtr);
-  gSmallLock.Unlock();
-  return mine;
-}
-
-void *Heap_Alloc(size_t aSize, bool aZero) {
-  if (aSize >= kBigFrom) return Big_Alloc(aSize, aZero);
-  if (void *small = Small_Alloc(aSize, aZero)) return small;
-  return HeapAlloc(Heap(), aZero ? HEAP_ZERO_MEMORY : 0, aSize ? aSize : 1);
-}
-
-// aPtr, a small block of aHas bytes, holding aSize: kept while it fits.
-void *Small_Resize(void *aPtr, size_t aHas, size_t aSize) {
-  if (aSize <= aHas) return aPtr;
-  void *moved = Heap_Alloc(aSize, false);
-  if (!moved) return nullptr;
-  memcpy(moved, aPtr, aHas);
-  Small_Free(aPtr);
-  return moved;
-}
-}  // namespace
-
 void *Os_Heap_Alloc(size_t aSize, bool aZero) {
   if (Os_Fault_Hit(Os_Fault_Alloc)) return nullptr;
-  return Heap_Alloc(aSize, aZero);
+  if (aSize >= kBigFrom) return Big_Alloc(aSize, aZero);
+  return HeapAlloc(Heap(), aZero ? HEAP_ZERO_MEMORY : 0, aSize ? aSize : 1);
 }
 
 void *Os_Heap_Realloc(void *aPtr, size_t aSize) {
   if (Os_Fault_Hit(Os_Fault_Alloc)) return nullptr;
-  if (!aPtr) return Heap_Alloc(aSize, false);
-  if (const size_t has = Small_Size(aPtr)) return Small_Resize(aPtr, has, aSize);
+  if (!aPtr) return aSize >= kBigFrom ? Big_Alloc(aSize, false) : HeapAlloc(Heap(), 0, aSize ? aSize : 1);
   if (Is_Big(aPtr)) return Big_Resize(aPtr, aSize);
   if (aSize < kBigFrom) return HeapReAlloc(Heap(), 0, aPtr, aSize ? aSize : 1);
   void *grown = Big_Alloc(aSize, false);
@@ -270,7 +175,7 @@ void *Os_Heap_Realloc(void *aPtr, size_t aSize) {
 }
 
 void Os_Heap_Free(void *aPtr) {
-  if (!aPtr || Small_Free(aPtr)) return;
+  if (!aPtr) return;
   if (reinterpret_cast<uintptr_t>(aPtr) % kGrain == 0) {
     AcquireSRWLockExclusive(&gBigLock);
     const BigBlock *live = Big_Live_At(aPtr);
@@ -285,18 +190,6 @@ void Os_Heap_Free(void *aPtr) {
   }
   HeapFree(Heap(), 0, aPtr);
 }
-
-// The C++ heap of the Windows build is this heap as well, without the fault
-// injection of Os_Heap_Alloc: the standard containers' tables then come from
-// the small-block front end and, when large, from kept reservations whose
-// pages are already in, where the process heap faults in fresh pages for
-// every large table a generation or a sort makes and frees.
-void *operator new(size_t aSize) {
-  if (void *p = Heap_Alloc(aSize, false)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void *aPtr) noexcept { Os_Heap_Free(aPtr); }
-void operator delete(void *aPtr, size_t) noexcept { Os_Heap_Free(aPtr); }
 
 namespace {
 bool Memory_Counters(PROCESS_MEMORY_COUNTERS *aCounters) {

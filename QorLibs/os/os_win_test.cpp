@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -56,73 +54,4 @@ TEST(OsCompare, ManyPlainTextsAreInTheSystemsOrder) {
   }
   for (size_t i = 0; i + 1 < texts.size(); ++i)
     for (size_t j = i + 1; j < texts.size(); j += 7) Expect_System_Order(texts[i], texts[j]);
-}
-
-// The heap by size: small blocks (the front end), those of the process heap,
-// and large ones; each grown and shrunk across those ranges keeps its bytes,
-// and a zeroed one is zero even where a freed block of its size lay.
-TEST(OsHeap, BlocksKeepTheirBytesAcrossEverySize) {
-  const size_t sizes[] = {0, 1, 16, 17, 500, 512, 513, 4000, 130000, 300000, 64};
-  for (size_t from : sizes)
-    for (size_t to : sizes) {
-      const size_t n = from ? from : 1;
-      auto *p = static_cast<uint8_t *>(Os_Heap_Alloc(n, false));
-      ASSERT_NE(p, nullptr) << from;
-      for (size_t i = 0; i < n; ++i) p[i] = uint8_t(i * 31 + from);
-      auto *q = static_cast<uint8_t *>(Os_Heap_Realloc(p, to));
-      ASSERT_NE(q, nullptr) << from << " to " << to;
-      for (size_t i = 0; i < std::min(n, to); ++i) ASSERT_EQ(q[i], uint8_t(i * 31 + from)) << from << " to " << to;
-      Os_Heap_Free(q);
-      auto *z = static_cast<uint8_t *>(Os_Heap_Alloc(n, true));
-      for (size_t i = 0; i < n; ++i) ASSERT_EQ(z[i], 0) << "zeroed " << n << " at " << i;
-      Os_Heap_Free(z);
-    }
-}
-
-// Two threads making and freeing blocks of every small size, through the
-// heap and through new and delete, each checking its own bytes: the front
-// end's lock keeps them apart.
-TEST(OsHeap, ThreadsShareTheSmallBlocks) {
-  auto work = [](LPVOID aSeed) -> DWORD {
-    const auto seed = static_cast<uint8_t>(reinterpret_cast<uintptr_t>(aSeed));
-    struct Held {
-      uint8_t *mAt;
-      size_t mBytes;
-      bool mNew;
-    };
-    std::vector<Held> held;
-    auto release = [](const Held &aHeld) {
-      if (aHeld.mNew) ::operator delete(aHeld.mAt);
-      else Os_Heap_Free(aHeld.mAt);
-    };
-    for (int round = 0; round < 20000; ++round) {
-      const size_t n = 1 + (round * 37 + seed) % 600;
-      auto *p = static_cast<uint8_t *>(round % 2 ? Os_Heap_Alloc(n, false) : ::operator new(n));
-      if (!p) return 1;
-      memset(p, seed, n);
-      held.push_back(Held{p, n, round % 2 == 0});
-      if (held.size() > 64) {
-        const size_t at = size_t(round) % held.size();
-        const Held h = held[at];
-        for (size_t i = 0; i < h.mBytes; ++i)
-          if (h.mAt[i] != seed) return 2;
-        held.erase(held.begin() + ptrdiff_t(at));
-        release(h);
-      }
-    }
-    for (const Held &h : held) release(h);
-    return 0;
-  };
-  HANDLE a = CreateThread(nullptr, 0, work, reinterpret_cast<LPVOID>(0x5A), 0, nullptr);
-  HANDLE b = CreateThread(nullptr, 0, work, reinterpret_cast<LPVOID>(0xC3), 0, nullptr);
-  ASSERT_TRUE(a && b);
-  WaitForSingleObject(a, INFINITE);
-  WaitForSingleObject(b, INFINITE);
-  DWORD ra = 9, rb = 9;
-  GetExitCodeThread(a, &ra);
-  GetExitCodeThread(b, &rb);
-  CloseHandle(a);
-  CloseHandle(b);
-  EXPECT_EQ(ra, 0u);
-  EXPECT_EQ(rb, 0u);
 }

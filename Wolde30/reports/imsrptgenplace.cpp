@@ -9,7 +9,6 @@
 // within a run of equal keys needs a list, and it is the rule's own.
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "db.h"
@@ -57,46 +56,12 @@ int32_t Long_Key(const uint8_t *p, int32_t aLen) {
   return v;
 }
 
-// Appends aLen bytes of a key at aTo, in steps of a size the compiler
-// knows: a library copy per value is a call (a slow one under Wine) for
-// what is mostly 4 to 20 bytes.
-void Copy_Key(uint8_t *aTo, const uint8_t *aFrom, int32_t aLen) {
-  int32_t i = 0;
-  for (; aLen - i >= 8; i += 8) std::memcpy(aTo + i, aFrom + i, 8);
-  if (aLen - i >= 4) {
-    std::memcpy(aTo + i, aFrom + i, 4);
-    i += 4;
-  }
-  if (aLen - i >= 2) {
-    std::memcpy(aTo + i, aFrom + i, 2);
-    i += 2;
-  }
-  if (aLen - i >= 1) aTo[i] = aFrom[i];
-}
-
 class cKeyTable {
  public:
   std::vector<KeyCol> mCols;
-  // Every value, record by record: mUsed bytes of mRoom in use (left
-  // uninitialised: each is written once, before it is read).
-  std::unique_ptr<uint8_t[]> mBytes;
-  size_t mRoom = 0, mUsed = 0;
+  std::vector<uint8_t> mBytes;    // every value, record by record
   std::vector<int32_t> mOffset;   // per record and key: offset, then length
   int32_t mNumKeys = 0;
-
-  void Reserve(size_t aBytes) {
-    std::unique_ptr<uint8_t[]> more(new uint8_t[aBytes]);
-    if (mUsed) std::memcpy(more.get(), mBytes.get(), mUsed);
-    mBytes = std::move(more);
-    mRoom = aBytes;
-  }
-  // Room for aLen more bytes of values.
-  uint8_t *Key_Room(int32_t aLen) {
-    if (mUsed + size_t(aLen) > mRoom) Reserve(std::max(2 * mRoom, mUsed + size_t(aLen)));
-    uint8_t *to = mBytes.get() + mUsed;
-    mUsed += size_t(aLen);
-    return to;
-  }
 
   // As DBSort_Get_Insert_Pos compares a placed record a with the record b
   // being placed. The addresses are made at each compare from the offsets:
@@ -104,7 +69,7 @@ class cKeyTable {
   // Keys before aFrom are known to be equal.
   int Compare(int32_t a, int32_t b, int32_t aFrom = 0) const {
     const int32_t *ka = mOffset.data() + 2 * size_t(a) * size_t(mNumKeys), *kb = mOffset.data() + 2 * size_t(b) * size_t(mNumKeys);
-    const uint8_t *base = mBytes.get();
+    const uint8_t *base = mBytes.data();
     for (int32_t k = aFrom; k < mNumKeys; ++k) {
       int32_t la = ka[2 * k + 1], lb = kb[2 * k + 1];
       const uint8_t *pa = la ? base + ka[2 * k] : nullptr, *pb = lb ? base + kb[2 * k] : nullptr;
@@ -142,16 +107,16 @@ bool Read_Keys(DBSort *aSort, const std::vector<uint16_t> &aRecs, cKeyTable *aTb
   }
   aTbl->mNumKeys = int32_t(aTbl->mCols.size());
   aTbl->mOffset.resize(2 * aRecs.size() * aTbl->mNumKeys);
-  aTbl->Reserve(aRecs.size() * size_t(aTbl->mNumKeys) * 16);
+  aTbl->mBytes.reserve(aRecs.size() * aTbl->mNumKeys * 16);
   size_t at = 0;
   for (uint16_t rec : aRecs) {
     for (cFld *fld : flds) {
       FldValRef v = fld ? fld->Fld_Get_Val(rec, false) : FldValRef{};
       const uint8_t *p = FldValRef_Get_Ptr(v);
       int32_t len = p && v.mLen > 0 ? v.mLen : 0;
-      aTbl->mOffset[at++] = int32_t(aTbl->mUsed);
+      aTbl->mOffset[at++] = int32_t(aTbl->mBytes.size());
       aTbl->mOffset[at++] = len;
-      if (len) Copy_Key(aTbl->Key_Room(len), p, len);
+      if (len) aTbl->mBytes.insert(aTbl->mBytes.end(), p, p + len);
     }
   }
   return true;
@@ -205,7 +170,7 @@ class cKeyPrefix {
     uint64_t out = 0;
     for (const Col &c : mCols) {
       const int32_t *at = mKeys.mOffset.data() + 2 * (size_t(aRec) * size_t(mKeys.mNumKeys) + size_t(c.mKey));
-      const uint8_t *p = mKeys.mBytes.get() + at[0];
+      const uint8_t *p = mKeys.mBytes.data() + at[0];
       int32_t len = at[1];
       uint64_t bits = 0;
       if (c.mWidth == 0) continue;   // a key every record shares
@@ -240,7 +205,7 @@ class cKeyPrefix {
   const uint8_t *Key_At(int32_t aRec, int32_t aKey, int32_t *aLen) const {
     const int32_t *at = mKeys.mOffset.data() + 2 * (size_t(aRec) * size_t(mKeys.mNumKeys) + size_t(aKey));
     *aLen = at[1];
-    return mKeys.mBytes.get() + at[0];
+    return mKeys.mBytes.data() + at[0];
   }
   // Text key aKey in the bits left: its characters past the shared ones,
   // as many as fit; a width of 0 when not one fits. Where the system orders
@@ -294,7 +259,7 @@ class cKeyPrefix {
     int32_t shared = 0;
     for (int32_t r = 0; r < aRecs; ++r) {
       const int32_t *at = mKeys.mOffset.data() + 2 * (size_t(r) * size_t(mKeys.mNumKeys) + size_t(aKey));
-      const uint8_t *p = mKeys.mBytes.get() + at[0];
+      const uint8_t *p = mKeys.mBytes.data() + at[0];
       int32_t chars = at[1] / 2;
       if (r == 0) {
         first = p;
